@@ -1,0 +1,54 @@
+#include "platform/system/numbers.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform::system;
+
+TEST(Numbers, ValReadsTheLeadingNumber)
+{
+    struct Row { const char *text; double expected; };
+    const Row rows[] = {
+        {"5", 5}, {"5x", 5}, {" 12 ", 12}, {"1 2", 12}, {".5", 0.5}, {"x5", 0},
+        {"", 0}, {"0", 0}, {"-3", -3}, {"2.5e1", 25}, {"7e", 7}, {"3,5", 3}, {"+", 0},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.text);
+        EXPECT_DOUBLE_EQ(val(QString::fromUtf8(r.text)), r.expected);
+    }
+}
+
+TEST(Numbers, GeneralFormatUsesDecimalCommaAndNoTrailingZeros)
+{
+    struct Row { float value; const char *expected; };
+    const Row rows[] = {
+        {450.f, "450"}, {0.5f, "0,5"}, {0.1f, "0,1"}, {0.01f, "0,01"}, {1230.f, "1230"},
+        {2.2f, "2,2"}, {0.f, "0"}, {-1.f, "-1"}, {12.f, "12"}, {0.12f, "0,12"},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.expected);
+        EXPECT_EQ(formatGeneral(r.value), QString::fromUtf8(r.expected));
+    }
+    EXPECT_EQ(formatGeneral(1.0 / 3.0), QStringLiteral("0,333333333333333"));
+}
+
+TEST(Numbers, WholeNumbersRoundHalvesToEvenAndOverflowFails)
+{
+    EXPECT_EQ(toInt16(2.5), 2);
+    EXPECT_EQ(toInt16(3.5), 4);
+    EXPECT_EQ(toInt16(-2.5), -2);
+    EXPECT_EQ(toInt16(32767.4), 32767);
+    EXPECT_FALSE(toInt16(32768.0).has_value());
+    EXPECT_FALSE(toInt16(std::nan("")).has_value());
+}
+
+TEST(Numbers, StoredValuesAsBooleans)
+{
+    EXPECT_TRUE(toBool(QVariant(1)));
+    EXPECT_TRUE(toBool(QVariant(-1)));
+    EXPECT_FALSE(toBool(QVariant(0)));
+    EXPECT_TRUE(toBool(QVariant(QStringLiteral("True"))));
+    EXPECT_FALSE(toBool(QVariant(QStringLiteral("false"))));
+    EXPECT_TRUE(toBool(QVariant(QStringLiteral("-1"))));
+    EXPECT_FALSE(toBool(QVariant()));
+    EXPECT_FALSE(toBool(QVariant(QStringLiteral("ano"))));
+}

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Configures and builds everything into build/, including the ready application
+# folder build/app (program, databases, settings and the sample disc).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD_DIR=${BUILD_DIR:-build}
+# gtest_discover_tests runs the test programs while building: they need no display.
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+if [ ! -f "$BUILD_DIR/build.ninja" ]; then
+  cmake -S . -B "$BUILD_DIR" -G Ninja
+fi
+cmake --build "$BUILD_DIR" --parallel "$(nproc)"

@@ -1,0 +1,35 @@
+#include "startup/basVesk.h"
+
+#include "platform/system/numbers.h"
+
+#include <QApplication>
+#include <QLabel>
+
+namespace basVesk {
+
+using platform::system::roundHalfEven;
+
+float ZaokrouhliMnozstvi(float Mnozstvi)
+{
+    const float q = Mnozstvi;
+    if (q < 0.1f)
+        return roundHalfEven(q, 2);
+    if (q < 10.0f)
+        return roundHalfEven(q, 1);
+    if (q < 100.0f)
+        return roundHalfEven(q, 0);
+    // Tens: the tenth is kept in single precision before it is rounded.
+    const float tenth = q / 10.0f;
+    return roundHalfEven(tenth, 0) * 10.0f;
+}
+
+int Run(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QLabel placeholder(QStringLiteral("Vesk"));
+    placeholder.resize(800, 600);
+    placeholder.show();
+    return app.exec();
+}
+
+}
