@@ -9,6 +9,12 @@ namespace basVesk {
 
 using platform::system::roundHalfEven;
 
+QString CestaAplikace;
+QString CestaMedia;
+bool RezimS = false;
+QString PuvodniRozliseni;
+std::array<bool, 6> Nastaveni {};
+
 float ZaokrouhliMnozstvi(float Mnozstvi)
 {
     const float q = Mnozstvi;

@@ -2,7 +2,20 @@
 // window calls.
 #pragma once
 
+#include <QString>
+#include <array>
+
 namespace basVesk {
+
+// The logical screen in twips (800 x 600 pixels at 15 twips a pixel).
+inline constexpr int SirkaObrazovky = 12000;
+inline constexpr int VyskaObrazovky = 9000;
+
+extern QString CestaAplikace;      // application folder, ending in a separator
+extern QString CestaMedia;         // media root: a Windows-style path ending in a backslash, or empty
+extern bool RezimS;                // started with the keyboard switch "s"
+extern QString PuvodniRozliseni;   // "width,height" to restore at the end; empty unless switched
+extern std::array<bool, 6> Nastaveni;  // sound settings, elements 1 to 5 (0 unused)
 
 // The program's entry: builds the application and runs the start procedure.
 int Run(int argc, char **argv);
