@@ -1,0 +1,110 @@
+// Rows read from a database: a table walked in key order and searched by its primary key,
+// or the rows of one SQL query. Failures never throw: calls answer false and errorString()
+// says why; reading a field without a current row gives an invalid Field.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+
+namespace platform::dao {
+
+namespace detail {
+class Connection;
+}
+
+enum class RecordsetType {
+    Default = 0,     // a table for a table name, else a dynaset
+    Table = 1,
+    Dynaset = 2,
+    ForwardOnly = 8,
+};
+
+enum class RecordsetOption {
+    None = 0,
+    ReadOnly = 4,
+};
+
+// One field of the current row. Null (isNull) and empty text are different things.
+class Field
+{
+public:
+    Field() = default;
+    Field(QString name, QVariant value) : m_name(std::move(name)), m_value(std::move(value)), m_valid(true) {}
+
+    // False when there is no such field or no current row.
+    bool isValid() const { return m_valid; }
+    bool isNull() const { return !m_valid || !m_value.isValid(); }
+    QString name() const { return m_name; }
+    // An invalid QVariant for Null; otherwise qlonglong, double, QString or QByteArray.
+    QVariant value() const { return m_value; }
+
+    QString toString() const { return m_value.toString(); }
+    int toInt() const { return m_value.toInt(); }
+    qlonglong toLongLong() const { return m_value.toLongLong(); }
+    double toDouble() const { return m_value.toDouble(); }
+    bool toBool() const { return m_value.toBool(); }
+    QByteArray toByteArray() const { return m_value.toByteArray(); }
+
+private:
+    QString m_name;
+    QVariant m_value;
+    bool m_valid = false;
+};
+
+class Recordset
+{
+public:
+    class Private;
+
+    explicit Recordset(std::unique_ptr<Private> d);
+    ~Recordset();
+    Recordset(const Recordset &) = delete;
+    Recordset &operator=(const Recordset &) = delete;
+
+    // False when opening failed or after close(); such a recordset is empty.
+    bool isOpen() const;
+    QString errorString() const;
+    RecordsetType type() const;
+    bool isReadOnly() const;
+
+    // Table recordsets only. The one index is "PrimaryKey", in any spelling; setting it
+    // moves to the first row in key order.
+    bool setIndex(const QString &name);
+    QString index() const;
+    // comparison "=" only. A miss leaves no current row; noMatch() tells which.
+    bool seek(const QString &comparison, const QVariant &key);
+    bool noMatch() const;
+
+    bool bof() const;
+    bool eof() const;
+    bool moveFirst();
+    bool moveNext();
+    bool moveLast();
+    bool movePrevious();
+    // A table: its rows. A query: the rows visited so far (exact after moveLast()).
+    int recordCount() const;
+
+    QStringList fieldNames() const;
+    // Field names match without regard to case.
+    Field fields(const QString &name) const;
+    QVariant field(const QString &name) const { return fields(name).value(); }
+
+    // Writing: table recordsets that are not read-only. edit() changes the current row,
+    // addNew() prepares a new one; setField() between them and update(); cancelUpdate()
+    // drops the pending change. After adding, the current row stays what it was.
+    bool edit();
+    bool addNew();
+    bool setField(const QString &name, const QVariant &value);
+    bool update();
+    void cancelUpdate();
+
+    void close();
+
+private:
+    std::unique_ptr<Private> d;
+};
+
+} // namespace platform::dao
