@@ -1,0 +1,72 @@
+#include "platform/dao/datacontrol.h"
+
+namespace platform::dao {
+
+DataControl::DataControl(QObject *parent) : QObject(parent) {}
+
+DataControl::~DataControl() = default;
+
+bool DataControl::refresh()
+{
+    close();
+    m_database = Database::open(m_databaseName, &m_error);
+    if (!m_database)
+        return false;
+    // Rows by position: the table's stored order, not a key.
+    auto rs = m_database->openRecordset(m_recordSource, RecordsetType::Dynaset);
+    if (!rs->isOpen()) {
+        m_error = rs->errorString();
+        close();
+        return false;
+    }
+    m_recordset = std::move(rs);
+    emit currentChanged();
+    return true;
+}
+
+bool DataControl::moved(bool ok)
+{
+    if (!ok)
+        m_error = m_recordset->errorString();
+    emit currentChanged();
+    return ok;
+}
+
+bool DataControl::moveFirst()
+{
+    if (!m_recordset)
+        return false;
+    return moved(m_recordset->moveFirst());
+}
+
+bool DataControl::moveLast()
+{
+    if (!m_recordset)
+        return false;
+    return moved(m_recordset->moveLast());
+}
+
+bool DataControl::movePrevious()
+{
+    if (!m_recordset)
+        return false;
+    return moved(m_recordset->movePrevious());
+}
+
+QVariant DataControl::value(const QString &field) const
+{
+    if (!m_recordset)
+        return QVariant();
+    return m_recordset->field(field);
+}
+
+void DataControl::close()
+{
+    const bool hadRows = m_recordset != nullptr;
+    m_recordset.reset();
+    m_database.reset();
+    if (hadRows)
+        emit currentChanged();
+}
+
+} // namespace platform::dao

@@ -1,0 +1,56 @@
+// A database file and one of its tables, walked by position, with the current row's values
+// for controls bound to it (the loading screen's pictures). Moves go through the control so
+// that bound controls hear of them.
+#pragma once
+
+#include "platform/dao/database.h"
+
+#include <QObject>
+
+namespace platform::dao {
+
+class DataControl : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DataControl(QObject *parent = nullptr);
+    ~DataControl() override;
+
+    QString databaseName() const { return m_databaseName; }
+    void setDatabaseName(const QString &path) { m_databaseName = path; }
+    QString recordSource() const { return m_recordSource; }
+    void setRecordSource(const QString &source) { m_recordSource = source; }
+
+    // (Re)opens the database and the source and stands on the first row. False, with
+    // errorString(), when either cannot be opened.
+    bool refresh();
+    // nullptr until refresh() succeeds; read through it, move through the control.
+    const Recordset *recordset() const { return m_recordset.get(); }
+
+    bool moveFirst();
+    bool moveLast();
+    bool movePrevious();
+
+    // The current row's field (an invalid QVariant for Null or without a current row);
+    // a picture field holds the bytes of an image file.
+    QVariant value(const QString &field) const;
+
+    // Ends the recordset and the database.
+    void close();
+    QString errorString() const { return m_error; }
+
+signals:
+    void currentChanged();
+
+private:
+    bool moved(bool ok);
+
+    QString m_databaseName;
+    QString m_recordSource;
+    std::unique_ptr<Database> m_database;
+    std::unique_ptr<Recordset> m_recordset;
+    QString m_error;
+};
+
+} // namespace platform::dao

@@ -1,0 +1,586 @@
+#include "platform/dao/recordset.h"
+
+#include "platform/dao/sqlitehandles.h"
+
+#include <QHash>
+
+#include <map>
+#include <vector>
+
+namespace platform::dao {
+
+using detail::Connection;
+using detail::Statement;
+
+class Recordset::Private
+{
+public:
+    enum class Mode { Table, Query };
+    // Where a table recordset stands; a query recordset uses m_pos instead.
+    enum class Position { OnRow, BeforeFirst, AfterLast, Empty, NoCurrent };
+    enum class Pending { None, Editing, Adding };
+    enum class Fetch { Found, Missing, Failed };
+
+    std::shared_ptr<Connection> connection;
+    Mode mode = Mode::Query;
+    RecordsetType type = RecordsetType::Default;
+    bool readOnly = true;
+    bool open = false;
+    mutable QString error;
+
+    QStringList names;
+    QHash<QString, int> lookup; // lower-case name -> column; the first of equal names wins
+
+    // Query: every row read at opening.
+    std::vector<std::vector<QVariant>> rows;
+    qsizetype pos = 0;
+    qsizetype visited = 0;
+
+    // Table: read live, one row at a time, so that large tables cost nothing to open and
+    // a change written through another recordset is seen at the next move.
+    QString table;            // quoted
+    QStringList keyColumns;   // quoted primary-key columns, or _rowid_ without one
+    QStringList primaryKey;   // plain names
+    QString index;
+    bool noMatch = false;
+    Position position = Position::BeforeFirst;
+    std::vector<QVariant> current;
+    QVariantList currentKey;
+
+    Pending pending = Pending::None;
+    std::map<int, QVariant> changes;
+
+    bool fail(const QString &message) const
+    {
+        error = message;
+        return false;
+    }
+    sqlite3 *db() const { return connection ? connection->handle() : nullptr; }
+
+    void setNames(const QStringList &columnNames)
+    {
+        names = columnNames;
+        lookup.clear();
+        for (int i = 0; i < names.size(); ++i) {
+            const QString key = names.at(i).toLower();
+            if (!lookup.contains(key))
+                lookup.insert(key, i);
+        }
+    }
+
+    int columnOf(const QString &name) const { return lookup.value(name.toLower(), -1); }
+
+    QString keyList(const char *direction) const
+    {
+        QStringList parts;
+        for (const QString &k : keyColumns)
+            parts << k + QLatin1String(direction);
+        return parts.join(QStringLiteral(", "));
+    }
+
+    QString keyCondition(const char *op) const
+    {
+        QStringList marks;
+        for (qsizetype i = 0; i < keyColumns.size(); ++i)
+            marks << QStringLiteral("?");
+        if (keyColumns.size() == 1)
+            return keyColumns.first() + QLatin1String(op) + QStringLiteral("?");
+        return u'(' + keyColumns.join(QStringLiteral(", ")) + u')' + QLatin1String(op) + u'('
+            + marks.join(QStringLiteral(", ")) + u')';
+    }
+
+    Fetch fetch(const QString &where, const QString &order, const QVariantList &params)
+    {
+        QString sql = QStringLiteral("SELECT ") + keyColumns.join(QStringLiteral(", "))
+            + QStringLiteral(", * FROM ") + table;
+        if (!where.isEmpty())
+            sql += QStringLiteral(" WHERE ") + where;
+        sql += QStringLiteral(" ORDER BY ") + order + QStringLiteral(" LIMIT 1");
+        Statement st;
+        QString message;
+        if (!st.prepare(db(), sql, &message) || !st.bindAll(params, &message)) {
+            fail(message);
+            return Fetch::Failed;
+        }
+        const int rc = st.step(&message);
+        if (rc == SQLITE_DONE)
+            return Fetch::Missing;
+        if (rc != SQLITE_ROW) {
+            fail(message);
+            return Fetch::Failed;
+        }
+        const int keys = int(keyColumns.size());
+        currentKey.clear();
+        for (int i = 0; i < keys; ++i)
+            currentKey << st.column(i);
+        current.assign(size_t(st.columnCount() - keys), QVariant());
+        for (int i = keys; i < st.columnCount(); ++i)
+            current[size_t(i - keys)] = st.column(i);
+        return Fetch::Found;
+    }
+
+    // Moves a table recordset; `ifMissing` is where it stands when no row qualifies.
+    bool moveTable(const QString &where, const char *direction, const QVariantList &params,
+                   Position ifMissing)
+    {
+        switch (fetch(where, keyList(direction), params)) {
+        case Fetch::Found:
+            position = Position::OnRow;
+            return true;
+        case Fetch::Missing:
+            position = ifMissing;
+            current.clear();
+            currentKey.clear();
+            return true;
+        case Fetch::Failed:
+            break;
+        }
+        return false;
+    }
+
+    bool hasCurrentRow() const
+    {
+        if (mode == Mode::Table)
+            return position == Position::OnRow;
+        return pos >= 0 && pos < qsizetype(rows.size());
+    }
+
+    QVariant currentValue(int column) const
+    {
+        if (mode == Mode::Table)
+            return current.at(size_t(column));
+        return rows.at(size_t(pos)).at(size_t(column));
+    }
+
+    bool usable() const
+    {
+        if (!open)
+            return fail(QStringLiteral("the recordset is closed"));
+        return true;
+    }
+
+    bool noCurrentRecord() const { return fail(QStringLiteral("no current record")); }
+};
+
+Recordset::Recordset(std::unique_ptr<Private> dd) : d(std::move(dd)) {}
+
+Recordset::~Recordset() = default;
+
+bool Recordset::isOpen() const
+{
+    return d->open;
+}
+
+QString Recordset::errorString() const
+{
+    return d->error;
+}
+
+RecordsetType Recordset::type() const
+{
+    return d->type;
+}
+
+bool Recordset::isReadOnly() const
+{
+    return d->readOnly;
+}
+
+bool Recordset::setIndex(const QString &name)
+{
+    if (!d->usable())
+        return false;
+    if (d->mode != Private::Mode::Table)
+        return d->fail(QStringLiteral("only a table recordset has an index"));
+    if (d->primaryKey.isEmpty() || name.compare(QLatin1String("PrimaryKey"), Qt::CaseInsensitive) != 0)
+        return d->fail(QStringLiteral("no index named \"%1\"").arg(name));
+    d->index = QStringLiteral("PrimaryKey");
+    return moveFirst();
+}
+
+QString Recordset::index() const
+{
+    return d->index;
+}
+
+bool Recordset::seek(const QString &comparison, const QVariant &key)
+{
+    // Whatever goes wrong, callers read noMatch() next and must see a miss.
+    d->noMatch = true;
+    if (!d->usable())
+        return false;
+    if (d->mode != Private::Mode::Table)
+        return d->fail(QStringLiteral("only a table recordset can seek"));
+    if (d->index.isEmpty())
+        return d->fail(QStringLiteral("set the index before seeking"));
+    if (comparison.trimmed() != QLatin1String("="))
+        return d->fail(QStringLiteral("unsupported comparison \"%1\"").arg(comparison));
+    cancelUpdate();
+    const QString where = d->keyColumns.first() + QStringLiteral(" = ?");
+    if (!d->moveTable(where, " ASC", {key}, Private::Position::NoCurrent)) {
+        d->position = Private::Position::NoCurrent;
+        return false;
+    }
+    d->noMatch = d->position != Private::Position::OnRow;
+    return true;
+}
+
+bool Recordset::noMatch() const
+{
+    return d->noMatch;
+}
+
+bool Recordset::bof() const
+{
+    if (!d->open)
+        return true;
+    if (d->mode == Private::Mode::Table) {
+        using P = Private::Position;
+        return d->position == P::BeforeFirst || d->position == P::Empty || d->position == P::NoCurrent;
+    }
+    return d->rows.empty() || d->pos < 0;
+}
+
+bool Recordset::eof() const
+{
+    if (!d->open)
+        return true;
+    if (d->mode == Private::Mode::Table) {
+        using P = Private::Position;
+        return d->position == P::AfterLast || d->position == P::Empty || d->position == P::NoCurrent;
+    }
+    return d->rows.empty() || d->pos >= qsizetype(d->rows.size());
+}
+
+bool Recordset::moveFirst()
+{
+    if (!d->usable())
+        return false;
+    cancelUpdate();
+    if (d->mode == Private::Mode::Table)
+        return d->moveTable(QString(), " ASC", {}, Private::Position::Empty);
+    if (d->rows.empty())
+        return d->noCurrentRecord();
+    if (d->type == RecordsetType::ForwardOnly && d->pos > 0)
+        return d->fail(QStringLiteral("a forward-only recordset cannot move back"));
+    d->pos = 0;
+    return true;
+}
+
+bool Recordset::moveLast()
+{
+    if (!d->usable())
+        return false;
+    cancelUpdate();
+    if (d->mode == Private::Mode::Table)
+        return d->moveTable(QString(), " DESC", {}, Private::Position::Empty);
+    if (d->rows.empty())
+        return d->noCurrentRecord();
+    d->pos = qsizetype(d->rows.size()) - 1;
+    d->visited = qsizetype(d->rows.size());
+    return true;
+}
+
+bool Recordset::moveNext()
+{
+    if (!d->usable())
+        return false;
+    cancelUpdate();
+    if (d->mode == Private::Mode::Table) {
+        using P = Private::Position;
+        switch (d->position) {
+        case P::OnRow:
+            return d->moveTable(d->keyCondition(" > "), " ASC", d->currentKey, P::AfterLast);
+        case P::BeforeFirst:
+            return d->moveTable(QString(), " ASC", {}, P::Empty);
+        default:
+            return d->noCurrentRecord();
+        }
+    }
+    if (d->pos >= qsizetype(d->rows.size()))
+        return d->noCurrentRecord();
+    ++d->pos;
+    d->visited = std::max(d->visited, std::min(d->pos + 1, qsizetype(d->rows.size())));
+    return true;
+}
+
+bool Recordset::movePrevious()
+{
+    if (!d->usable())
+        return false;
+    cancelUpdate();
+    if (d->mode == Private::Mode::Table) {
+        using P = Private::Position;
+        switch (d->position) {
+        case P::OnRow:
+            return d->moveTable(d->keyCondition(" < "), " DESC", d->currentKey, P::BeforeFirst);
+        case P::AfterLast:
+            return d->moveTable(QString(), " DESC", {}, P::Empty);
+        default:
+            return d->noCurrentRecord();
+        }
+    }
+    if (d->type == RecordsetType::ForwardOnly)
+        return d->fail(QStringLiteral("a forward-only recordset cannot move back"));
+    if (d->pos < 0 || d->rows.empty())
+        return d->noCurrentRecord();
+    --d->pos;
+    return true;
+}
+
+int Recordset::recordCount() const
+{
+    if (!d->open)
+        return 0;
+    if (d->mode == Private::Mode::Query)
+        return int(d->visited);
+    Statement st;
+    QString message;
+    if (!st.prepare(d->db(), QStringLiteral("SELECT count(*) FROM ") + d->table, &message)
+        || st.step(&message) != SQLITE_ROW) {
+        d->fail(message);
+        return 0;
+    }
+    return st.column(0).toInt();
+}
+
+QStringList Recordset::fieldNames() const
+{
+    return d->names;
+}
+
+Field Recordset::fields(const QString &name) const
+{
+    if (!d->usable())
+        return Field();
+    const int column = d->columnOf(name);
+    if (column < 0) {
+        d->fail(QStringLiteral("no field named \"%1\"").arg(name));
+        return Field();
+    }
+    const QString &realName = d->names.at(column);
+    if (d->pending != Private::Pending::None) {
+        if (const auto it = d->changes.find(column); it != d->changes.end())
+            return Field(realName, it->second.isNull() ? QVariant() : it->second);
+        if (d->pending == Private::Pending::Adding)
+            return Field(realName, QVariant());
+    }
+    if (!d->hasCurrentRow()) {
+        d->noCurrentRecord();
+        return Field();
+    }
+    return Field(realName, d->currentValue(column));
+}
+
+bool Recordset::edit()
+{
+    if (!d->usable())
+        return false;
+    if (d->mode != Private::Mode::Table || d->readOnly)
+        return d->fail(QStringLiteral("this recordset cannot be changed"));
+    if (!d->hasCurrentRow())
+        return d->noCurrentRecord();
+    d->pending = Private::Pending::Editing;
+    d->changes.clear();
+    return true;
+}
+
+bool Recordset::addNew()
+{
+    if (!d->usable())
+        return false;
+    if (d->mode != Private::Mode::Table || d->readOnly)
+        return d->fail(QStringLiteral("this recordset cannot be changed"));
+    d->pending = Private::Pending::Adding;
+    d->changes.clear();
+    return true;
+}
+
+bool Recordset::setField(const QString &name, const QVariant &value)
+{
+    if (!d->usable())
+        return false;
+    if (d->pending == Private::Pending::None)
+        return d->fail(QStringLiteral("call edit() or addNew() before setting a field"));
+    const int column = d->columnOf(name);
+    if (column < 0)
+        return d->fail(QStringLiteral("no field named \"%1\"").arg(name));
+    d->changes[column] = value;
+    return true;
+}
+
+bool Recordset::update()
+{
+    if (!d->usable())
+        return false;
+    if (d->pending == Private::Pending::None)
+        return d->fail(QStringLiteral("update() without edit() or addNew()"));
+
+    QStringList columns;
+    QVariantList values;
+    for (const auto &[column, value] : d->changes) {
+        columns << detail::quoteName(d->names.at(column));
+        values << value;
+    }
+    QString sql;
+    if (d->pending == Private::Pending::Adding) {
+        if (columns.isEmpty()) {
+            sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(d->table);
+        } else {
+            QStringList marks;
+            for (qsizetype i = 0; i < columns.size(); ++i)
+                marks << QStringLiteral("?");
+            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(d->table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+        }
+    } else {
+        if (columns.isEmpty()) {
+            d->pending = Private::Pending::None;
+            return true;
+        }
+        for (QString &c : columns)
+            c += QStringLiteral(" = ?");
+        sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                  .arg(d->table, columns.join(QStringLiteral(", ")), d->keyCondition(" = "));
+        values << d->currentKey;
+    }
+
+    Statement st;
+    QString message;
+    if (!st.prepare(d->db(), sql, &message) || !st.bindAll(values, &message)
+        || st.step(&message) != SQLITE_DONE)
+        return d->fail(message);
+
+    if (d->pending == Private::Pending::Editing) {
+        if (sqlite3_changes(d->db()) == 0)
+            return d->fail(QStringLiteral("the row no longer exists"));
+        // The key may have been among the changed fields: find the row again by its new key.
+        QVariantList key = d->currentKey;
+        if (!d->primaryKey.isEmpty()) {
+            for (qsizetype k = 0; k < d->primaryKey.size(); ++k) {
+                const auto it = d->changes.find(d->columnOf(d->primaryKey.at(k)));
+                if (it != d->changes.end())
+                    key[k] = it->second;
+            }
+        }
+        d->pending = Private::Pending::None;
+        d->changes.clear();
+        return d->moveTable(d->keyCondition(" = "), " ASC", key, Private::Position::NoCurrent);
+    }
+    d->pending = Private::Pending::None;
+    d->changes.clear();
+    return true;
+}
+
+void Recordset::cancelUpdate()
+{
+    d->pending = Private::Pending::None;
+    d->changes.clear();
+}
+
+void Recordset::close()
+{
+    d->open = false;
+    d->pending = Private::Pending::None;
+    d->changes.clear();
+    d->rows.clear();
+    d->current.clear();
+    d->connection.reset();
+}
+
+namespace detail {
+
+std::unique_ptr<Recordset> failedRecordset(const QString &error, RecordsetType type)
+{
+    auto d = std::make_unique<Recordset::Private>();
+    d->type = type;
+    d->error = error;
+    return std::make_unique<Recordset>(std::move(d));
+}
+
+std::unique_ptr<Recordset> openTable(std::shared_ptr<Connection> connection, const QString &table,
+                                     bool readOnly)
+{
+    Statement info;
+    QString message;
+    if (!info.prepare(connection->handle(), QStringLiteral("PRAGMA table_info(%1)").arg(quoteName(table)),
+                      &message))
+        return failedRecordset(message, RecordsetType::Table);
+    QStringList names;
+    std::map<int, QString> keyByOrder;
+    int rc;
+    while ((rc = info.step(&message)) == SQLITE_ROW) {
+        const QString name = info.column(1).toString();
+        names << name;
+        if (const int pk = info.column(5).toInt(); pk > 0)
+            keyByOrder[pk] = name;
+    }
+    if (rc != SQLITE_DONE)
+        return failedRecordset(message, RecordsetType::Table);
+    if (names.isEmpty())
+        return failedRecordset(QStringLiteral("no table named \"%1\"").arg(table), RecordsetType::Table);
+
+    auto d = std::make_unique<Recordset::Private>();
+    d->connection = std::move(connection);
+    d->mode = Recordset::Private::Mode::Table;
+    d->type = RecordsetType::Table;
+    d->readOnly = readOnly;
+    d->table = quoteName(table);
+    d->setNames(names);
+    for (const auto &[order, name] : keyByOrder) {
+        d->primaryKey << name;
+        d->keyColumns << quoteName(name);
+    }
+    if (d->keyColumns.isEmpty())
+        d->keyColumns << QStringLiteral("_rowid_");
+    d->open = true;
+    if (!d->moveTable(QString(), " ASC", {}, Recordset::Private::Position::Empty))
+        return failedRecordset(d->error, RecordsetType::Table);
+    return std::make_unique<Recordset>(std::move(d));
+}
+
+std::unique_ptr<Recordset> openQuery(std::shared_ptr<Connection> connection, const QString &sql,
+                                     const QVariantList &params, RecordsetType type)
+{
+    const TranslatedSql translated = translateSql(sql);
+    Statement st;
+    QString message;
+    if (!st.prepare(connection->handle(), translated.sql, &message)) {
+        if (translated.fallback == translated.sql
+            || !st.prepare(connection->handle(), translated.fallback, &message))
+            return failedRecordset(message, type);
+    }
+    if (st.columnCount() == 0)
+        return failedRecordset(QStringLiteral("the statement returns no rows: %1").arg(sql), type);
+    if (!st.bindAll(params, &message))
+        return failedRecordset(message, type);
+
+    auto d = std::make_unique<Recordset::Private>();
+    QStringList names;
+    for (int i = 0; i < st.columnCount(); ++i)
+        names << st.columnName(i);
+    d->setNames(names);
+    int rc;
+    while ((rc = st.step(&message)) == SQLITE_ROW) {
+        std::vector<QVariant> row(size_t(st.columnCount()));
+        for (int i = 0; i < st.columnCount(); ++i)
+            row[size_t(i)] = st.column(i);
+        d->rows.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE)
+        return failedRecordset(message, type);
+
+    d->connection = std::move(connection);
+    d->mode = Recordset::Private::Mode::Query;
+    d->type = type == RecordsetType::Default ? RecordsetType::Dynaset : type;
+    // Query rows are never written back: nothing needs it, and a join has no one row to write.
+    d->readOnly = true;
+    d->pos = 0;
+    d->visited = d->rows.empty() ? 0 : 1;
+    d->open = true;
+    return std::make_unique<Recordset>(std::move(d));
+}
+
+} // namespace detail
+
+} // namespace platform::dao

@@ -1,0 +1,300 @@
+#include "platform/dao/sqlitehandles.h"
+
+#include <QMetaType>
+#include <QSet>
+
+#include <utility>
+#include <vector>
+
+namespace platform::dao::detail {
+
+void Connection::close()
+{
+    if (m_db) {
+        // close_v2 defers the close if a statement is still alive; ours are all owned, so
+        // this only guards against a leak elsewhere.
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+    }
+}
+
+QString Connection::lastMessage() const
+{
+    return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("database is closed");
+}
+
+Statement::~Statement()
+{
+    if (m_stmt)
+        sqlite3_finalize(m_stmt);
+}
+
+Statement::Statement(Statement &&other) noexcept
+    : m_stmt(std::exchange(other.m_stmt, nullptr)), m_db(std::exchange(other.m_db, nullptr))
+{
+}
+
+Statement &Statement::operator=(Statement &&other) noexcept
+{
+    if (this != &other) {
+        if (m_stmt)
+            sqlite3_finalize(m_stmt);
+        m_stmt = std::exchange(other.m_stmt, nullptr);
+        m_db = std::exchange(other.m_db, nullptr);
+    }
+    return *this;
+}
+
+bool Statement::prepare(sqlite3 *db, const QString &sql, QString *error)
+{
+    if (!db) {
+        *error = QStringLiteral("database is closed");
+        return false;
+    }
+    const QByteArray text = sql.toUtf8();
+    const char *tail = nullptr;
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt, &tail) != SQLITE_OK) {
+        *error = QStringLiteral("%1 (in: %2)").arg(QString::fromUtf8(sqlite3_errmsg(db)), sql);
+        if (stmt)
+            sqlite3_finalize(stmt);
+        return false;
+    }
+    if (!stmt) {
+        *error = QStringLiteral("empty statement");
+        return false;
+    }
+    for (const char *p = tail; p && *p; ++p) {
+        if (*p != ';' && *p != ' ' && *p != '\t' && *p != '\r' && *p != '\n') {
+            sqlite3_finalize(stmt);
+            *error = QStringLiteral("only one statement may be given (in: %1)").arg(sql);
+            return false;
+        }
+    }
+    if (m_stmt)
+        sqlite3_finalize(m_stmt);
+    m_stmt = stmt;
+    m_db = db;
+    return true;
+}
+
+bool Statement::bindAll(const QVariantList &values, QString *error)
+{
+    const int expected = sqlite3_bind_parameter_count(m_stmt);
+    if (expected != values.size()) {
+        *error = QStringLiteral("the statement takes %1 values, %2 given")
+                     .arg(expected)
+                     .arg(values.size());
+        return false;
+    }
+    for (int i = 0; i < expected; ++i) {
+        const QVariant &v = values.at(i);
+        const int n = i + 1;
+        int rc = SQLITE_OK;
+        if (!v.isValid() || v.isNull()) {
+            rc = sqlite3_bind_null(m_stmt, n);
+        } else {
+            switch (v.metaType().id()) {
+            case QMetaType::Bool:
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::Short:
+            case QMetaType::UShort:
+            case QMetaType::Char:
+            case QMetaType::SChar:
+            case QMetaType::UChar:
+            case QMetaType::Long:
+            case QMetaType::ULong:
+            case QMetaType::LongLong:
+            case QMetaType::ULongLong:
+                rc = sqlite3_bind_int64(m_stmt, n, v.toLongLong());
+                break;
+            case QMetaType::Double:
+            case QMetaType::Float:
+                rc = sqlite3_bind_double(m_stmt, n, v.toDouble());
+                break;
+            case QMetaType::QByteArray: {
+                const QByteArray bytes = v.toByteArray();
+                // A zero-length blob through bind_blob would turn into Null.
+                rc = bytes.isEmpty()
+                    ? sqlite3_bind_zeroblob(m_stmt, n, 0)
+                    : sqlite3_bind_blob64(m_stmt, n, bytes.constData(), sqlite3_uint64(bytes.size()),
+                                          SQLITE_TRANSIENT);
+                break;
+            }
+            default: {
+                const QByteArray text = v.toString().toUtf8();
+                rc = sqlite3_bind_text64(m_stmt, n, text.constData(), sqlite3_uint64(text.size()),
+                                         SQLITE_TRANSIENT, SQLITE_UTF8);
+                break;
+            }
+            }
+        }
+        if (rc != SQLITE_OK) {
+            *error = QString::fromUtf8(sqlite3_errmsg(m_db));
+            return false;
+        }
+    }
+    return true;
+}
+
+int Statement::step(QString *error)
+{
+    const int rc = sqlite3_step(m_stmt);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        *error = QString::fromUtf8(sqlite3_errmsg(m_db));
+        sqlite3_reset(m_stmt);
+    }
+    return rc;
+}
+
+int Statement::columnCount() const
+{
+    return sqlite3_column_count(m_stmt);
+}
+
+QString Statement::columnName(int i) const
+{
+    return QString::fromUtf8(sqlite3_column_name(m_stmt, i));
+}
+
+QVariant Statement::column(int i) const
+{
+    switch (sqlite3_column_type(m_stmt, i)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(m_stmt, i)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(m_stmt, i));
+    case SQLITE_TEXT: {
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, i));
+        return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, i)));
+    }
+    case SQLITE_BLOB: {
+        const auto *bytes = static_cast<const char *>(sqlite3_column_blob(m_stmt, i));
+        return QVariant(QByteArray(bytes, sqlite3_column_bytes(m_stmt, i)));
+    }
+    default:
+        return QVariant();
+    }
+}
+
+QString quoteName(const QString &name)
+{
+    QString quoted = name;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+namespace {
+
+struct Token {
+    enum Kind { Word, Name, Literal, Symbol } kind;
+    QString upper;
+    qsizetype start;
+    qsizetype end;
+    int depth;
+};
+
+std::vector<Token> tokenize(const QString &sql)
+{
+    std::vector<Token> tokens;
+    int depth = 0;
+    qsizetype i = 0;
+    const qsizetype n = sql.size();
+    while (i < n) {
+        const QChar c = sql.at(i);
+        if (c.isSpace()) {
+            ++i;
+            continue;
+        }
+        const qsizetype start = i;
+        if (c.isLetterOrNumber() || c == u'_') {
+            while (i < n && (sql.at(i).isLetterOrNumber() || sql.at(i) == u'_'))
+                ++i;
+            tokens.push_back({Token::Word, sql.mid(start, i - start).toUpper(), start, i, depth});
+        } else if (c == u'\'' || c == u'"' || c == u'[' || c == u'`') {
+            const QChar close = c == u'[' ? u']' : c;
+            ++i;
+            while (i < n) {
+                if (sql.at(i) == close) {
+                    // A doubled quote stands for itself inside the literal or name.
+                    if (close != u']' && i + 1 < n && sql.at(i + 1) == close) {
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                ++i;
+            }
+            tokens.push_back({c == u'\'' ? Token::Literal : Token::Name, QString(), start, i, depth});
+        } else {
+            if (c == u'(')
+                ++depth;
+            ++i;
+            tokens.push_back({Token::Symbol, QString(c), start, i, c == u')' ? depth - 1 : depth});
+            if (c == u')')
+                --depth;
+        }
+    }
+    return tokens;
+}
+
+bool isPlainOneTableSelect(const std::vector<Token> &t, qsizetype *tableToken)
+{
+    if (t.empty() || t[0].upper != QLatin1String("SELECT"))
+        return false;
+    static const QSet<QString> blockers = {
+        QStringLiteral("ORDER"), QStringLiteral("GROUP"), QStringLiteral("UNION"),
+        QStringLiteral("EXCEPT"), QStringLiteral("INTERSECT"), QStringLiteral("LIMIT"),
+        QStringLiteral("HAVING"), QStringLiteral("DISTINCT"), QStringLiteral("JOIN"),
+        QStringLiteral("WINDOW")};
+    qsizetype from = -1;
+    for (qsizetype i = 0; i < qsizetype(t.size()); ++i) {
+        if (t[i].depth != 0 || t[i].kind != Token::Word)
+            continue;
+        if (blockers.contains(t[i].upper))
+            return false;
+        if (from < 0 && t[i].upper == QLatin1String("FROM"))
+            from = i;
+    }
+    if (from < 0 || from + 1 >= qsizetype(t.size()))
+        return false;
+    const Token &table = t[from + 1];
+    if (table.kind != Token::Word && table.kind != Token::Name)
+        return false;
+    if (from + 2 < qsizetype(t.size()) && t[from + 2].upper != QLatin1String("WHERE"))
+        return false;
+    *tableToken = from + 1;
+    return true;
+}
+
+} // namespace
+
+TranslatedSql translateSql(const QString &input)
+{
+    QString sql = input;
+    // Trailing ";" and blanks.
+    qsizetype end = sql.size();
+    while (end > 0 && (sql.at(end - 1).isSpace() || sql.at(end - 1) == u';'))
+        --end;
+    sql.truncate(end);
+
+    std::vector<Token> tokens = tokenize(sql);
+    if (tokens.size() >= 3 && tokens[0].upper == QLatin1String("DELETE")
+        && tokens[1].kind == Token::Symbol && tokens[1].upper == QLatin1String("*")
+        && tokens[2].upper == QLatin1String("FROM")) {
+        sql.remove(tokens[1].start, tokens[2].start - tokens[1].start);
+        return {sql, sql};
+    }
+    qsizetype table = -1;
+    if (isPlainOneTableSelect(tokens, &table)) {
+        const Token &t = tokens[size_t(table)];
+        const QString ordered =
+            sql + QStringLiteral(" ORDER BY ") + sql.mid(t.start, t.end - t.start) + QStringLiteral(".rowid");
+        return {ordered, sql};
+    }
+    return {sql, sql};
+}
+
+} // namespace platform::dao::detail
