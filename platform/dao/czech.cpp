@@ -14,16 +14,15 @@ namespace {
 
 // Primary weights by kind, so that blanks < punctuation < digits < letters.
 constexpr quint32 kBlank = 1;
-constexpr quint32 kPunctuation = 0x100;   // + code point
-constexpr quint32 kDigit = 0x200000;      // + digit value
+constexpr quint32 kPunctuation = 0x100; // + code point
+constexpr quint32 kDigit = 0x200000; // + digit value
 constexpr quint32 kCzechLetter = 0x300000; // + rank in the alphabet below
 constexpr quint32 kOtherLetter = 0x400000; // + code point of the lower-case letter
 
 // "ch" is handled by the reader; it takes the rank right after "h".
-constexpr char32_t kAlphabet[] = {U'a', U'b', U'c', U'č', U'd', U'e', U'f', U'g', U'h',
-                                  0 /* ch */, U'i', U'j', U'k', U'l', U'm', U'n', U'o',
-                                  U'p', U'q', U'r', U'ř', U's', U'š', U't', U'u', U'v',
-                                  U'w', U'x', U'y', U'z', U'ž'};
+constexpr char32_t kAlphabet[]
+    = { U'a', U'b', U'c', U'č', U'd', U'e', U'f', U'g', U'h', 0 /* ch */, U'i', U'j', U'k', U'l', U'm', U'n',
+          U'o', U'p', U'q', U'r', U'ř', U's', U'š', U't', U'u', U'v', U'w', U'x', U'y', U'z', U'ž' };
 constexpr quint32 kChRank = 9;
 
 struct Weight {
@@ -44,11 +43,11 @@ Weight computeWeight(char32_t c)
 {
     const char32_t lower = QChar::toLower(c);
     if (const quint32 rank = alphabetRank(lower); rank != quint32(-1))
-        return {kCzechLetter + rank, 0};
+        return { kCzechLetter + rank, 0 };
     if (QChar::isSpace(c))
-        return {kBlank, 0};
+        return { kBlank, 0 };
     if (QChar::isDigit(c))
-        return {kDigit + quint32(QChar::digitValue(c)), 0};
+        return { kDigit + quint32(QChar::digitValue(c)), 0 };
     if (QChar::isLetter(c)) {
         // Accented letters outside the Czech alphabet sort with their base letter; the
         // accent only breaks ties.
@@ -64,17 +63,17 @@ Weight computeWeight(char32_t c)
         }
         base = QChar::toLower(base);
         if (const quint32 rank = alphabetRank(base); rank != quint32(-1) && base != lower)
-            return {kCzechLetter + rank, mark};
-        return {kOtherLetter + lower, 0};
+            return { kCzechLetter + rank, mark };
+        return { kOtherLetter + lower, 0 };
     }
-    return {kPunctuation + c, 0};
+    return { kPunctuation + c, 0 };
 }
 
 // Latin text is nearly all the databases hold; look those weights up.
-const std::array<Weight, 0x250> &latinWeights()
+const std::array<Weight, 0x250>& latinWeights()
 {
     static const std::array<Weight, 0x250> table = [] {
-        std::array<Weight, 0x250> t{};
+        std::array<Weight, 0x250> t {};
         for (char32_t c = 0; c < t.size(); ++c)
             t[c] = computeWeight(c);
         return t;
@@ -90,12 +89,14 @@ Weight weightOf(char32_t c)
 }
 
 // Reads a text as a sequence of collation elements, joining "ch" into one.
-class Reader
-{
+class Reader {
 public:
-    explicit Reader(QStringView text) : m_text(text) {}
+    explicit Reader(QStringView text)
+        : m_text(text)
+    {
+    }
 
-    bool next(Weight *w)
+    bool next(Weight* w)
     {
         if (m_pos >= m_text.size())
             return false;
@@ -104,7 +105,7 @@ public:
             const QChar h = m_text.at(m_pos);
             if (h == u'h' || h == u'H') {
                 ++m_pos;
-                *w = {kCzechLetter + kChRank, 0};
+                *w = { kCzechLetter + kChRank, 0 };
                 return true;
             }
         }
@@ -125,8 +126,7 @@ private:
     qsizetype m_pos = 0;
 };
 
-template <typename Key>
-int compareLevel(QStringView a, QStringView b, Key key)
+template <typename Key> int compareLevel(QStringView a, QStringView b, Key key)
 {
     Reader ra(a), rb(b);
     Weight wa, wb;
@@ -141,10 +141,10 @@ int compareLevel(QStringView a, QStringView b, Key key)
     }
 }
 
-int czechCollation(void *, int lengthA, const void *a, int lengthB, const void *b)
+int czechCollation(void*, int lengthA, const void* a, int lengthB, const void* b)
 {
-    const QString ta = QString::fromUtf8(static_cast<const char *>(a), lengthA);
-    const QString tb = QString::fromUtf8(static_cast<const char *>(b), lengthB);
+    const QString ta = QString::fromUtf8(static_cast<const char*>(a), lengthA);
+    const QString tb = QString::fromUtf8(static_cast<const char*>(b), lengthB);
     return czechCompare(ta, tb);
 }
 
@@ -162,7 +162,7 @@ struct Token {
     std::vector<std::pair<char32_t, char32_t>> ranges; // inclusive, folded
 };
 
-std::vector<Token> compilePattern(const QList<uint> &p)
+std::vector<Token> compilePattern(const QList<uint>& p)
 {
     std::vector<Token> tokens;
     for (qsizetype i = 0; i < p.size(); ++i) {
@@ -220,7 +220,7 @@ bool inRange(char32_t c, char32_t lo, char32_t hi)
         && czechCompare(sc, QString::fromUcs4(&hi, 1)) <= 0;
 }
 
-bool matchOne(const Token &t, char32_t c)
+bool matchOne(const Token& t, char32_t c)
 {
     switch (t.kind) {
     case Token::Literal:
@@ -232,7 +232,7 @@ bool matchOne(const Token &t, char32_t c)
     case Token::Set: {
         const char32_t f = fold(c);
         bool found = false;
-        for (const auto &[lo, hi] : t.ranges) {
+        for (const auto& [lo, hi] : t.ranges) {
             if (inRange(f, lo, hi)) {
                 found = true;
                 break;
@@ -246,7 +246,7 @@ bool matchOne(const Token &t, char32_t c)
     return false;
 }
 
-bool matchTokens(const std::vector<Token> &tokens, const QList<uint> &text)
+bool matchTokens(const std::vector<Token>& tokens, const QList<uint>& text)
 {
     // Every token but "*" takes exactly one character, so remembering the last "*" is enough.
     size_t ti = 0;
@@ -272,37 +272,45 @@ bool matchTokens(const std::vector<Token> &tokens, const QList<uint> &text)
     return ti == tokens.size();
 }
 
-QString valueText(sqlite3_value *v)
+QString valueText(sqlite3_value* v)
 {
-    const auto *bytes = reinterpret_cast<const char *>(sqlite3_value_text(v));
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(v));
     return QString::fromUtf8(bytes, sqlite3_value_bytes(v));
 }
 
-void likeFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+void likeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     if (argc != 2)
         return sqlite3_result_error(ctx, "like() takes two arguments", -1);
     // SQL's like(pattern, text): Null on either side gives Null, as for the built-in LIKE.
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL)
         return sqlite3_result_null(ctx);
-    sqlite3_result_int(ctx, czechLike(valueText(argv[0]), valueText(argv[1])) ? 1 : 0);
+    using Pattern = std::vector<Token>;
+    const QList<uint> text = valueText(argv[1]).toUcs4();
+    // A query matches one pattern against every row: compile it once per statement.
+    if (const auto* cached = static_cast<const Pattern*>(sqlite3_get_auxdata(ctx, 0)))
+        return sqlite3_result_int(ctx, matchTokens(*cached, text) ? 1 : 0);
+    auto* pattern = new Pattern(compilePattern(valueText(argv[0]).toUcs4()));
+    sqlite3_result_int(ctx, matchTokens(*pattern, text) ? 1 : 0);
+    // SQLite owns the pattern from here and may free it at once.
+    sqlite3_set_auxdata(ctx, 0, pattern, [](void* p) { delete static_cast<Pattern*>(p); });
 }
 
 } // namespace
 
-int czechCompare(const QString &a, const QString &b)
+int czechCompare(const QString& a, const QString& b)
 {
-    if (const int r = compareLevel(a, b, [](const Weight &w) { return w.primary; }))
+    if (const int r = compareLevel(a, b, [](const Weight& w) { return w.primary; }))
         return r;
-    return compareLevel(a, b, [](const Weight &w) { return w.secondary; });
+    return compareLevel(a, b, [](const Weight& w) { return w.secondary; });
 }
 
-bool czechLike(const QString &pattern, const QString &text)
+bool czechLike(const QString& pattern, const QString& text)
 {
     return matchTokens(compilePattern(pattern.toUcs4()), text.toUcs4());
 }
 
-QString escapeLikePattern(const QString &text)
+QString escapeLikePattern(const QString& text)
 {
     QString out;
     out.reserve(text.size());
@@ -318,15 +326,14 @@ QString escapeLikePattern(const QString &text)
     return out;
 }
 
-bool installCzech(sqlite3 *db)
+bool installCzech(sqlite3* db)
 {
     if (!db)
         return false;
-    if (sqlite3_create_collation_v2(db, "CZECH", SQLITE_UTF8, nullptr, czechCollation, nullptr)
-        != SQLITE_OK)
+    if (sqlite3_create_collation_v2(db, "CZECH", SQLITE_UTF8, nullptr, czechCollation, nullptr) != SQLITE_OK)
         return false;
     return sqlite3_create_function_v2(db, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                                      likeFunction, nullptr, nullptr, nullptr)
+               likeFunction, nullptr, nullptr, nullptr)
         == SQLITE_OK;
 }
 

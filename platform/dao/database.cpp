@@ -13,17 +13,17 @@ using detail::Statement;
 
 namespace {
 
-QString failure(const QString &path, const QString &why)
+QString failure(const QString& path, const QString& why)
 {
     return QStringLiteral("Cannot open database \"%1\": %2").arg(path, why);
 }
 
 } // namespace
 
-std::unique_ptr<Database> Database::open(const QString &path, QString *error)
+std::unique_ptr<Database> Database::open(const QString& path, QString* error)
 {
     QString ignored;
-    QString &message = error ? *error : ignored;
+    QString& message = error ? *error : ignored;
     message.clear();
 
     // SQLite would happily create a missing file or treat an empty one as a new database;
@@ -42,12 +42,13 @@ std::unique_ptr<Database> Database::open(const QString &path, QString *error)
         return nullptr;
     }
 
-    sqlite3 *raw = nullptr;
+    sqlite3* raw = nullptr;
     const QByteArray name = QFile::encodeName(info.absoluteFilePath());
     const int rc = sqlite3_open_v2(name.constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     auto connection = std::make_shared<Connection>(raw);
     if (rc != SQLITE_OK) {
-        message = failure(path, raw ? QString::fromUtf8(sqlite3_errmsg(raw)) : QStringLiteral("out of memory"));
+        message
+            = failure(path, raw ? QString::fromUtf8(sqlite3_errmsg(raw)) : QStringLiteral("out of memory"));
         return nullptr;
     }
     sqlite3_extended_result_codes(raw, 1);
@@ -75,7 +76,8 @@ std::unique_ptr<Database> Database::open(const QString &path, QString *error)
 }
 
 Database::Database(std::shared_ptr<Connection> connection, QString path)
-    : m_connection(std::move(connection)), m_path(std::move(path))
+    : m_connection(std::move(connection))
+    , m_path(std::move(path))
 {
 }
 
@@ -96,14 +98,14 @@ QString Database::errorString() const
     return m_error;
 }
 
-std::unique_ptr<Recordset> Database::openRecordset(const QString &source, RecordsetType type,
-                                                   RecordsetOption options)
+std::unique_ptr<Recordset> Database::openRecordset(
+    const QString& source, RecordsetType type, RecordsetOption options)
 {
     return openRecordset(source, QVariantList(), type, options);
 }
 
-std::unique_ptr<Recordset> Database::openRecordset(const QString &source, const QVariantList &params,
-                                                   RecordsetType type, RecordsetOption options)
+std::unique_ptr<Recordset> Database::openRecordset(
+    const QString& source, const QVariantList& params, RecordsetType type, RecordsetOption options)
 {
     const bool readOnly = options == RecordsetOption::ReadOnly;
     std::unique_ptr<Recordset> rs;
@@ -117,10 +119,10 @@ std::unique_ptr<Recordset> Database::openRecordset(const QString &source, const 
         QString message;
         if (!name.contains(u' ')
             && lookup.prepare(m_connection->handle(),
-                              QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
-                                             "AND name = ? COLLATE NOCASE"),
-                              &message)
-            && lookup.bindAll({name}, &message) && lookup.step(&message) == SQLITE_ROW)
+                QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                               "AND name = ? COLLATE NOCASE"),
+                &message)
+            && lookup.bindAll({ name }, &message) && lookup.step(&message) == SQLITE_ROW)
             table = lookup.column(0).toString();
 
         if (!table.isEmpty() && (type == RecordsetType::Default || type == RecordsetType::Table)) {
@@ -129,8 +131,8 @@ std::unique_ptr<Recordset> Database::openRecordset(const QString &source, const 
             else
                 rs = detail::openTable(m_connection, table, readOnly);
         } else if (!table.isEmpty()) {
-            rs = detail::openQuery(m_connection, QStringLiteral("SELECT * FROM ") + detail::quoteName(table),
-                                   params, type);
+            rs = detail::openQuery(
+                m_connection, QStringLiteral("SELECT * FROM ") + detail::quoteName(table), params, type);
         } else if (type == RecordsetType::Table) {
             rs = detail::failedRecordset(QStringLiteral("no table named \"%1\"").arg(name), type);
         } else {
@@ -141,7 +143,7 @@ std::unique_ptr<Recordset> Database::openRecordset(const QString &source, const 
     return rs;
 }
 
-bool Database::execute(const QString &sql, const QVariantList &params)
+bool Database::execute(const QString& sql, const QVariantList& params)
 {
     m_error.clear();
     if (!isOpen()) {

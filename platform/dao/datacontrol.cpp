@@ -2,7 +2,10 @@
 
 namespace platform::dao {
 
-DataControl::DataControl(QObject *parent) : QObject(parent) {}
+DataControl::DataControl(QObject* parent)
+    : QObject(parent)
+{
+}
 
 DataControl::~DataControl() = default;
 
@@ -53,7 +56,7 @@ bool DataControl::movePrevious()
     return moved(m_recordset->movePrevious());
 }
 
-QVariant DataControl::value(const QString &field) const
+QVariant DataControl::value(const QString& field) const
 {
     if (!m_recordset)
         return QVariant();

@@ -12,8 +12,7 @@ namespace platform::dao {
 using detail::Connection;
 using detail::Statement;
 
-class Recordset::Private
-{
+class Recordset::Private {
 public:
     enum class Mode { Table, Query };
     // Where a table recordset stands; a query recordset uses m_pos instead.
@@ -38,9 +37,9 @@ public:
 
     // Table: read live, one row at a time, so that large tables cost nothing to open and
     // a change written through another recordset is seen at the next move.
-    QString table;            // quoted
-    QStringList keyColumns;   // quoted primary-key columns, or _rowid_ without one
-    QStringList primaryKey;   // plain names
+    QString table; // quoted
+    QStringList keyColumns; // quoted primary-key columns, or _rowid_ without one
+    QStringList primaryKey; // plain names
     QString index;
     bool noMatch = false;
     Position position = Position::BeforeFirst;
@@ -50,14 +49,14 @@ public:
     Pending pending = Pending::None;
     std::map<int, QVariant> changes;
 
-    bool fail(const QString &message) const
+    bool fail(const QString& message) const
     {
         error = message;
         return false;
     }
-    sqlite3 *db() const { return connection ? connection->handle() : nullptr; }
+    sqlite3* db() const { return connection ? connection->handle() : nullptr; }
 
-    void setNames(const QStringList &columnNames)
+    void setNames(const QStringList& columnNames)
     {
         names = columnNames;
         lookup.clear();
@@ -68,17 +67,17 @@ public:
         }
     }
 
-    int columnOf(const QString &name) const { return lookup.value(name.toLower(), -1); }
+    int columnOf(const QString& name) const { return lookup.value(name.toLower(), -1); }
 
-    QString keyList(const char *direction) const
+    QString keyList(const char* direction) const
     {
         QStringList parts;
-        for (const QString &k : keyColumns)
+        for (const QString& k : keyColumns)
             parts << k + QLatin1String(direction);
         return parts.join(QStringLiteral(", "));
     }
 
-    QString keyCondition(const char *op) const
+    QString keyCondition(const char* op) const
     {
         QStringList marks;
         for (qsizetype i = 0; i < keyColumns.size(); ++i)
@@ -89,7 +88,7 @@ public:
             + marks.join(QStringLiteral(", ")) + u')';
     }
 
-    Fetch fetch(const QString &where, const QString &order, const QVariantList &params)
+    Fetch fetch(const QString& where, const QString& order, const QVariantList& params)
     {
         QString sql = QStringLiteral("SELECT ") + keyColumns.join(QStringLiteral(", "))
             + QStringLiteral(", * FROM ") + table;
@@ -120,8 +119,8 @@ public:
     }
 
     // Moves a table recordset; `ifMissing` is where it stands when no row qualifies.
-    bool moveTable(const QString &where, const char *direction, const QVariantList &params,
-                   Position ifMissing)
+    bool moveTable(
+        const QString& where, const char* direction, const QVariantList& params, Position ifMissing)
     {
         switch (fetch(where, keyList(direction), params)) {
         case Fetch::Found:
@@ -162,7 +161,10 @@ public:
     bool noCurrentRecord() const { return fail(QStringLiteral("no current record")); }
 };
 
-Recordset::Recordset(std::unique_ptr<Private> dd) : d(std::move(dd)) {}
+Recordset::Recordset(std::unique_ptr<Private> dd)
+    : d(std::move(dd))
+{
+}
 
 Recordset::~Recordset() = default;
 
@@ -186,7 +188,7 @@ bool Recordset::isReadOnly() const
     return d->readOnly;
 }
 
-bool Recordset::setIndex(const QString &name)
+bool Recordset::setIndex(const QString& name)
 {
     if (!d->usable())
         return false;
@@ -203,7 +205,7 @@ QString Recordset::index() const
     return d->index;
 }
 
-bool Recordset::seek(const QString &comparison, const QVariant &key)
+bool Recordset::seek(const QString& comparison, const QVariant& key)
 {
     // Whatever goes wrong, callers read noMatch() next and must see a miss.
     d->noMatch = true;
@@ -217,7 +219,7 @@ bool Recordset::seek(const QString &comparison, const QVariant &key)
         return d->fail(QStringLiteral("unsupported comparison \"%1\"").arg(comparison));
     cancelUpdate();
     const QString where = d->keyColumns.first() + QStringLiteral(" = ?");
-    if (!d->moveTable(where, " ASC", {key}, Private::Position::NoCurrent)) {
+    if (!d->moveTable(where, " ASC", { key }, Private::Position::NoCurrent)) {
         d->position = Private::Position::NoCurrent;
         return false;
     }
@@ -349,7 +351,7 @@ QStringList Recordset::fieldNames() const
     return d->names;
 }
 
-Field Recordset::fields(const QString &name) const
+Field Recordset::fields(const QString& name) const
 {
     if (!d->usable())
         return Field();
@@ -358,7 +360,7 @@ Field Recordset::fields(const QString &name) const
         d->fail(QStringLiteral("no field named \"%1\"").arg(name));
         return Field();
     }
-    const QString &realName = d->names.at(column);
+    const QString& realName = d->names.at(column);
     if (d->pending != Private::Pending::None) {
         if (const auto it = d->changes.find(column); it != d->changes.end())
             return Field(realName, it->second.isNull() ? QVariant() : it->second);
@@ -396,7 +398,7 @@ bool Recordset::addNew()
     return true;
 }
 
-bool Recordset::setField(const QString &name, const QVariant &value)
+bool Recordset::setField(const QString& name, const QVariant& value)
 {
     if (!d->usable())
         return false;
@@ -418,7 +420,7 @@ bool Recordset::update()
 
     QStringList columns;
     QVariantList values;
-    for (const auto &[column, value] : d->changes) {
+    for (const auto& [column, value] : d->changes) {
         columns << detail::quoteName(d->names.at(column));
         values << value;
     }
@@ -438,7 +440,7 @@ bool Recordset::update()
             d->pending = Private::Pending::None;
             return true;
         }
-        for (QString &c : columns)
+        for (QString& c : columns)
             c += QStringLiteral(" = ?");
         sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                   .arg(d->table, columns.join(QStringLiteral(", ")), d->keyCondition(" = "));
@@ -490,7 +492,7 @@ void Recordset::close()
 
 namespace detail {
 
-std::unique_ptr<Recordset> failedRecordset(const QString &error, RecordsetType type)
+std::unique_ptr<Recordset> failedRecordset(const QString& error, RecordsetType type)
 {
     auto d = std::make_unique<Recordset::Private>();
     d->type = type;
@@ -498,13 +500,13 @@ std::unique_ptr<Recordset> failedRecordset(const QString &error, RecordsetType t
     return std::make_unique<Recordset>(std::move(d));
 }
 
-std::unique_ptr<Recordset> openTable(std::shared_ptr<Connection> connection, const QString &table,
-                                     bool readOnly)
+std::unique_ptr<Recordset> openTable(
+    std::shared_ptr<Connection> connection, const QString& table, bool readOnly)
 {
     Statement info;
     QString message;
-    if (!info.prepare(connection->handle(), QStringLiteral("PRAGMA table_info(%1)").arg(quoteName(table)),
-                      &message))
+    if (!info.prepare(
+            connection->handle(), QStringLiteral("PRAGMA table_info(%1)").arg(quoteName(table)), &message))
         return failedRecordset(message, RecordsetType::Table);
     QStringList names;
     std::map<int, QString> keyByOrder;
@@ -527,7 +529,7 @@ std::unique_ptr<Recordset> openTable(std::shared_ptr<Connection> connection, con
     d->readOnly = readOnly;
     d->table = quoteName(table);
     d->setNames(names);
-    for (const auto &[order, name] : keyByOrder) {
+    for (const auto& [order, name] : keyByOrder) {
         d->primaryKey << name;
         d->keyColumns << quoteName(name);
     }
@@ -539,8 +541,8 @@ std::unique_ptr<Recordset> openTable(std::shared_ptr<Connection> connection, con
     return std::make_unique<Recordset>(std::move(d));
 }
 
-std::unique_ptr<Recordset> openQuery(std::shared_ptr<Connection> connection, const QString &sql,
-                                     const QVariantList &params, RecordsetType type)
+std::unique_ptr<Recordset> openQuery(std::shared_ptr<Connection> connection, const QString& sql,
+    const QVariantList& params, RecordsetType type)
 {
     const TranslatedSql translated = translateSql(sql);
     Statement st;

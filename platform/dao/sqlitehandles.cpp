@@ -29,12 +29,13 @@ Statement::~Statement()
         sqlite3_finalize(m_stmt);
 }
 
-Statement::Statement(Statement &&other) noexcept
-    : m_stmt(std::exchange(other.m_stmt, nullptr)), m_db(std::exchange(other.m_db, nullptr))
+Statement::Statement(Statement&& other) noexcept
+    : m_stmt(std::exchange(other.m_stmt, nullptr))
+    , m_db(std::exchange(other.m_db, nullptr))
 {
 }
 
-Statement &Statement::operator=(Statement &&other) noexcept
+Statement& Statement::operator=(Statement&& other) noexcept
 {
     if (this != &other) {
         if (m_stmt)
@@ -45,15 +46,15 @@ Statement &Statement::operator=(Statement &&other) noexcept
     return *this;
 }
 
-bool Statement::prepare(sqlite3 *db, const QString &sql, QString *error)
+bool Statement::prepare(sqlite3* db, const QString& sql, QString* error)
 {
     if (!db) {
         *error = QStringLiteral("database is closed");
         return false;
     }
     const QByteArray text = sql.toUtf8();
-    const char *tail = nullptr;
-    sqlite3_stmt *stmt = nullptr;
+    const char* tail = nullptr;
+    sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt, &tail) != SQLITE_OK) {
         *error = QStringLiteral("%1 (in: %2)").arg(QString::fromUtf8(sqlite3_errmsg(db)), sql);
         if (stmt)
@@ -64,7 +65,7 @@ bool Statement::prepare(sqlite3 *db, const QString &sql, QString *error)
         *error = QStringLiteral("empty statement");
         return false;
     }
-    for (const char *p = tail; p && *p; ++p) {
+    for (const char* p = tail; p && *p; ++p) {
         if (*p != ';' && *p != ' ' && *p != '\t' && *p != '\r' && *p != '\n') {
             sqlite3_finalize(stmt);
             *error = QStringLiteral("only one statement may be given (in: %1)").arg(sql);
@@ -78,17 +79,15 @@ bool Statement::prepare(sqlite3 *db, const QString &sql, QString *error)
     return true;
 }
 
-bool Statement::bindAll(const QVariantList &values, QString *error)
+bool Statement::bindAll(const QVariantList& values, QString* error)
 {
     const int expected = sqlite3_bind_parameter_count(m_stmt);
     if (expected != values.size()) {
-        *error = QStringLiteral("the statement takes %1 values, %2 given")
-                     .arg(expected)
-                     .arg(values.size());
+        *error = QStringLiteral("the statement takes %1 values, %2 given").arg(expected).arg(values.size());
         return false;
     }
     for (int i = 0; i < expected; ++i) {
-        const QVariant &v = values.at(i);
+        const QVariant& v = values.at(i);
         const int n = i + 1;
         int rc = SQLITE_OK;
         if (!v.isValid() || v.isNull()) {
@@ -116,16 +115,15 @@ bool Statement::bindAll(const QVariantList &values, QString *error)
             case QMetaType::QByteArray: {
                 const QByteArray bytes = v.toByteArray();
                 // A zero-length blob through bind_blob would turn into Null.
-                rc = bytes.isEmpty()
-                    ? sqlite3_bind_zeroblob(m_stmt, n, 0)
-                    : sqlite3_bind_blob64(m_stmt, n, bytes.constData(), sqlite3_uint64(bytes.size()),
-                                          SQLITE_TRANSIENT);
+                rc = bytes.isEmpty() ? sqlite3_bind_zeroblob(m_stmt, n, 0)
+                                     : sqlite3_bind_blob64(m_stmt, n, bytes.constData(),
+                                         sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
                 break;
             }
             default: {
                 const QByteArray text = v.toString().toUtf8();
-                rc = sqlite3_bind_text64(m_stmt, n, text.constData(), sqlite3_uint64(text.size()),
-                                         SQLITE_TRANSIENT, SQLITE_UTF8);
+                rc = sqlite3_bind_text64(
+                    m_stmt, n, text.constData(), sqlite3_uint64(text.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
                 break;
             }
             }
@@ -138,7 +136,7 @@ bool Statement::bindAll(const QVariantList &values, QString *error)
     return true;
 }
 
-int Statement::step(QString *error)
+int Statement::step(QString* error)
 {
     const int rc = sqlite3_step(m_stmt);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
@@ -166,11 +164,11 @@ QVariant Statement::column(int i) const
     case SQLITE_FLOAT:
         return QVariant(sqlite3_column_double(m_stmt, i));
     case SQLITE_TEXT: {
-        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, i));
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i));
         return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, i)));
     }
     case SQLITE_BLOB: {
-        const auto *bytes = static_cast<const char *>(sqlite3_column_blob(m_stmt, i));
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(m_stmt, i));
         return QVariant(QByteArray(bytes, sqlite3_column_bytes(m_stmt, i)));
     }
     default:
@@ -178,7 +176,7 @@ QVariant Statement::column(int i) const
     }
 }
 
-QString quoteName(const QString &name)
+QString quoteName(const QString& name)
 {
     QString quoted = name;
     quoted.replace(u'"', QStringLiteral("\"\""));
@@ -195,7 +193,7 @@ struct Token {
     int depth;
 };
 
-std::vector<Token> tokenize(const QString &sql)
+std::vector<Token> tokenize(const QString& sql)
 {
     std::vector<Token> tokens;
     int depth = 0;
@@ -211,7 +209,7 @@ std::vector<Token> tokenize(const QString &sql)
         if (c.isLetterOrNumber() || c == u'_') {
             while (i < n && (sql.at(i).isLetterOrNumber() || sql.at(i) == u'_'))
                 ++i;
-            tokens.push_back({Token::Word, sql.mid(start, i - start).toUpper(), start, i, depth});
+            tokens.push_back({ Token::Word, sql.mid(start, i - start).toUpper(), start, i, depth });
         } else if (c == u'\'' || c == u'"' || c == u'[' || c == u'`') {
             const QChar close = c == u'[' ? u']' : c;
             ++i;
@@ -227,12 +225,12 @@ std::vector<Token> tokenize(const QString &sql)
                 }
                 ++i;
             }
-            tokens.push_back({c == u'\'' ? Token::Literal : Token::Name, QString(), start, i, depth});
+            tokens.push_back({ c == u'\'' ? Token::Literal : Token::Name, QString(), start, i, depth });
         } else {
             if (c == u'(')
                 ++depth;
             ++i;
-            tokens.push_back({Token::Symbol, QString(c), start, i, c == u')' ? depth - 1 : depth});
+            tokens.push_back({ Token::Symbol, QString(c), start, i, c == u')' ? depth - 1 : depth });
             if (c == u')')
                 --depth;
         }
@@ -240,15 +238,14 @@ std::vector<Token> tokenize(const QString &sql)
     return tokens;
 }
 
-bool isPlainOneTableSelect(const std::vector<Token> &t, qsizetype *tableToken)
+bool isPlainOneTableSelect(const std::vector<Token>& t, qsizetype* tableToken)
 {
     if (t.empty() || t[0].upper != QLatin1String("SELECT"))
         return false;
-    static const QSet<QString> blockers = {
-        QStringLiteral("ORDER"), QStringLiteral("GROUP"), QStringLiteral("UNION"),
-        QStringLiteral("EXCEPT"), QStringLiteral("INTERSECT"), QStringLiteral("LIMIT"),
-        QStringLiteral("HAVING"), QStringLiteral("DISTINCT"), QStringLiteral("JOIN"),
-        QStringLiteral("WINDOW")};
+    static const QSet<QString> blockers = { QStringLiteral("ORDER"), QStringLiteral("GROUP"),
+        QStringLiteral("UNION"), QStringLiteral("EXCEPT"), QStringLiteral("INTERSECT"),
+        QStringLiteral("LIMIT"), QStringLiteral("HAVING"), QStringLiteral("DISTINCT"), QStringLiteral("JOIN"),
+        QStringLiteral("WINDOW") };
     qsizetype from = -1;
     for (qsizetype i = 0; i < qsizetype(t.size()); ++i) {
         if (t[i].depth != 0 || t[i].kind != Token::Word)
@@ -260,7 +257,7 @@ bool isPlainOneTableSelect(const std::vector<Token> &t, qsizetype *tableToken)
     }
     if (from < 0 || from + 1 >= qsizetype(t.size()))
         return false;
-    const Token &table = t[from + 1];
+    const Token& table = t[from + 1];
     if (table.kind != Token::Word && table.kind != Token::Name)
         return false;
     if (from + 2 < qsizetype(t.size()) && t[from + 2].upper != QLatin1String("WHERE"))
@@ -271,7 +268,7 @@ bool isPlainOneTableSelect(const std::vector<Token> &t, qsizetype *tableToken)
 
 } // namespace
 
-TranslatedSql translateSql(const QString &input)
+TranslatedSql translateSql(const QString& input)
 {
     QString sql = input;
     // Trailing ";" and blanks.
@@ -281,20 +278,19 @@ TranslatedSql translateSql(const QString &input)
     sql.truncate(end);
 
     std::vector<Token> tokens = tokenize(sql);
-    if (tokens.size() >= 3 && tokens[0].upper == QLatin1String("DELETE")
-        && tokens[1].kind == Token::Symbol && tokens[1].upper == QLatin1String("*")
-        && tokens[2].upper == QLatin1String("FROM")) {
+    if (tokens.size() >= 3 && tokens[0].upper == QLatin1String("DELETE") && tokens[1].kind == Token::Symbol
+        && tokens[1].upper == QLatin1String("*") && tokens[2].upper == QLatin1String("FROM")) {
         sql.remove(tokens[1].start, tokens[2].start - tokens[1].start);
-        return {sql, sql};
+        return { sql, sql };
     }
     qsizetype table = -1;
     if (isPlainOneTableSelect(tokens, &table)) {
-        const Token &t = tokens[size_t(table)];
-        const QString ordered =
-            sql + QStringLiteral(" ORDER BY ") + sql.mid(t.start, t.end - t.start) + QStringLiteral(".rowid");
-        return {ordered, sql};
+        const Token& t = tokens[size_t(table)];
+        const QString ordered = sql + QStringLiteral(" ORDER BY ") + sql.mid(t.start, t.end - t.start)
+            + QStringLiteral(".rowid");
+        return { ordered, sql };
     }
-    return {sql, sql};
+    return { sql, sql };
 }
 
 } // namespace platform::dao::detail

@@ -19,7 +19,7 @@ namespace {
 
 // A tiny recipe database: keys inserted out of order, Czech names, Null and empty notes,
 // menu IDs as text, ingredient rows whose index order differs from their stored order.
-const char *const kSchema = R"(
+const char* const kSchema = R"(
 CREATE TABLE Suroviny (ID INTEGER PRIMARY KEY, Polozka TEXT COLLATE CZECH);
 INSERT INTO Suroviny VALUES (30, 'cibule'), (10, 'Chléb'), (20, 'Čočka'), (50, 'Hrách'), (40, 'citron');
 CREATE TABLE Recepty (ID INTEGER PRIMARY KEY, Nazev TEXT COLLATE CZECH, Vlastni TEXT);
@@ -32,9 +32,9 @@ INSERT INTO Menu VALUES ('12', 'Hledání', ''), ('121', 'b', ''), ('120', 'a', 
   ('13', 'd', ''), ('0', 'e', ''), ('001', 'f', ''), ('002', 'g', ''), ('1', 'h', '');
 )";
 
-bool makeDatabase(const QString &path, const char *sql)
+bool makeDatabase(const QString& path, const char* sql)
 {
-    sqlite3 *db = nullptr;
+    sqlite3* db = nullptr;
     const QByteArray name = QFile::encodeName(path);
     bool ok = sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
         == SQLITE_OK;
@@ -43,7 +43,7 @@ bool makeDatabase(const QString &path, const char *sql)
     return ok;
 }
 
-QStringList column(Recordset &rs, const QString &field)
+QStringList column(Recordset& rs, const QString& field)
 {
     QStringList values;
     for (; !rs.eof(); rs.moveNext())
@@ -51,8 +51,8 @@ QStringList column(Recordset &rs, const QString &field)
     return values;
 }
 
-QStringList query(Database &db, const QString &sql, const QVariantList &params = {},
-                  const QString &field = QStringLiteral("ID"))
+QStringList query(Database& db, const QString& sql, const QVariantList& params = {},
+    const QString& field = QStringLiteral("ID"))
 {
     auto rs = db.openRecordset(sql, params);
     EXPECT_TRUE(rs->isOpen()) << rs->errorString().toStdString();
@@ -66,259 +66,270 @@ struct Fixture {
 };
 
 struct Case {
-    const char *name;
-    std::function<void(Fixture &)> check;
+    const char* name;
+    std::function<void(Fixture&)> check;
 };
 
-const QStringList kKeyOrder = {"10", "20", "30", "40", "50"};
+const QStringList kKeyOrder = { "10", "20", "30", "40", "50" };
 
 const Case kCases[] = {
-    {"seek finds the row by its key",
-     [](Fixture &f) {
-         auto rs = f.db->openRecordset(QStringLiteral("Suroviny"));
-         ASSERT_TRUE(rs->setIndex(QStringLiteral("PrimaryKey")));
-         EXPECT_TRUE(rs->seek(QStringLiteral("="), 20));
-         EXPECT_FALSE(rs->noMatch());
-         EXPECT_EQ(rs->field(QStringLiteral("Polozka")).toString(), QStringLiteral("Čočka"));
-     }},
-    {"a missed seek leaves no current row",
-     [](Fixture &f) {
-         auto rs = f.db->openRecordset(QStringLiteral("Suroviny"));
-         ASSERT_TRUE(rs->setIndex(QStringLiteral("PrimaryKey")));
-         EXPECT_TRUE(rs->seek(QStringLiteral("="), 20));
-         EXPECT_TRUE(rs->seek(QStringLiteral("="), 99));
-         EXPECT_TRUE(rs->noMatch());
-         EXPECT_FALSE(rs->fields(QStringLiteral("Polozka")).isValid());
-         EXPECT_TRUE(rs->eof());
-         EXPECT_FALSE(rs->moveNext());
-     }},
-    {"seek without an index is a miss",
-     [](Fixture &f) {
-         auto rs = f.db->openRecordset(QStringLiteral("Suroviny"));
-         EXPECT_FALSE(rs->seek(QStringLiteral("="), 20));
-         EXPECT_TRUE(rs->noMatch());
-     }},
-    {"the index name matches in any spelling",
-     [](Fixture &f) {
-         auto rs = f.db->openRecordset(QStringLiteral("suroviny"));
-         for (const char *name : {"PrimaryKey", "primarykey", "Primarykey"}) {
-             SCOPED_TRACE(name);
-             EXPECT_TRUE(rs->setIndex(QString::fromLatin1(name)));
-             EXPECT_EQ(rs->field(QStringLiteral("ID")).toInt(), 10); // stands on the first key
-         }
-         EXPECT_FALSE(rs->setIndex(QStringLiteral("Polozka")));
-     }},
-    {"menu rows are sought by digit text",
-     [](Fixture &f) {
-         auto rs = f.db->openRecordset(QStringLiteral("Menu"));
-         ASSERT_TRUE(rs->setIndex(QStringLiteral("primarykey")));
-         rs->seek(QStringLiteral("="), QStringLiteral("12"));
-         EXPECT_FALSE(rs->noMatch());
-         EXPECT_EQ(rs->field(QStringLiteral("label")).toString(), QStringLiteral("Hledání"));
-         rs->seek(QStringLiteral("="), 120);
-         EXPECT_EQ(rs->field(QStringLiteral("Label")).toString(), QStringLiteral("a"));
-         rs->seek(QStringLiteral("="), QStringLiteral("012"));
-         EXPECT_TRUE(rs->noMatch());
-     }},
-    {"field names match in any case",
-     [](Fixture &f) {
-         auto rs = f.db->openRecordset(QStringLiteral("SELECT Polozka FROM Suroviny WHERE ID = ?"), {30});
-         EXPECT_EQ(rs->field(QStringLiteral("POLOZKA")).toString(), QStringLiteral("cibule"));
-         EXPECT_EQ(rs->fields(QStringLiteral("polozka")).name(), QStringLiteral("Polozka"));
-         EXPECT_FALSE(rs->fields(QStringLiteral("Nazev")).isValid());
-     }},
-    {"Null differs from empty text",
-     [](Fixture &f) {
-         auto rs = f.db->openRecordset(QStringLiteral("Recepty"));
-         ASSERT_TRUE(rs->setIndex(QStringLiteral("PrimaryKey")));
-         rs->seek(QStringLiteral("="), 1);
-         EXPECT_TRUE(rs->fields(QStringLiteral("Vlastni")).isValid());
-         EXPECT_TRUE(rs->fields(QStringLiteral("Vlastni")).isNull());
-         rs->seek(QStringLiteral("="), 2);
-         EXPECT_FALSE(rs->fields(QStringLiteral("Vlastni")).isNull());
-         EXPECT_EQ(rs->field(QStringLiteral("Vlastni")), QVariant(QString()));
-     }},
-    {"a query counts visited rows until moveLast",
-     [](Fixture &f) {
-         auto rs = f.db->openRecordset(QStringLiteral("SELECT * FROM Suroviny"), {}, RecordsetType::Dynaset,
-                                       RecordsetOption::ReadOnly);
-         EXPECT_EQ(rs->recordCount(), 1);
-         EXPECT_TRUE(rs->moveLast());
-         EXPECT_EQ(rs->recordCount(), 5);
-         EXPECT_TRUE(rs->moveFirst());
-         EXPECT_EQ(rs->recordCount(), 5);
-         auto none = f.db->openRecordset(QStringLiteral("SELECT * FROM Suroviny WHERE ID = ?"), {7});
-         EXPECT_TRUE(none->isOpen());
-         EXPECT_EQ(none->recordCount(), 0);
-         EXPECT_TRUE(none->eof());
-         EXPECT_TRUE(none->bof());
-     }},
-    {"a table counts all its rows and walks in key order",
-     [](Fixture &f) {
-         auto rs = f.db->openRecordset(QStringLiteral("Suroviny"));
-         EXPECT_EQ(rs->recordCount(), 5);
-         EXPECT_EQ(column(*rs, QStringLiteral("ID")), kKeyOrder);
-         EXPECT_TRUE(rs->movePrevious());
-         EXPECT_EQ(rs->field(QStringLiteral("ID")).toInt(), 50);
-         EXPECT_TRUE(rs->moveFirst());
-         EXPECT_FALSE(rs->movePrevious() && !rs->bof());
-         EXPECT_TRUE(rs->bof());
-     }},
-    {"a query without order gives the stored order",
-     [](Fixture &f) {
-         const QStringList stored = {"30", "10", "20"};
-         EXPECT_EQ(query(*f.db, QStringLiteral("SELECT * FROM SpojSur WHERE ID_Receptu = ?"), {1},
-                         QStringLiteral("ID_Polozky")),
-                   stored);
-         EXPECT_EQ(query(*f.db, QStringLiteral("SELECT * FROM [SpojSur] WHERE ID_Receptu = ? ; "), {1},
-                         QStringLiteral("id_polozky")),
-                   stored);
-     }},
-    {"text sorts in Czech order",
-     [](Fixture &f) {
-         EXPECT_EQ(query(*f.db, QStringLiteral("SELECT Polozka FROM Suroviny ORDER BY Polozka"), {},
-                         QStringLiteral("Polozka")),
-                   QStringList({"cibule", "citron", "Čočka", "Hrách", "Chléb"}));
-     }},
-    {"a prefix matches as a Czech reader expects",
-     [](Fixture &f) {
-         const QString sql = QStringLiteral("SELECT Polozka FROM Suroviny WHERE Polozka LIKE ? ORDER BY Polozka");
-         const QString name = QStringLiteral("Polozka");
-         EXPECT_EQ(query(*f.db, sql, {QStringLiteral("č*")}, name), QStringList({"Čočka"}));
-         EXPECT_EQ(query(*f.db, sql, {QStringLiteral("CH*")}, name), QStringList({"Chléb"}));
-         EXPECT_EQ(query(*f.db, sql, {QStringLiteral("ci*")}, name), QStringList({"cibule", "citron"}));
-         EXPECT_EQ(query(*f.db, sql, {escapeLikePattern(QStringLiteral("*")) + u'*'}, name), QStringList());
-     }},
-    {"menu patterns select children by their text IDs",
-     [](Fixture &f) {
-         auto rs = f.db->openRecordset(QStringLiteral("SELECT * FROM menu WHERE ID LIKE '12?' ORDER BY Id"),
-                                       RecordsetType::ForwardOnly);
-         EXPECT_EQ(column(*rs, QStringLiteral("id")), QStringList({"120", "121"}));
-         EXPECT_FALSE(rs->movePrevious());
-         EXPECT_EQ(query(*f.db, QStringLiteral("SELECT * FROM menu WHERE ID LIKE ? ORDER BY Id"),
-                         {QStringLiteral("0*")}),
-                   QStringList({"0", "001", "002"}));
-         EXPECT_EQ(query(*f.db, QStringLiteral("SELECT * FROM menu WHERE ID LIKE ? ORDER BY Id"),
-                         {QStringLiteral("1*")}),
-                   QStringList({"1", "12", "120", "121", "1210", "13"}));
-     }},
-    {"a join keeps its wording",
-     [](Fixture &f) {
-         const QString sql = QStringLiteral(
-             "SELECT DISTINCT Recepty.Nazev, Recepty.ID, SpojSur.ID_Polozky "
-             "FROM Recepty INNER JOIN SpojSur ON Recepty.ID = SpojSur.ID_Receptu "
-             "WHERE (((SpojSur.ID_Polozky) = ?)) ORDER BY Recepty.Nazev; ");
-         EXPECT_EQ(query(*f.db, sql, {20}, QStringLiteral("nazev")), QStringList({"Čočková polévka"}));
-     }},
-    {"an edit is written back",
-     [](Fixture &f) {
-         auto rs = f.db->openRecordset(QStringLiteral("Recepty"));
-         ASSERT_TRUE(rs->setIndex(QStringLiteral("PrimaryKey")));
-         rs->seek(QStringLiteral("="), 1);
-         ASSERT_TRUE(rs->edit());
-         ASSERT_TRUE(rs->setField(QStringLiteral("VLASTNI"), QStringLiteral("Méně soli")));
-         ASSERT_TRUE(rs->update()) << rs->errorString().toStdString();
-         EXPECT_EQ(rs->field(QStringLiteral("Vlastni")).toString(), QStringLiteral("Méně soli"));
-         EXPECT_EQ(query(*f.db, QStringLiteral("SELECT Vlastni FROM Recepty WHERE ID = 1"), {},
-                         QStringLiteral("Vlastni")),
-                   QStringList({"Méně soli"}));
-         EXPECT_EQ(query(*f.db, QStringLiteral("SELECT Nazev FROM Recepty WHERE ID = 2"), {},
-                         QStringLiteral("Nazev")),
-                   QStringList({"Hrachová kaše"}));
-     }},
-    {"an added row is written and the current row stays",
-     [](Fixture &f) {
-         auto rs = f.db->openRecordset(QStringLiteral("Menu"));
-         ASSERT_TRUE(rs->setIndex(QStringLiteral("PrimaryKey")));
-         rs->seek(QStringLiteral("="), QStringLiteral("13"));
-         ASSERT_TRUE(rs->addNew());
-         rs->setField(QStringLiteral("id"), QStringLiteral("003"));
-         rs->setField(QStringLiteral("Label"), QStringLiteral("Řepa"));
-         rs->setField(QStringLiteral("Odkazy"), QStringLiteral("60"));
-         ASSERT_TRUE(rs->update()) << rs->errorString().toStdString();
-         EXPECT_EQ(rs->field(QStringLiteral("ID")).toString(), QStringLiteral("13"));
-         rs->seek(QStringLiteral("="), QStringLiteral("003"));
-         EXPECT_FALSE(rs->noMatch());
-         EXPECT_EQ(rs->field(QStringLiteral("Label")).toString(), QStringLiteral("Řepa"));
-         EXPECT_EQ(rs->recordCount(), 10);
-     }},
-    {"an update without edit or a read-only recordset changes nothing",
-     [](Fixture &f) {
-         auto table = f.db->openRecordset(QStringLiteral("Recepty"), RecordsetType::Default,
-                                          RecordsetOption::ReadOnly);
-         EXPECT_FALSE(table->edit());
-         EXPECT_FALSE(table->setField(QStringLiteral("Vlastni"), QStringLiteral("x")));
-         EXPECT_FALSE(table->update());
-         auto rows = f.db->openRecordset(QStringLiteral("SELECT * FROM Recepty"));
-         EXPECT_FALSE(rows->edit());
-         EXPECT_FALSE(rows->addNew());
-     }},
-    {"execute deletes with the stored wording",
-     [](Fixture &f) {
-         ASSERT_TRUE(f.db->execute(QStringLiteral("DELETE * FROM Menu WHERE ID LIKE '0*';")))
-             << f.db->errorString().toStdString();
-         EXPECT_EQ(query(*f.db, QStringLiteral("SELECT ID FROM Menu WHERE ID LIKE ?"), {QStringLiteral("0*")}),
-                   QStringList());
-         EXPECT_EQ(f.db->openRecordset(QStringLiteral("Menu"))->recordCount(), 6);
-     }},
-    {"values stay values, never SQL",
-     [](Fixture &f) {
-         const QString hostile = QStringLiteral("x' OR '1'='1");
-         EXPECT_EQ(query(*f.db, QStringLiteral("SELECT ID FROM Suroviny WHERE Polozka LIKE ?"), {hostile}),
-                   QStringList());
-         EXPECT_TRUE(f.db->execute(QStringLiteral("DELETE FROM Suroviny WHERE Polozka = ?"), {hostile}));
-         EXPECT_EQ(f.db->openRecordset(QStringLiteral("Suroviny"))->recordCount(), 5);
-         EXPECT_FALSE(f.db->execute(QStringLiteral("DELETE FROM Menu; DELETE FROM Suroviny")));
-         EXPECT_EQ(f.db->openRecordset(QStringLiteral("Menu"))->recordCount(), 9);
-     }},
-    {"errors carry the engine's message",
-     [](Fixture &f) {
-         auto rs = f.db->openRecordset(QStringLiteral("SELECT * FROM Nic"));
-         EXPECT_FALSE(rs->isOpen());
-         EXPECT_TRUE(rs->eof());
-         EXPECT_TRUE(rs->errorString().contains(QStringLiteral("no such table")));
-         EXPECT_FALSE(f.db->execute(QStringLiteral("DELETE * FROM Nic")));
-         EXPECT_TRUE(f.db->errorString().contains(QStringLiteral("no such table")));
-         EXPECT_FALSE(f.db->openRecordset(QStringLiteral("SELECT * FROM Menu WHERE ID = ?"))->isOpen());
-     }},
-    {"a closed database fails its recordsets",
-     [](Fixture &f) {
-         auto rs = f.db->openRecordset(QStringLiteral("Suroviny"));
-         f.db->close();
-         EXPECT_FALSE(rs->moveNext());
-         EXPECT_FALSE(f.db->openRecordset(QStringLiteral("Suroviny"))->isOpen());
-     }},
-    {"a missing file is not created",
-     [](Fixture &f) {
-         const QString path = f.dir.filePath(QStringLiteral("Chybi.drc"));
-         QString error;
-         EXPECT_EQ(Database::open(path, &error), nullptr);
-         EXPECT_FALSE(error.isEmpty());
-         EXPECT_FALSE(QFile::exists(path));
-     }},
-    {"a foreign, empty or folder path is refused",
-     [](Fixture &f) {
-         const QString foreign = f.dir.filePath(QStringLiteral("obrazek.bmp"));
-         QFile file(foreign);
-         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-         file.write(QByteArray("BM") + QByteArray(200, 'x'));
-         file.close();
-         QString error;
-         EXPECT_EQ(Database::open(foreign, &error), nullptr);
-         EXPECT_TRUE(error.contains(QStringLiteral("not a database"))) << error.toStdString();
-         const QString empty = f.dir.filePath(QStringLiteral("prazdny.drc"));
-         QFile(empty).open(QIODevice::WriteOnly);
-         EXPECT_EQ(Database::open(empty, &error), nullptr);
-         EXPECT_EQ(QFileInfo(empty).size(), 0);
-         EXPECT_EQ(Database::open(f.dir.path(), &error), nullptr);
-     }},
+    { "seek finds the row by its key",
+        [](Fixture& f) {
+            auto rs = f.db->openRecordset(QStringLiteral("Suroviny"));
+            ASSERT_TRUE(rs->setIndex(QStringLiteral("PrimaryKey")));
+            EXPECT_TRUE(rs->seek(QStringLiteral("="), 20));
+            EXPECT_FALSE(rs->noMatch());
+            EXPECT_EQ(rs->field(QStringLiteral("Polozka")).toString(), QStringLiteral("Čočka"));
+        } },
+    { "a missed seek leaves no current row",
+        [](Fixture& f) {
+            auto rs = f.db->openRecordset(QStringLiteral("Suroviny"));
+            ASSERT_TRUE(rs->setIndex(QStringLiteral("PrimaryKey")));
+            EXPECT_TRUE(rs->seek(QStringLiteral("="), 20));
+            EXPECT_TRUE(rs->seek(QStringLiteral("="), 99));
+            EXPECT_TRUE(rs->noMatch());
+            EXPECT_FALSE(rs->fields(QStringLiteral("Polozka")).isValid());
+            EXPECT_TRUE(rs->eof());
+            EXPECT_FALSE(rs->moveNext());
+        } },
+    { "seek without an index is a miss",
+        [](Fixture& f) {
+            auto rs = f.db->openRecordset(QStringLiteral("Suroviny"));
+            EXPECT_FALSE(rs->seek(QStringLiteral("="), 20));
+            EXPECT_TRUE(rs->noMatch());
+        } },
+    { "the index name matches in any spelling",
+        [](Fixture& f) {
+            auto rs = f.db->openRecordset(QStringLiteral("suroviny"));
+            for (const char* name : { "PrimaryKey", "primarykey", "Primarykey" }) {
+                SCOPED_TRACE(name);
+                EXPECT_TRUE(rs->setIndex(QString::fromLatin1(name)));
+                EXPECT_EQ(rs->field(QStringLiteral("ID")).toInt(), 10); // stands on the first key
+            }
+            EXPECT_FALSE(rs->setIndex(QStringLiteral("Polozka")));
+        } },
+    { "menu rows are sought by digit text",
+        [](Fixture& f) {
+            auto rs = f.db->openRecordset(QStringLiteral("Menu"));
+            ASSERT_TRUE(rs->setIndex(QStringLiteral("primarykey")));
+            rs->seek(QStringLiteral("="), QStringLiteral("12"));
+            EXPECT_FALSE(rs->noMatch());
+            EXPECT_EQ(rs->field(QStringLiteral("label")).toString(), QStringLiteral("Hledání"));
+            rs->seek(QStringLiteral("="), 120);
+            EXPECT_EQ(rs->field(QStringLiteral("Label")).toString(), QStringLiteral("a"));
+            rs->seek(QStringLiteral("="), QStringLiteral("012"));
+            EXPECT_TRUE(rs->noMatch());
+        } },
+    { "field names match in any case",
+        [](Fixture& f) {
+            auto rs
+                = f.db->openRecordset(QStringLiteral("SELECT Polozka FROM Suroviny WHERE ID = ?"), { 30 });
+            EXPECT_EQ(rs->field(QStringLiteral("POLOZKA")).toString(), QStringLiteral("cibule"));
+            EXPECT_EQ(rs->fields(QStringLiteral("polozka")).name(), QStringLiteral("Polozka"));
+            EXPECT_FALSE(rs->fields(QStringLiteral("Nazev")).isValid());
+        } },
+    { "Null differs from empty text",
+        [](Fixture& f) {
+            auto rs = f.db->openRecordset(QStringLiteral("Recepty"));
+            ASSERT_TRUE(rs->setIndex(QStringLiteral("PrimaryKey")));
+            rs->seek(QStringLiteral("="), 1);
+            EXPECT_TRUE(rs->fields(QStringLiteral("Vlastni")).isValid());
+            EXPECT_TRUE(rs->fields(QStringLiteral("Vlastni")).isNull());
+            rs->seek(QStringLiteral("="), 2);
+            EXPECT_FALSE(rs->fields(QStringLiteral("Vlastni")).isNull());
+            EXPECT_EQ(rs->field(QStringLiteral("Vlastni")), QVariant(QString()));
+        } },
+    { "a query counts visited rows until moveLast",
+        [](Fixture& f) {
+            auto rs = f.db->openRecordset(QStringLiteral("SELECT * FROM Suroviny"), {},
+                RecordsetType::Dynaset, RecordsetOption::ReadOnly);
+            EXPECT_EQ(rs->recordCount(), 1);
+            EXPECT_TRUE(rs->moveLast());
+            EXPECT_EQ(rs->recordCount(), 5);
+            EXPECT_TRUE(rs->moveFirst());
+            EXPECT_EQ(rs->recordCount(), 5);
+            auto none = f.db->openRecordset(QStringLiteral("SELECT * FROM Suroviny WHERE ID = ?"), { 7 });
+            EXPECT_TRUE(none->isOpen());
+            EXPECT_EQ(none->recordCount(), 0);
+            EXPECT_TRUE(none->eof());
+            EXPECT_TRUE(none->bof());
+        } },
+    { "a table counts all its rows and walks in key order",
+        [](Fixture& f) {
+            auto rs = f.db->openRecordset(QStringLiteral("Suroviny"));
+            EXPECT_EQ(rs->recordCount(), 5);
+            EXPECT_EQ(column(*rs, QStringLiteral("ID")), kKeyOrder);
+            EXPECT_TRUE(rs->movePrevious());
+            EXPECT_EQ(rs->field(QStringLiteral("ID")).toInt(), 50);
+            EXPECT_TRUE(rs->moveFirst());
+            EXPECT_TRUE(rs->movePrevious());
+            EXPECT_TRUE(rs->bof());
+            EXPECT_FALSE(rs->fields(QStringLiteral("ID")).isValid());
+            EXPECT_FALSE(rs->movePrevious());
+            EXPECT_TRUE(rs->moveNext());
+            EXPECT_EQ(rs->field(QStringLiteral("ID")).toInt(), 10);
+        } },
+    { "a query without order gives the stored order",
+        [](Fixture& f) {
+            const QStringList stored = { "30", "10", "20" };
+            EXPECT_EQ(query(*f.db, QStringLiteral("SELECT * FROM SpojSur WHERE ID_Receptu = ?"), { 1 },
+                          QStringLiteral("ID_Polozky")),
+                stored);
+            EXPECT_EQ(query(*f.db, QStringLiteral("SELECT * FROM [SpojSur] WHERE ID_Receptu = ? ; "), { 1 },
+                          QStringLiteral("id_polozky")),
+                stored);
+        } },
+    { "text sorts in Czech order",
+        [](Fixture& f) {
+            EXPECT_EQ(query(*f.db, QStringLiteral("SELECT Polozka FROM Suroviny ORDER BY Polozka"), {},
+                          QStringLiteral("Polozka")),
+                QStringList({ "cibule", "citron", "Čočka", "Hrách", "Chléb" }));
+        } },
+    { "a prefix matches as a Czech reader expects",
+        [](Fixture& f) {
+            const QString sql
+                = QStringLiteral("SELECT Polozka FROM Suroviny WHERE Polozka LIKE ? ORDER BY Polozka");
+            const QString name = QStringLiteral("Polozka");
+            EXPECT_EQ(query(*f.db, sql, { QStringLiteral("č*") }, name), QStringList({ "Čočka" }));
+            EXPECT_EQ(query(*f.db, sql, { QStringLiteral("CH*") }, name), QStringList({ "Chléb" }));
+            EXPECT_EQ(
+                query(*f.db, sql, { QStringLiteral("ci*") }, name), QStringList({ "cibule", "citron" }));
+            EXPECT_EQ(
+                query(*f.db, sql, { escapeLikePattern(QStringLiteral("*")) + u'*' }, name), QStringList());
+        } },
+    { "menu patterns select children by their text IDs",
+        [](Fixture& f) {
+            auto rs
+                = f.db->openRecordset(QStringLiteral("SELECT * FROM menu WHERE ID LIKE '12?' ORDER BY Id"),
+                    RecordsetType::ForwardOnly);
+            EXPECT_EQ(column(*rs, QStringLiteral("id")), QStringList({ "120", "121" }));
+            EXPECT_FALSE(rs->movePrevious());
+            EXPECT_EQ(query(*f.db, QStringLiteral("SELECT * FROM menu WHERE ID LIKE ? ORDER BY Id"),
+                          { QStringLiteral("0*") }),
+                QStringList({ "0", "001", "002" }));
+            EXPECT_EQ(query(*f.db, QStringLiteral("SELECT * FROM menu WHERE ID LIKE ? ORDER BY Id"),
+                          { QStringLiteral("1*") }),
+                QStringList({ "1", "12", "120", "121", "1210", "13" }));
+        } },
+    { "a join keeps its wording",
+        [](Fixture& f) {
+            const QString sql
+                = QStringLiteral("SELECT DISTINCT Recepty.Nazev, Recepty.ID, SpojSur.ID_Polozky "
+                                 "FROM Recepty INNER JOIN SpojSur ON Recepty.ID = SpojSur.ID_Receptu "
+                                 "WHERE (((SpojSur.ID_Polozky) = ?)) ORDER BY Recepty.Nazev; ");
+            EXPECT_EQ(query(*f.db, sql, { 20 }, QStringLiteral("nazev")), QStringList({ "Čočková polévka" }));
+        } },
+    { "an edit is written back",
+        [](Fixture& f) {
+            auto rs = f.db->openRecordset(QStringLiteral("Recepty"));
+            ASSERT_TRUE(rs->setIndex(QStringLiteral("PrimaryKey")));
+            rs->seek(QStringLiteral("="), 1);
+            ASSERT_TRUE(rs->edit());
+            ASSERT_TRUE(rs->setField(QStringLiteral("VLASTNI"), QStringLiteral("Méně soli")));
+            ASSERT_TRUE(rs->update()) << rs->errorString().toStdString();
+            EXPECT_EQ(rs->field(QStringLiteral("Vlastni")).toString(), QStringLiteral("Méně soli"));
+            EXPECT_EQ(query(*f.db, QStringLiteral("SELECT Vlastni FROM Recepty WHERE ID = 1"), {},
+                          QStringLiteral("Vlastni")),
+                QStringList({ "Méně soli" }));
+            EXPECT_EQ(query(*f.db, QStringLiteral("SELECT Nazev FROM Recepty WHERE ID = 2"), {},
+                          QStringLiteral("Nazev")),
+                QStringList({ "Hrachová kaše" }));
+        } },
+    { "an added row is written and the current row stays",
+        [](Fixture& f) {
+            auto rs = f.db->openRecordset(QStringLiteral("Menu"));
+            ASSERT_TRUE(rs->setIndex(QStringLiteral("PrimaryKey")));
+            rs->seek(QStringLiteral("="), QStringLiteral("13"));
+            ASSERT_TRUE(rs->addNew());
+            rs->setField(QStringLiteral("id"), QStringLiteral("003"));
+            rs->setField(QStringLiteral("Label"), QStringLiteral("Řepa"));
+            rs->setField(QStringLiteral("Odkazy"), QStringLiteral("60"));
+            ASSERT_TRUE(rs->update()) << rs->errorString().toStdString();
+            EXPECT_EQ(rs->field(QStringLiteral("ID")).toString(), QStringLiteral("13"));
+            rs->seek(QStringLiteral("="), QStringLiteral("003"));
+            EXPECT_FALSE(rs->noMatch());
+            EXPECT_EQ(rs->field(QStringLiteral("Label")).toString(), QStringLiteral("Řepa"));
+            EXPECT_EQ(rs->recordCount(), 10);
+        } },
+    { "an update without edit or a read-only recordset changes nothing",
+        [](Fixture& f) {
+            auto table = f.db->openRecordset(
+                QStringLiteral("Recepty"), RecordsetType::Default, RecordsetOption::ReadOnly);
+            EXPECT_FALSE(table->edit());
+            EXPECT_FALSE(table->setField(QStringLiteral("Vlastni"), QStringLiteral("x")));
+            EXPECT_FALSE(table->update());
+            auto rows = f.db->openRecordset(QStringLiteral("SELECT * FROM Recepty"));
+            EXPECT_FALSE(rows->edit());
+            EXPECT_FALSE(rows->addNew());
+        } },
+    { "execute deletes with the stored wording",
+        [](Fixture& f) {
+            ASSERT_TRUE(f.db->execute(QStringLiteral("DELETE * FROM Menu WHERE ID LIKE '0*';")))
+                << f.db->errorString().toStdString();
+            EXPECT_EQ(
+                query(*f.db, QStringLiteral("SELECT ID FROM Menu WHERE ID LIKE ?"), { QStringLiteral("0*") }),
+                QStringList());
+            EXPECT_EQ(f.db->openRecordset(QStringLiteral("Menu"))->recordCount(), 6);
+        } },
+    { "values stay values, never SQL",
+        [](Fixture& f) {
+            const QString hostile = QStringLiteral("x' OR '1'='1");
+            EXPECT_EQ(
+                query(*f.db, QStringLiteral("SELECT ID FROM Suroviny WHERE Polozka LIKE ?"), { hostile }),
+                QStringList());
+            EXPECT_TRUE(f.db->execute(QStringLiteral("DELETE FROM Suroviny WHERE Polozka = ?"), { hostile }));
+            EXPECT_EQ(f.db->openRecordset(QStringLiteral("Suroviny"))->recordCount(), 5);
+            EXPECT_FALSE(f.db->execute(QStringLiteral("DELETE FROM Menu; DELETE FROM Suroviny")));
+            EXPECT_EQ(f.db->openRecordset(QStringLiteral("Menu"))->recordCount(), 9);
+        } },
+    { "errors carry the engine's message",
+        [](Fixture& f) {
+            auto rs = f.db->openRecordset(QStringLiteral("SELECT * FROM Nic"));
+            EXPECT_FALSE(rs->isOpen());
+            EXPECT_TRUE(rs->eof());
+            EXPECT_TRUE(rs->errorString().contains(QStringLiteral("no such table")));
+            EXPECT_FALSE(f.db->execute(QStringLiteral("DELETE * FROM Nic")));
+            EXPECT_TRUE(f.db->errorString().contains(QStringLiteral("no such table")));
+            EXPECT_FALSE(f.db->openRecordset(QStringLiteral("SELECT * FROM Menu WHERE ID = ?"))->isOpen());
+        } },
+    { "a closed database fails its recordsets",
+        [](Fixture& f) {
+            auto rs = f.db->openRecordset(QStringLiteral("Suroviny"));
+            f.db->close();
+            EXPECT_FALSE(rs->moveNext());
+            EXPECT_FALSE(f.db->openRecordset(QStringLiteral("Suroviny"))->isOpen());
+        } },
+    { "a missing file is not created",
+        [](Fixture& f) {
+            const QString path = f.dir.filePath(QStringLiteral("Chybi.drc"));
+            QString error;
+            EXPECT_EQ(Database::open(path, &error), nullptr);
+            EXPECT_FALSE(error.isEmpty());
+            EXPECT_FALSE(QFile::exists(path));
+        } },
+    { "a foreign, empty or folder path is refused",
+        [](Fixture& f) {
+            const QString foreign = f.dir.filePath(QStringLiteral("obrazek.bmp"));
+            QFile file(foreign);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("BM") + QByteArray(200, 'x'));
+            file.close();
+            QString error;
+            EXPECT_EQ(Database::open(foreign, &error), nullptr);
+            EXPECT_TRUE(error.contains(QStringLiteral("not a database"))) << error.toStdString();
+            const QString empty = f.dir.filePath(QStringLiteral("prazdny.drc"));
+            QFile(empty).open(QIODevice::WriteOnly);
+            EXPECT_EQ(Database::open(empty, &error), nullptr);
+            EXPECT_EQ(QFileInfo(empty).size(), 0);
+            EXPECT_EQ(Database::open(f.dir.path(), &error), nullptr);
+        } },
 };
 
 } // namespace
 
 TEST(Database, BehavesAsTheProgramRelies)
 {
-    for (const Case &c : kCases) {
+    for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         Fixture f;
         ASSERT_TRUE(f.dir.isValid());
@@ -334,8 +345,9 @@ TEST(DataControl, WalksPicturesByPosition)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("ZUr.bj"));
-    ASSERT_TRUE(makeDatabase(path, "CREATE TABLE TabObr (obr BLOB);"
-                                   "INSERT INTO TabObr VALUES (x'0101'), (x'0202'), (x'0303');"));
+    ASSERT_TRUE(makeDatabase(path,
+        "CREATE TABLE TabObr (obr BLOB);"
+        "INSERT INTO TabObr VALUES (x'0101'), (x'0202'), (x'0303');"));
     DataControl data;
     QSignalSpy changed(&data, &DataControl::currentChanged);
     data.setDatabaseName(path);
