@@ -307,6 +307,17 @@ const Case kCases[] = {
             EXPECT_FALSE(error.isEmpty());
             EXPECT_FALSE(QFile::exists(path));
         } },
+    { "a read-only file is refused",
+        [](Fixture& f) {
+            f.db.reset();
+            QFile::setPermissions(f.path, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+            // The superuser may write it all the same, and then nothing is refused.
+            if (QFileInfo(f.path).isWritable())
+                return;
+            QString error;
+            EXPECT_EQ(Database::open(f.path, &error), nullptr);
+            EXPECT_FALSE(error.isEmpty());
+        } },
     { "a foreign, empty or folder path is refused",
         [](Fixture& f) {
             const QString foreign = f.dir.filePath(QStringLiteral("obrazek.bmp"));
