@@ -1,0 +1,306 @@
+#include "platform/richtext/richtextbox.h"
+
+#include "platform/richtext/rtfwriter.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+
+namespace platform::richtext {
+
+namespace {
+
+// QTextCharFormat has no character set; it travels in a property of its own.
+constexpr int kCharsetProperty = QTextFormat::UserProperty + 238;
+
+QTextCharFormat formatOf(const TextStyle &s)
+{
+    QTextCharFormat f;
+    if (!s.font.face.isEmpty())
+        f.setFontFamilies(QStringList{s.font.face});
+    if (s.font.size > 0)
+        f.setFontPointSize(s.font.size);
+    f.setFontWeight(s.font.bold ? QFont::Bold : QFont::Normal);
+    f.setFontItalic(s.font.italic);
+    f.setFontUnderline(s.font.underline);
+    f.setForeground(QColor(s.color));
+    f.setProperty(kCharsetProperty, s.font.charset);
+    return f;
+}
+
+TextStyle styleOf(const QTextCharFormat &f, const QFont &documentFont)
+{
+    const QFont font = f.font().resolve(documentFont);
+    TextStyle s;
+    s.font.face = font.family();
+    s.font.size = font.pointSizeF() > 0 ? font.pointSizeF() : 12;
+    s.font.bold = font.bold();
+    s.font.italic = font.italic();
+    s.font.underline = font.underline();
+    s.font.charset = f.hasProperty(kCharsetProperty) ? f.intProperty(kCharsetProperty) : 238;
+    const QBrush fg = f.foreground();
+    s.color = fg.style() == Qt::NoBrush ? qRgb(0, 0, 0) : fg.color().rgb();
+    return s;
+}
+
+QString normalisedBreaks(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+// Fills a cursor from the reader. A "\par" closes its paragraph; the break
+// is only made when more text follows, so a text ending in "\par" (as every
+// stored text does) adds no empty paragraph at its end.
+class CursorSink : public ReadSink
+{
+public:
+    explicit CursorSink(QTextCursor &cursor) : m_cursor(cursor) {}
+
+    void word(const Word &w) override
+    {
+        flushBreaks();
+        m_cursor.insertText(w.text, formatOf(w.style));
+    }
+    void paragraphEnd(int) override { ++m_breaks; }
+
+    // What is left after the last "\par" is shown too, without the closing brace.
+    void finish(const ReadResult &r)
+    {
+        QString tail = r.droppedTail.trimmed();
+        if (tail.endsWith(u'}'))
+            tail.chop(1);
+        if (!tail.isEmpty()) {
+            flushBreaks();
+            m_cursor.insertText(tail, formatOf(r.endStyle));
+        } else if (m_breaks > 0) {
+            --m_breaks;
+            flushBreaks();
+        }
+    }
+
+private:
+    void flushBreaks()
+    {
+        for (; m_breaks > 0; --m_breaks)
+            m_cursor.insertBlock();
+    }
+
+    QTextCursor &m_cursor;
+    int m_breaks = 0;
+};
+
+}
+
+void insertStoredText(QTextCursor &cursor, const QString &text)
+{
+    if (!looksLikeRtf(text)) {
+        cursor.insertText(normalisedBreaks(text));
+        return;
+    }
+    // Built apart and inserted whole, so that a text inserted into the
+    // middle of a paragraph splits it the way it would split typed text.
+    QTextDocument loaded;
+    loaded.setDefaultFont(cursor.document()->defaultFont());
+    QTextCursor c(&loaded);
+    ReadOptions options;
+    options.markers = Markers::Literal;
+    options.keepTabs = true;
+    CursorSink sink(c);
+    const ReadResult r = readStoredText(text, options, sink);
+    sink.finish(r);
+    cursor.insertFragment(QTextDocumentFragment(&loaded));
+}
+
+QString storedTextOf(const QTextDocument &document, int from, int to)
+{
+    QList<StyledParagraph> paragraphs;
+    const QFont base = document.defaultFont();
+    for (QTextBlock b = document.findBlock(from); b.isValid() && b.position() <= to; b = b.next()) {
+        StyledParagraph p;
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment frag = it.fragment();
+            const int start = std::max(from, frag.position());
+            const int end = std::min(to, frag.position() + frag.length());
+            if (end <= start)
+                continue;
+            const TextStyle style = styleOf(frag.charFormat(), base);
+            const QString text = frag.text().mid(start - frag.position(), end - start);
+            // A line break inside a paragraph is stored as a paragraph break.
+            const QStringList lines = text.split(QChar::LineSeparator);
+            for (int i = 0; i < lines.size(); ++i) {
+                if (i > 0) {
+                    paragraphs.append(p);
+                    p.clear();
+                }
+                if (!lines[i].isEmpty())
+                    p.append(StyledRun{lines[i], style});
+            }
+        }
+        paragraphs.append(p);
+    }
+    FontSpec fallback;
+    fallback.face = base.family();
+    fallback.size = base.pointSizeF();
+    return writeStoredText(paragraphs, fallback);
+}
+
+QString plainTextOf(const QTextDocument &document)
+{
+    QString text = document.toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    text.replace(QChar::LineSeparator, u'\n');
+    text.remove(QChar::ObjectReplacementCharacter);
+    return text;
+}
+
+RichTextBox::RichTextBox(QWidget *parent) : QTextEdit(parent)
+{
+    setAcceptRichText(false);
+    connect(this, &QTextEdit::textChanged, this, &RichTextBox::changed);
+}
+
+QString RichTextBox::textRtf() const
+{
+    const QTextDocument &doc = *document();
+    return storedTextOf(doc, 0, doc.characterCount() - 1);
+}
+
+void RichTextBox::setTextRtf(const QString &rtf)
+{
+    QSignalBlocker quiet(this);
+    clear();
+    QTextCursor c(document());
+    insertStoredText(c, rtf);
+    c.movePosition(QTextCursor::Start);
+    setTextCursor(c);
+    quiet.unblock();
+    emit changed();
+}
+
+QString RichTextBox::text() const { return plainTextOf(*document()); }
+
+void RichTextBox::setText(const QString &text)
+{
+    QSignalBlocker quiet(this);
+    clear();
+    QTextCursor c(document());
+    c.insertText(normalisedBreaks(text));
+    c.movePosition(QTextCursor::Start);
+    setTextCursor(c);
+    quiet.unblock();
+    emit changed();
+}
+
+int RichTextBox::selStart() const { return textCursor().selectionStart(); }
+
+void RichTextBox::setSelStart(int position)
+{
+    QTextCursor c = textCursor();
+    c.setPosition(std::clamp(position, 0, document()->characterCount() - 1));
+    setTextCursor(c);
+}
+
+int RichTextBox::selLength() const
+{
+    const QTextCursor c = textCursor();
+    return c.selectionEnd() - c.selectionStart();
+}
+
+void RichTextBox::setSelLength(int length)
+{
+    QTextCursor c = textCursor();
+    const int start = c.selectionStart();
+    c.setPosition(start);
+    c.setPosition(std::clamp(start + std::max(length, 0), 0, document()->characterCount() - 1),
+                  QTextCursor::KeepAnchor);
+    setTextCursor(c);
+}
+
+QString RichTextBox::selText() const
+{
+    QString text = textCursor().selectedText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    text.replace(QChar::LineSeparator, u'\n');
+    return text;
+}
+
+void RichTextBox::setSelText(const QString &text)
+{
+    QTextCursor c = textCursor();
+    c.insertText(normalisedBreaks(text));
+    setTextCursor(c);
+}
+
+QString RichTextBox::selRtf() const
+{
+    const QTextCursor c = textCursor();
+    return storedTextOf(*document(), c.selectionStart(), c.selectionEnd());
+}
+
+void RichTextBox::setSelRtf(const QString &rtf)
+{
+    QTextCursor c = textCursor();
+    c.beginEditBlock();
+    c.removeSelectedText();
+    insertStoredText(c, rtf);
+    c.endEditBlock();
+    setTextCursor(c);
+}
+
+void RichTextBox::setSelAlignment(int alignment)
+{
+    QTextBlockFormat f;
+    f.setAlignment(alignment == 2 ? Qt::AlignHCenter : alignment == 1 ? Qt::AlignRight : Qt::AlignLeft);
+    QTextCursor c = textCursor();
+    c.mergeBlockFormat(f);
+}
+
+void RichTextBox::upTo(const QString &set, bool forward, bool negate)
+{
+    const QString t = text();
+    const int caret = selStart();
+    auto stops = [&](int i) { return set.contains(t[i]) != negate; };
+    int target = forward ? int(t.size()) : 0;
+    if (forward) {
+        for (int i = caret; i < t.size(); ++i)
+            if (stops(i)) {
+                target = i;
+                break;
+            }
+    } else {
+        for (int i = caret - 1; i >= 0; --i)
+            if (stops(i)) {
+                target = i + 1;
+                break;
+            }
+    }
+    setSelStart(target);
+}
+
+void RichTextBox::span(const QString &set, bool forward, bool negate)
+{
+    const QString t = text();
+    const int caret = selStart();
+    // With `negate` the run is over characters not in the set.
+    auto inRun = [&](int i) { return set.contains(t[i]) != negate; };
+    QTextCursor c = textCursor();
+    if (forward) {
+        int end = caret;
+        while (end < t.size() && inRun(end))
+            ++end;
+        c.setPosition(caret);
+        c.setPosition(end, QTextCursor::KeepAnchor);
+    } else {
+        int start = caret;
+        while (start > 0 && inRun(start - 1))
+            --start;
+        c.setPosition(caret);
+        c.setPosition(start, QTextCursor::KeepAnchor);
+    }
+    setTextCursor(c);
+}
+
+}

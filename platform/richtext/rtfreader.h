@@ -1,0 +1,140 @@
+// The one reader of the program's stored rich texts: the text renderer, the
+// printer, the reading window and the note editor all drive it.
+//
+// It does not interpret RTF in general. It relies on the layout the note
+// editor writes (rtfwriter.h): a header, the font table after the first
+// "fonttbl", the colour table at a fixed offset behind it, and a body of
+// control words and characters. It reports finished words (each with the
+// blank that ended it, its style and its link) and paragraph ends to a sink,
+// and never stops early on a text that breaks the layout: what went wrong is
+// listed with its position instead.
+#pragma once
+
+#include <QList>
+#include <QRgb>
+#include <QString>
+#include <QStringView>
+
+namespace platform::richtext {
+
+struct FontSpec {
+    QString face;      // empty: not given; whoever draws keeps the face it had
+    int charset = 0;
+    double size = 0;   // points; 0: not given
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool operator==(const FontSpec &) const = default;
+};
+
+struct TextStyle {
+    FontSpec font;
+    QRgb color = qRgb(0, 0, 0);
+    bool operator==(const TextStyle &) const = default;
+};
+
+// The default font "\plain" selects.
+FontSpec plainFont(double size = 12);
+
+enum class LinkKind { None = 0, Term = 1, Photo = 2, Video = 3 };
+
+struct Link {
+    LinkKind kind = LinkKind::None;
+    int number = 0;
+    bool isLink() const { return kind != LinkKind::None; }
+    // The key: the kind's digit and the number ("112" for term 12).
+    QString key() const;
+    // What a link label carries as its tag: the number alone ("12").
+    QString tag() const { return QString::number(number); }
+    bool operator==(const Link &) const = default;
+};
+
+struct Word {
+    QString text;   // with the blank that ended it, if a blank did
+    TextStyle style;
+    Link link;
+    int end = 0;    // read position (0-based) just after the word
+};
+
+// What the three marker characters "*", "#" and "@" mean to the caller.
+enum class Markers {
+    Links,     // they open and close links (the renderer)
+    Dropped,   // each marker and the number after it vanish (the printer)
+    Literal,   // ordinary characters (the rich-text control shows them)
+};
+
+struct FontEntry {
+    QString name;
+    int charset = 0;
+    bool operator==(const FontEntry &) const = default;
+};
+
+struct ReadOptions {
+    Markers markers = Markers::Links;
+    TextStyle startStyle;               // the style before the text sets one
+    FontSpec plain = plainFont();       // what "\plain" selects
+    bool keepTabs = false;              // "\tab" becomes a word of its own, "\t"
+};
+
+class ReadSink
+{
+public:
+    virtual ~ReadSink() = default;
+    virtual void word(const Word &word) = 0;
+    virtual void paragraphEnd(int position) = 0;
+    // Asked before each character of the body; false stops the reading there.
+    virtual bool keepReading() { return true; }
+};
+
+enum class Problem {
+    NoFontTable,            // no "fonttbl": the table was read from the 7th character
+    FontTableUnclosed,      // the text ended inside the font table
+    NoColourTable,          // no "\colortbl" where the colour table must start
+    BodyStartMissing,       // neither "\par" nor "\plain" after the colour table
+    BadEscape,              // "\'" not followed by two hexadecimal digits
+    ControlWordAtEnd,       // a control word ran to the end of the text
+    LinkClosedAtParagraph,  // a link still open at "\par" was closed there
+    LinkOpenAtEnd,          // a link was still open when the text ended
+};
+
+struct Issue {
+    Problem problem;
+    int position;   // 0-based index into the text
+    bool operator==(const Issue &) const = default;
+};
+
+struct ReadResult {
+    QList<FontEntry> fonts;   // entry 0 is the empty one; font N is entry N + 1
+    QList<QRgb> colours;      // entry 0 is black; colour N is entry N + 1
+    int bodyStart = 0;
+    TextStyle endStyle;       // the style the text left behind
+    QString droppedTail;      // what was still pending at the end (normally the closing brace)
+    bool stopped = false;     // the sink asked to stop
+    QList<Issue> issues;
+};
+
+ReadResult readStoredText(QStringView text, const ReadOptions &options, ReadSink &sink);
+
+// The same, collected: for callers that want the whole text at once.
+struct Token {
+    enum Kind { WordToken, ParagraphEnd } kind = WordToken;
+    Word word;   // only for WordToken
+};
+
+struct StoredText {
+    QList<Token> tokens;
+    ReadResult result;
+};
+
+StoredText readDocument(QStringView text, const ReadOptions &options = {});
+
+// Whether a text is rich text at all; anything else is shown as plain text.
+bool looksLikeRtf(QStringView text);
+
+// The link number after a marker, read from the next three characters:
+// blanks are skipped, the digits among them make the number (none: 0).
+// `consumed` is how far the reading moves on: the length of the number's
+// decimal text, or 0 for the number 0.
+int readLinkNumber(QStringView next3, int *consumed);
+
+}

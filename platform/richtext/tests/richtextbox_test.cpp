@@ -1,0 +1,192 @@
+#include "platform/richtext/richtextbox.h"
+#include "platform/richtext/rtfreader.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <gtest/gtest.h>
+
+using namespace platform::richtext;
+
+namespace {
+
+const QString kHeader = QStringLiteral(
+    "{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1029{\\fonttbl{\\f0\\fswiss\\fcharset238{\\*\\fname Arial;}Arial CE;}"
+    "{\\f1\\fswiss\\fcharset238{\\*\\fname Arial;}Arial CE;}}\r\n"
+    "{\\colortbl\\red0\\green0\\blue0;\\red255\\green0\\blue0;}\r\n");
+
+QString stored(const char *body) { return kHeader + QString::fromUtf8(body) + QStringLiteral("}"); }
+
+// Every character of the document with its format, paragraphs apart.
+QStringList formatsOf(const QTextDocument &doc)
+{
+    QStringList out;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        QString line;
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            const QFont font = f.font().resolve(doc.defaultFont());
+            line += QStringLiteral("%1[%2 %3%4%5%6 %7]")
+                        .arg(it.fragment().text(), font.family())
+                        .arg(font.pointSizeF())
+                        .arg(font.bold() ? "b" : "", font.italic() ? "i" : "", font.underline() ? "u" : "",
+                             f.foreground().color().name());
+        }
+        out << line;
+    }
+    return out;
+}
+
+}
+
+TEST(RichTextBox, StoredTextsShowWithMarkersAndWithoutTheClosingBrace)
+{
+    struct Row {
+        const char *name;
+        QString rtf;
+        const char *text;
+    };
+    const Row rows[] = {
+        {"LinksStayVisible", stored("\\pard\\plain\\f1\\fs20 P\\'f8idejte *12s\\'f9l* a pep\\'f8.\\par\r\n"),
+         "Přidejte *12sůl* a pepř."},
+        {"ParagraphsAndEmptyOnes", stored("\\pard\\plain a\\par\\par b\\par\r\n"), "a\n\nb"},
+        {"TabAndNoBreakSpace", stored("\\pard\\plain a\\tab b\\~c\\par\r\n"), "a\tb\u00a0c"},
+        {"TextWithoutFinalPar", stored("\\pard\\plain a\\par b"), "a\nb"},
+        {"PlainTextStaysPlain", QStringLiteral("Porce: 4\r\nsůl"), "Porce: 4\nsůl"},
+        {"EmptyText", QString(), ""},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        RichTextBox box(nullptr);
+        box.setTextRtf(r.rtf);
+        EXPECT_EQ(box.text(), QString::fromUtf8(r.text));
+    }
+}
+
+TEST(RichTextBox, SavedTextLoadsBackWithTheSameFormats)
+{
+    RichTextBox box(nullptr);
+    box.setTextRtf(stored("\\pard\\plain\\f1\\fs20 Dobr\\'fd \\b den\\b0 , \\cf1\\i\\fs28 \\'e8erven\\'fd\\par\r\n"
+                          "\\plain\\ul podtr\\'9een\\'fd *3x*\\par\r\n"));
+    RichTextBox again(nullptr);
+    again.setTextRtf(box.textRtf());
+    EXPECT_EQ(again.text(), box.text());
+    EXPECT_EQ(formatsOf(*again.document()), formatsOf(*box.document()));
+}
+
+TEST(RichTextBox, TypedNoteReadsBackThroughTheReaders)
+{
+    RichTextBox box(nullptr);
+    box.setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    box.show();
+    QTest::keyClicks(&box, QStringLiteral("Pridat 2*3 {vejce}"));
+    QTest::keyClick(&box, Qt::Key_Return);
+    QTest::keyClicks(&box, QStringLiteral("konec"));
+    for (Markers m : {Markers::Links, Markers::Dropped}) {
+        ReadOptions o;
+        o.markers = m;
+        const StoredText d = readDocument(box.textRtf(), o);
+        QString text;
+        for (const Token &t : d.tokens)
+            text += t.kind == Token::ParagraphEnd ? QStringLiteral("¶") : t.word.text;
+        EXPECT_EQ(text, QStringLiteral("Pridat 2*3 {vejce}¶konec¶"));
+        ASSERT_FALSE(d.tokens.isEmpty());
+        EXPECT_EQ(d.tokens[0].word.style.font.face, QStringLiteral("DejaVu Sans"));
+        EXPECT_EQ(d.tokens[0].word.style.font.size, 10);
+    }
+}
+
+TEST(RichTextBox, AppendingAtTheEndThroughTheSelection)
+{
+    RichTextBox box(nullptr);
+    box.setTextRtf(stored("\\pard\\plain prvn\\'ed\\par\r\n"));
+    box.setSelStart(int(box.text().size()));
+    box.setSelLength(0);
+    box.setSelText(QStringLiteral("\r\n\r\n"));
+    box.setSelRtf(stored("\\pard\\plain druh\\'fd\\par\r\n"));
+    box.setSelStart(int(box.text().size()));
+    box.setSelRtf(QStringLiteral(" a dost"));
+    EXPECT_EQ(box.text(), QStringLiteral("první\n\ndruhý a dost"));
+}
+
+TEST(RichTextBox, SelectionPropertiesCountPlainTextCharacters)
+{
+    RichTextBox box(nullptr);
+    box.setText(QStringLiteral("ab\r\ncd"));
+    box.setSelStart(1);
+    box.setSelLength(3);
+    EXPECT_EQ(box.selStart(), 1);
+    EXPECT_EQ(box.selLength(), 3);
+    EXPECT_EQ(box.selText(), QStringLiteral("b\nc"));
+    // The selected rich text is a stored text of its own.
+    RichTextBox copy(nullptr);
+    copy.setTextRtf(box.selRtf());
+    EXPECT_EQ(copy.text(), QStringLiteral("b\nc"));
+    box.setSelStart(99);
+    EXPECT_EQ(box.selStart(), 5);
+    EXPECT_EQ(box.selLength(), 0);
+    box.setSelLength(10);
+    EXPECT_EQ(box.selLength(), 0);
+}
+
+TEST(RichTextBox, UpToAndSpanFindMarkers)
+{
+    struct Row {
+        const char *name;
+        int caret;
+        bool span;
+        bool forward;
+        bool negate;
+        int start;
+        int length;
+    };
+    // "ab *12olej* cd": markers at 3 and 10.
+    const Row rows[] = {
+        {"UpToForwardStopsBeforeMarker", 0, false, true, false, 3, 0},
+        {"UpToForwardAtMarkerStays", 3, false, true, false, 3, 0},
+        {"UpToBackwardStopsAfterMarker", 8, false, false, false, 4, 0},
+        {"UpToForwardNothingGoesToEnd", 11, false, true, false, 14, 0},
+        {"UpToBackwardNothingGoesToStart", 2, false, false, false, 0, 0},
+        {"UpToNegatedStopsAtNonMember", 3, false, true, true, 4, 0},
+        {"SpanForwardOverNonMarkers", 4, true, true, true, 4, 6},
+        {"SpanBackwardOverNonMarkers", 8, true, false, true, 4, 4},
+        {"SpanForwardOverMarkers", 3, true, true, false, 3, 1},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        RichTextBox box(nullptr);
+        box.setText(QStringLiteral("ab *12olej* cd"));
+        box.setSelStart(r.caret);
+        if (r.span)
+            box.span(QStringLiteral("*#@"), r.forward, r.negate);
+        else
+            box.upTo(QStringLiteral("*#@"), r.forward, r.negate);
+        EXPECT_EQ(box.selStart(), r.start);
+        EXPECT_EQ(box.selLength(), r.length);
+    }
+}
+
+TEST(RichTextBox, EveryChangeOfTheTextIsReported)
+{
+    RichTextBox box(nullptr);
+    box.show();
+    QSignalSpy spy(&box, &RichTextBox::changed);
+    box.setText(QString());   // already empty: still a change, as the note editor expects
+    EXPECT_EQ(spy.count(), 1);
+    box.setTextRtf(stored("\\pard\\plain a\\par\r\n"));
+    EXPECT_EQ(spy.count(), 2);
+    QTest::keyClicks(&box, QStringLiteral("x"));
+    EXPECT_GE(spy.count(), 3);
+}
+
+TEST(RichTextBox, EmptiedNoteIsStoredAsAnEmptyDocument)
+{
+    RichTextBox box(nullptr);
+    box.setText(QString());
+    const QString rtf = box.textRtf();
+    EXPECT_TRUE(rtf.startsWith(QStringLiteral("{\\rtf1")));
+    RichTextBox again(nullptr);
+    again.setTextRtf(rtf);
+    EXPECT_EQ(again.text(), QString());
+}
