@@ -1,5 +1,7 @@
 #include "startup/basVesk.h"
 
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
 #include "platform/system/numbers.h"
 
 #include <QApplication>
@@ -14,6 +16,14 @@ QString CestaMedia;
 bool RezimS = false;
 QString PuvodniRozliseni;
 std::array<bool, 6> Nastaveni {};
+std::unique_ptr<platform::dao::Database> Databaze;
+
+bool NajdiZaznam(platform::dao::Recordset &Tabulka, long Klic)
+{
+    Tabulka.setIndex(QStringLiteral("primarykey"));
+    Tabulka.seek(QStringLiteral("="), QVariant::fromValue(static_cast<qlonglong>(Klic)));
+    return !Tabulka.noMatch();
+}
 
 float ZaokrouhliMnozstvi(float Mnozstvi)
 {
