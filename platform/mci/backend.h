@@ -1,0 +1,47 @@
+// What the multimedia control needs of a player: open a file, play, hold,
+// move, mute, close, and say when the medium ended or playing failed. The
+// real player is Qt Multimedia (qtbackend.h); tests use FakeBackend.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace platform::mci {
+
+class MediaBackend : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // A native file; a video is drawn into display when one is given. False
+    // and the reason when the file cannot be played.
+    virtual bool open(const QString &path, QWidget *display, QString *error) = 0;
+    virtual void close() = 0;
+    // From the current position. False and the reason when it cannot start.
+    virtual bool play(QString *error) = 0;
+    // Holds at the current position.
+    virtual void pause() = 0;
+    virtual void setPosition(qint64 ms) = 0;
+    virtual qint64 position() const = 0;
+    virtual qint64 length() const = 0;
+    virtual void setMuted(bool muted) = 0;
+
+signals:
+    // The medium played to its end.
+    void finished();
+    // Playing stopped on an error.
+    void failed(const QString &message);
+};
+
+using BackendFactory = std::function<std::unique_ptr<MediaBackend>()>;
+
+// Every control made after this call gets its player from factory; an empty
+// factory restores the Qt Multimedia player.
+void setBackendFactory(BackendFactory factory);
+std::unique_ptr<MediaBackend> createBackend();
+
+}

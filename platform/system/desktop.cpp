@@ -1,0 +1,112 @@
+#include "platform/system/desktop.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+namespace platform::system {
+
+void beep()
+{
+    QApplication::beep();
+}
+
+void sleep(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms > 0 ? ms : 0, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+QString commandLine(const QStringList &arguments)
+{
+    return arguments.mid(1).join(u' ');
+}
+
+QString commandLine()
+{
+    return commandLine(QCoreApplication::arguments());
+}
+
+std::optional<OsVersion> windowsVersion()
+{
+    return OsVersion { 2, 10, 0 };
+}
+
+QString inputBox(const QString &prompt, QWidget *parent)
+{
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(QString());
+    dialog.setLabelText(prompt);
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Storno"));
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.textValue();
+}
+
+QList<MessageButton> messageButtons(int style)
+{
+    const QString ok = QStringLiteral("OK"), cancel = QStringLiteral("Storno"), yes = QStringLiteral("Ano"),
+                  no = QStringLiteral("Ne"), abort = QStringLiteral("Přerušit"),
+                  retry = QStringLiteral("Opakovat"), ignore = QStringLiteral("Přeskočit");
+    switch (style % 16) {
+    case 1:
+        return { { ok, AnswerOk }, { cancel, AnswerCancel } };
+    case 2:
+        return { { abort, AnswerAbort }, { retry, AnswerRetry }, { ignore, AnswerIgnore } };
+    case 3:
+        return { { yes, AnswerYes }, { no, AnswerNo }, { cancel, AnswerCancel } };
+    case 4:
+        return { { yes, AnswerYes }, { no, AnswerNo } };
+    case 5:
+        return { { retry, AnswerRetry }, { cancel, AnswerCancel } };
+    default:
+        return { { ok, AnswerOk } };
+    }
+}
+
+std::optional<int> messageEscapeAnswer(int style)
+{
+    switch (style % 16) {
+    case 1: case 3: case 5:
+        return AnswerCancel;
+    case 2: case 4:
+        return std::nullopt;
+    default:
+        return AnswerOk;
+    }
+}
+
+int messageBox(const QString &text, int style, QWidget *parent)
+{
+    QMessageBox box(parent);
+    box.setWindowTitle(QString());
+    box.setText(text);
+    static const QMessageBox::Icon icons[] = { QMessageBox::NoIcon, QMessageBox::Critical, QMessageBox::Question,
+                                               QMessageBox::Warning, QMessageBox::Information };
+    const int icon = (style / 16) % 16;
+    box.setIcon(icon < 5 ? icons[icon] : QMessageBox::NoIcon);
+
+    QList<QPushButton *> buttons;
+    for (const MessageButton &b : messageButtons(style))
+        buttons.append(box.addButton(b.text, QMessageBox::ActionRole));
+    const int defaultButton = (style / 256) % 16;
+    box.setDefaultButton(buttons.value(defaultButton, buttons.first()));
+
+    const std::optional<int> escape = messageEscapeAnswer(style);
+    for (;;) {
+        box.exec();
+        const int index = buttons.indexOf(qobject_cast<QPushButton *>(box.clickedButton()));
+        if (index >= 0)
+            return messageButtons(style)[index].answer;
+        if (escape)
+            return *escape;
+    }
+}
+
+}

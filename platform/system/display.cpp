@@ -1,0 +1,187 @@
+#include "platform/system/display.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QSocketNotifier>
+#include <QWidget>
+
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace platform::system {
+
+namespace {
+
+// The black full-screen backdrop the 800 x 600 screen window sits in, centred.
+class Backdrop : public QWidget {
+public:
+    explicit Backdrop(QWidget *screenWindow) : m_window(screenWindow)
+    {
+        setObjectName(QStringLiteral("displayBackdrop"));
+        setAutoFillBackground(true);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, Qt::black);
+        setPalette(p);
+        setWindowTitle(screenWindow->windowTitle());
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *) override
+    {
+        if (m_window)
+            m_window->move((width() - m_window->width()) / 2, (height() - m_window->height()) / 2);
+    }
+
+private:
+    QPointer<QWidget> m_window;
+};
+
+struct Display {
+    std::optional<QSize> testMonitor;
+    int testTwips = 15;
+    bool switched = false;
+    QPointer<QWidget> window;
+    QPointer<Backdrop> backdrop;
+    std::function<void(bool)> handler;
+};
+
+Display &display()
+{
+    static Display d;
+    return d;
+}
+
+void defaultFullScreen(bool on)
+{
+    Display &d = display();
+    if (!d.window)
+        return;
+    QWidget *focus = QApplication::focusWidget();
+    if (on) {
+        if (d.backdrop)
+            return;
+        d.backdrop = new Backdrop(d.window);
+        const bool visible = d.window->isVisible();
+        d.window->setParent(d.backdrop);
+        d.backdrop->showFullScreen();
+        d.window->move((d.backdrop->width() - d.window->width()) / 2,
+                       (d.backdrop->height() - d.window->height()) / 2);
+        if (visible)
+            d.window->show();
+    } else {
+        if (!d.backdrop)
+            return;
+        const bool visible = d.window->isVisible();
+        d.window->setParent(nullptr);
+        if (visible)
+            d.window->show();
+        d.backdrop->deleteLater();
+        d.backdrop = nullptr;
+    }
+    d.window->activateWindow();
+    if (focus)
+        focus->setFocus();
+}
+
+int signalPipe[2] = { -1, -1 };
+
+extern "C" void onSignal(int sig)
+{
+    const char byte = static_cast<char>(sig);
+    [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
+}
+
+}
+
+QSize displaySize()
+{
+    const Display &d = display();
+    if (d.switched)
+        return QSize(800, 600);
+    if (d.testMonitor)
+        return *d.testMonitor;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->size() : QSize(800, 600);
+}
+
+static int twipsPerPixel(bool horizontal)
+{
+    const Display &d = display();
+    if (d.testMonitor)
+        return d.testTwips;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const double dpi = !screen ? 96.0 : horizontal ? screen->logicalDotsPerInchX() : screen->logicalDotsPerInchY();
+    return dpi > 0 ? qRound(1440.0 / dpi) : 15;
+}
+
+int twipsPerPixelX() { return twipsPerPixel(true); }
+int twipsPerPixelY() { return twipsPerPixel(false); }
+
+void setDisplayForTesting(std::optional<QSize> monitor, int twipsPerPixel)
+{
+    display().testMonitor = monitor;
+    display().testTwips = twipsPerPixel;
+}
+
+void setScreenWindow(QWidget *window)
+{
+    display().window = window;
+}
+
+void setFullScreenHandler(std::function<void(bool)> handler)
+{
+    display().handler = std::move(handler);
+}
+
+bool changeDisplayMode(int width, int height)
+{
+    Display &d = display();
+    const bool on = width == 800 && height == 600;
+    if (on == d.switched)
+        return false;
+    d.switched = on;
+    if (d.handler)
+        d.handler(on);
+    else
+        defaultFullScreen(on);
+    return true;
+}
+
+bool isDisplaySwitched()
+{
+    return display().switched;
+}
+
+void restoreDisplay()
+{
+    if (isDisplaySwitched())
+        changeDisplayMode(0, 0);
+}
+
+void restoreDisplayOnSignals()
+{
+    if (signalPipe[0] >= 0 || ::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, qApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
+        char sig = 0;
+        if (::read(signalPipe[0], &sig, 1) != 1)
+            return;
+        restoreDisplay();
+        // End by the signal itself, so whoever sent it sees how the program ended.
+        std::signal(sig, SIG_DFL);
+        std::raise(sig);
+    });
+    for (int sig : { SIGINT, SIGTERM, SIGHUP }) {
+        struct sigaction action {};
+        action.sa_handler = onSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        ::sigaction(sig, &action, nullptr);
+    }
+}
+
+}

@@ -1,0 +1,41 @@
+// Display modes. The current display size is the real monitor's. "Switching
+// to 800 x 600" shows the program's screen window full screen, its 800 x 600
+// picture centred on black; switching to any other mode leaves full screen.
+// Nothing is persistent: the switch is undone on every way out, a signal
+// (SIGINT, SIGTERM, SIGHUP) included.
+#pragma once
+
+#include <QSize>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace platform::system {
+
+// Pixels of the display: the monitor's, or 800 x 600 while switched.
+QSize displaySize();
+// 15 at 96 dots per inch; 12 with large fonts (120 dpi).
+int twipsPerPixelX();
+int twipsPerPixelY();
+
+// Tests: a monitor of this size and font scale instead of the real one.
+void setDisplayForTesting(std::optional<QSize> monitor, int twipsPerPixel = 15);
+
+// The window that goes full screen when the display is switched.
+void setScreenWindow(QWidget *window);
+// Replaces what switching does (tests); it gets true for full screen, false
+// for back. An empty function restores the default.
+void setFullScreenHandler(std::function<void(bool)> handler);
+
+// 800 x 600 switches, any other size switches back. False when nothing changed.
+bool changeDisplayMode(int width, int height);
+bool isDisplaySwitched();
+// Switches back when switched; safe to call any number of times.
+void restoreDisplay();
+
+// From now on SIGINT, SIGTERM and SIGHUP switch the display back before the
+// program ends by the signal. Needs a running application.
+void restoreDisplayOnSignals();
+
+}

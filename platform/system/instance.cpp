@@ -1,0 +1,57 @@
+#include "platform/system/instance.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace platform::system {
+
+InstanceLock::InstanceLock(const QString &lockFile)
+{
+    const QByteArray path = QFile::encodeName(lockFile);
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return;
+    }
+    m_fd = fd;
+}
+
+InstanceLock::~InstanceLock()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);  // closing the descriptor releases the lock
+}
+
+InstanceLock::InstanceLock(InstanceLock &&other) noexcept : m_fd(other.m_fd)
+{
+    other.m_fd = -1;
+}
+
+InstanceLock &InstanceLock::operator=(InstanceLock &&other) noexcept
+{
+    if (this != &other) {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = other.m_fd;
+        other.m_fd = -1;
+    }
+    return *this;
+}
+
+QString InstanceLock::defaultLockFile()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())  // a shared folder: the user's id keeps users apart
+        return QDir(QDir::tempPath()).filePath(QStringLiteral("vesk-%1.lock").arg(::getuid()));
+    QDir().mkpath(folder);
+    return QDir(folder).filePath(QStringLiteral("vesk.lock"));
+}
+
+}

@@ -1,0 +1,35 @@
+// The machine as the program sees it: its application folder, the drive map
+// and the registry values of its settings file (vesk.ini in the application
+// folder), and the optical discs mounted at start. Set up once by the start
+// procedure; first use without it sets up from the running program's folder.
+#pragma once
+
+#include "platform/system/paths.h"
+
+#include <QString>
+#include <optional>
+
+namespace platform::system {
+
+class IniFile;
+
+// Reads <appFolder>/vesk.ini and /proc/mounts.
+void setUpMachine(const QString &appFolder);
+// For tests: a given settings text and optical mounts instead of the real ones.
+void setUpMachine(const QString &appFolder, const IniFile &settings, const QStringList &opticalMounts);
+
+// The application folder, native, ending in "/".
+QString applicationFolder();
+const DriveMap &drives();
+
+// A stored value of [Registry] in the settings file; nullopt (a missing key)
+// when the file or the value is missing.
+std::optional<QString> registryValue(const QString &name);
+
+// The native file of a Windows path (see DriveMap::resolve; relative paths go
+// below the current folder); empty when it has none.
+QString nativePath(const QString &windowsPath);
+bool fileExists(const QString &windowsPath);
+DriveType driveType(const QString &root);
+
+}
