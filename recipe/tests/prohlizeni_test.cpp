@@ -1,5 +1,7 @@
 #include "recipe/prohlizeni.h"
 
+#include "recipe/tests/tisk_qstring.h"
+
 #include <gtest/gtest.h>
 
 using namespace prohlizeni;

@@ -1,5 +1,7 @@
 #include "recipe/umisteni.h"
 
+#include "recipe/tests/tisk_qstring.h"
+
 #include <gtest/gtest.h>
 
 using namespace umisteni;
