@@ -1,0 +1,110 @@
+// The recipe screen: one recipe at a time, its title across the top, one of
+// eight sections in the content box picRecept, the tabs on the right and the
+// main buttons at the bottom. Loaded once at start, laid out once by
+// PripravRecept, then shown by Zobraz and hidden by Skryj for the whole run.
+//
+// Sections (AktTab): 0 Foto, 1 Postup, 2 Servis, 3 Odkazy, 4 Víno, 5 Nákup,
+// 6 Nářadí, 7 Pozn. Keyboard cursor (KurzorPoz): 0-7 the tab of section
+// 7 - KurzorPoz, 8-12 main button KurzorPoz - 7.
+#pragma once
+
+#include "platform/dao/recordset.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/controlarray.h"
+#include "platform/forms/form.h"
+#include "platform/forms/image.h"
+#include "platform/forms/imagelist.h"
+#include "platform/forms/label.h"
+#include "platform/forms/picturebox.h"
+#include "recipe/RtfOvladac.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+class frmRecept : public platform::forms::Form
+{
+    Q_OBJECT
+public:
+    frmRecept();
+    ~frmRecept() override;
+
+    // Opens recipe Recept as a modeless screen on the window stack; an ID that
+    // is not in Recepty shows nothing.
+    void Zobraz(int16_t Recept);
+    // Closes the shown recipe.
+    void Skryj();
+
+    // Handlers, public because other windows and the keyboard path call them.
+    void Form_MouseMove(int Button, int Shift, double X, double Y);
+    void Form_KeyDown(int &KeyCode, int Shift);
+    void Form_KeyPress(int &KeyAscii);
+    void imgBtn_Click(int Index);
+    void lblIkona_Click(int Index);
+    void imgBtn_MouseMove(int Index, int Button, int Shift, double X, double Y);
+    void lblIkona_MouseMove(int Index, int Button, int Shift, double X, double Y);
+    void imgBtnHlavni_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void imgBtnHlavni_MouseUp(int Index, int Button, int Shift, double X, double Y);
+    void imgBtnHlavni_Click(int Index);
+    void optOdkaz_Click(int Index);
+    void picRecept_MouseMove(int Button, int Shift, double X, double Y);
+
+    // --- shopping list, portions, note, keyboard cursor (recipe/frmRecept_*.cpp) ---
+    void ZobrazSuroviny(float koef);
+    void imgPrepocet_Click(int Index);
+    void imgPrepocet_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void imgPrepocet_MouseUp(int Index, int Button, int Shift, double X, double Y);
+    void imgKgLzice_Click();
+    void cmdUloz_Click(int Index);
+    void RtfPozn_Change();
+    void NastavKurzor();
+    void PosunVyber(int smer);
+    void CtiPolozku();
+    // --- end of the shopping list, portions, note, keyboard cursor block ---
+
+    // Controls (places and designer values: PripravRecept and the constructor).
+    platform::forms::PictureBox *picRecept;
+    platform::forms::ControlArray<platform::forms::Label> *lblIkona;       // 0-7 tab captions
+    platform::forms::ControlArray<platform::forms::Image> *imgBtn;         // 0-7 tab pictures
+    platform::forms::ImageList *ImageList1;                                // 1 at rest, 2 under the pointer
+    platform::forms::ControlArray<platform::forms::Image> *imgPrepocet;    // 2, 4, 6, 8, 10 portions
+    platform::forms::Image *imgKgLzice;                                    // units button
+    RtfOvladac *RtfPozn;                                                   // note editor; tag "1" = changed
+    platform::forms::ControlArray<platform::forms::CommandButton> *cmdUloz;  // 0 "&Ulož", 1 "&Storno"
+    platform::forms::Image *ImgCepice;
+    platform::forms::ControlArray<platform::forms::Image> *imgBtnHlavni;   // 1-5 main buttons
+    platform::forms::ControlArray<platform::forms::OptionButton> *optOdkaz;  // auxiliary recipes, from 1
+
+    // State shared by the recipe view. Every member starts zero, false or
+    // empty and keeps its value while the screen is hidden; ZvolPorce and
+    // JednotkyKg carry over from one recipe to the next.
+    int16_t ZvyraznenyBtn = 0;   // tab with the pointer-over look; 100 none
+    platform::forms::Picture picPodklad;  // background of the content box
+    uint8_t AktTab = 0;          // shown section
+    uint8_t ZvolPorce = 0;       // 2, 4, 6, 8, or 10 = the number in imgPrepocet(10)'s tag
+    uint8_t PorceRecept = 0;     // portions the stored amounts are for
+    int16_t AktOdkaz = 0;        // shown auxiliary-recipe option; -5 while rebuilding
+    bool JednotkyKg = false;     // amounts in grams, else in spoons
+    int16_t KurzorPoz = 0;       // keyboard cursor 0-12
+    bool SberTextu = false;      // the ingredient list is gathered into SbranyText
+    QString SbranyText;
+    std::unique_ptr<platform::dao::Recordset> rsRecepty;  // table Recepty on the shown recipe
+    bool PodVyber = false;       // an Up/Down choice inside the section is active
+    int16_t IDReceptu = 0;
+    int16_t PodVyberPorce = 0;   // 2-10 portion buttons, 12 units button
+    bool EditPoznamky = false;   // the note editor is open
+
+protected:
+    void onLoad() override;
+
+private:
+    void ZrusZvyrazneni();
+    void ZobrazText(const QString &TextRtf);
+    void ZobrazOdkazy();
+    void ZobrazNaradi();
+    void NakresliTitulek(const QString &titulek);
+    void VycistiSekci();
+    void OtazkaPoznamky();
+    int ZvolenePorce() const;
+    bool JeOtevreny() const;
+};
