@@ -1,6 +1,7 @@
 #include "recipe/suroviny_data.h"
 
 #include "platform/dao/database.h"
+#include "recipe/basRecepty.h"
 
 namespace suroviny {
 
@@ -17,14 +18,7 @@ std::unique_ptr<Recordset> Tabulka(Database &db, const QString &jmeno)
     return rs;
 }
 
-// A link of 0 or Null names nothing.
-qlonglong Odkaz(const Recordset &rs, const QString &pole)
-{
-    const auto f = rs.fields(pole);
-    return f.isNull() ? 0 : f.toLongLong();
-}
-
-std::optional<QString> Nazev(Recordset &tabulka, qlonglong klic)
+std::optional<QString> Nazev(Recordset &tabulka, int klic)
 {
     if (klic <= 0 || !tabulka.isOpen())
         return std::nullopt;
@@ -41,30 +35,21 @@ std::optional<QString> Nazev(Recordset &tabulka, qlonglong klic)
 std::vector<RadekSuroviny> NactiSuroviny(Database &db, int idReceptu, bool jednotkyKg)
 {
     std::vector<RadekSuroviny> radky;
+    const auto spoj = basRecepty::NactiSpojSur(db, idReceptu);
+    if (spoj.empty())
+        return radky;
     auto suroviny = Tabulka(db, QStringLiteral("Suroviny"));
     auto nahrady = Tabulka(db, QStringLiteral("Suroviny"));
     auto upresneni = Tabulka(db, QStringLiteral("Upresneni"));
     auto jednotky = Tabulka(db, QStringLiteral("Jednotky"));
-    auto spoj = db.openRecordset(QStringLiteral("SELECT * FROM SpojSur WHERE ID_Receptu = ?"), {idReceptu},
-                                 RecordsetType::Dynaset);
-    if (!spoj->isOpen())
-        return radky;
-
-    const QString poleJednotky = jednotkyKg ? QStringLiteral("ID_JdnKg") : QStringLiteral("ID_Jdnlzice");
-    const QString poleMnozstvi = jednotkyKg ? QStringLiteral("MnozstviKg") : QStringLiteral("MnozstviLzice");
-    for (spoj->moveFirst(); !spoj->eof(); spoj->moveNext()) {
+    radky.reserve(spoj.size());
+    for (const basRecepty::RadekSpojSur &s : spoj) {
         RadekSuroviny r;
-        r.polozka = Nazev(*suroviny, Odkaz(*spoj, QStringLiteral("ID_Polozky")));
-        r.upresneni = Nazev(*upresneni, Odkaz(*spoj, QStringLiteral("ID_Upresneni")));
-        r.jednotka = Nazev(*jednotky, Odkaz(*spoj, poleJednotky));
-        const auto mnozstvi = spoj->fields(poleMnozstvi);
-        if (!mnozstvi.isNull()) {
-            bool ok = false;
-            const double m = mnozstvi.value().toDouble(&ok);
-            if (ok)
-                r.mnozstvi = m;
-        }
-        r.nahrada = Nazev(*nahrady, Odkaz(*spoj, QStringLiteral("ID_nahrSur")));
+        r.polozka = Nazev(*suroviny, s.ID_Polozky);
+        r.upresneni = Nazev(*upresneni, s.ID_Upresneni);
+        r.jednotka = Nazev(*jednotky, jednotkyKg ? s.ID_JdnKg : s.ID_Jdnlzice);
+        r.mnozstvi = jednotkyKg ? s.MnozstviKg : s.MnozstviLzice;
+        r.nahrada = Nazev(*nahrady, s.ID_nahrSur);
         radky.push_back(std::move(r));
     }
     return radky;
