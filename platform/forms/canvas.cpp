@@ -1,0 +1,325 @@
+#include "platform/forms/canvas.h"
+#include "platform/forms/color.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QWidget>
+#include <QtMath>
+
+namespace platform::forms {
+
+namespace {
+constexpr int kDotsPerMeter96 = 3780;
+
+QImage blankImage(QSize size)
+{
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    img.setDotsPerMeterX(kDotsPerMeter96);
+    img.setDotsPerMeterY(kDotsPerMeter96);
+    img.fill(Qt::transparent);
+    return img;
+}
+
+QFont drawingFont(const FontSpec &spec, int characterExtra)
+{
+    QFont f = spec.toQFont();
+    if (characterExtra != 0)
+        f.setLetterSpacing(QFont::AbsoluteSpacing, characterExtra);
+    return f;
+}
+}
+
+Canvas::Canvas(QWidget *surface) : m_surface(surface) {}
+
+void Canvas::setScaleMode(ScaleMode mode)
+{
+    if (mode == ScaleMode::User && m_scale.mode != ScaleMode::User) {
+        const ScaleSystem s = scaleSystem();
+        m_scale.left = 0;
+        m_scale.top = 0;
+        m_scale.width = s.scaleWidth();
+        m_scale.height = s.scaleHeight();
+    }
+    m_scale.mode = mode;
+}
+
+double Canvas::scaleLeft() const { return scaleSystem().scaleLeft(); }
+double Canvas::scaleTop() const { return scaleSystem().scaleTop(); }
+double Canvas::scaleWidth() const { return scaleSystem().scaleWidth(); }
+double Canvas::scaleHeight() const { return scaleSystem().scaleHeight(); }
+
+void Canvas::setScaleLeft(double v)
+{
+    setScaleMode(ScaleMode::User);
+    m_scale.left = v;
+}
+
+void Canvas::setScaleTop(double v)
+{
+    setScaleMode(ScaleMode::User);
+    m_scale.top = v;
+}
+
+void Canvas::setScaleWidth(double v)
+{
+    setScaleMode(ScaleMode::User);
+    if (v != 0)
+        m_scale.width = v;
+}
+
+void Canvas::setScaleHeight(double v)
+{
+    setScaleMode(ScaleMode::User);
+    if (v != 0)
+        m_scale.height = v;
+}
+
+ScaleSystem Canvas::scaleSystem() const
+{
+    ScaleSystem s = m_scale;
+    s.pixels = m_surface->size();
+    return s;
+}
+
+double Canvas::scaleX(double value, ScaleMode from, std::optional<ScaleMode> to) const
+{
+    return convertX(value, from, to.value_or(m_scale.mode), scaleSystem());
+}
+
+double Canvas::scaleY(double value, ScaleMode from, std::optional<ScaleMode> to) const
+{
+    return convertY(value, from, to.value_or(m_scale.mode), scaleSystem());
+}
+
+void Canvas::setAutoRedraw(bool on)
+{
+    m_autoRedraw = on;
+}
+
+void Canvas::setBackColor(long bgr)
+{
+    m_backColor = bgr;
+    resetPersistent();
+    m_transient.fill(Qt::transparent);
+    m_surface->update();
+}
+
+void Canvas::setForeColor(long bgr)
+{
+    m_foreColor = bgr;
+}
+
+void Canvas::setDrawWidth(int pixels)
+{
+    m_drawWidth = qMax(1, pixels);
+}
+
+void Canvas::setPicture(const Picture &picture)
+{
+    m_picture = picture;
+    resetPersistent();
+    m_surface->update();
+}
+
+void Canvas::ensureSize() const
+{
+    const QSize size = m_surface->size();
+    if (m_persistent.size() == size)
+        return;
+    const QImage oldPersistent = m_persistent;
+    const QImage oldTransient = m_transient;
+    m_persistent = blankImage(size);
+    m_transient = blankImage(size);
+    resetPersistent();
+    QPainter p(&m_persistent);
+    p.drawImage(0, 0, oldPersistent);
+    p.end();
+    QPainter t(&m_transient);
+    t.drawImage(0, 0, oldTransient);
+}
+
+void Canvas::resetPersistent() const
+{
+    if (m_persistent.isNull())
+        return;
+    m_persistent.fill(colorFromBgr(m_backColor));
+    if (!m_picture.isNull()) {
+        QPainter p(&m_persistent);
+        p.drawImage(0, 0, m_picture.image());
+    }
+}
+
+QImage &Canvas::target()
+{
+    ensureSize();
+    m_surface->update();
+    return m_autoRedraw ? m_persistent : m_transient;
+}
+
+QPointF Canvas::toPixels(double x, double y) const
+{
+    const ScaleSystem s = scaleSystem();
+    return QPointF(s.toPixelX(x), s.toPixelY(y));
+}
+
+void Canvas::cls()
+{
+    ensureSize();
+    if (m_autoRedraw)
+        resetPersistent();
+    m_transient.fill(Qt::transparent);
+    m_currentX = scaleLeft();
+    m_currentY = scaleTop();
+    m_surface->update();
+}
+
+void Canvas::line(double x1, double y1, double x2, double y2, std::optional<long> color)
+{
+    QImage &img = target();
+    m_currentX = x2;
+    m_currentY = y2;
+    if (img.isNull())
+        return;
+    QPainter p(&img);
+    p.setPen(QPen(colorFromBgr(color.value_or(m_foreColor)), m_drawWidth, Qt::SolidLine, Qt::SquareCap));
+    p.drawLine(toPixels(x1, y1).toPoint(), toPixels(x2, y2).toPoint());
+}
+
+void Canvas::lineTo(double x2, double y2, std::optional<long> color)
+{
+    line(m_currentX, m_currentY, x2, y2, color);
+}
+
+void Canvas::box(double x1, double y1, double x2, double y2, std::optional<long> color, bool filled)
+{
+    QImage &img = target();
+    m_currentX = x2;
+    m_currentY = y2;
+    if (img.isNull())
+        return;
+    const QPoint a = toPixels(x1, y1).toPoint();
+    const QPoint b = toPixels(x2, y2).toPoint();
+    const QRect r = QRect(a, b).normalized(); // both corners included
+    const QColor c = colorFromBgr(color.value_or(m_foreColor));
+    QPainter p(&img);
+    if (filled) {
+        p.fillRect(r, c);
+        return;
+    }
+    p.setPen(QPen(c, m_drawWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawRect(QRectF(r.topLeft(), QSizeF(r.width() - 1, r.height() - 1)));
+}
+
+void Canvas::paintPicture(const Picture &picture, double x, double y)
+{
+    if (picture.isNull())
+        return;
+    const ScaleSystem s = scaleSystem();
+    paintPicture(picture, x, y, s.lengthFromPixelsX(picture.pixelSize().width()),
+                 s.lengthFromPixelsY(picture.pixelSize().height()));
+}
+
+void Canvas::paintPicture(const Picture &picture, double x, double y, double w, double h)
+{
+    if (picture.isNull())
+        return;
+    const ScaleSystem s = scaleSystem();
+    paintPicture(picture, x, y, w, h, 0, 0, s.lengthFromPixelsX(picture.pixelSize().width()),
+                 s.lengthFromPixelsY(picture.pixelSize().height()));
+}
+
+void Canvas::paintPicture(const Picture &picture, double x, double y, double w, double h, double sx,
+                          double sy, double sw, double sh)
+{
+    QImage &img = target();
+    if (picture.isNull() || img.isNull())
+        return;
+    const ScaleSystem s = scaleSystem();
+    // Destination and source as signed pixel rectangles; each negative extent mirrors.
+    const QPoint d0 = toPixels(x, y).toPoint();
+    const int dw = qRound(s.lengthToPixelsX(w));
+    const int dh = qRound(s.lengthToPixelsY(h));
+    const int px = qRound(s.lengthToPixelsX(sx));
+    const int py = qRound(s.lengthToPixelsY(sy));
+    const int pw = qRound(s.lengthToPixelsX(sw));
+    const int ph = qRound(s.lengthToPixelsY(sh));
+    if (dw == 0 || dh == 0 || pw == 0 || ph == 0)
+        return;
+    const bool flipX = (dw < 0) != (pw < 0);
+    const bool flipY = (dh < 0) != (ph < 0);
+    const QRect dest = QRect(QPoint(qMin(d0.x(), d0.x() + dw), qMin(d0.y(), d0.y() + dh)),
+                             QSize(qAbs(dw), qAbs(dh)));
+    const QRect src = QRect(QPoint(qMin(px, px + pw), qMin(py, py + ph)), QSize(qAbs(pw), qAbs(ph)));
+    QImage part = picture.image().copy(src);
+    if (flipX || flipY)
+        part = part.mirrored(flipX, flipY);
+    QPainter p(&img);
+    p.drawImage(dest, part);
+}
+
+void Canvas::drawText(const QString &text)
+{
+    QImage &img = target();
+    const QFont f = drawingFont(m_font, m_characterExtra);
+    const QFontMetricsF fm(f);
+    const ScaleSystem s = scaleSystem();
+    if (!img.isNull() && !text.isEmpty()) {
+        QPointF at = toPixels(m_currentX, m_currentY);
+        if (m_textAlign == TextAlign::Top)
+            at.ry() += fm.ascent();
+        QPainter p(&img);
+        p.setFont(f);
+        p.setPen(colorFromBgr(m_foreColor));
+        p.drawText(QPointF(qRound(at.x()), qRound(at.y())), text);
+    }
+    m_currentX += s.lengthFromPixelsX(fm.horizontalAdvance(text));
+}
+
+void Canvas::print(const QString &text)
+{
+    drawText(text);
+}
+
+void Canvas::printLine(const QString &text)
+{
+    drawText(text);
+    const QFontMetricsF fm(drawingFont(m_font, m_characterExtra));
+    m_currentX = scaleLeft();
+    m_currentY += scaleSystem().lengthFromPixelsY(qRound(fm.lineSpacing()));
+}
+
+double Canvas::textWidth(const QString &text) const
+{
+    const QFontMetricsF fm(drawingFont(m_font, m_characterExtra));
+    double widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        widest = qMax(widest, fm.horizontalAdvance(QString(line).remove(QLatin1Char('\r'))));
+    return scaleSystem().lengthFromPixelsX(widest);
+}
+
+double Canvas::textHeight(const QString &text) const
+{
+    const QFontMetricsF fm(drawingFont(m_font, m_characterExtra));
+    const int lines = qMax<qsizetype>(1, text.count(QLatin1Char('\n')) + 1);
+    return scaleSystem().lengthFromPixelsY(lines * qRound(fm.lineSpacing()));
+}
+
+QImage Canvas::image() const
+{
+    ensureSize();
+    QImage out = m_persistent;
+    if (out.isNull())
+        return out;
+    QPainter p(&out);
+    p.drawImage(0, 0, m_transient);
+    return out;
+}
+
+void Canvas::paint(QPainter &painter) const
+{
+    ensureSize();
+    painter.drawImage(0, 0, m_persistent);
+    painter.drawImage(0, 0, m_transient);
+}
+
+}

@@ -1,0 +1,304 @@
+#include "platform/forms/control.h"
+#include "platform/forms/eventrouter.h"
+#include "platform/forms/form.h"
+#include "platform/forms/guard.h"
+#include "platform/forms/keys.h"
+#include "platform/forms/paintedwidget.h"
+#include "platform/forms/screen.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QHash>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QtMath>
+
+namespace platform::forms {
+
+namespace {
+QHash<const QWidget *, Control *> &widgetControls()
+{
+    static QHash<const QWidget *, Control *> map;
+    return map;
+}
+
+Qt::CursorShape cursorShape(int pointer)
+{
+    switch (pointer) {
+    case 2: return Qt::CrossCursor;
+    case 3: return Qt::IBeamCursor;
+    case 5: case 15: return Qt::SizeAllCursor;
+    case 6: return Qt::SizeBDiagCursor;
+    case 7: return Qt::SizeVerCursor;
+    case 8: return Qt::SizeFDiagCursor;
+    case 9: return Qt::SizeHorCursor;
+    case 10: return Qt::UpArrowCursor;
+    case 11: return Qt::WaitCursor;
+    case 12: return Qt::ForbiddenCursor;
+    case 13: return Qt::BusyCursor;
+    case 14: return Qt::WhatsThisCursor;
+    default: return Qt::ArrowCursor;
+    }
+}
+}
+
+void PaintedWidget::paintEvent(QPaintEvent *)
+{
+    if (!m_painter)
+        return;
+    QPainter p(this);
+    m_painter(p);
+}
+
+void PaintedWidget::mousePressEvent(QMouseEvent *e) { e->accept(); }
+void PaintedWidget::mouseReleaseEvent(QMouseEvent *e) { e->accept(); }
+void PaintedWidget::mouseDoubleClickEvent(QMouseEvent *e) { e->accept(); }
+void PaintedWidget::mouseMoveEvent(QMouseEvent *e) { e->accept(); }
+
+Control::Control(Control *container, const QString &name, QWidget *widget)
+    : QObject(container), m_container(container), m_widget(widget)
+{
+    setObjectName(name);
+    if (!m_widget)
+        return;
+    QWidget *parent = container ? container->clientWidget() : Screen::host();
+    m_widget->setParent(parent);
+    m_widget->setMouseTracking(true);
+    m_widget->setAttribute(Qt::WA_NoMousePropagation);
+    widgetControls().insert(m_widget, this);
+    if (parent && parent->isVisible())
+        m_widget->show();
+}
+
+Control::~Control()
+{
+    if (m_widget) {
+        widgetControls().remove(m_widget);
+        delete m_widget.data();
+    }
+}
+
+void Control::attachWidget(QWidget *w)
+{
+    w->setMouseTracking(true);
+}
+
+Control *Control::fromWidget(const QWidget *w)
+{
+    const auto &map = widgetControls();
+    for (; w; w = w->parentWidget()) {
+        if (Control *c = map.value(w))
+            return c;
+    }
+    return nullptr;
+}
+
+Form *Control::form() const
+{
+    const Control *c = this;
+    while (c && !qobject_cast<const Form *>(c))
+        c = c->container();
+    return const_cast<Form *>(qobject_cast<const Form *>(c));
+}
+
+ScaleSystem Control::innerScale() const
+{
+    ScaleSystem s;
+    s.mode = ScaleMode::Twips;
+    if (QWidget *w = clientWidget())
+        s.pixels = w->size();
+    return s;
+}
+
+ScaleSystem Control::containerScale() const
+{
+    if (m_container)
+        return m_container->innerScale();
+    ScaleSystem s;
+    s.mode = ScaleMode::Twips;
+    s.pixels = QSize(Screen::kWidthPixels, Screen::kHeightPixels);
+    return s;
+}
+
+double Control::left() const
+{
+    return m_widget ? containerScale().fromPixelX(m_widget->x()) : 0.0;
+}
+
+double Control::top() const
+{
+    return m_widget ? containerScale().fromPixelY(m_widget->y()) : 0.0;
+}
+
+double Control::width() const
+{
+    return m_widget ? containerScale().lengthFromPixelsX(m_widget->width()) : 0.0;
+}
+
+double Control::height() const
+{
+    return m_widget ? containerScale().lengthFromPixelsY(m_widget->height()) : 0.0;
+}
+
+void Control::setLeft(double v) { move(v, top(), width(), height()); }
+void Control::setTop(double v) { move(left(), v, width(), height()); }
+void Control::setWidth(double v) { move(left(), top(), v, height()); }
+void Control::setHeight(double v) { move(left(), top(), width(), v); }
+
+void Control::move(double left, std::optional<double> top, std::optional<double> width,
+                   std::optional<double> height)
+{
+    if (!m_widget)
+        return;
+    const ScaleSystem s = containerScale();
+    const int x = qRound(s.toPixelX(left));
+    const int y = top ? qRound(s.toPixelY(*top)) : m_widget->y();
+    const int w = width ? qMax(0, qRound(s.lengthToPixelsX(*width))) : m_widget->width();
+    const int h = height ? qMax(0, qRound(s.lengthToPixelsY(*height))) : m_widget->height();
+    m_widget->setGeometry(x, y, w, h);
+}
+
+void Control::setContainer(Control *container)
+{
+    if (!container || container == this || !m_widget)
+        return;
+    const double l = left(), t = top(), w = width(), h = height();
+    m_container = container;
+    setParent(container);
+    m_widget->setParent(container->clientWidget());
+    move(l, t, w, h);
+    m_widget->setVisible(m_visible);
+}
+
+void Control::setVisible(bool visible)
+{
+    m_visible = visible;
+    if (m_widget)
+        m_widget->setVisible(visible);
+}
+
+void Control::setEnabled(bool enabled)
+{
+    m_enabled = enabled;
+    if (m_widget) {
+        m_widget->setEnabled(enabled);
+        // A disabled control passes the mouse to its container, as the program expects.
+        m_widget->setAttribute(Qt::WA_NoMousePropagation, enabled);
+    }
+}
+
+void Control::setToolTipText(const QString &text)
+{
+    m_toolTip = text;
+    if (m_widget)
+        m_widget->setToolTip(text);
+}
+
+void Control::setMousePointer(int value)
+{
+    m_mousePointer = value;
+    updateCursor();
+}
+
+void Control::setMouseIcon(const Picture &icon)
+{
+    m_mouseIcon = icon;
+    updateCursor();
+}
+
+void Control::updateCursor()
+{
+    if (!m_widget)
+        return;
+    if (m_mousePointer == PointerDefault || (m_mousePointer == PointerCustom && m_mouseIcon.isNull()))
+        m_widget->unsetCursor();
+    else if (m_mousePointer == PointerCustom)
+        m_widget->setCursor(m_mouseIcon.cursor());
+    else
+        m_widget->setCursor(cursorShape(m_mousePointer));
+}
+
+void Control::zOrder(int position)
+{
+    if (!m_widget)
+        return;
+    if (position == 0)
+        m_widget->raise();
+    else
+        m_widget->lower();
+}
+
+void Control::setFocus()
+{
+    if (!m_widget || !m_visible || !m_enabled)
+        return;
+    QWidget *w = m_widget->focusProxy() ? m_widget->focusProxy() : m_widget.data();
+    w->setFocus(Qt::OtherFocusReason);
+}
+
+bool Control::hasFocus() const
+{
+    if (!m_widget)
+        return false;
+    const QWidget *f = QApplication::focusWidget();
+    return f && fromWidget(f) == this;
+}
+
+void Control::refresh()
+{
+    if (m_widget)
+        m_widget->repaint();
+}
+
+void Control::copyFrom(const Control &other)
+{
+    if (m_widget && other.m_widget)
+        m_widget->setGeometry(other.m_widget->geometry());
+    m_tag = other.m_tag;
+    setToolTipText(other.m_toolTip);
+    m_mouseIcon = other.m_mouseIcon;
+    setMousePointer(other.m_mousePointer);
+    setEnabled(other.m_enabled);
+}
+
+QPointF Control::toEventUnits(QPoint pixel) const
+{
+    const ScaleSystem s = containerScale();
+    return QPointF(s.lengthFromPixelsX(pixel.x()), s.lengthFromPixelsY(pixel.y()));
+}
+
+void Control::emitGuarded(const char *what, const std::function<void()> &emitter)
+{
+    guard(what, emitter);
+}
+
+void Control::deliverMouse(int type, int button, int shift, QPoint pixel)
+{
+    const QPointF at = toEventUnits(pixel);
+    QPointer<Control> self(this);
+    switch (type) {
+    case QEvent::MouseButtonPress:
+        m_pressed = button == 1;
+        emitGuarded("mouseDown", [&] { emit mouseDown(button, shift, at.x(), at.y()); });
+        break;
+    case QEvent::MouseButtonDblClick:
+        m_pressed = false;
+        emitGuarded("dblClick", [&] { emit dblClick(); });
+        break;
+    case QEvent::MouseButtonRelease: {
+        const bool wasPressed = m_pressed && button == 1;
+        m_pressed = false;
+        emitGuarded("mouseUp", [&] { emit mouseUp(button, shift, at.x(), at.y()); });
+        if (self && wasPressed && m_clickOnMouse && m_widget && m_widget->rect().contains(pixel))
+            emitGuarded("click", [&] { emit click(); });
+        break;
+    }
+    case QEvent::MouseMove:
+        emitGuarded("mouseMove", [&] { emit mouseMove(button, shift, at.x(), at.y()); });
+        break;
+    default:
+        break;
+    }
+}
+
+}

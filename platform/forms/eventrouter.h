@@ -1,0 +1,54 @@
+// Internal: one application event filter that turns Qt input into the
+// program's events (keys with KeyPreview and dropping, mouse with clicks),
+// blocks input to forms below a modal one, and follows the activation.
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+
+class QKeyEvent;
+class QMouseEvent;
+class QWidget;
+
+namespace platform::forms {
+
+class Control;
+class Form;
+
+class EventRouter : public QObject {
+public:
+    static EventRouter &instance();
+
+    Form *activeForm() const { return m_active; }
+    int modalDepth() const { return m_modalDepth; }
+    void enterModal() { ++m_modalDepth; }
+    void leaveModal() { --m_modalDepth; }
+    bool acceptsInput(const Form *form) const;
+    void formHidden(Form *form); // moves focus and activation away from it
+    void deliverKey(QWidget *receiver, QKeyEvent *event); // the Alt+F4 of a window close
+    void expectWarp(QPoint global) { m_warp = global; m_warpPending = true; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    EventRouter();
+    bool handleKey(QWidget *receiver, QKeyEvent *event);
+    bool handleMouse(QWidget *receiver, QMouseEvent *event);
+    void focusChanged(QWidget *old, QWidget *now);
+    void activate(Form *form);
+
+    QPointer<Form> m_active;
+    int m_modalDepth = 0;
+    const QEvent *m_forwarding = nullptr;
+    // The same mouse event reaches the parents of a widget that ignores it.
+    QPointer<Control> m_lastMouseControl;
+    int m_lastMouseType = 0;
+    quint64 m_lastMouseStamp = 0;
+    QPoint m_lastMouseGlobal;
+    QPoint m_warp;
+    bool m_warpPending = false;
+};
+
+}

@@ -1,0 +1,238 @@
+#include "platform/forms/form.h"
+#include "platform/forms/eventrouter.h"
+#include "platform/forms/guard.h"
+#include "platform/forms/paintedwidget.h"
+#include "platform/forms/screen.h"
+#include "platform/forms/timer.h"
+
+#include <QEventLoop>
+#include <QHash>
+#include <QMouseEvent>
+
+namespace platform::forms {
+
+namespace {
+QList<QPointer<Form>> &loaded()
+{
+    static QList<QPointer<Form>> list;
+    return list;
+}
+
+QHash<const QMetaObject *, QPointer<Form>> &defaults()
+{
+    static QHash<const QMetaObject *, QPointer<Form>> map;
+    return map;
+}
+}
+
+QList<Form *> loadedForms()
+{
+    QList<Form *> out;
+    for (const QPointer<Form> &f : std::as_const(loaded())) {
+        if (f && !f->isUnloaded())
+            out.append(f);
+    }
+    return out;
+}
+
+namespace detail {
+Form *defaultForm(const QMetaObject *type)
+{
+    Form *f = defaults().value(type);
+    return f && !f->isUnloaded() ? f : nullptr;
+}
+
+void registerDefault(const QMetaObject *type, Form *form)
+{
+    defaults().insert(type, form);
+}
+}
+
+Form::Form(const QString &name)
+    : Control(nullptr, name, new PaintedWidget()), m_canvas(widget())
+{
+    auto *w = static_cast<PaintedWidget *>(widget());
+    w->setPainter([this](QPainter &p) { m_canvas.paint(p); });
+    w->setFocusPolicy(Qt::StrongFocus);
+    w->hide();
+    Control::setVisible(false);
+}
+
+Form::~Form()
+{
+    releaseDefault();
+    loaded().removeAll(QPointer<Form>(this));
+    loaded().removeAll(QPointer<Form>());
+}
+
+QWidget *Form::clientWidget() const
+{
+    return widget();
+}
+
+ScaleSystem Form::innerScale() const
+{
+    return m_canvas.scaleSystem();
+}
+
+QPointF Form::toEventUnits(QPoint pixel) const
+{
+    const ScaleSystem s = m_canvas.scaleSystem();
+    return QPointF(s.fromPixelX(pixel.x()), s.fromPixelY(pixel.y()));
+}
+
+void Form::load()
+{
+    if (m_loaded || m_unloaded)
+        return;
+    if (objectName().isEmpty())
+        setObjectName(QString::fromLatin1(metaObject()->className()));
+    m_loaded = true;
+    loaded().append(this);
+    guard("Form_Load", [this] { onLoad(); });
+}
+
+bool Form::unload()
+{
+    if (m_unloaded)
+        return true;
+    int cancel = 0;
+    if (m_loaded)
+        guard("Form_Unload", [&] { onUnload(cancel); });
+    if (cancel != 0)
+        return false;
+    m_unloaded = true;
+    for (Control *c : controls()) {
+        if (auto *t = qobject_cast<Timer *>(c))
+            t->setEnabled(false);
+    }
+    setVisible(false);
+    releaseDefault();
+    loaded().removeAll(QPointer<Form>(this));
+    deleteLater();
+    return true;
+}
+
+void Form::releaseDefault()
+{
+    auto &map = defaults();
+    for (auto it = map.begin(); it != map.end();) {
+        if (it.value() == this || it.value().isNull())
+            it = map.erase(it);
+        else
+            ++it;
+    }
+}
+
+void Form::show(bool modal, Form *owner)
+{
+    if (m_unloaded)
+        return;
+    load();
+    if (owner && owner != this)
+        m_owner = owner;
+    EventRouter &router = EventRouter::instance();
+    if (m_modalLoop) // already shown modally: just bring it forward
+        modal = false;
+    m_inputLevel = router.modalDepth() + (modal ? 1 : 0);
+    setVisible(true);
+    if (!modal) {
+        setFocus();
+        return;
+    }
+    QEventLoop loop;
+    m_modalLoop = &loop;
+    router.enterModal();
+    setFocus();
+    QPointer<Form> self(this);
+    if (isVisible())
+        loop.exec();
+    router.leaveModal();
+    if (self)
+        m_modalLoop = nullptr;
+}
+
+void Form::setVisible(bool visible)
+{
+    if (visible && m_unloaded)
+        return;
+    if (visible) {
+        load();
+        Screen::host();
+        if (!isVisible() && !m_modalLoop)
+            m_inputLevel = EventRouter::instance().modalDepth();
+        Control::setVisible(true);
+        zOrder(0);
+        return;
+    }
+    // Focus and activation leave first, so that Qt does not pass them to a random widget.
+    if (isVisible())
+        EventRouter::instance().formHidden(this);
+    Control::setVisible(false);
+    if (m_modalLoop)
+        m_modalLoop->quit();
+}
+
+void Form::zOrder(int position)
+{
+    if (position != 0) {
+        Control::zOrder(position);
+        return;
+    }
+    Control::zOrder(0);
+    // Owned forms stay above their owner.
+    for (Form *f : loadedForms()) {
+        if (f != this && f->m_owner == this && f->isVisible())
+            f->zOrder(0);
+    }
+}
+
+void Form::setFocus()
+{
+    if (!isVisible() || !isEnabled() || m_unloaded)
+        return;
+    zOrder(0);
+    QWidget *target = widget();
+    if (m_lastFocus && m_lastFocus->isVisible() && m_lastFocus->isEnabled() && widget()->isAncestorOf(m_lastFocus))
+        target = m_lastFocus;
+    target->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void Form::addDragHandle(Control *handle)
+{
+    if (!handle || !handle->widget())
+        return;
+    m_dragHandles.append(handle);
+    handle->widget()->installEventFilter(this);
+}
+
+bool Form::eventFilter(QObject *watched, QEvent *event)
+{
+    const auto type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        return false;
+    auto *me = static_cast<QMouseEvent *>(event);
+    if (!EventRouter::instance().acceptsInput(this) || !qobject_cast<QWidget *>(watched))
+        return false;
+    const QPoint global = me->globalPosition().toPoint();
+    if (type == QEvent::MouseButtonPress && me->button() == Qt::LeftButton) {
+        m_dragging = true;
+        m_dragStart = global - widget()->pos();
+    } else if (type == QEvent::MouseMove && m_dragging && (me->buttons() & Qt::LeftButton)) {
+        const QPoint to = global - m_dragStart;
+        if (to != widget()->pos()) {
+            widget()->move(to);
+            guard("drag", [this] { emit dragged(); });
+        }
+    } else if (type == QEvent::MouseButtonRelease) {
+        m_dragging = false;
+    }
+    return false;
+}
+
+QList<Control *> Form::controls() const
+{
+    return findChildren<Control *>();
+}
+
+}

@@ -1,0 +1,91 @@
+#include "platform/forms/image.h"
+#include "platform/forms/paintedwidget.h"
+
+#include <QPainter>
+
+namespace platform::forms {
+
+Image::Image(Control *container, const QString &name) : Control(container, name, new PaintedWidget())
+{
+    static_cast<PaintedWidget *>(widget())->setPainter([this](QPainter &p) {
+        const QRect r = widget()->rect();
+        if (!m_picture.isNull()) {
+            if (m_stretch)
+                p.drawImage(r, m_picture.image());
+            else
+                p.drawImage(0, 0, m_picture.image());
+        }
+        if (m_borderStyle == 0)
+            return;
+        if (m_appearance == 0) {
+            p.setPen(Qt::black);
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+            return;
+        }
+        // Sunken: dark above and left, light below and right.
+        const QRect o = r.adjusted(0, 0, -1, -1);
+        p.setPen(QColor(128, 128, 128));
+        p.drawLine(o.topLeft(), o.topRight());
+        p.drawLine(o.topLeft(), o.bottomLeft());
+        p.setPen(Qt::white);
+        p.drawLine(o.bottomLeft(), o.bottomRight());
+        p.drawLine(o.topRight(), o.bottomRight());
+        const QRect i = o.adjusted(1, 1, -1, -1);
+        p.setPen(QColor(64, 64, 64));
+        p.drawLine(i.topLeft(), i.topRight());
+        p.drawLine(i.topLeft(), i.bottomLeft());
+        p.setPen(QColor(212, 208, 200));
+        p.drawLine(i.bottomLeft(), i.bottomRight());
+        p.drawLine(i.topRight(), i.bottomRight());
+    });
+    widget()->resize(65, 65);
+}
+
+void Image::setPicture(const Picture &picture)
+{
+    m_picture = picture;
+    fit();
+    widget()->update();
+}
+
+void Image::setStretch(bool on)
+{
+    m_stretch = on;
+    fit();
+    widget()->update();
+}
+
+void Image::setBorderStyle(int style)
+{
+    m_borderStyle = style;
+    fit();
+    widget()->update();
+}
+
+void Image::setAppearance(int appearance)
+{
+    m_appearance = appearance;
+    widget()->update();
+}
+
+void Image::fit()
+{
+    if (m_stretch || m_picture.isNull())
+        return;
+    const int border = m_borderStyle ? 2 : 0;
+    widget()->resize(m_picture.pixelSize() + QSize(border, border));
+}
+
+void Image::copyFrom(const Control &other)
+{
+    Control::copyFrom(other);
+    if (const auto *i = qobject_cast<const Image *>(&other)) {
+        m_picture = i->m_picture;
+        m_stretch = i->m_stretch;
+        m_borderStyle = i->m_borderStyle;
+        m_appearance = i->m_appearance;
+    }
+    widget()->update();
+}
+
+}

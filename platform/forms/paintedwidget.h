@@ -1,0 +1,26 @@
+// Internal: the widget of the controls that draw themselves. It accepts the
+// mouse so that events stay with their control.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+namespace platform::forms {
+
+class PaintedWidget : public QWidget {
+public:
+    explicit PaintedWidget(std::function<void(QPainter &)> painter = {}) : m_painter(std::move(painter)) {}
+    void setPainter(std::function<void(QPainter &)> painter) { m_painter = std::move(painter); }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+
+private:
+    std::function<void(QPainter &)> m_painter;
+};
+
+}

@@ -1,0 +1,153 @@
+#include "platform/forms/screen.h"
+#include "platform/forms/eventrouter.h"
+#include "platform/forms/font.h"
+#include "platform/forms/form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QWidget>
+
+namespace platform::forms {
+
+namespace {
+// The top-level window: black around the centred host in full screen. The
+// window system's close request (Alt+F4, the close button) becomes Alt+F4
+// for the program, which decides about ending.
+class ScreenWindow : public QWidget {
+public:
+    ScreenWindow()
+    {
+        setObjectName(QStringLiteral("screenWindow"));
+        setAttribute(Qt::WA_StyledBackground);
+        setStyleSheet(QStringLiteral("#screenWindow { background: black; }"));
+        setFixedSize(Screen::kWidthPixels, Screen::kHeightPixels);
+        m_host = new QWidget(this);
+        m_host->setObjectName(QStringLiteral("screenHost"));
+        m_host->setGeometry(0, 0, Screen::kWidthPixels, Screen::kHeightPixels);
+        m_host->setAutoFillBackground(true);
+        QPalette pal = m_host->palette();
+        pal.setColor(QPalette::Window, Qt::black);
+        m_host->setPalette(pal);
+    }
+    QWidget *host() const { return m_host; }
+
+protected:
+    void resizeEvent(QResizeEvent *) override
+    {
+        m_host->move((width() - Screen::kWidthPixels) / 2, (height() - Screen::kHeightPixels) / 2);
+    }
+    void closeEvent(QCloseEvent *e) override
+    {
+        e->ignore();
+        QWidget *target = QApplication::focusWidget();
+        if (!target)
+            target = m_host;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_F4, Qt::AltModifier);
+        EventRouter::instance().deliverKey(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_F4, Qt::AltModifier);
+        EventRouter::instance().deliverKey(target, &release);
+    }
+
+private:
+    QWidget *m_host;
+};
+
+QPointer<ScreenWindow> g_window;
+int g_pointer = 0;
+}
+
+QWidget *Screen::window()
+{
+    if (!g_window) {
+        installFontSubstitutes();
+        EventRouter::instance();
+        g_window = new ScreenWindow();
+        g_window->show();
+        g_window->activateWindow();
+        QApplication::setActiveWindow(g_window);
+    }
+    return g_window;
+}
+
+QWidget *Screen::host()
+{
+    return static_cast<ScreenWindow *>(window())->host();
+}
+
+void Screen::setFullScreen(bool on)
+{
+    QWidget *w = window();
+    if (on) {
+        w->setMinimumSize(kWidthPixels, kHeightPixels);
+        w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        w->showFullScreen();
+    } else {
+        w->showNormal();
+        w->setFixedSize(kWidthPixels, kHeightPixels);
+    }
+}
+
+bool Screen::isFullScreen()
+{
+    return window()->isFullScreen();
+}
+
+double Screen::width() { return kWidthPixels * twipsPerPixelX(); }
+double Screen::height() { return kHeightPixels * twipsPerPixelY(); }
+double Screen::twipsPerPixelX() { return kTwipsPerPixel; }
+double Screen::twipsPerPixelY() { return kTwipsPerPixel; }
+
+int Screen::mousePointer()
+{
+    return g_pointer;
+}
+
+void Screen::setMousePointer(int value)
+{
+    g_pointer = value;
+    if (value == 0) {
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+        return;
+    }
+    const QCursor cursor(value == 11 ? Qt::WaitCursor : value == 13 ? Qt::BusyCursor : Qt::ArrowCursor);
+    if (QApplication::overrideCursor())
+        QApplication::changeOverrideCursor(cursor);
+    else
+        QApplication::setOverrideCursor(cursor);
+}
+
+Form *Screen::activeForm()
+{
+    return EventRouter::instance().activeForm();
+}
+
+void Screen::setCursorPos(int x, int y)
+{
+    QWidget *h = host();
+    const QPoint local(x, y);
+    const QPoint global = h->mapToGlobal(local);
+    EventRouter::instance().expectWarp(global);
+    QCursor::setPos(global);
+    // The window system may refuse to move the pointer (Wayland) or report the
+    // move late; the control under the point hears of it here in every case.
+    QWidget *w = h->childAt(local);
+    while (w && !w->isEnabled() && w != h)
+        w = w->parentWidget();
+    if (!w)
+        return;
+    QMouseEvent move(QEvent::MouseMove, QPointF(w->mapFrom(h, local)), QPointF(global), Qt::NoButton,
+                     QApplication::mouseButtons(), QApplication::keyboardModifiers());
+    QApplication::sendEvent(w, &move);
+}
+
+void Screen::doEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+}

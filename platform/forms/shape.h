@@ -1,0 +1,42 @@
+// A rectangle shape: border of a width and colour, filled or transparent inside.
+#pragma once
+
+#include "platform/forms/control.h"
+
+namespace platform::forms {
+
+class Shape : public Control {
+    Q_OBJECT
+public:
+    explicit Shape(Control *container, const QString &name = QString());
+
+    long borderColor() const { return m_borderColor; }
+    void setBorderColor(long bgr);
+    int borderWidth() const { return m_borderWidth; } // pixels
+    void setBorderWidth(int pixels);
+    int borderStyle() const { return m_borderStyle; } // 0 transparent, 1 solid
+    void setBorderStyle(int style);
+    // Inside: BackStyle 1 fills with backColor, then FillStyle 0 with fillColor.
+    int backStyle() const { return m_backStyle; } // 0 transparent, 1 opaque
+    void setBackStyle(int style);
+    long backColor() const { return m_backColor; }
+    void setBackColor(long bgr);
+    int fillStyle() const { return m_fillStyle; } // 0 solid, 1 transparent
+    void setFillStyle(int style);
+    long fillColor() const { return m_fillColor; }
+    void setFillColor(long bgr);
+
+protected:
+    void copyFrom(const Control &other) override;
+
+private:
+    long m_borderColor = 0x80000008L;
+    int m_borderWidth = 1;
+    int m_borderStyle = 1;
+    int m_backStyle = 0;
+    long m_backColor = 0x80000005L;
+    int m_fillStyle = 1;
+    long m_fillColor = 0;
+};
+
+}
