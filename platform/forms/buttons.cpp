@@ -8,6 +8,13 @@
 namespace platform::forms {
 
 namespace {
+// The whole control answers a click, not just its indicator and text.
+template<class Base>
+class WholeAreaButton : public Base {
+protected:
+    bool hitButton(const QPoint &pos) const override { return this->rect().contains(pos); }
+};
+
 QAbstractButton *button(const Control *c)
 {
     return static_cast<QAbstractButton *>(c->widget());
@@ -35,7 +42,7 @@ void CommandButton::copyFrom(const Control &other)
 }
 
 OptionButton::OptionButton(Control *container, const QString &name)
-    : TextControl(container, name, new QRadioButton(), kSystemButtonFace)
+    : TextControl(container, name, new WholeAreaButton<QRadioButton>(), kSystemButtonFace)
 {
     m_clickOnMouse = false;
     auto *radio = static_cast<QRadioButton *>(widget());
@@ -92,7 +99,7 @@ void OptionButton::copyFrom(const Control &other)
 }
 
 CheckBox::CheckBox(Control *container, const QString &name)
-    : TextControl(container, name, new QCheckBox(), kSystemButtonFace)
+    : TextControl(container, name, new WholeAreaButton<QCheckBox>(), kSystemButtonFace)
 {
     m_clickOnMouse = false;
     auto *box = static_cast<QCheckBox *>(widget());

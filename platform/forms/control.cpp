@@ -156,6 +156,7 @@ void Control::move(double left, std::optional<double> top, std::optional<double>
     const int w = width ? qMax(0, qRound(s.lengthToPixelsX(*width))) : m_widget->width();
     const int h = height ? qMax(0, qRound(s.lengthToPixelsY(*height))) : m_widget->height();
     m_widget->setGeometry(x, y, w, h);
+    geometryChanged();
 }
 
 void Control::setContainer(Control *container)
@@ -252,8 +253,10 @@ void Control::refresh()
 
 void Control::copyFrom(const Control &other)
 {
-    if (m_widget && other.m_widget)
+    if (m_widget && other.m_widget) {
         m_widget->setGeometry(other.m_widget->geometry());
+        geometryChanged();
+    }
     m_tag = other.m_tag;
     setToolTipText(other.m_toolTip);
     m_mouseIcon = other.m_mouseIcon;

@@ -101,6 +101,8 @@ protected:
 
     // A new array element takes over these settings of the lowest element.
     virtual void copyFrom(const Control &other);
+    // After every change of place or size (also while hidden).
+    virtual void geometryChanged() {}
     // Mouse position in the units the handlers get.
     virtual QPointF toEventUnits(QPoint pixel) const;
     // Called by the event router; emits guarded signals.

@@ -128,8 +128,10 @@ bool EventRouter::handleKey(QWidget *receiver, QKeyEvent *event)
             send(form);
         if (keyCode != 0 && control)
             send(control);
-        if (keyCode == 0 || !control)
+        if (keyCode == 0 || !control) {
+            event->accept();
             return true;
+        }
     }
     QString text = event->text();
     if (press) {
@@ -140,14 +142,18 @@ bool EventRouter::handleKey(QWidget *receiver, QKeyEvent *event)
                 guard("KeyPress", [&] { emit form->keyPress(keyAscii); });
             if (keyAscii != 0 && control)
                 guard("KeyPress", [&] { emit control->keyPress(keyAscii); });
-            if (keyAscii == 0 || !control)
+            if (keyAscii == 0 || !control) {
+                event->accept();
                 return true;
+            }
             if (keyAscii != original)
                 text = QString(platform::system::fromCp1250(static_cast<unsigned char>(keyAscii)));
         }
     }
-    if (!receiver || control->widget() == nullptr)
+    if (!receiver || control->widget() == nullptr) {
+        event->accept();
         return true;
+    }
     // Hand the (possibly changed) key on; its passage up the parents must not
     // reach the handlers a second time.
     QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
@@ -157,7 +163,8 @@ bool EventRouter::handleKey(QWidget *receiver, QKeyEvent *event)
     m_forwarding = &copy;
     QApplication::sendEvent(receiver, &copy);
     m_forwarding = previous;
-    event->setAccepted(copy.isAccepted());
+    // Handled here: it must not travel up the parents to the handlers again.
+    event->accept();
     return true;
 }
 

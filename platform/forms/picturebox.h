@@ -30,6 +30,7 @@ public:
 protected:
     void copyFrom(const Control &other) override;
     QPointF toEventUnits(QPoint pixel) const override;
+    void geometryChanged() override { layoutClient(); }
 
 private:
     void layoutClient();

@@ -1,0 +1,193 @@
+#include "platform/forms/canvas.h"
+#include "platform/forms/color.h"
+
+#include <QPainter>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using namespace platform::forms;
+
+namespace {
+constexpr long kRed = rgb(255, 0, 0);
+constexpr long kBlue = rgb(0, 0, 255);
+constexpr long kWhite = rgb(255, 255, 255);
+
+// A bare surface in pixels, white, so that probes read plain colours.
+struct Surface {
+    QWidget widget;
+    Canvas canvas{&widget};
+    explicit Surface(QSize size = QSize(40, 30))
+    {
+        widget.resize(size);
+        canvas.setScaleMode(ScaleMode::Pixels);
+        canvas.setBackColor(kWhite);
+    }
+    QRgb at(int x, int y) const { return canvas.image().pixel(x, y) & 0xFFFFFF; }
+};
+
+QRgb qrgbOf(long bgr)
+{
+    return colorFromBgr(bgr).rgb() & 0xFFFFFF;
+}
+
+Picture twoColumns() // left red, right blue
+{
+    QImage img(2, 1, QImage::Format_RGB32);
+    img.setPixel(0, 0, qRgb(255, 0, 0));
+    img.setPixel(1, 0, qRgb(0, 0, 255));
+    return Picture(img);
+}
+}
+
+TEST(Canvas, ColoursAreStoredBlueGreenRed)
+{
+    EXPECT_EQ(colorFromBgr(0x508FD0), QColor(208, 143, 80));
+    EXPECT_EQ(colorFromBgr(0x0080FFFF), QColor(255, 255, 128));
+    EXPECT_EQ(bgrFromColor(QColor(208, 143, 80)), 0x508FD0);
+    EXPECT_EQ(rgb(208, 143, 80), 0x508FD0);
+}
+
+TEST(Canvas, PersistentDrawingSurvivesARepaintAndClsClearsIt)
+{
+    Surface s;
+    s.canvas.setAutoRedraw(true);
+    s.canvas.box(5, 5, 10, 10, kRed, true);
+    s.widget.resize(50, 40); // a resize repaints from the kept image
+    EXPECT_EQ(s.at(7, 7), qrgbOf(kRed));
+    EXPECT_EQ(s.at(45, 35), qrgbOf(kWhite));
+    s.canvas.cls();
+    EXPECT_EQ(s.at(7, 7), qrgbOf(kWhite));
+}
+
+TEST(Canvas, ClsWithoutAutoRedrawClearsOnlyTheTransientLayer)
+{
+    Surface s;
+    s.canvas.setAutoRedraw(true);
+    s.canvas.box(0, 0, 4, 4, kRed, true);
+    s.canvas.setAutoRedraw(false);
+    s.canvas.box(10, 10, 14, 14, kBlue, true);
+    EXPECT_EQ(s.at(12, 12), qrgbOf(kBlue));
+    s.canvas.cls();
+    EXPECT_EQ(s.at(2, 2), qrgbOf(kRed));
+    EXPECT_EQ(s.at(12, 12), qrgbOf(kWhite));
+    // A new background colour clears both.
+    s.canvas.setBackColor(kBlue);
+    EXPECT_EQ(s.at(2, 2), qrgbOf(kBlue));
+}
+
+TEST(Canvas, BoxesIncludeBothCornersAndLinesTakeTheDrawWidth)
+{
+    Surface s;
+    s.canvas.box(2, 3, 6, 8, kRed);
+    EXPECT_EQ(s.at(2, 3), qrgbOf(kRed));
+    EXPECT_EQ(s.at(6, 8), qrgbOf(kRed));
+    EXPECT_EQ(s.at(4, 5), qrgbOf(kWhite)); // outline only
+    EXPECT_EQ(s.at(7, 8), qrgbOf(kWhite));
+    s.canvas.box(20, 20, 22, 22, kBlue, true);
+    EXPECT_EQ(s.at(21, 21), qrgbOf(kBlue));
+    EXPECT_EQ(s.at(22, 22), qrgbOf(kBlue));
+    EXPECT_EQ(s.at(23, 23), qrgbOf(kWhite));
+    // The end of a line is the start of the next.
+    s.canvas.setDrawWidth(3);
+    s.canvas.line(30, 2, 30, 12, kBlue);
+    EXPECT_EQ(s.canvas.currentX(), 30);
+    EXPECT_EQ(s.canvas.currentY(), 12);
+    s.canvas.lineTo(36, 12, kRed);
+    EXPECT_EQ(s.at(29, 6), qrgbOf(kBlue)); // 3 pixels wide
+    EXPECT_EQ(s.at(31, 6), qrgbOf(kBlue));
+    EXPECT_EQ(s.at(34, 12), qrgbOf(kRed));
+}
+
+TEST(Canvas, TwipsAndUserScalesPlaceDrawingInPixels)
+{
+    Surface s;
+    s.canvas.setScaleMode(ScaleMode::Twips);
+    s.canvas.box(150, 150, 150, 150, kRed, true); // pixel (10, 10)
+    EXPECT_EQ(s.at(10, 10), qrgbOf(kRed));
+    s.canvas.setScaleWidth(400); // 10 units a pixel across
+    s.canvas.setScaleHeight(300);
+    EXPECT_EQ(s.canvas.scaleMode(), ScaleMode::User);
+    s.canvas.box(200, 200, 200, 200, kBlue, true); // pixel (20, 20)
+    EXPECT_EQ(s.at(20, 20), qrgbOf(kBlue));
+    EXPECT_DOUBLE_EQ(s.canvas.scaleX(1, ScaleMode::Pixels), 10);
+    EXPECT_DOUBLE_EQ(s.canvas.scaleX(10, ScaleMode::User, ScaleMode::Twips), 15);
+}
+
+TEST(Canvas, PaintPictureMirrorsAlongNegativeExtents)
+{
+    struct Row {
+        const char *name;
+        double x, w, sx, sw;
+        QRgb left, right; // pixels 10 and 11 after painting
+    };
+    const QRgb red = qRgb(255, 0, 0) & 0xFFFFFF;
+    const QRgb blue = qRgb(0, 0, 255) & 0xFFFFFF;
+    const Row rows[] = {
+        {"as it is", 10, 2, 0, 2, red, blue},
+        {"negative destination width extends left of x", 12, -2, 0, 2, blue, red},
+        {"source read from right to left", 10, 2, 2, -2, blue, red},
+        {"both negative turn it back", 12, -2, 2, -2, red, blue},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        Surface s;
+        s.canvas.paintPicture(twoColumns(), r.x, 5, r.w, 1, r.sx, 0, r.sw, 1);
+        EXPECT_EQ(s.at(10, 5), r.left);
+        EXPECT_EQ(s.at(11, 5), r.right);
+    }
+    // Natural size and a stretch.
+    Surface s;
+    s.canvas.paintPicture(twoColumns(), 0, 0);
+    EXPECT_EQ(s.at(1, 0), blue);
+    EXPECT_EQ(s.at(2, 0), qrgbOf(kWhite));
+    s.canvas.paintPicture(twoColumns(), 0, 10, 8, 2);
+    EXPECT_EQ(s.at(3, 11), red);
+    EXPECT_EQ(s.at(4, 11), blue);
+}
+
+TEST(Canvas, PrintMovesTheCurrentPosition)
+{
+    Surface s(QSize(300, 100));
+    s.canvas.setFontSpec(FontSpec{QStringLiteral("Arial"), 12});
+    const double w = s.canvas.textWidth(QStringLiteral("Kuře"));
+    const double h = s.canvas.textHeight(QStringLiteral("Kuře"));
+    EXPECT_GT(w, 20);
+    EXPECT_GT(h, 12);
+    EXPECT_DOUBLE_EQ(s.canvas.textHeight(QStringLiteral("a\r\nb")), 2 * h);
+    s.canvas.setCurrentX(5);
+    s.canvas.setCurrentY(5);
+    s.canvas.print(QStringLiteral("Kuře"));
+    EXPECT_DOUBLE_EQ(s.canvas.currentX(), 5 + w);
+    s.canvas.printLine(QStringLiteral(" s rýží"));
+    EXPECT_DOUBLE_EQ(s.canvas.currentX(), 0);
+    EXPECT_DOUBLE_EQ(s.canvas.currentY(), 5 + h);
+    // Letter spacing adds its pixels after every character.
+    s.canvas.setCharacterExtra(1);
+    EXPECT_NEAR(s.canvas.textWidth(QStringLiteral("Kuře")), w + 4, 0.01);
+}
+
+TEST(Canvas, TextSitsBelowTheTopOrOnTheBaseline)
+{
+    auto inkRows = [](TextAlign align) {
+        Surface s(QSize(100, 60));
+        s.canvas.setFontSpec(FontSpec{QStringLiteral("Arial"), 14, true});
+        s.canvas.setForeColor(0);
+        s.canvas.setTextAlign(align);
+        s.canvas.setCurrentX(2);
+        s.canvas.setCurrentY(30);
+        s.canvas.print(QStringLiteral("HHH"));
+        const QImage img = s.canvas.image();
+        int above = 0, below = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if ((img.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
+                    (y < 30 ? above : below)++;
+        return std::pair(above, below);
+    };
+    const auto [topAbove, topBelow] = inkRows(TextAlign::Top);
+    EXPECT_EQ(topAbove, 0);
+    EXPECT_GT(topBelow, 0);
+    const auto [baseAbove, baseBelow] = inkRows(TextAlign::Baseline);
+    EXPECT_GT(baseAbove, 0);
+    EXPECT_EQ(baseBelow, 0); // "H" has no descender
+}

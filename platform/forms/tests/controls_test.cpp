@@ -1,0 +1,155 @@
+#include "formsfixture.h"
+#include "testforms.h"
+
+#include "platform/forms/listbox.h"
+#include "platform/forms/picturebox.h"
+#include "platform/forms/progressbar.h"
+
+#include <QTest>
+
+using namespace platform::forms;
+
+using Controls = FormsTest;
+
+TEST_F(Controls, LabelsSizeThemselvesToTheirText)
+{
+    frmDialog *d = newInstance<frmDialog>();
+    Label *l = d->Label1;
+    l->move(0, 0, 600, 300);
+    l->setAutoSize(true);
+    l->setCaption(QStringLiteral("Krátký"));
+    const double oneLine = l->height();
+    const double shortWidth = l->width();
+    l->setCaption(QStringLiteral("Krátký text, který je delší"));
+    EXPECT_GT(l->width(), shortWidth);
+    EXPECT_DOUBLE_EQ(l->height(), oneLine);
+    // Wrapped: the width stays, the height grows.
+    l->setWordWrap(true);
+    l->setWidth(600);
+    l->setCaption(QStringLiteral("Krátký text, který je mnohem delší než čtyřicet pixelů"));
+    EXPECT_DOUBLE_EQ(l->width(), 600);
+    EXPECT_GT(l->height(), 2 * oneLine);
+}
+
+TEST_F(Controls, ImagesTakeThePicturesSizeUnlessStretched)
+{
+    frmZkouska *f = defaultInstance<frmZkouska>();
+    Image *img = f->imgBtn[1];
+    img->move(0, 0, 100, 100);
+    img->setPicture(Picture(QImage(20, 10, QImage::Format_RGB32)));
+    EXPECT_EQ(img->widget()->size(), QSize(20, 10));
+    img->setStretch(true);
+    img->move(0, 0, 100, 100);
+    img->setPicture(Picture(QImage(20, 10, QImage::Format_RGB32)));
+    EXPECT_EQ(img->widget()->size(), QSize(100, 100));
+}
+
+TEST_F(Controls, ListBoxesKeepCzechOrderAndItemData)
+{
+    frmZkouska *f = defaultInstance<frmZkouska>();
+    ListBox sorted(f, QStringLiteral("lstSeznam"), true);
+    const char *names[] = {"Chléb", "hrách", "Cibule", "čočka", "Dýně"};
+    for (int i = 0; i < 5; ++i) {
+        sorted.addItem(QString::fromUtf8(names[i]));
+        sorted.setItemData(sorted.newIndex(), 100 + i);
+    }
+    QStringList order;
+    QList<long> data;
+    for (int i = 0; i < sorted.listCount(); ++i) {
+        order << sorted.list(i);
+        data << sorted.itemData(i);
+    }
+    EXPECT_EQ(order, (QStringList{"Cibule", "čočka", "Dýně", "hrách", "Chléb"}));
+    EXPECT_EQ(data, (QList<long>{102, 103, 104, 101, 100}));
+
+    int clicks = 0;
+    QObject::connect(&sorted, &Control::click, f, [&] { ++clicks; });
+    EXPECT_EQ(sorted.listIndex(), -1);
+    EXPECT_TRUE(sorted.setListIndex(3));
+    EXPECT_EQ(sorted.text(), QStringLiteral("hrách"));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(sorted.setListIndex(5));
+    EXPECT_FALSE(sorted.removeItem(-1));
+    EXPECT_EQ(sorted.list(9), QString());
+    EXPECT_EQ(sorted.listIndex(), 3);
+    // Adding above the selection keeps the same item selected without a click.
+    sorted.addItem(QStringLiteral("Avokádo"));
+    EXPECT_EQ(sorted.newIndex(), 0);
+    EXPECT_EQ(sorted.text(), QStringLiteral("hrách"));
+    EXPECT_EQ(clicks, 1);
+
+    ListBox multi(f, QStringLiteral("lstVyber"), false, 1);
+    multi.addItem(QStringLiteral("a"));
+    multi.addItem(QStringLiteral("b"));
+    multi.addItem(QStringLiteral("c"), 0);
+    EXPECT_EQ(multi.newIndex(), 0);
+    multi.setSelected(0, true);
+    multi.setSelected(2, true);
+    EXPECT_TRUE(multi.selected(0));
+    EXPECT_FALSE(multi.selected(1));
+    EXPECT_TRUE(multi.selected(2));
+}
+
+TEST_F(Controls, TextBoxesLimitLengthAndReportEveryChange)
+{
+    frmZkouska *f = defaultInstance<frmZkouska>();
+    f->show();
+    TextBox *t = f->Text1;
+    int changes = 0;
+    QObject::connect(t, &Control::change, f, [&] { ++changes; });
+    t->setText(QStringLiteral("česnek"));
+    EXPECT_EQ(changes, 1);
+    t->setSelStart(0);
+    t->setSelLength(int(t->text().size()));
+    EXPECT_EQ(t->selText(), QStringLiteral("česnek"));
+    t->setText(QString());
+    t->setMaxLength(3);
+    t->setFocus();
+    QTest::keyClicks(t->widget(), QStringLiteral("abcd"));
+    EXPECT_EQ(t->text(), QStringLiteral("abc"));
+}
+
+TEST_F(Controls, OptionButtonsExcludeEachOtherAndClickWhenSet)
+{
+    frmZkouska *f = defaultInstance<frmZkouska>();
+    f->show();
+    ControlArray<OptionButton> opt(f, QStringLiteral("optBtn"));
+    opt.create(1)->move(10, 100, 100, 20);
+    opt.load(2)->move(10, 130, 100, 20);
+    opt[2]->show();
+    QList<int> clicks;
+    QObject::connect(&opt, &ControlArrayBase::click, f, [&](int i) { clicks << i; });
+    opt[1]->setValue(true);
+    opt[2]->setValue(true);
+    EXPECT_FALSE(opt[1]->value());
+    EXPECT_TRUE(opt[2]->value());
+    EXPECT_EQ(clicks, (QList<int>{1, 2}));
+    // A click by the user on the chosen one still counts.
+    QTest::mouseClick(opt[2]->widget(), Qt::LeftButton);
+    EXPECT_EQ(clicks, (QList<int>{1, 2, 2}));
+}
+
+TEST_F(Controls, PictureBoxesHoldControlsInTheirOwnScale)
+{
+    frmZkouska *f = defaultInstance<frmZkouska>();
+    PictureBox box(f, QStringLiteral("picRecept"));
+    box.setBorderStyle(0);
+    box.move(10, 100, 300, 200); // form in pixels
+    box.canvas().setScaleMode(ScaleMode::Twips);
+    Label inside(&box, QStringLiteral("lblIn"));
+    inside.move(1500, 300, 1500, 300);
+    EXPECT_EQ(inside.widget()->geometry(), QRect(100, 20, 100, 20));
+    EXPECT_DOUBLE_EQ(box.canvas().scaleWidth(), 4500);
+    EXPECT_EQ(inside.container(), &box);
+    EXPECT_EQ(inside.form(), f);
+}
+
+TEST_F(Controls, ProgressBarsRefuseValuesOutsideTheirRange)
+{
+    frmZkouska *f = defaultInstance<frmZkouska>();
+    ProgressBar bar(f, QStringLiteral("prgRecept"));
+    bar.setMax(50);
+    EXPECT_TRUE(bar.setValue(25));
+    EXPECT_FALSE(bar.setValue(51));
+    EXPECT_DOUBLE_EQ(bar.value(), 25);
+}

@@ -1,0 +1,397 @@
+#include "formsfixture.h"
+#include "testforms.h"
+
+#include "platform/forms/guard.h"
+#include "platform/forms/screen.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <stdexcept>
+
+using namespace platform::forms;
+
+using FormLifetime = FormsTest;
+using FormKeys = FormsTest;
+using FormMouse = FormsTest;
+using ControlArrays = FormsTest;
+
+TEST_F(FormLifetime, DefaultInstanceIsMadeAtFirstUseAndReleasedByUnload)
+{
+    EXPECT_FALSE(hasDefaultInstance<frmZkouska>());
+    frmZkouska *a = defaultInstance<frmZkouska>();
+    EXPECT_EQ(defaultInstance<frmZkouska>(), a);
+    EXPECT_EQ(a->loads, 1);
+    EXPECT_EQ(a->name(), QStringLiteral("frmZkouska"));
+    EXPECT_FALSE(a->isVisible()); // loaded, not shown
+    EXPECT_TRUE(loadedForms().contains(a));
+
+    QPointer<frmZkouska> old(a);
+    EXPECT_TRUE(a->unload());
+    EXPECT_FALSE(hasDefaultInstance<frmZkouska>()); // at once, before the deletion
+    EXPECT_FALSE(loadedForms().contains(a));
+    flushDeletes();
+    EXPECT_TRUE(old.isNull());
+    frmZkouska *b = defaultInstance<frmZkouska>();
+    EXPECT_EQ(b->loads, 1);
+
+    // Fresh instances share the name and stay apart from the default one.
+    frmZkouska *c = newInstance<frmZkouska>();
+    EXPECT_NE(c, b);
+    EXPECT_EQ(c->name(), QStringLiteral("frmZkouska"));
+    EXPECT_EQ(loadedForms().count(), 2);
+}
+
+TEST_F(FormLifetime, UnloadCanBeCancelled)
+{
+    frmZkouska *f = defaultInstance<frmZkouska>();
+    f->show();
+    f->cancelUnload = 1;
+    EXPECT_FALSE(f->unload());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(hasDefaultInstance<frmZkouska>());
+    f->cancelUnload = 0;
+    EXPECT_TRUE(f->unload());
+}
+
+TEST_F(FormLifetime, AFormUnloadsItselfInItsOwnHandler)
+{
+    frmZkouska *f = defaultInstance<frmZkouska>();
+    f->show();
+    QPointer<frmZkouska> watch(f);
+    bool ranAfterUnload = false;
+    QObject::connect(f->cmdOk, &Control::click, f, [f, &ranAfterUnload] {
+        f->unload();
+        // Still a live object here: the deletion waits for the event loop.
+        f->log << QStringLiteral("after");
+        f->Text1->setText(QStringLiteral("x"));
+        ranAfterUnload = true;
+    });
+    QTest::mouseClick(f->cmdOk->widget(), Qt::LeftButton);
+    EXPECT_TRUE(ranAfterUnload);
+    EXPECT_FALSE(hasDefaultInstance<frmZkouska>());
+    flushDeletes();
+    EXPECT_TRUE(watch.isNull());
+}
+
+TEST_F(FormLifetime, ModalShowReturnsOnlyAfterTheFormCloses)
+{
+    frmZkouska *below = defaultInstance<frmZkouska>();
+    below->show();
+    frmDialog *dialog = newInstance<frmDialog>();
+    QStringList order;
+    int clicksBelow = 0;
+    QObject::connect(below->cmdOk, &Control::click, below, [&] { ++clicksBelow; });
+    QTimer::singleShot(0, dialog, [&] {
+        order << QStringLiteral("dialog open");
+        EXPECT_TRUE(dialog->isModal());
+        EXPECT_EQ(Screen::activeForm(), dialog);
+        // Every other form is blocked while the dialog is up.
+        QTest::mouseClick(below->cmdOk->widget(), Qt::LeftButton);
+        QTimer::singleShot(0, dialog, [&] {
+            order << QStringLiteral("closing");
+            dialog->unload();
+        });
+    });
+    dialog->show(true, below);
+    order << QStringLiteral("show returned");
+    EXPECT_EQ(order, (QStringList{"dialog open", "closing", "show returned"}));
+    EXPECT_EQ(clicksBelow, 0);
+    // After it closed the owner has the activation and takes input again.
+    EXPECT_EQ(Screen::activeForm(), below);
+    QTest::mouseClick(below->cmdOk->widget(), Qt::LeftButton);
+    EXPECT_EQ(clicksBelow, 1);
+}
+
+TEST_F(FormLifetime, HidingAModalFormEndsItsShowToo)
+{
+    frmDialog *dialog = newInstance<frmDialog>();
+    QTimer::singleShot(0, dialog, [dialog] { dialog->hide(); });
+    dialog->show(true);
+    EXPECT_FALSE(dialog->isModal());
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(dialog->isLoaded());
+}
+
+TEST_F(FormLifetime, TimersFireInsideAModalShow)
+{
+    frmZkouska *below = defaultInstance<frmZkouska>();
+    frmDialog *dialog = newInstance<frmDialog>();
+    int ticks = 0;
+    QObject::connect(below->tmrKrok, &Control::timer, below, [&] {
+        if (++ticks == 3)
+            dialog->unload();
+    });
+    below->tmrKrok->setInterval(1);
+    below->show();
+    dialog->show(true, below);
+    EXPECT_EQ(ticks, 3);
+    below->tmrKrok->setEnabled(false);
+}
+
+TEST_F(FormLifetime, ActivationFollowsShowAndHide)
+{
+    frmZkouska *a = defaultInstance<frmZkouska>();
+    a->show();
+    EXPECT_EQ(Screen::activeForm(), a);
+    EXPECT_EQ(a->activations, 1);
+    frmDialog *b = newInstance<frmDialog>();
+    b->show(false, a);
+    EXPECT_EQ(Screen::activeForm(), b);
+    EXPECT_EQ(a->deactivations, 1);
+    // The owner brought forward keeps its owned form above it.
+    a->zOrder(0);
+    const QObjectList stack = Screen::host()->children();
+    EXPECT_GT(stack.indexOf(b->widget()), stack.indexOf(a->widget()));
+    b->hide();
+    EXPECT_EQ(Screen::activeForm(), a);
+    EXPECT_EQ(a->activations, 2);
+}
+
+TEST_F(FormLifetime, EveryControlIncludesTimersAndImageLists)
+{
+    frmZkouska *f = defaultInstance<frmZkouska>();
+    f->imgBtn.load(2);
+    QStringList names;
+    for (Control *c : f->controls())
+        names << c->name() + (c->index() >= 0 ? QString::number(c->index()) : QString());
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"Text1", "cmdOk", "ilsObrazky", "imgBtn1", "imgBtn2", "tmrKrok"}));
+}
+
+TEST_F(FormLifetime, PlacesFormsInTwipsOnTheScreen)
+{
+    frmDialog *d = newInstance<frmDialog>();
+    EXPECT_EQ(d->widget()->geometry(), QRect(200, 200, 200, 133));
+    d->move(-12000, -9000); // off screen, as the list screen parks itself
+    EXPECT_EQ(d->widget()->pos(), QPoint(-800, -600));
+    EXPECT_DOUBLE_EQ(d->left(), -12000);
+    EXPECT_DOUBLE_EQ(d->width(), 3000);
+    EXPECT_DOUBLE_EQ(Screen::width(), 12000);
+    EXPECT_DOUBLE_EQ(Screen::height(), 9000);
+}
+
+TEST_F(FormLifetime, AnExceptionInAHandlerIsCaught)
+{
+    frmZkouska *f = defaultInstance<frmZkouska>();
+    f->show();
+    QObject::connect(f->cmdOk, &Control::click, f, [] { throw std::runtime_error("broken handler"); });
+    const int before = guardedFailures();
+    QTest::mouseClick(f->cmdOk->widget(), Qt::LeftButton);
+    EXPECT_EQ(guardedFailures(), before + 1);
+}
+
+TEST_F(FormLifetime, TheScreenPointerIsOneValueNotAStack)
+{
+    Screen::setMousePointer(11);
+    Screen::setMousePointer(11);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    Screen::setMousePointer(0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(Screen::mousePointer(), 0);
+}
+
+TEST_F(FormKeys, KeyCodesAndShiftReachTheFocusedWindow)
+{
+    frmDialog *f = newInstance<frmDialog>();
+    f->show();
+    QList<std::pair<int, int>> seen;
+    QObject::connect(f, &Control::keyDown, f, [&](int &code, int shift) {
+        if (code < 16 || code > 18) // the modifier keys arrive on their own too
+            seen.append({code, shift});
+    });
+    struct Row {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        int code, shift;
+    };
+    const Row rows[] = {
+        {Qt::Key_Escape, Qt::NoModifier, 27, 0}, {Qt::Key_Return, Qt::NoModifier, 13, 0},
+        {Qt::Key_F1, Qt::NoModifier, 112, 0},    {Qt::Key_Down, Qt::ShiftModifier, 40, 1},
+        {Qt::Key_X, Qt::AltModifier, 88, 4},     {Qt::Key_Tab, Qt::NoModifier, 9, 0},
+        {Qt::Key_Left, Qt::ControlModifier, 37, 2},
+    };
+    for (const Row &r : rows) {
+        seen.clear();
+        QTest::keyClick(QApplication::focusWidget(), r.key, r.mods);
+        ASSERT_EQ(seen.size(), 1) << r.code;
+        EXPECT_EQ(seen[0], std::pair(r.code, r.shift));
+    }
+}
+
+TEST_F(FormKeys, AltF4FromTheWindowSystemReachesTheProgram)
+{
+    frmDialog *f = newInstance<frmDialog>();
+    f->show();
+    QList<std::pair<int, int>> seen;
+    QObject::connect(f, &Control::keyDown, f, [&](int &code, int shift) { seen.append({code, shift}); });
+    EXPECT_FALSE(Screen::window()->close()); // refused: the program decides
+    EXPECT_TRUE(Screen::window()->isVisible());
+    EXPECT_EQ(seen, (QList<std::pair<int, int>>{{115, 4}}));
+}
+
+TEST_F(FormKeys, KeyPreviewSeesKeysFirstAndZeroDropsThem)
+{
+    frmZkouska *f = defaultInstance<frmZkouska>();
+    f->show();
+    f->Text1->setFocus();
+    QStringList order;
+    QObject::connect(f, &Control::keyDown, f, [&](int &code, int) {
+        order << QStringLiteral("form %1").arg(code);
+        if (code == 27)
+            code = 0;
+    });
+    QObject::connect(f->Text1, &Control::keyDown, f, [&](int &code, int) { order << QStringLiteral("text %1").arg(code); });
+    QObject::connect(f, &Control::keyPress, f, [&](int &ascii) {
+        if (ascii == 'x')
+            ascii = 0; // dropped
+        else if (ascii == 'a')
+            ascii = 'A'; // changed
+    });
+
+    QTest::keyClick(f->Text1->widget(), Qt::Key_Escape);
+    EXPECT_EQ(order, QStringList{"text 27"}); // without KeyPreview the form hears nothing
+    order.clear();
+    f->setKeyPreview(true);
+    QTest::keyClick(f->Text1->widget(), Qt::Key_Escape);
+    EXPECT_EQ(order, QStringList{"form 27"}); // dropped before the text box
+    order.clear();
+    QTest::keyClick(f->Text1->widget(), Qt::Key_B);
+    EXPECT_EQ(order, (QStringList{"form 66", "text 66"}));
+
+    QTest::keyClicks(f->Text1->widget(), QStringLiteral("xbxa"));
+    EXPECT_EQ(f->Text1->text(), QStringLiteral("bbA"));
+}
+
+TEST_F(FormKeys, CzechCharactersArriveInCodePage1250)
+{
+    frmZkouska *f = defaultInstance<frmZkouska>();
+    f->show();
+    f->Text1->setFocus();
+    QList<int> typed;
+    QObject::connect(f->Text1, &Control::keyPress, f, [&](int &ascii) { typed << ascii; });
+    for (QChar c : QStringLiteral("čř"))
+        QTest::sendKeyEvent(QTest::Click, f->Text1->widget(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    EXPECT_EQ(typed, (QList<int>{0xE8, 0xF8}));
+    EXPECT_EQ(f->Text1->text(), QStringLiteral("čř"));
+}
+
+TEST_F(FormMouse, EventsCarryButtonShiftAndPositionInTheContainersScale)
+{
+    frmZkouska *f = defaultInstance<frmZkouska>();
+    f->canvas().setScaleMode(ScaleMode::Twips);
+    f->show();
+    Image *img = f->imgBtn[1];
+    img->move(1500, 150, 480, 480); // pixels (100, 10), 32 x 32
+    QList<QList<double>> downs;
+    QList<int> clicks;
+    QObject::connect(&f->imgBtn, &ControlArrayBase::mouseDown, f,
+                     [&](int index, int button, int shift, double x, double y) {
+                         downs.append({double(index), double(button), double(shift), x, y});
+                     });
+    QObject::connect(&f->imgBtn, &ControlArrayBase::click, f, [&](int index) { clicks << index; });
+    QTest::mouseClick(img->widget(), Qt::LeftButton, Qt::ShiftModifier, QPoint(2, 3));
+    ASSERT_EQ(downs.size(), 1);
+    EXPECT_EQ(downs[0], (QList<double>{1, 1, 1, 30, 45}));
+    EXPECT_EQ(clicks, QList<int>{1});
+    // A right click is no click.
+    QTest::mouseClick(img->widget(), Qt::RightButton);
+    EXPECT_EQ(clicks, QList<int>{1});
+}
+
+TEST_F(FormMouse, ADisabledControlPassesTheMouseToItsContainer)
+{
+    frmZkouska *f = defaultInstance<frmZkouska>();
+    f->show();
+    int formClicks = 0, imageClicks = 0;
+    QObject::connect(f, &Control::click, f, [&] { ++formClicks; });
+    QObject::connect(f->imgBtn[1], &Control::click, f, [&] { ++imageClicks; });
+    f->imgBtn[1]->setEnabled(false);
+    QTest::mouseClick(f->imgBtn[1]->widget(), Qt::LeftButton);
+    EXPECT_EQ(imageClicks, 0);
+    EXPECT_EQ(formClicks, 1);
+}
+
+TEST_F(FormMouse, SetCursorPosDeliversTheMoveToTheControlThere)
+{
+    frmZkouska *f = defaultInstance<frmZkouska>();
+    f->move(1500, 1500); // at pixel (100, 100) on the screen
+    f->show();
+    QList<QPointF> moves;
+    QObject::connect(f->imgBtn[1], &Control::mouseMove, f,
+                     [&](int, int, double x, double y) { moves.append({x, y}); });
+    Screen::setCursorPos(100 + 205, 100 + 12); // the image is at (200, 10) in the form's pixels
+    ASSERT_EQ(moves.size(), 1);
+    EXPECT_EQ(moves[0], QPointF(5, 2));
+}
+
+TEST_F(ControlArrays, ANewElementCopiesTheLowestAsItIsNowAndStartsHidden)
+{
+    frmZkouska *f = defaultInstance<frmZkouska>();
+    f->show();
+    QImage pic(16, 8, QImage::Format_RGB32);
+    pic.fill(Qt::green);
+    Image *first = f->imgBtn[1];
+    first->setPicture(Picture(pic));
+    first->move(300, 40);
+    first->setTag(QStringLiteral("7"));
+    first->setToolTipText(QStringLiteral("Zpět"));
+    first->setMousePointer(PointerCustom);
+    first->setMouseIcon(Picture(pic, Picture::Kind::Icon));
+    first->setBorderStyle(1);
+
+    Image *second = f->imgBtn.load(2);
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(second->isVisible());
+    EXPECT_EQ(second->index(), 2);
+    EXPECT_EQ(second->name(), QStringLiteral("imgBtn"));
+    EXPECT_EQ(second->container(), f);
+    EXPECT_EQ(second->widget()->geometry(), first->widget()->geometry());
+    EXPECT_EQ(second->picture().image(), pic);
+    EXPECT_EQ(second->tag(), QStringLiteral("7"));
+    EXPECT_EQ(second->toolTipText(), QStringLiteral("Zpět"));
+    EXPECT_EQ(second->mousePointer(), PointerCustom);
+    EXPECT_FALSE(second->mouseIcon().isNull());
+    EXPECT_EQ(second->borderStyle(), 1);
+
+    // The copy is of the lowest element at the time of loading.
+    first->setTag(QStringLiteral("8"));
+    Image *third = f->imgBtn.load(5);
+    EXPECT_EQ(third->tag(), QStringLiteral("8"));
+    EXPECT_EQ(second->tag(), QStringLiteral("7"));
+    EXPECT_EQ(f->imgBtn.lBound(), 1);
+    EXPECT_EQ(f->imgBtn.uBound(), 5);
+    EXPECT_EQ(f->imgBtn.count(), 3);
+
+    // A taken index is refused; unloading frees it.
+    EXPECT_EQ(f->imgBtn.load(2), nullptr);
+    EXPECT_TRUE(f->imgBtn.unload(5));
+    EXPECT_EQ(f->imgBtn.uBound(), 2);
+    EXPECT_FALSE(f->imgBtn.unload(5));
+    EXPECT_EQ(f->imgBtn.indexes(), (QList<int>{1, 2}));
+    flushDeletes();
+    EXPECT_EQ(f->controls().count(), 6);
+}
+
+TEST_F(ControlArrays, LabelsCopyCaptionFontAndColours)
+{
+    frmZkouska *f = defaultInstance<frmZkouska>();
+    ControlArray<Label> labels(f, QStringLiteral("lblOdkaz"));
+    EXPECT_EQ(labels.load(1), nullptr); // nothing to copy from
+    Label *lowest = labels.create(0);
+    lowest->setCaption(QStringLiteral("Vysvětlení"));
+    lowest->setFontName(QStringLiteral("Arial"));
+    lowest->setFontSize(9.75);
+    lowest->setFontUnderline(true);
+    lowest->setForeColor(0x008000);
+    lowest->setTransparent(true);
+    Label *copy = labels.load(1);
+    EXPECT_EQ(copy->caption(), QStringLiteral("Vysvětlení"));
+    EXPECT_EQ(copy->fontSpec(), lowest->fontSpec());
+    EXPECT_EQ(copy->foreColor(), 0x008000);
+    EXPECT_TRUE(copy->isTransparent());
+    EXPECT_TRUE(lowest->isVisible());
+    EXPECT_FALSE(copy->isVisible());
+}
