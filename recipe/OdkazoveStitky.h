@@ -1,0 +1,51 @@
+// The recipe screen's three arrays of link labels and what a click on one
+// opens. frmRecept owns one of these, built on its content box picRecept,
+// and registers it with basZobrazRtfVesk::NastavStitkyOdkazu: every text the
+// renderer draws, into whatever picture box, puts its labels here.
+//
+// Element 0 of each array is the hidden template a new label copies (colour,
+// pointer icon, tooltip, transparent background); labels are loaded from 1.
+#pragma once
+
+#include "platform/forms/controlarray.h"
+#include "platform/forms/label.h"
+#include "platform/forms/picturebox.h"
+#include "recipe/rtflayout.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QRectF>
+#include <functional>
+
+class OdkazoveStitky : public QObject
+{
+    Q_OBJECT
+public:
+    // idReceptu answers the recipe shown: a photo link names its picture by it.
+    OdkazoveStitky(platform::forms::PictureBox *picRecept, std::function<int()> idReceptu);
+
+    platform::forms::ControlArray<platform::forms::Label> *OdkazIndex;   // terms "*"
+    platform::forms::ControlArray<platform::forms::Label> *OdkazFoto;    // photos "#"
+    platform::forms::ControlArray<platform::forms::Label> *OdkazVideo;   // videos "@"
+
+    // frmRecept.ZobrazText: the labels of the text shown before go, and
+    // TextRtf is drawn into picRecept from its current position.
+    void ZobrazText(const QString &TextRtf);
+    // Unloads every label but the templates (terms, videos, photos, in that order).
+    void OdstranStitky();
+
+    // A new label over a link word; null when the array cannot load one.
+    platform::forms::Label *PridejStitek(rtflayout::LinkKind kind, const QString &tag, const QRectF &rect);
+    // The templates' colours, which link words are drawn in.
+    rtflayout::LinkColours Barvy() const;
+
+    void OdkazIndex_Click(int Index);
+    void OdkazFoto_Click(int Index);
+    void OdkazVideo_Click(int Index);
+
+private:
+    platform::forms::ControlArray<platform::forms::Label> *pole(rtflayout::LinkKind kind) const;
+
+    QPointer<platform::forms::PictureBox> m_picRecept;
+    std::function<int()> m_idReceptu;
+};

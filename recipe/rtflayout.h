@@ -1,0 +1,83 @@
+// Where the words of a stored text go in a picture box: lines filled to a
+// fixed width and justified, the last line of a paragraph left-aligned, all
+// words of a line on one baseline, and a rectangle over every link word.
+// Pure arithmetic over a measuring interface, so it can be checked with
+// fixed metrics; basZobrazRtfVesk paints the result.
+//
+// Lengths are in the target's scale (twips on the recipe screen); widths are
+// rounded to whole units the way the picture box's numbers were, halves to
+// even.
+#pragma once
+
+#include "platform/richtext/rtfreader.h"
+
+#include <QList>
+#include <QRgb>
+#include <QString>
+#include <array>
+
+namespace rtflayout {
+
+using platform::richtext::FontSpec;
+using platform::richtext::LinkKind;
+
+class TextMetrics
+{
+public:
+    virtual ~TextMetrics() = default;
+    // Unrounded, in the target's units.
+    virtual double textWidth(const QString &text, const FontSpec &font) const = 0;
+    // One line of the font: the height of any one-line text and the step of a line end.
+    virtual double textHeight(const FontSpec &font) const = 0;
+};
+
+// The picture box as far as the layout reads and changes it.
+struct Target {
+    double scaleWidth = 0;
+    double currentX = 0;
+    double currentY = 0;
+    FontSpec font;   // face and size given
+    QRgb foreColor = qRgb(0, 0, 0);
+};
+
+struct TextRun {
+    QString text;
+    FontSpec font;
+    QRgb color;
+    double x;
+    double baseline;
+};
+
+struct LinkArea {
+    LinkKind kind;
+    QString tag;   // the link number as text
+    double left;
+    double top;
+    double width;
+    double height;
+};
+
+struct Layout {
+    bool drawn = false;          // false: a text of blanks only, nothing changes
+    QList<TextRun> runs;         // in painting order
+    QList<LinkArea> links;
+    Target end;                  // the target after the call
+    QRgb carriedColour = qRgb(0, 0, 0);   // the colour the next text starts with
+};
+
+inline constexpr double LevyOkraj = 70;
+// One and a half margins: a full line ends 35 units before the right edge.
+inline constexpr double Okraje = 105;
+
+// The link colours by kind: index 1 term, 2 photo, 3 video (the label templates' colours).
+using LinkColours = std::array<QRgb, 4>;
+
+// `carriedColour` is what the previous text left (black at the first call):
+// a text that sets no colour before its first word starts with it.
+Layout Rozvrhni(const QString &TextRtf, const Target &start, QRgb carriedColour, const TextMetrics &metrics,
+                const LinkColours &linkColours);
+
+// The face a fresh font object has before a text sets one.
+FontSpec freshFont();
+
+}

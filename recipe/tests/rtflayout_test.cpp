@@ -1,0 +1,155 @@
+#include "recipe/rtflayout.h"
+
+#include <QColor>
+#include <QRectF>
+#include <gtest/gtest.h>
+
+using namespace rtflayout;
+
+namespace {
+
+// Every character is 10 units a point wide, a line 20 units a point high:
+// at 10 points a character is 100 wide and a line 200 high.
+class FixedMetrics : public TextMetrics
+{
+public:
+    double textWidth(const QString &text, const FontSpec &font) const override
+    {
+        return double(text.size()) * font.size * 10;
+    }
+    double textHeight(const FontSpec &font) const override { return font.size * 20; }
+};
+
+const QString kHeader = QStringLiteral(
+    "{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1029{\\fonttbl{\\f0\\fswiss\\fcharset238{\\*\\fname Arial;}Arial CE;}"
+    "{\\f1\\fswiss\\fcharset238{\\*\\fname Arial;}Arial CE;}}\r\n"
+    "{\\colortbl\\red0\\green0\\blue0;\\red192\\green0\\blue0;}\r\n");
+
+// 10-point Arial: one character 100 units.
+QString stored(const char *body)
+{
+    return kHeader + QStringLiteral("\\pard\\plain\\f1\\fs20 ") + QString::fromUtf8(body) + QStringLiteral("\r\n}");
+}
+
+const QRgb kTerm = qRgb(0, 128, 0), kPhoto = qRgb(0, 0, 255), kVideo = qRgb(192, 0, 192);
+const LinkColours kLinkColours{qRgb(0, 0, 0), kTerm, kPhoto, kVideo};
+
+// The usable width is 1000: a full line of ten characters.
+Target start()
+{
+    Target t;
+    t.scaleWidth = 1105;
+    t.font = FontSpec{QStringLiteral("Arial"), 238, 10};
+    return t;
+}
+
+Layout layout(const QString &text, QRgb carried = qRgb(0, 0, 0))
+{
+    return Rozvrhni(text, start(), carried, FixedMetrics(), kLinkColours);
+}
+
+// Lines by baseline, "y|"; each run as x'text', "_" when underlined, the
+// colour when not black.
+std::string dump(const Layout &l)
+{
+    QString out;
+    double y = -1;
+    for (const TextRun &r : l.runs) {
+        if (r.baseline != y) {
+            if (y >= 0)
+                out += QStringLiteral(" ; ");
+            y = r.baseline;
+            out += QString::number(y) + u'|';
+        }
+        out += QStringLiteral(" %1'%2'").arg(r.x).arg(r.text);
+        if (r.font.underline)
+            out += u'_';
+        if (r.color != qRgb(0, 0, 0))
+            out += QColor(r.color).name();
+    }
+    return out.toStdString();
+}
+
+}
+
+TEST(RtfLayout, LinesFillJustifyAndEndLeftAligned)
+{
+    struct Row {
+        const char *name;
+        const char *body;
+        const char *runs;
+    };
+    const Row rows[] = {
+        {"LastWordWithoutBlankFits", "aaaa bbbbb\\par", "200| 70'aaaa ' 570'bbbbb'"},
+        {"TrailingBlankCountsInTheWidth", "aaaa bbbbb \\par", "200| 70'aaaa ' ; 400| 70'bbbbb '"},
+        {"GapSpreadsTheSpareWidth", "aa bbb c dddd\\par", "200| 70'aa ' 420'bbb ' 870'c ' ; 400| 70'dddd'"},
+        {"GapPositionsRoundEachStep", "a b c d eeeeeeee\\par",
+         "200| 70'a ' 337'b ' 604'c ' 871'd ' ; 400| 70'eeeeeeee'"},
+        {"LastLineIsLeftAligned", "aaaaa bbbbbb c d\\par", "200| 70'aaaaa ' ; 400| 70'bbbbbb ' 770'c ' 970'd'"},
+        {"WordWiderThanTheLineStandsAloneAfterAnEmptyLine", "xxxxxxxxxxxx y\\par",
+         "400| 70'xxxxxxxxxxxx ' ; 600| 70'y'"},
+        {"BlankRunJoinsTwoUnderlinedWords", "\\ul aa bb \\ul0 c dddddddd\\par",
+         "200| 70'aa '_ 370'  '_ 470'bb '_ 870'c ' ; 400| 70'dddddddd'"},
+        {"LinkNextToUnderlinedWordHasNoBlankRun", "\\ul aa \\ul0 *5bb* c dddddddd\\par",
+         "200| 70'aa '_ 470'bb '_#008000 870'c ' ; 400| 70'dddddddd'"},
+        {"WordAfterLinkGetsItsOwnColourBack", "\\cf1 *12ab* cd\\par", "200| 70'ab '_#008000 370'cd'#c00000"},
+        {"MixedSizesShareTheBaseline", "aa \\fs40 BB \\fs20 cc\\par\\par dd\\par",
+         "200| 70'aa ' 470'BB ' ; 600| 70'cc' ; 1000| 70'dd'"},
+        {"ClosingBraceIsNeverDrawn", "konec\\par", "200| 70'konec'"},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(dump(layout(stored(r.body))), r.runs);
+    }
+}
+
+TEST(RtfLayout, LinkAreasLieOverTheirWords)
+{
+    const Layout l = layout(stored("aaaa *3bbbb* cccc #12x# @7v@\\par"));
+    // Line 1 is justified with no spare width: the term link ends it at 570.
+    ASSERT_EQ(l.links.size(), 3);
+    const LinkArea &term = l.links[0];
+    EXPECT_EQ(term.kind, LinkKind::Term);
+    EXPECT_EQ(term.tag, QStringLiteral("3"));
+    // Top: the baseline less the line height, then 70 lower.
+    EXPECT_EQ(QRectF(term.left, term.top, term.width, term.height), QRectF(570, 70, 500, 200));
+    EXPECT_EQ(l.links[1].kind, LinkKind::Photo);
+    EXPECT_EQ(l.links[1].tag, QStringLiteral("12"));
+    EXPECT_EQ(QRectF(l.links[1].left, l.links[1].top, l.links[1].width, l.links[1].height),
+              QRectF(570, 270, 200, 200));
+    EXPECT_EQ(l.links[2].kind, LinkKind::Video);
+    EXPECT_EQ(l.links[2].left, 770);
+}
+
+TEST(RtfLayout, TextOfBlanksOnlyChangesNothing)
+{
+    for (const QString &text : {QString(), QStringLiteral("   ")}) {
+        const Layout l = layout(text, qRgb(1, 2, 3));
+        EXPECT_FALSE(l.drawn);
+        EXPECT_TRUE(l.runs.isEmpty());
+        EXPECT_EQ(l.end.currentY, 0);
+        EXPECT_EQ(l.carriedColour, qRgb(1, 2, 3));
+    }
+}
+
+TEST(RtfLayout, TargetIsLeftBelowTheLastLineInTheLastFont)
+{
+    const Layout l = layout(stored("a\\par b \\fs40 c\\par"));
+    EXPECT_TRUE(l.drawn);
+    EXPECT_EQ(l.end.currentX, 0);
+    // Lines at 200 and 400; the second ends in the 20-point font of "c", and
+    // the end of the text ends one more (empty) line in that font.
+    EXPECT_EQ(l.end.currentY, 1200);
+    EXPECT_EQ(l.end.font.size, 20);
+}
+
+TEST(RtfLayout, ColourCarriesIntoTheNextText)
+{
+    // No \plain: the first words keep the colour the previous text left.
+    const QString text = kHeader + QStringLiteral("\\pard x \\cf1 y\\par\r\n}");
+    const Layout l = layout(text, qRgb(0, 0, 200));
+    ASSERT_EQ(l.runs.size(), 2);
+    EXPECT_EQ(l.runs[0].color, qRgb(0, 0, 200));
+    EXPECT_EQ(l.runs[0].font.face, freshFont().face);
+    EXPECT_EQ(l.carriedColour, qRgb(192, 0, 0));
+}

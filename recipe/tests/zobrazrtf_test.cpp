@@ -1,0 +1,192 @@
+#include "platform/forms/color.h"
+#include "platform/forms/form.h"
+#include "platform/forms/picturebox.h"
+#include "platform/forms/screen.h"
+#include "recipe/OdkazoveStitky.h"
+#include "recipe/basZobrazRtfVesk.h"
+#include "recipe/odkazy_cile.h"
+#include "recipe/sousedni_sluzby.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using platform::forms::Form;
+using platform::forms::Label;
+using platform::forms::PictureBox;
+
+namespace {
+
+const QString kHeader = QStringLiteral(
+    "{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1029{\\fonttbl{\\f0\\fswiss\\fcharset238{\\*\\fname Arial;}Arial CE;}"
+    "{\\f1\\fswiss\\fcharset238{\\*\\fname Arial;}Arial CE;}"
+    "{\\f2\\froman\\fcharset238{\\*\\fname Times New Roman;}Times New Roman CE;}}\r\n"
+    "{\\colortbl\\red0\\green0\\blue0;\\red128\\green0\\blue0;}\r\n");
+
+QString stored(const char *body) { return kHeader + QString::fromUtf8(body) + QStringLiteral("\r\n}"); }
+
+// A recipe text as the authors write them: a heading, links of all three
+// kinds, a coloured word, Czech letters as escapes.
+const char *kPostup =
+    "\\pard\\plain\\f2\\fs28\\b Kuřecí stehna na česneku\\par\r\n"
+    "\\plain\\f1\\fs24 Stehna omyjeme, osuš\\'edme a pot\\'f8eme *12česnekem* rozetřeným se solí. "
+    "Pečeme v troubě při 200 °C asi 50 minut, během pečení je podléváme výpekem "
+    "(#3foto#). Jak stehna naporcovat, ukazuje @5video@. \\cf1\\b Pozor:\\cf0\\b0  "
+    "kůže má být zlatavá a křupavá, maso šťavnaté. Podáváme s *7bramborovou kaší* a "
+    "kyselou okurkou.\\par\r\n"
+    "\\par\r\n"
+    "\\i Dobrou chu\\'9d!\\i0\\par\r\n";
+
+class ZobrazRtfTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        platform::forms::Screen::host();
+        form = new Form(QStringLiteral("frmRecept"));
+        form->move(0, 0, 12000, 9000);
+        pic = new PictureBox(form, QStringLiteral("picRecept"));
+        pic->move(300, 300, 10500, 7500);
+        pic->setBorderStyle(0);
+        pic->canvas().setAutoRedraw(true);
+        pic->canvas().setBackColor(platform::forms::rgb(255, 255, 240));
+        stitky = new OdkazoveStitky(pic, [] { return 7; });
+        basZobrazRtfVesk::NastavStitkyOdkazu(stitky);
+        form->show();
+    }
+    void TearDown() override
+    {
+        basZobrazRtfVesk::NastavStitkyOdkazu(nullptr);
+        CileOdkazu::Registrovane() = {};
+        sousedni::Registrovane() = {};
+        form->unload();
+        flush();
+    }
+    static void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    static QList<QString> tags(const platform::forms::ControlArray<Label> *pole)
+    {
+        QList<QString> out;
+        for (int i : pole->indexes())
+            out << QString::number(i) + u':' + pole->item(i)->tag();
+        return out;
+    }
+
+    // How many pixels of the box under the label show the colour.
+    int pixelsUnder(const Label *l, QRgb colour) const
+    {
+        const QImage img = pic->canvas().image();
+        const QRect r = l->widget()->geometry();
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (img.valid(x, y) && (img.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF))
+                    ++n;
+        return n;
+    }
+
+    Form *form = nullptr;
+    PictureBox *pic = nullptr;
+    OdkazoveStitky *stitky = nullptr;
+};
+
+}
+
+TEST_F(ZobrazRtfTest, SampleRecipeTextDrawsWithALabelOverEveryLink)
+{
+    pic->canvas().cls();
+    pic->canvas().setCurrentY(150);
+    stitky->ZobrazText(stored(kPostup));
+
+    EXPECT_EQ(tags(stitky->OdkazIndex), (QList<QString>{"0:", "1:12", "2:7"}));
+    EXPECT_EQ(tags(stitky->OdkazFoto), (QList<QString>{"0:", "1:3"}));
+    EXPECT_EQ(tags(stitky->OdkazVideo), (QList<QString>{"0:", "1:5"}));
+    const struct {
+        Label *label;
+        QRgb colour;
+    } links[] = {{stitky->OdkazIndex->item(1), qRgb(0, 128, 0)},
+                 {stitky->OdkazIndex->item(2), qRgb(0, 128, 0)},
+                 {stitky->OdkazFoto->item(1), qRgb(0, 0, 255)},
+                 {stitky->OdkazVideo->item(1), qRgb(192, 0, 192)}};
+    for (const auto &l : links) {
+        SCOPED_TRACE(l.label->tag().toStdString());
+        EXPECT_TRUE(l.label->isVisible());
+        EXPECT_TRUE(l.label->caption().isEmpty());
+        EXPECT_EQ(l.label->mousePointer(), platform::forms::PointerCustom);
+        // The link word is drawn in its label's colour, under the label.
+        EXPECT_GT(pixelsUnder(l.label, l.colour), 5);
+    }
+    // The box is shown again and its position waits below the text.
+    EXPECT_TRUE(pic->isVisible());
+    EXPECT_EQ(pic->canvas().currentX(), 0);
+    EXPECT_GT(pic->canvas().currentY(), 2000);
+    EXPECT_EQ(pic->canvas().textAlign(), platform::forms::TextAlign::Top);
+    EXPECT_EQ(platform::forms::Screen::mousePointer(), 0);
+
+    form->widget()->grab().save(QStringLiteral("/tmp/h4-zobrazrtf.png"));
+}
+
+TEST_F(ZobrazRtfTest, ShowingATextRemovesTheLabelsOfTheOneBefore)
+{
+    stitky->ZobrazText(stored("\\pard\\plain *1a* *2b* #3c# \\par"));
+    flush();
+    stitky->ZobrazText(stored("\\pard\\plain *9d* \\par"));
+    flush();
+    EXPECT_EQ(tags(stitky->OdkazIndex), (QList<QString>{"0:", "1:9"}));
+    EXPECT_EQ(tags(stitky->OdkazFoto), (QList<QString>{"0:"}));
+    // Drawn below without ZobrazText, a second text adds its labels.
+    basZobrazRtfVesk::ZobrazRtf(pic, stored("\\pard\\plain *4e* \\par"));
+    EXPECT_EQ(tags(stitky->OdkazIndex), (QList<QString>{"0:", "1:9", "2:4"}));
+}
+
+TEST_F(ZobrazRtfTest, ClickingALabelOpensItsTarget)
+{
+    QString opened;
+    CileOdkazu::Registrovane().frmIndexZobraz = [&](platform::forms::Control *c) {
+        opened = QStringLiteral("term ") + c->tag();
+    };
+    CileOdkazu::Registrovane().frmFotoBigZobraz = [&](const QString &name, bool autoStep, bool small,
+                                                      const QList<int> &list, int at) {
+        opened = QStringLiteral("photo %1 %2 %3 %4 %5").arg(name).arg(autoStep).arg(small).arg(list.size()).arg(at);
+    };
+    sousedni::Registrovane().frmVideoZobraz = [&](int n) { opened = QStringLiteral("video %1").arg(n); };
+    stitky->ZobrazText(stored("\\pard\\plain\\fs24 *12sůl* #3foto# @5video@ *Cibule* \\par"));
+
+    const struct {
+        Label *label;
+        const char *opens;
+    } rows[] = {{stitky->OdkazIndex->item(1), "term 12"},
+                {stitky->OdkazFoto->item(1), "photo podfota\\male\\r7t3.bmp 0 1 0 0"},
+                {stitky->OdkazVideo->item(1), "video 5"},
+                {stitky->OdkazIndex->item(2), "term 0"}};
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.opens);
+        ASSERT_NE(r.label, nullptr);
+        opened.clear();
+        QTest::mouseClick(r.label->widget(), Qt::LeftButton, {}, r.label->widget()->rect().center());
+        EXPECT_EQ(opened.toStdString(), r.opens);
+    }
+}
+
+TEST_F(ZobrazRtfTest, LabelsOfAnotherBoxGoToTheRecipeScreenAtThatBoxsPositions)
+{
+    auto *other = new PictureBox(form, QStringLiteral("picText"));
+    other->move(6000, 300, 5000, 3000);
+    other->canvas().setAutoRedraw(true);
+    basZobrazRtfVesk::ZobrazRtf(other, stored("\\pard\\plain\\fs24 *12sůl* \\par"));
+    Label *l = stitky->OdkazIndex->item(1);
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->container(), pic);
+    EXPECT_NEAR(l->left(), 70, 15);  // placed in whole pixels
+}
+
+TEST_F(ZobrazRtfTest, TextOfBlanksLeavesTheBoxAsItWas)
+{
+    pic->hide();
+    pic->canvas().setCurrentY(500);
+    basZobrazRtfVesk::ZobrazRtf(pic, QStringLiteral("   "));
+    EXPECT_FALSE(pic->isVisible());
+    EXPECT_EQ(pic->canvas().currentY(), 500);
+    EXPECT_EQ(tags(stitky->OdkazIndex), (QList<QString>{"0:"}));
+}
