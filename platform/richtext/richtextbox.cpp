@@ -29,12 +29,22 @@ QTextCharFormat formatOf(const TextStyle &s)
     return f;
 }
 
+// Fonts sized in pixels (as the forms layer sizes them) count at 96 dpi.
+double pointSize(const QFont &font)
+{
+    if (font.pointSizeF() > 0)
+        return font.pointSizeF();
+    if (font.pixelSize() > 0)
+        return font.pixelSize() * 72.0 / 96.0;
+    return 12;
+}
+
 TextStyle styleOf(const QTextCharFormat &f, const QFont &documentFont)
 {
     const QFont font = f.font().resolve(documentFont);
     TextStyle s;
     s.font.face = font.family();
-    s.font.size = font.pointSizeF() > 0 ? font.pointSizeF() : 12;
+    s.font.size = pointSize(font);
     s.font.bold = font.bold();
     s.font.italic = font.italic();
     s.font.underline = font.underline();
@@ -143,7 +153,7 @@ QString storedTextOf(const QTextDocument &document, int from, int to)
     }
     FontSpec fallback;
     fallback.face = base.family();
-    fallback.size = base.pointSizeF();
+    fallback.size = pointSize(base);
     return writeStoredText(paragraphs, fallback);
 }
 

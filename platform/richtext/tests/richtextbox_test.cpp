@@ -97,6 +97,18 @@ TEST(RichTextBox, TypedNoteReadsBackThroughTheReaders)
     }
 }
 
+TEST(RichTextBox, FontSizedInPixelsIsStoredInPoints)
+{
+    RichTextBox box(nullptr);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(13);   // 9.75 points at 96 dpi, stored as whole half points
+    box.setFont(f);
+    box.setText(QStringLiteral("x"));
+    const StoredText d = readDocument(box.textRtf());
+    ASSERT_FALSE(d.tokens.isEmpty());
+    EXPECT_EQ(d.tokens[0].word.style.font.size, 10);
+}
+
 TEST(RichTextBox, AppendingAtTheEndThroughTheSelection)
 {
     RichTextBox box(nullptr);
