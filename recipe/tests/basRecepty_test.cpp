@@ -85,8 +85,9 @@ TEST(basRecepty, AuxiliaryRecipeByTagOnlyForAKnownNumber)
         SCOPED_TRACE(z.jmeno);
         const auto t = NactiOdkaz(f.db(), z.znacka);
         ASSERT_EQ(t.has_value(), z.nalezen);
-        if (t)
+        if (t) {
             EXPECT_EQ(t->Text, z.text);
+        }
     }
     // The query must leave the table intact whatever the tag held.
     EXPECT_EQ(NactiOdkazy(f.db(), ReceptyFixture::S_Vsim).size(), 4u);

@@ -36,7 +36,7 @@ INSERT INTO Pomucky VALUES (1, 'Šlehač'), (2, 'Sítko'), (3, 'Cedník'), (4, '
 INSERT INTO SpojPomucky VALUES (1, 1), (1, 2), (3, 5), (1, 3), (1, 4), (1, 5);
 
 INSERT INTO Odkazy VALUES (10, 'Žampionová omáčka', 'text Ž'), (11, 'Bešamel', 'text B'),
-  (12, 'Demi-glace', 'text D'), (13, '  Čirý vývar ', 'text Č'), (14, 'Jíška', NULL);
+  (12, 'Demi-glace', 'text D'), (13, 'Čirý vývar  ', 'text Č'), (14, 'Jíška', NULL);
 INSERT INTO SpojOdkazy VALUES (1, 10), (1, 11), (1, 12), (1, 13), (3, 14);
 )";
 

@@ -2,13 +2,11 @@
 // tables with a few known rows, text columns in Czech order.
 #pragma once
 
+#include "platform/dao/database.h"
+
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
-
-namespace platform::dao {
-class Database;
-}
 
 class ReceptyFixture
 {
