@@ -65,6 +65,7 @@ Control::Control(Control *container, const QString &name, QWidget *widget)
     m_widget->setParent(parent);
     m_widget->setMouseTracking(true);
     m_widget->setAttribute(Qt::WA_NoMousePropagation);
+    m_widgetKey = m_widget;
     widgetControls().insert(m_widget, this);
     if (parent && parent->isVisible())
         m_widget->show();
@@ -72,10 +73,10 @@ Control::Control(Control *container, const QString &name, QWidget *widget)
 
 Control::~Control()
 {
-    if (m_widget) {
-        widgetControls().remove(m_widget);
-        delete m_widget.data();
-    }
+    // Children first, each with its own widget, so no lookup ever meets a dead widget.
+    qDeleteAll(findChildren<Control *>(Qt::FindDirectChildrenOnly));
+    widgetControls().remove(m_widgetKey);
+    delete m_widget.data();
 }
 
 void Control::attachWidget(QWidget *w)

@@ -119,6 +119,7 @@ private:
     ScaleSystem containerScale() const;
     QPointer<Control> m_container;
     QPointer<QWidget> m_widget;
+    const QWidget *m_widgetKey = nullptr;
     int m_index = -1;
     bool m_visible = true;
     bool m_enabled = true;

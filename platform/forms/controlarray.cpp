@@ -57,6 +57,7 @@ bool ControlArrayBase::unload(int index)
     if (c) {
         c->disconnect(this);
         c->setVisible(false);
+        c->setParent(nullptr); // no longer among the form's controls
         c->deleteLater();
     }
     return true;

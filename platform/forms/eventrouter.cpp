@@ -210,6 +210,13 @@ void EventRouter::focusChanged(QWidget *old, QWidget *now)
         guard("LostFocus", [&] { emit oldControl->lostFocus(); });
     if (newControl) {
         Form *form = newControl->form();
+        if (form && !acceptsInput(form)) {
+            // A click on a form below a modal one moved the focus before the
+            // click was refused: give it back, unnoticed by the program.
+            if (m_active && m_active != form)
+                m_active->setFocus();
+            return;
+        }
         if (form) {
             form->m_lastFocus = now;
             activate(form);

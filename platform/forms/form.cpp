@@ -134,7 +134,6 @@ void Form::show(bool modal, Form *owner)
     EventRouter &router = EventRouter::instance();
     if (m_modalLoop) // already shown modally: just bring it forward
         modal = false;
-    m_inputLevel = router.modalDepth() + (modal ? 1 : 0);
     setVisible(true);
     if (!modal) {
         setFocus();
@@ -143,13 +142,18 @@ void Form::show(bool modal, Form *owner)
     QEventLoop loop;
     m_modalLoop = &loop;
     router.enterModal();
+    m_modalCounted = true;
+    m_inputLevel = router.modalDepth();
     setFocus();
     QPointer<Form> self(this);
     if (isVisible())
         loop.exec();
-    router.leaveModal();
-    if (self)
+    if (self) {
+        if (m_modalCounted)
+            router.leaveModal();
+        m_modalCounted = false;
         m_modalLoop = nullptr;
+    }
 }
 
 void Form::setVisible(bool visible)
@@ -164,6 +168,11 @@ void Form::setVisible(bool visible)
         Control::setVisible(true);
         zOrder(0);
         return;
+    }
+    // The forms below take input again before the focus goes back to them.
+    if (m_modalLoop && m_modalCounted) {
+        EventRouter::instance().leaveModal();
+        m_modalCounted = false;
     }
     // Focus and activation leave first, so that Qt does not pass them to a random widget.
     if (isVisible())

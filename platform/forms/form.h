@@ -97,6 +97,7 @@ private:
     bool m_keyPreview = false;
     QPointer<Form> m_owner;
     QEventLoop *m_modalLoop = nullptr;
+    bool m_modalCounted = false;
     int m_inputLevel = 0;
     QPointer<QWidget> m_lastFocus;
     QList<QPointer<Control>> m_dragHandles;

@@ -1,6 +1,7 @@
 #include "platform/forms/picture.h"
 #include "platform/forms/scale.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPixmap>
@@ -24,8 +25,17 @@ Picture Picture::load(const QString &path)
                 : suffix == QLatin1String("cur") ? Kind::Cursor
                                                  : Kind::Bitmap;
     QPoint hot(-1, -1);
-    if (kind == Kind::Cursor && reader.text(QStringLiteral("HotspotX")).size())
-        hot = QPoint(reader.text(QStringLiteral("HotspotX")).toInt(), reader.text(QStringLiteral("HotspotY")).toInt());
+    if (kind == Kind::Cursor) {
+        // The first directory entry of a cursor file holds its hot spot.
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray head = file.read(14);
+            if (head.size() == 14) {
+                auto word = [&head](int at) { return int(quint8(head[at])) | (int(quint8(head[at + 1])) << 8); };
+                hot = QPoint(word(10), word(12));
+            }
+        }
+    }
     return Picture(image, kind, hot);
 }
 

@@ -1,7 +1,10 @@
 #include "platform/forms/canvas.h"
 #include "platform/forms/color.h"
 
+#include <QFile>
+#include <QFontInfo>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -190,4 +193,56 @@ TEST(Canvas, TextSitsBelowTheTopOrOnTheBaseline)
     const auto [baseAbove, baseBelow] = inkRows(TextAlign::Baseline);
     EXPECT_GT(baseAbove, 0);
     EXPECT_EQ(baseBelow, 0); // "H" has no descender
+}
+
+TEST(Fonts, TheProgramsFacesMapToInstalledOnes)
+{
+    installFontSubstitutes();
+    struct Row {
+        const char *asked, *got;
+    };
+    const Row rows[] = {
+        {"MS Sans Serif", "Liberation Sans"},
+        {"Arial", "Liberation Sans"},
+        {"Times New Roman", "Liberation Serif"},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.asked);
+        EXPECT_EQ(QFontInfo(FontSpec{QString::fromLatin1(r.asked), 10}.toQFont()).family(),
+                  QString::fromLatin1(r.got));
+    }
+    // Sizes are points at 96 dpi: 8.25 points is 11 pixels, 12 points 16.
+    EXPECT_EQ(FontSpec{}.toQFont().pixelSize(), 11);
+    EXPECT_EQ((FontSpec{QStringLiteral("Arial"), 12}.toQFont().pixelSize()), 16);
+}
+
+TEST(Pictures, SizesInHimetricAndCursorHotSpots)
+{
+    const Picture icon(QImage(32, 32, QImage::Format_ARGB32), Picture::Kind::Icon);
+    EXPECT_NEAR(icon.width(), 846.67, 0.01);
+    EXPECT_EQ(icon.hotSpot(), QPoint(16, 16));
+    EXPECT_EQ(Picture(QImage(8, 8, QImage::Format_RGB32)).hotSpot(), QPoint(0, 0));
+    EXPECT_TRUE(Picture::load(QStringLiteral("/nonexistent/x.bmp")).isNull());
+
+    // A cursor file keeps its hot spot: an icon file turned into a cursor one.
+    QTemporaryDir dir;
+    const QString ico = dir.filePath(QStringLiteral("a.ico"));
+    QImage img(16, 16, QImage::Format_ARGB32);
+    img.fill(Qt::red);
+    ASSERT_TRUE(img.save(ico, "ICO"));
+    QFile f(ico);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray bytes = f.readAll();
+    bytes[2] = 2;                    // type: cursor
+    bytes[10] = 3, bytes[11] = 0;    // hot spot x
+    bytes[12] = 5, bytes[13] = 0;    // hot spot y
+    f.close();
+    QFile cur(dir.filePath(QStringLiteral("a.cur")));
+    ASSERT_TRUE(cur.open(QIODevice::WriteOnly));
+    cur.write(bytes);
+    cur.close();
+    const Picture loaded = Picture::load(cur.fileName());
+    ASSERT_FALSE(loaded.isNull());
+    EXPECT_EQ(loaded.kind(), Picture::Kind::Cursor);
+    EXPECT_EQ(loaded.hotSpot(), QPoint(3, 5));
 }

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <stdexcept>
 
 using namespace platform::forms;
@@ -73,6 +74,43 @@ TEST_F(FormLifetime, AFormUnloadsItselfInItsOwnHandler)
     EXPECT_FALSE(hasDefaultInstance<frmZkouska>());
     flushDeletes();
     EXPECT_TRUE(watch.isNull());
+}
+
+TEST_F(FormLifetime, ModalShowBlocksClicksThroughTheWindowSystem)
+{
+    frmZkouska *below = defaultInstance<frmZkouska>();
+    below->show();
+    frmDialog *dialog = newInstance<frmDialog>();
+    int clicksBelow = 0;
+    QObject::connect(below->cmdOk, &Control::click, below, [&] { ++clicksBelow; });
+    QTimer::singleShot(0, dialog, [&] {
+        // A real click, as the window system delivers it, at the button below.
+        const QPoint at = below->cmdOk->widget()->mapTo(Screen::window(), QPoint(5, 5));
+        QTest::mouseClick(Screen::window()->windowHandle(), Qt::LeftButton, {}, at);
+        EXPECT_EQ(Screen::activeForm(), dialog);
+        EXPECT_TRUE(dialog->widget()->isAncestorOf(QApplication::focusWidget())
+                    || dialog->widget() == QApplication::focusWidget());
+        dialog->unload();
+    });
+    dialog->show(true, below);
+    EXPECT_EQ(clicksBelow, 0);
+}
+
+TEST_F(FormLifetime, ABorderlessFormIsDraggedByItsHandles)
+{
+    frmDialog *d = newInstance<frmDialog>();
+    d->show();
+    d->addDragHandle(d);
+    int drags = 0;
+    QObject::connect(d, &Form::dragged, d, [&] { ++drags; });
+    QWindow *win = Screen::window()->windowHandle();
+    const QPoint start = d->widget()->mapTo(Screen::window(), QPoint(100, 60)); // off the label
+    QTest::mousePress(win, Qt::LeftButton, {}, start);
+    QTest::mouseMove(win, start + QPoint(30, 20));
+    QTest::mouseRelease(win, Qt::LeftButton, {}, start + QPoint(30, 20));
+    EXPECT_EQ(d->widget()->pos(), QPoint(230, 220));
+    EXPECT_DOUBLE_EQ(d->left(), 3450);
+    EXPECT_GE(drags, 1);
 }
 
 TEST_F(FormLifetime, ModalShowReturnsOnlyAfterTheFormCloses)
