@@ -55,7 +55,8 @@ public:
     void imgPrepocet_MouseDown(int Index, int Button, int Shift, double X, double Y);
     void imgPrepocet_MouseUp(int Index, int Button, int Shift, double X, double Y);
     void imgKgLzice_Click();
-    void cmdUloz_Click(int Index);
+    // False when a changed note could not be stored: the editor then stays open.
+    bool cmdUloz_Click(int Index);
     void RtfPozn_Change();
     void NastavKurzor();
     void PosunVyber(int smer);

@@ -1,0 +1,67 @@
+// The photo viewer: one picture in a small window over the current one, or
+// the full-screen photographs of a list of recipes, stepped by pointer zones,
+// clicks and arrows, or every five seconds as a slide show.
+#pragma once
+
+#include "platform/dao/recordset.h"
+#include "platform/forms/form.h"
+#include "platform/forms/image.h"
+#include "platform/forms/timer.h"
+
+#include <QElapsedTimer>
+#include <QList>
+#include <cstdint>
+#include <memory>
+
+class frmFotoBig : public platform::forms::Form
+{
+    Q_OBJECT
+public:
+    frmFotoBig();
+    ~frmFotoBig() override;
+
+    // Male: the picture "foto\" + ObrName below the media root. Otherwise the
+    // photographs of the recipe IDs in pSeznam from pPozice on, as a slide show
+    // when PautPosun is set. An empty list or a start outside it only beeps. A
+    // viewer still open closes first.
+    static void Zobraz(const QString &ObrName, bool PautPosun = false, bool Male = false,
+                       const QList<int> &pSeznam = {}, int pPozice = 0);
+    // Stops the slide show and closes the viewer; once per opening.
+    void Skryj();
+
+    void Form_Click();
+    void Form_KeyDown(int &KeyCode, int Shift);
+    void Form_KeyPress(int &KeyAscii);
+    void Form_MouseMove(int Button, int Shift, double X, double Y);
+    void imgPosun_MouseMove(int Button, int Shift, double X, double Y);
+    void tmrPosun_Timer();
+
+    platform::forms::Timer *tmrPosun;
+    platform::forms::Image *imgPosun;
+
+    // State, readable by tests.
+    bool Prohlizeni = false;
+    QList<int> FotoIds;
+    int16_t FotoPos = 0;
+    int32_t FotoId = 0;
+    QString Smer;
+    double PosledniPosun = 0;   // seconds on the viewer's clock; 0 = never dragged
+    int16_t IntervalPosunu = 0;
+
+    // The viewer's clock in seconds; tests may set it.
+    static double (*Hodiny)();
+
+protected:
+    void onDeactivate() override;
+
+private:
+    void Otevri(const QString &ObrName, bool PautPosun, bool Male, const QList<int> &pSeznam, int pPozice);
+    void NactiFoto();
+    bool BeziPrezentace() const;
+
+    std::unique_ptr<platform::dao::Recordset> rsRecepty;
+    int32_t PocatekX = 0;
+    int32_t PocatekY = 0;
+    bool m_otevreno = false;
+    bool m_zavreno = false;
+};
