@@ -37,11 +37,17 @@ std::optional<OsVersion> windowsVersion()
     return OsVersion { 2, 10, 0 };
 }
 
+// The program writes CR LF line breaks; Qt's labels want LF alone.
+static QString shown(QString text)
+{
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
 QString inputBox(const QString &prompt, QWidget *parent)
 {
     QInputDialog dialog(parent);
     dialog.setWindowTitle(QString());
-    dialog.setLabelText(prompt);
+    dialog.setLabelText(shown(prompt));
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Storno"));
     if (dialog.exec() != QDialog::Accepted)
@@ -86,7 +92,7 @@ int messageBox(const QString &text, int style, QWidget *parent)
 {
     QMessageBox box(parent);
     box.setWindowTitle(QString());
-    box.setText(text);
+    box.setText(shown(text));
     static const QMessageBox::Icon icons[] = { QMessageBox::NoIcon, QMessageBox::Critical, QMessageBox::Question,
                                                QMessageBox::Warning, QMessageBox::Information };
     const int icon = (style / 16) % 16;

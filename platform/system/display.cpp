@@ -1,11 +1,8 @@
 #include "platform/system/display.h"
 
 #include <QApplication>
-#include <QEvent>
-#include <QPointer>
 #include <QScreen>
 #include <QSocketNotifier>
-#include <QWidget>
 
 #include <csignal>
 #include <fcntl.h>
@@ -15,36 +12,10 @@ namespace platform::system {
 
 namespace {
 
-// The black full-screen backdrop the 800 x 600 screen window sits in, centred.
-class Backdrop : public QWidget {
-public:
-    explicit Backdrop(QWidget *screenWindow) : m_window(screenWindow)
-    {
-        setObjectName(QStringLiteral("displayBackdrop"));
-        setAutoFillBackground(true);
-        QPalette p = palette();
-        p.setColor(QPalette::Window, Qt::black);
-        setPalette(p);
-        setWindowTitle(screenWindow->windowTitle());
-    }
-
-protected:
-    void resizeEvent(QResizeEvent *) override
-    {
-        if (m_window)
-            m_window->move((width() - m_window->width()) / 2, (height() - m_window->height()) / 2);
-    }
-
-private:
-    QPointer<QWidget> m_window;
-};
-
 struct Display {
     std::optional<QSize> testMonitor;
     int testTwips = 15;
     bool switched = false;
-    QPointer<QWidget> window;
-    QPointer<Backdrop> backdrop;
     std::function<void(bool)> handler;
 };
 
@@ -52,38 +23,6 @@ Display &display()
 {
     static Display d;
     return d;
-}
-
-void defaultFullScreen(bool on)
-{
-    Display &d = display();
-    if (!d.window)
-        return;
-    QWidget *focus = QApplication::focusWidget();
-    if (on) {
-        if (d.backdrop)
-            return;
-        d.backdrop = new Backdrop(d.window);
-        const bool visible = d.window->isVisible();
-        d.window->setParent(d.backdrop);
-        d.backdrop->showFullScreen();
-        d.window->move((d.backdrop->width() - d.window->width()) / 2,
-                       (d.backdrop->height() - d.window->height()) / 2);
-        if (visible)
-            d.window->show();
-    } else {
-        if (!d.backdrop)
-            return;
-        const bool visible = d.window->isVisible();
-        d.window->setParent(nullptr);
-        if (visible)
-            d.window->show();
-        d.backdrop->deleteLater();
-        d.backdrop = nullptr;
-    }
-    d.window->activateWindow();
-    if (focus)
-        focus->setFocus();
 }
 
 int signalPipe[2] = { -1, -1 };
@@ -126,11 +65,6 @@ void setDisplayForTesting(std::optional<QSize> monitor, int twipsPerPixel)
     display().testTwips = twipsPerPixel;
 }
 
-void setScreenWindow(QWidget *window)
-{
-    display().window = window;
-}
-
 void setFullScreenHandler(std::function<void(bool)> handler)
 {
     display().handler = std::move(handler);
@@ -145,8 +79,6 @@ bool changeDisplayMode(int width, int height)
     d.switched = on;
     if (d.handler)
         d.handler(on);
-    else
-        defaultFullScreen(on);
     return true;
 }
 

@@ -1,6 +1,6 @@
 // Display modes. The current display size is the real monitor's. "Switching
-// to 800 x 600" shows the program's screen window full screen, its 800 x 600
-// picture centred on black; switching to any other mode leaves full screen.
+// to 800 x 600" asks the program's screen to go full screen (its 800 x 600
+// picture centred on black); switching to any other mode leaves full screen.
 // Nothing is persistent: the switch is undone on every way out, a signal
 // (SIGINT, SIGTERM, SIGHUP) included.
 #pragma once
@@ -8,8 +8,6 @@
 #include <QSize>
 #include <functional>
 #include <optional>
-
-class QWidget;
 
 namespace platform::system {
 
@@ -22,10 +20,8 @@ int twipsPerPixelY();
 // Tests: a monitor of this size and font scale instead of the real one.
 void setDisplayForTesting(std::optional<QSize> monitor, int twipsPerPixel = 15);
 
-// The window that goes full screen when the display is switched.
-void setScreenWindow(QWidget *window);
-// Replaces what switching does (tests); it gets true for full screen, false
-// for back. An empty function restores the default.
+// What switching does: the screen's full-screen switch, given true for full
+// screen and false for back. Until one is set, switching is only remembered.
 void setFullScreenHandler(std::function<void(bool)> handler);
 
 // 800 x 600 switches, any other size switches back. False when nothing changed.

@@ -83,7 +83,6 @@ protected:
         restoreDisplay();
         setFullScreenHandler({});
         setDisplayForTesting(std::nullopt);
-        setScreenWindow(nullptr);
     }
 };
 
@@ -107,28 +106,6 @@ TEST_F(Display, SwitchingIsRememberedAndUndone)
     restoreDisplay();
     restoreDisplay();
     EXPECT_EQ(calls, (QList<bool> { true, false, true, false }));
-}
-
-TEST_F(Display, SwitchedScreenSitsCentredOnBlack)
-{
-    QWidget screen;
-    screen.resize(800, 600);
-    screen.show();
-    setScreenWindow(&screen);
-
-    ASSERT_TRUE(changeDisplayMode(800, 600));
-    QWidget *backdrop = screen.window();
-    ASSERT_NE(backdrop, &screen);
-    EXPECT_TRUE(backdrop->isFullScreen());
-    EXPECT_EQ(backdrop->palette().color(QPalette::Window), QColor(Qt::black));
-    EXPECT_TRUE(screen.isVisible());
-    const QSize monitor = backdrop->size();
-    EXPECT_EQ(screen.pos(), QPoint((monitor.width() - 800) / 2, (monitor.height() - 600) / 2));
-
-    restoreDisplay();
-    EXPECT_TRUE(screen.isWindow());
-    EXPECT_TRUE(screen.isVisible());
-    EXPECT_EQ(screen.size(), QSize(800, 600));
 }
 
 TEST_F(Display, LargeFontsShowInTwipsPerPixel)
