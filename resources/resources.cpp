@@ -64,4 +64,26 @@ QCursor cursor(const QString &name)
     return QCursor(QPixmap::fromImage(image), x, y);
 }
 
+platform::forms::Picture loadResPicture(const QString &name, int type)
+{
+    using platform::forms::Picture;
+    switch (type) {
+    case ResBitmap:
+    case ResIcon: {
+        const QPixmap pix = type == ResBitmap ? bitmap(name) : icon(name);
+        if (pix.isNull())
+            return Picture();
+        return Picture(pix.toImage(), type == ResBitmap ? Picture::Kind::Bitmap : Picture::Kind::Icon);
+    }
+    case ResCursor: {
+        const QCursor c = cursor(name);
+        if (c.shape() != Qt::BitmapCursor)
+            return Picture();
+        return Picture(c.pixmap().toImage(), Picture::Kind::Cursor, c.hotSpot());
+    }
+    default:
+        return Picture();
+    }
+}
+
 }

@@ -1,6 +1,12 @@
 #include "startup/basRamecky.h"
 
+#include "platform/forms/canvas.h"
+#include "platform/forms/form.h"
+#include "platform/forms/image.h"
+#include "platform/forms/label.h"
+#include "platform/forms/picturebox.h"
 #include "platform/system/numbers.h"
+#include "resources/resources.h"
 
 #include <limits>
 
@@ -115,6 +121,114 @@ std::vector<Malba> PlanOkraju(double ht, double wt, double sw, double sh)
         Malba{true, 0, 0, Ht, SH, 0, 0, 0, 0},
         Malba{true, SW - Ht, 0, Ht, SH, 0, Wt, Ht, -Wt},
     };
+}
+
+namespace {
+
+using platform::forms::Canvas;
+using platform::forms::Control;
+using platform::forms::ScaleMode;
+
+void nakresli(Canvas &platno, const std::vector<Tah> &tahy)
+{
+    for (const Tah &t : tahy) {
+        platno.setDrawWidth(t.sirkaCary);
+        if (t.obdelnik)
+            platno.box(t.x1, t.y1, t.x2, t.y2, t.barva);
+        else
+            platno.line(t.x1, t.y1, t.x2, t.y2, t.barva);
+    }
+}
+
+Canvas *platnoKontejneru(Control *c)
+{
+    Control *kontejner = c ? c->container() : nullptr;
+    if (auto *f = qobject_cast<platform::forms::Form *>(kontejner))
+        return &f->canvas();
+    if (auto *p = qobject_cast<platform::forms::PictureBox *>(kontejner))
+        return &p->canvas();
+    return nullptr;
+}
+
+void oramuj(Control *c)
+{
+    Canvas *platno = platnoKontejneru(c);
+    if (!platno)
+        return;
+    const double p = platno->scaleX(1, ScaleMode::Pixels, ScaleMode::Twips);
+    nakresli(*platno, PlanOramovani(c->left(), c->top(), c->width(), c->height(), p));
+    platno->setDrawWidth(1);
+}
+
+}
+
+void NakresliRamecek(Canvas &Platno, int32_t &X, int32_t &Y, int32_t &W, int32_t &H, uint8_t &Sirka)
+{
+    const uint8_t puvodni = uint8_t(Platno.drawWidth());
+    Platno.setDrawWidth(1);
+    Plocha plocha;
+    plocha.left = Platno.scaleLeft();
+    plocha.top = Platno.scaleTop();
+    plocha.width = Platno.scaleWidth();
+    plocha.height = Platno.scaleHeight();
+    plocha.pixel = Platno.scaleX(1, ScaleMode::Pixels);
+    nakresli(Platno, PlanRamecku(plocha, X, Y, W, H, Sirka));
+    Platno.setDrawWidth(puvodni);
+}
+
+void NakresliRamecek(platform::forms::Form *Okno, int32_t &X, int32_t &Y, int32_t &W, int32_t &H,
+                     uint8_t &Sirka)
+{
+    if (Okno)
+        NakresliRamecek(Okno->canvas(), X, Y, W, H, Sirka);
+}
+
+void NakresliOkraje(Canvas &Platno)
+{
+    using resources::loadResPicture;
+    const platform::forms::Picture horni = loadResPicture(QStringLiteral("OkrajHorni"), resources::ResBitmap);
+    if (horni.isNull())
+        return;
+    const platform::forms::Picture levy = loadResPicture(QStringLiteral("OkrajLeft"), resources::ResBitmap);
+    // Both strips are measured on the top one: the left one is its transpose.
+    const double ht = Platno.scaleY(horni.height(), ScaleMode::Himetric);
+    const double wt = Platno.scaleX(horni.width(), ScaleMode::Himetric);
+    for (const Malba &m : PlanOkraju(ht, wt, Platno.scaleWidth(), Platno.scaleHeight())) {
+        const platform::forms::Picture &obr = m.levy ? levy : horni;
+        if (obr.isNull())
+            continue;
+        if (m.sw == 0)
+            Platno.paintPicture(obr, m.x, m.y, m.w, m.h);
+        else
+            Platno.paintPicture(obr, m.x, m.y, m.w, m.h, m.sx, m.sy, m.sw, m.sh);
+    }
+}
+
+void NakresliOkraje(platform::forms::Form *Okno)
+{
+    if (Okno)
+        NakresliOkraje(Okno->canvas());
+}
+
+void NakresliRamZpravy(platform::forms::Form *Okno)
+{
+    if (!Okno)
+        return;
+    Canvas &platno = Okno->canvas();
+    const double p = platno.scaleX(1, ScaleMode::Pixels, ScaleMode::Twips);
+    platno.setAutoRedraw(true);
+    nakresli(platno, PlanRamuZpravy(platno.scaleWidth(), platno.scaleHeight(), p));
+    platno.setAutoRedraw(false);
+}
+
+void OramujObrazek(platform::forms::Image *Obrazek)
+{
+    oramuj(Obrazek);
+}
+
+void OramujPopisek(platform::forms::Label *Popisek)
+{
+    oramuj(Popisek);
 }
 
 }

@@ -8,6 +8,13 @@
 #include <cstdint>
 #include <vector>
 
+namespace platform::forms {
+class Canvas;
+class Form;
+class Image;
+class Label;
+}
+
 namespace basVesk {
 
 inline constexpr long BarvaVyberu = 0x508FD0;   // RGB(208, 143, 80)
@@ -56,5 +63,27 @@ struct Malba {
 // ht, wt: the height and width of "OkrajHorni" in the surface's scale;
 // sw, sh: the drawing area. In painting order: top, bottom, left, right.
 std::vector<Malba> PlanOkraju(double ht, double wt, double sw, double sh);
+
+// Draws the bevelled frame of Sirka on a window (or a picture box's
+// surface), around its whole drawing area when X, Y, W and H are 0; then
+// X, Y, W, H and Sirka as PlanRamecku leaves them. The line width is kept.
+void NakresliRamecek(platform::forms::Form *Okno, int32_t &X, int32_t &Y, int32_t &W, int32_t &H,
+                     uint8_t &Sirka);
+void NakresliRamecek(platform::forms::Canvas &Platno, int32_t &X, int32_t &Y, int32_t &W, int32_t &H,
+                     uint8_t &Sirka);
+
+// The decorative 7-pixel border along the four edges of a window, from the
+// bitmaps "OkrajHorni" and "OkrajLeft".
+void NakresliOkraje(platform::forms::Form *Okno);
+void NakresliOkraje(platform::forms::Canvas &Platno);
+
+// The message box's frame, kept in its persistent picture.
+void NakresliRamZpravy(platform::forms::Form *Okno);
+
+// Highlight frames around a picture or a label, drawn on the control's
+// container (a window or picture box working in twips); the container's line
+// width is 1 afterwards and nothing is erased.
+void OramujObrazek(platform::forms::Image *Obrazek);
+void OramujPopisek(platform::forms::Label *Popisek);
 
 }

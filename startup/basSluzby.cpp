@@ -1,16 +1,34 @@
 #include "startup/basSluzby.h"
 
+#include "platform/forms/control.h"
+#include "platform/forms/screen.h"
 #include "platform/system/announcer.h"
+#include "platform/system/machine.h"
+#include "resources/resources.h"
 #include "startup/basVesk.h"
 
-#include <QCoreApplication>
 #include <optional>
 
 namespace basVesk {
 
+using platform::forms::Picture;
+using platform::forms::Screen;
+
+Picture NactiObrazek(const QString &Soubor, int Hlasit)
+{
+    Q_UNUSED(Hlasit)
+    Screen::setMousePointer(platform::forms::PointerHourglass);
+    const QString soubor = platform::system::nativePath(Soubor);
+    Picture obrazek = soubor.isEmpty() ? Picture() : Picture::load(soubor);
+    if (obrazek.isNull())
+        obrazek = resources::loadResPicture(QStringLiteral("Blank"), resources::ResBitmap);
+    Screen::setMousePointer(platform::forms::PointerDefault);
+    return obrazek;
+}
+
 void ZpracujUdalosti()
 {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    Screen::doEvents();
 }
 
 void ZapisAkci(const QString &Popis)
