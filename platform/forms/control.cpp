@@ -172,8 +172,24 @@ void Control::setContainer(Control *container)
     m_widget->setVisible(m_visible);
 }
 
+void Control::releaseFocus()
+{
+    const QWidget *focus = QApplication::focusWidget();
+    if (!m_widget || !focus || !(focus == m_widget || m_widget->isAncestorOf(focus)))
+        return;
+    // Qt would hand the focus to the next widget of the whole screen, maybe on
+    // another form; it stays with this form (or with no form at all).
+    Form *f = form();
+    if (f && f != this && f->widget() && f->widget()->isEnabled())
+        f->widget()->setFocus(Qt::OtherFocusReason);
+    else
+        Screen::host()->setFocus(Qt::OtherFocusReason);
+}
+
 void Control::setVisible(bool visible)
 {
+    if (!visible)
+        releaseFocus();
     m_visible = visible;
     if (m_widget)
         m_widget->setVisible(visible);
@@ -181,6 +197,8 @@ void Control::setVisible(bool visible)
 
 void Control::setEnabled(bool enabled)
 {
+    if (!enabled)
+        releaseFocus();
     m_enabled = enabled;
     if (m_widget) {
         m_widget->setEnabled(enabled);

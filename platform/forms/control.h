@@ -109,6 +109,7 @@ protected:
     virtual void deliverMouse(int type, int button, int shift, QPoint pixel);
     void emitGuarded(const char *what, const std::function<void()> &emitter);
     void updateCursor();
+    void releaseFocus(); // before it is hidden or disabled
     void attachWidget(QWidget *w); // routes events of an inner widget too
 
     friend class ControlArrayBase;

@@ -112,6 +112,10 @@ bool EventRouter::handleKey(QWidget *receiver, QKeyEvent *event)
     QPointer<Form> form = control->form();
     if (!form)
         return false;
+    if (!form->isEnabled() || !form->isVisible()) { // a disabled window hears no keys
+        event->accept();
+        return true;
+    }
     const bool press = event->type() == QEvent::KeyPress;
     const int shift = shiftFromQt(event->modifiers());
     int keyCode = keyCodeFromQt(event->key(), event->modifiers());

@@ -187,6 +187,33 @@ TEST_F(FormLifetime, ActivationFollowsShowAndHide)
     EXPECT_EQ(a->activations, 2);
 }
 
+TEST_F(FormLifetime, DisablingTheFocusedControlKeepsTheActivation)
+{
+    frmDialog *other = newInstance<frmDialog>();
+    other->show();
+    frmZkouska *f = defaultInstance<frmZkouska>();
+    f->show();
+    f->Text1->setFocus();
+    int activatedOther = 0;
+    QObject::connect(other, &Control::gotFocus, other, [&] { ++activatedOther; });
+    for (Control *c : f->controls())
+        c->setEnabled(false);
+    EXPECT_EQ(Screen::activeForm(), f);
+    EXPECT_EQ(activatedOther, 0);
+    EXPECT_EQ(f->deactivations, 0);
+    // The window itself disabled: still no other window takes over, and keys are not heard.
+    int keys = 0;
+    QObject::connect(f, &Control::keyDown, f, [&](int &, int) { ++keys; });
+    f->setEnabled(false);
+    EXPECT_EQ(activatedOther, 0);
+    QTest::keyClick(Screen::host(), Qt::Key_Escape);
+    EXPECT_EQ(keys, 0);
+    f->setEnabled(true);
+    f->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(keys, 1);
+}
+
 TEST_F(FormLifetime, EveryControlIncludesTimersAndImageLists)
 {
     frmZkouska *f = defaultInstance<frmZkouska>();
