@@ -7,7 +7,10 @@
 #include "resources/resources.h"
 #include "startup/basVesk.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <optional>
+#include <vector>
 
 namespace basVesk {
 
@@ -29,6 +32,42 @@ Picture NactiObrazek(const QString &Soubor, int Hlasit)
 void ZpracujUdalosti()
 {
     Screen::doEvents();
+}
+
+namespace {
+
+// The bytes of the sound last started; they must outlive its asynchronous play.
+QByteArray DataZvuku;
+
+std::vector<std::function<void()>> &zastavovace()
+{
+    static std::vector<std::function<void()>> seznam;
+    return seznam;
+}
+
+}
+
+void PrehrajZvuk(int16_t Cislo)
+{
+    DataZvuku.clear();
+    QFile zdroj(QStringLiteral(":/vesk/zvuky/%1").arg(int(Cislo) + 1));
+    if (zdroj.open(QIODevice::ReadOnly))
+        DataZvuku = zdroj.readAll();
+    // No sound resources are built in: DataZvuku stays empty and the hover
+    // stays silent, as it always has.
+    ZpracujUdalosti();
+}
+
+void ZastavZvuk()
+{
+    for (const auto &zastav : zastavovace())
+        if (zastav)
+            zastav();
+}
+
+void PriZastaveniZvuku(std::function<void()> Zastav)
+{
+    zastavovace().push_back(std::move(Zastav));
 }
 
 void ZapisAkci(const QString &Popis)

@@ -5,6 +5,8 @@
 #include "platform/forms/picture.h"
 
 #include <QString>
+#include <cstdint>
+#include <functional>
 
 namespace basVesk {
 
@@ -16,6 +18,15 @@ platform::forms::Picture NactiObrazek(const QString &Soubor, int Hlasit = 0);
 
 // Lets every pending window event run now (paints, clicks, keys, timers).
 void ZpracujUdalosti();
+
+// Plays the sound resource Cislo + 1 of the kind "ZVUKY" from memory. The
+// program carries none, so it plays nothing; it always lets pending events run.
+void PrehrajZvuk(int16_t Cislo);
+
+// Stops whatever plays through the system sound call (the recipe sound).
+void ZastavZvuk();
+// A player of the system sound call registers here how it stops.
+void PriZastaveniZvuku(std::function<void()> Zastav);
 
 // Hands a text describing a user action or a status to the announcement
 // library libHookWt.so in the application folder, in code page 1250.

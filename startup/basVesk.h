@@ -6,6 +6,11 @@
 #include <array>
 #include <memory>
 
+#include "startup/ZasobnikOken.h"
+#include "startup/basRamecky.h"
+#include "startup/basSluzby.h"
+#include "startup/frmMessage.h"
+
 namespace platform::dao {
 class Database;
 class Recordset;

@@ -1,0 +1,82 @@
+#include "okna.h"
+
+#include "platform/system/inifile.h"
+#include "platform/system/machine.h"
+#include "resources/resources.h"
+#include "startup/basSluzby.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <memory>
+
+using namespace platform::forms;
+
+namespace {
+
+using SluzbyTest = OknaTest;
+
+TEST_F(SluzbyTest, PictureThatCannotLoadIsBlankAndThePointerEndsDefault)
+{
+    QTemporaryDir disk;
+    // A drive D: mapped onto the folder, as the disc is.
+    platform::system::setUpMachine(disk.path(), platform::system::IniFile::parse("[Drives]\nD=" + disk.path() + "\n"),
+                                   {});
+    QImage foto(20, 10, QImage::Format_RGB32);
+    foto.fill(Qt::red);
+    ASSERT_TRUE(foto.save(disk.filePath("r12.bmp")));
+    QFile rozbity(disk.filePath("rozbity.bmp"));
+    ASSERT_TRUE(rozbity.open(QIODevice::WriteOnly));
+    rozbity.write("BM nic");
+    rozbity.close();
+
+    struct Row {
+        const char *name;
+        QString soubor;
+        QSize velikost;
+        int ukazatelPred;
+    };
+    const Row rows[] = {
+        {"LoadsThroughTheDriveMapInAnyCase", "D:\\R12.BMP", {20, 10}, PointerDefault},
+        {"MissingFile", "D:\\foto\\r99.bmp", {4, 3}, PointerHourglass},
+        {"NotAPicture", "D:\\rozbity.bmp", {4, 3}, PointerArrow},
+        {"UnmappedDrive", "Q:\\r12.bmp", {4, 3}, PointerDefault},
+        {"Empty", "", {4, 3}, PointerHourglass},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        Screen::setMousePointer(r.ukazatelPred);
+        const Picture p = basVesk::NactiObrazek(r.soubor);
+        ASSERT_FALSE(p.isNull());
+        EXPECT_EQ(p.pixelSize(), r.velikost);
+        if (r.velikost == QSize(4, 3)) {
+            EXPECT_EQ(p.image().pixel(0, 0) & 0xFFFFFF, 0xFFFFFFu);
+            EXPECT_EQ(p.image().pixel(3, 2) & 0xFFFFFF, 0xFFFFFFu);
+        }
+        EXPECT_EQ(Screen::mousePointer(), int(PointerDefault));
+    }
+}
+
+TEST_F(SluzbyTest, HoverSoundPlaysNothingButLetsEventsRun)
+{
+    for (const int16_t cislo : {int16_t(0), int16_t(100), int16_t(118), int16_t(-1)}) {
+        SCOPED_TRACE(cislo);
+        bool probehlo = false;
+        QTimer::singleShot(0, qApp, [&probehlo] { probehlo = true; });
+        basVesk::PrehrajZvuk(cislo);
+        EXPECT_TRUE(probehlo);
+    }
+}
+
+TEST_F(SluzbyTest, StoppingSoundsEndsEveryRegisteredPlayer)
+{
+    // The players stay registered for the run: the count outlives the test.
+    auto zastaveno = std::make_shared<int>(0);
+    basVesk::PriZastaveniZvuku([zastaveno] { ++*zastaveno; });
+    basVesk::PriZastaveniZvuku({});
+    basVesk::ZastavZvuk();
+    basVesk::ZastavZvuk();
+    EXPECT_EQ(*zastaveno, 2);
+}
+
+}
