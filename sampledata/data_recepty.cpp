@@ -266,7 +266,7 @@ const std::vector<ReceptDef> &recepty()
 
         { 12, "Makrela na grilu", "Grilovaná makrela s citronem a rozmarýnem", 4, P::CelaRyba, U::Grilovana, 0x507890, V::Morska,
           "makrela", 1, 30, 2, Leto, C::Hlavni, false,
-          "Makrela je tučná ryba, která se na [t:grilovani|grilu] nevysuší a krásně zvoní.",
+          "Makrela je tučná ryba, která se na [t:grilovani|grilu] nevysuší a krásně voní.",
           "Makrely vykuchejte, omyjte a na bocích třikrát šikmo nařízněte.\n"
           "Do břicha vložte plátky citronu a snítku rozmarýnu, rybu zvenku potřete olejem a osolte.\n"
           "Grilujte na rozpáleném roštu 6 až 8 minut z každé strany. Grilování ukazuje [v:5|video o grilu].\n"
@@ -405,7 +405,7 @@ const std::vector<ReceptDef> &recepty()
           "Kousky osolte, střídejte je na jehlách s lístky šalvěje a potřete olejem.\n"
           "Pečte na roštu 15 až 20 minut a často obracejte, aby tuk odkapal.",
           "Úhoře podávejte s chlebem a kyselou okurkou, které vyváží tučné maso.",
-          "Kůži ze úhoře stáhnete snadno, když ji u hlavy nařízněte a stahujte přes utěrku.",
+          "Kůži z úhoře stáhnete snadno, když ji u hlavy naříznete a budete ji stahovat přes utěrku.",
           "K tučnému úhoři se hodí {b}Ryzlink rýnský{/b} nebo {b}Pálava{/b}.",
           {
               { "Úhoř", nullptr, "g", 1000, " ks ", 1 },
@@ -646,7 +646,7 @@ const std::vector<ReceptDef> &recepty()
         { 29, "Halibut se špenátem", "Halibut na másle se špenátem", 4, P::Filet, U::Dusena, 0xF0ECE0, V::Morska,
           "treska", 2, 30, 1, Jaro, C::Hlavni, false,
           "Halibut má pevné bílé maso, které se hodí k jemnému špenátu.",
-          "Špenát [t:blansirovani|blanšírujte], nechte okapat a krátce ho podus na másle s česnekem.\n"
+          "Špenát [t:blansirovani|blanšírujte], nechte okapat a krátce ho poduste na másle s česnekem.\n"
           "Porce halibuta osolte a opečte na másle z obou stran 3 minuty.\n"
           "Přidejte lžíci vody, přikryjte a nechte 3 minuty dojít.",
           "Halibuta podávejte na lůžku ze špenátu s vařeným bramborem.",
@@ -686,9 +686,9 @@ const std::vector<ReceptDef> &recepty()
         { 31, "Domácí zavináče", "Domácí zavináče s cibulí a okurkou", 8, P::Zavinace, U::Studena, 0xA8B8C8, V::Morska,
           "morske", 2, 30, 2, CelyRok, C::Studena, false,
           "[t:zavinac|Zavináče] z marinovaných sleďů patří ke studené kuchyni i k silvestrovské tabuli.",
-          "Sledě očistěte, vykosťte a [t:marinovani|marinujte] dva dny v lálu z octa, vody, cukru a koření.\n"
+          "Sledě očistěte, vykosťte a [t:marinovani|marinujte] dva dny v láku z octa, vody, cukru a koření.\n"
           "Na každý filet položte proužek okurky a kolečko cibule, filet svinujte a sepněte párátkem.\n"
-          "Zavináče naskládejte do sklenice a zalijte lálem.",
+          "Zavináče naskládejte do sklenice a zalijte lákem.",
           "Zavináče podávejte vychlazené s chlebem.",
           "Sklenici uchovávejte v lednici nejvýše týden.",
           "K zavináčům se hodí spíše pivo, z vín {b}Ryzlink vlašský{/b}.",

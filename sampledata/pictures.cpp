@@ -83,18 +83,16 @@ void shadowText(QPainter &p, const QRectF &r, const QString &text, const QFont &
 
 QPainterPath fishBody()
 {
-    // Unit fish facing left: head at x = -1, tail fork at x = +1.
-    QPainterPath body;
-    body.moveTo(-1, 0);
-    body.cubicTo(-0.85, -0.42, 0.25, -0.48, 0.68, -0.08);
-    body.lineTo(0.68, 0.08);
-    body.cubicTo(0.25, 0.48, -0.85, 0.42, -1, 0);
-    QPainterPath tail;
-    tail.moveTo(0.6, 0);
-    tail.lineTo(1.0, -0.38);
-    tail.quadTo(0.9, 0, 1.0, 0.38);
-    tail.closeSubpath();
-    return body.united(tail);
+    // Unit fish facing left: head at x = -1, tail fork at x = +1, one outline.
+    QPainterPath fish;
+    fish.moveTo(-1, 0);
+    fish.cubicTo(-0.85, -0.42, 0.25, -0.48, 0.62, -0.1);
+    fish.lineTo(1.0, -0.38);
+    fish.quadTo(0.9, 0, 1.0, 0.38);
+    fish.lineTo(0.62, 0.1);
+    fish.cubicTo(0.25, 0.48, -0.85, 0.42, -1, 0);
+    fish.closeSubpath();
+    return fish;
 }
 
 QColor crust(Uprava u, QColor base)
@@ -148,21 +146,21 @@ void drawFish(QPainter &p, QPointF c, double length, double angle, QColor colour
     g.setColorAt(0, skin.darker(135));
     g.setColorAt(0.45, skin.lighter(118));
     g.setColorAt(1, skin.darker(110));
+    // Fins first, so that the body covers their roots.
     p.setPen(QPen(skin.darker(170), 0.02));
-    p.setBrush(g);
-    p.drawPath(body);
-    // Fins.
     QPainterPath fin;
-    fin.moveTo(-0.35, -0.34);
-    fin.quadTo(-0.05, -0.62, 0.3, -0.3);
+    fin.moveTo(-0.35, -0.3);
+    fin.quadTo(-0.05, -0.62, 0.3, -0.26);
     fin.closeSubpath();
     p.setBrush(skin.darker(125));
     p.drawPath(fin);
     QPainterPath belly;
-    belly.moveTo(-0.2, 0.3);
-    belly.quadTo(0.0, 0.5, 0.2, 0.28);
+    belly.moveTo(-0.2, 0.26);
+    belly.quadTo(0.0, 0.5, 0.2, 0.24);
     belly.closeSubpath();
     p.drawPath(belly);
+    p.setBrush(g);
+    p.drawPath(body);
     // Scales as faint arcs.
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(255, 255, 255, 60), 0.015));
