@@ -1,7 +1,12 @@
 // vesk: the recipe book.
+#include "navigation/Priprava.h"
+#include "recipe/PripravRecept.h"
 #include "startup/basVesk.h"
 
 int main(int argc, char **argv)
 {
+    // The screens of the later folders hand themselves to the start and the end.
+    navigation::Registruj();
+    RegistrujRecept();
     return basVesk::Run(argc, argv);
 }

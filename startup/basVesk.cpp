@@ -2,10 +2,12 @@
 
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
+#include "platform/forms/screen.h"
+#include "platform/system/display.h"
 #include "platform/system/numbers.h"
+#include "startup/basStart.h"
 
 #include <QApplication>
-#include <QLabel>
 
 namespace basVesk {
 
@@ -42,9 +44,11 @@ float ZaokrouhliMnozstvi(float Mnozstvi)
 int Run(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QLabel placeholder(QStringLiteral("Vesk"));
-    placeholder.resize(800, 600);
-    placeholder.show();
+    // The display switch is the screen's full-screen mode, undone on every way out.
+    platform::system::setFullScreenHandler([](bool on) { platform::forms::Screen::setFullScreen(on); });
+    platform::system::restoreDisplayOnSignals();
+    if (!Main())
+        return 0;
     return app.exec();
 }
 

@@ -1,0 +1,11 @@
+#include "startup/Obrazovky.h"
+
+namespace basVesk {
+
+PredpripraveneObrazovky &Obrazovky()
+{
+    static PredpripraveneObrazovky o;
+    return o;
+}
+
+}

@@ -1,0 +1,217 @@
+#include "startup/basStart.h"
+
+#include "platform/dao/database.h"
+#include "platform/forms/form.h"
+#include "platform/system/desktop.h"
+#include "platform/system/display.h"
+#include "platform/system/instance.h"
+#include "platform/system/machine.h"
+#include "platform/mci/control.h"
+#include "startup/Obrazovky.h"
+#include "startup/basVesk.h"
+#include "startup/basSluzby.h"
+#include "startup/basWinVer.h"
+#include "startup/frmMessage.h"
+#include "startup/frmSplash.h"
+
+#include <QDir>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+using platform::forms::Form;
+using platform::system::DriveType;
+
+namespace basVesk {
+
+namespace {
+
+const QString kVyvojar = QStringLiteral("c:\\qoxqoxqox.txt");
+const QString kVyvojarCD = QStringLiteral("c:\\qoxqoxqoxCD.txt");
+const QString kVyvojarMedia = QStringLiteral("c:\\palit\\");
+const QString kZnacka = QStringLiteral("Hudba.wav");
+
+StartDotazy vychoziDotazy()
+{
+    StartDotazy d;
+    d.InputBox = [](const QString &prompt) { return platform::system::inputBox(prompt); };
+    d.ZobrazZpravu = [](const QString &prompt, int32_t buttons) { return ZobrazZpravu(prompt, buttons, false); };
+    d.MsgBox = [](const QString &prompt, int buttons) { return platform::system::messageBox(prompt, buttons); };
+    d.Beep = [] { platform::system::beep(); };
+    d.Konec = [] {
+        // Everything worth keeping is written and closed by now; the windows
+        // and the event loops that may still be on the stack are left behind.
+        std::fflush(nullptr);
+        std::_Exit(0);
+    };
+    return d;
+}
+
+bool jeCd(const QString &koren)
+{
+    return platform::system::driveType(koren) == DriveType::CdRom;
+}
+
+// VB's Trim: blanks only.
+QString bezMezer(const QString &text)
+{
+    qsizetype a = 0, b = text.size();
+    while (a < b && text[a] == u' ')
+        ++a;
+    while (b > a && text[b - 1] == u' ')
+        --b;
+    return text.mid(a, b - a);
+}
+
+}
+
+StartDotazy &Dotazy()
+{
+    static StartDotazy d = vychoziDotazy();
+    return d;
+}
+
+void ObnovDotazy()
+{
+    Dotazy() = vychoziDotazy();
+}
+
+QString CtiRegistr(const QString &JmenoHodnoty)
+{
+    return bezMezer(platform::system::registryValue(JmenoHodnoty).value_or(QString()));
+}
+
+bool JeRezimS(const QString &PrikazovaRadka)
+{
+    const QString r = PrikazovaRadka.toLower();
+    return r == u"s" || r == u"/s" || r == u"-s";
+}
+
+bool NajdiCestuMedia()
+{
+    if (platform::system::fileExists(kVyvojar)) {
+        CestaMedia = kVyvojarMedia;
+        return true;
+    }
+    if (platform::system::fileExists(kVyvojarCD)) {
+        CestaMedia.clear();  // media paths are then relative to the current folder
+        return true;
+    }
+
+    CestaMedia = CtiRegistr(QStringLiteral("CDPath"));
+    if (!jeCd(CestaMedia)) {
+        QStringList cd;
+        for (char c = 'A'; c <= 'Z'; ++c) {
+            const QString koren = QChar::fromLatin1(c) + QStringLiteral(":\\");
+            if (jeCd(koren))
+                cd << koren;
+        }
+        if (cd.size() == 1) {
+            CestaMedia = cd.first();
+        } else {
+            const QString odpoved = Dotazy().InputBox(
+                QStringLiteral("Nepodařilo se jednoznačně identifikovat Vaší CD-ROM mechaniku\r\n"
+                               "Zadejte pismeno, které ji označuje:"));
+            const QString kandidat = odpoved.left(1) + QStringLiteral(":\\");
+            if (!jeCd(kandidat))
+                Dotazy().ZobrazZpravu(QStringLiteral("Toto není CD ROM mechanika!"), 16);
+            CestaMedia = kandidat;
+        }
+    }
+
+    while (!platform::system::fileExists(CestaMedia + kZnacka)) {
+        if (Dotazy().ZobrazZpravu(QStringLiteral("Vložte prosím CD MORIVALE Vesky"), 65) == 2)
+            return false;
+    }
+    return true;
+}
+
+bool Main()
+{
+    static std::optional<platform::system::InstanceLock> zamek;
+    zamek.emplace();
+    if (!zamek->isHeld())
+        return false;
+
+    CestaAplikace = platform::system::applicationFolder();
+    if (!NajdiCestuMedia()) {
+        UkonciIhned();
+        return false;
+    }
+    RezimS = JeRezimS(platform::system::commandLine());
+
+    // Deviation from the silent original: without its database the program
+    // would run empty and lose every note and setting, so it says so and ends.
+    const QString soubor = CestaAplikace + QStringLiteral("Vesk.drc");
+    Databaze = platform::dao::Database::open(soubor);
+    if (!Databaze) {
+        Dotazy().ZobrazZpravu(QStringLiteral("Databázi %1 nelze otevřít pro čtení a zápis. Program bude ukončen.")
+                                  .arg(QDir::toNativeSeparators(soubor)),
+                              16);
+        UkonciIhned();
+        return false;
+    }
+
+    if (!platform::forms::defaultInstance<frmSplash>()->Zobraz()) {
+        UkonciIhned();
+        return false;
+    }
+    if (Obrazovky().HlavniZobraz)
+        Obrazovky().HlavniZobraz();
+    if (platform::forms::hasDefaultInstance<frmSplash>())
+        platform::forms::defaultInstance<frmSplash>()->unload();
+    for (Form *f : platform::forms::loadedForms()) {
+        if (f->name() == u"frmHlavni") {
+            f->zOrder(0);
+            f->setFocus();
+            break;
+        }
+    }
+    return true;
+}
+
+void UkonciIhned()
+{
+    if (!PuvodniRozliseni.isEmpty()) {
+        const qsizetype carka = PuvodniRozliseni.indexOf(u',');
+        basWinVer::ZmenRozliseni(int16_t(PuvodniRozliseni.left(carka).trimmed().toInt()),
+                                 int16_t(PuvodniRozliseni.mid(carka + 1).trimmed().toInt()));
+    }
+    platform::system::restoreDisplay();
+    Dotazy().Konec();
+}
+
+void UkonciProgram()
+{
+    // Only "Ano" ends: a box closed any other way keeps the program running.
+    if (Dotazy().ZobrazZpravu(QStringLiteral("Chcete ukončit program?  "), 36) != 6)
+        return;
+
+    if (Obrazovky().HlavniHudba) {
+        if (platform::mci::MultimediaControl *hudba = Obrazovky().HlavniHudba()) {
+            hudba->setNotify(false);
+            hudba->setCommand(QStringLiteral("stop"));
+            hudba->setCommand(QStringLiteral("close"));
+        }
+    }
+
+    for (Form *f : platform::forms::loadedForms())
+        if (f->name() == u"frmSeznam")
+            f->unload();
+
+    frmSplash *splash = platform::forms::defaultInstance<frmSplash>();
+    splash->setCaption(QStringLiteral("Ukončení progamu"));
+    splash->KonecVideo();
+
+    for (Form *f : platform::forms::loadedForms())
+        f->unload();
+
+    if (Databaze) {
+        Databaze->close();
+        Databaze.reset();
+    }
+    ZastavZvuk();
+    UkonciIhned();
+}
+
+}

@@ -1,0 +1,49 @@
+// The start and the end of the program: Main finds the media root, reads the
+// switch, opens the database and runs the loading screen up to the main
+// screen; UkonciProgram is the one way out of the running program.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+namespace basVesk {
+
+// The start procedure. False when nothing is left to run: another instance
+// runs, or the user ended the program during the start.
+bool Main();
+
+// A stored registry value (CDPath) without blanks around it; empty when missing.
+QString CtiRegistr(const QString &JmenoHodnoty);
+
+// Sets CestaMedia: the developer markers, CDPath on a CD-ROM drive, the one
+// CD-ROM drive, or the letter the user types; then asks for the disc until
+// "Hudba.wav" is found. False when the user gave up ("Storno").
+bool NajdiCestuMedia();
+
+// The whole command line, lower-cased, is "s", "/s" or "-s".
+bool JeRezimS(const QString &PrikazovaRadka);
+
+// Asks "Chcete ukončit program?"; on "Ano" stops the music, plays the closing
+// video, unloads every window, closes the database, restores the display and
+// ends the program. Returns only when the user declines.
+void UkonciProgram();
+
+// Ends the program at once (the display is switched back first). Used by
+// UkonciProgram and by the start when the user gives up.
+void UkonciIhned();
+
+// What the start and the end ask the user and the system, replaceable by
+// tests. Each member defaults to the real thing.
+struct StartDotazy {
+    std::function<QString(const QString &Prompt)> InputBox;
+    std::function<int32_t(const QString &Prompt, int32_t Buttons)> ZobrazZpravu;  // the program's box
+    std::function<int(const QString &Prompt, int Buttons)> MsgBox;  // the platform's box
+    std::function<void()> Beep;
+    std::function<void()> Konec;  // ends the process; must not return in the program
+};
+StartDotazy &Dotazy();
+// Back to the real dialogs and end.
+void ObnovDotazy();
+
+}

@@ -1,0 +1,486 @@
+#include "startup/frmSplash.h"
+
+#include "platform/dao/datacontrol.h"
+#include "platform/dao/recordset.h"
+#include "platform/forms/screen.h"
+#include "platform/mci/control.h"
+#include "platform/system/display.h"
+#include "platform/system/machine.h"
+#include "resources/resources.h"
+#include "startup/Obrazovky.h"
+#include "startup/basSluzby.h"
+#include "startup/basStart.h"
+#include "startup/basVesk.h"
+#include "startup/basWinVer.h"
+
+#include <QImage>
+
+using namespace platform::forms;
+using namespace basVesk;
+
+namespace {
+
+constexpr long kCerna = 0x000000;
+constexpr long kBila = 0xFFFFFF;
+constexpr long kTmaveCervena = 0x0000C0;
+constexpr long kBarvaPruhu = 0x0080FFFF;
+
+void zpracuj()
+{
+    ZpracujUdalosti();
+}
+
+void spust(const std::function<void()> &krok)
+{
+    if (krok)
+        krok();
+}
+
+// The display's size in twips, as the checks see it.
+double sirkaObrazovky()
+{
+    return platform::system::displaySize().width() * double(platform::system::twipsPerPixelX());
+}
+
+double vyskaObrazovky()
+{
+    return platform::system::displaySize().height() * double(platform::system::twipsPerPixelY());
+}
+
+QString velikostVPixelech()
+{
+    return QStringLiteral("%1,%2")
+        .arg(qRound(sirkaObrazovky() / platform::system::twipsPerPixelX()))
+        .arg(qRound(vyskaObrazovky() / platform::system::twipsPerPixelY()));
+}
+
+// CBool: numbers are true unless zero, "True"/"False" in any case; anything
+// else (Null, other text) cannot be converted.
+std::optional<bool> naBoolean(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return std::nullopt;
+    if (v.typeId() == QMetaType::QString) {
+        const QString t = v.toString().trimmed();
+        if (t.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0)
+            return true;
+        if (t.compare(QStringLiteral("false"), Qt::CaseInsensitive) == 0)
+            return false;
+        bool ok = false;
+        const double d = t.toDouble(&ok);
+        return ok ? std::optional<bool>(d != 0) : std::nullopt;
+    }
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    return ok ? std::optional<bool>(d != 0) : std::nullopt;
+}
+
+}
+
+namespace basVesk {
+
+bool PtatSeNaRozliseni(const QString &S, double SirkaTwips, double VyskaTwips)
+{
+    const bool presne = SirkaTwips == SirkaObrazovky && VyskaTwips == VyskaObrazovky;
+    return (S != u"800,600" || (SirkaTwips != SirkaObrazovky && VyskaTwips != VyskaObrazovky)) && !presne;
+}
+
+}
+
+frmSplash::frmSplash() : Form(QStringLiteral("frmSplash"))
+{
+    setCaption(QStringLiteral("Morivale Vesky - načítání"));
+    canvas().setBackColor(kCerna);
+    canvas().setForeColor(kTmaveCervena);
+    canvas().font().name = QStringLiteral("Arial");
+    canvas().font().bold = true;
+    canvas().font().charset = 238;
+    move(0, 0, SirkaObrazovky, VyskaObrazovky);
+    setKeyPreview(true);
+
+    Image1 = new Image(this, QStringLiteral("Image1"));
+    Image1->setBorderStyle(1);
+    Image1->setPicture(Picture(resources::bitmap(QStringLiteral("Nacitani")).toImage()));
+    Image1->move(0, 0);
+
+    Shape1 = new Shape(this, QStringLiteral("Shape1"));
+    Shape1->setBackStyle(1);
+    Shape1->setBackColor(kBarvaPruhu);
+    Shape1->setFillStyle(0);
+    Shape1->setFillColor(kBarvaPruhu);
+    Shape1->setBorderColor(kBarvaPruhu);
+    Shape1->move(0, 1440, 2055, 105);
+
+    Label1 = new Label(this, QStringLiteral("Label1"));
+    Label1->setTransparent(true);
+    Label1->setForeColor(kTmaveCervena);
+    Label1->setFontName(QStringLiteral("Arial"));
+    Label1->setFontBold(true);
+    Label1->setFontSize(14.25);
+    Label1->move(4440, 8280, 3855, 375);
+
+    Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
+    Picture1->move(0, 0, 5790, 4350);
+
+    imgPomPic = new Image(this, QStringLiteral("imgPomPic"));
+    imgPomPic->setStretch(true);
+    imgPomPic->move(1080, 600, 720, 720);
+    imgPomPic->setVisible(false);
+
+    Data1 = new platform::dao::DataControl(this);
+    Data1->setObjectName(QStringLiteral("Data1"));
+    MMControl1 = new platform::mci::MultimediaControl(this);
+    MMControl1->setObjectName(QStringLiteral("MMControl1"));
+
+    connect(this, &Control::keyPress, this, [this](int &k) { Form_KeyPress(k); });
+    connect(this, &Control::click, this, [this] { Form_Click(); });
+    connect(Image1, &Control::click, this, [this] { Image1_Click(); });
+    connect(Label1, &Control::click, this, [this] { Label1_Click(); });
+    connect(Picture1, &Control::click, this, [this] { Picture1_Click(); });
+    connect(MMControl1, &platform::mci::MultimediaControl::done, this, [this](int code) { MMControl1_Done(code); });
+}
+
+void frmSplash::Pruh(int sirka)
+{
+    Shape1->setWidth(sirka);
+}
+
+void frmSplash::Slovo(const QString &slovo)
+{
+    Label1->setCaption(slovo);
+}
+
+void frmSplash::Vycentruj(Control *c)
+{
+    c->move(int(SirkaObrazovky) / 2 - int(c->width()) / 2, int(VyskaObrazovky) / 2 - int(c->height()) / 2);
+}
+
+bool frmSplash::Zobraz()
+{
+    VideoSkonceno = false;
+    ZaverecneVideo = false;
+    Screen::setMousePointer(PointerHourglass);
+
+    move(left(), top(), Image1->width(), Image1->height());
+    Image1->setVisible(true);
+
+    Picture1->setVisible(false);
+    Picture1->canvas().setBackColor(kCerna);
+    Picture1->setBorderStyle(0);
+    Vycentruj(Picture1);
+
+    // Centred on the screen when first shown.
+    move(int(SirkaObrazovky - width()) / 2, int(VyskaObrazovky - height()) / 2);
+    show();
+    zpracuj();
+    Pruh(100);
+
+    spust(Obrazovky().NactiSit);
+    zpracuj();
+    Pruh(150);
+
+    spust(Obrazovky().NactiRecept);
+    Image1->setVisible(false);
+    Vycentruj(Image1);
+    move(0, 0, SirkaObrazovky, VyskaObrazovky);
+    zOrder(0);
+    setFocus();
+    Image1->setVisible(true);
+
+    Shape1->move(Image1->left(), Image1->top() + Image1->height() - Shape1->height());
+    Pruh(200);
+    Shape1->zOrder(0);
+
+    Titulek();
+    Pruh(250);
+    zpracuj();
+
+    spust(Obrazovky().NactiHlavni);
+    Pruh(300);
+    zpracuj();
+
+    if (!ZkontrolujObrazovku())
+        return false;
+
+    Data1->setDatabaseName(platform::system::nativePath(CestaAplikace + QStringLiteral("ZUr.bj")));
+    Data1->refresh();
+    Pruh(350);
+    Data1->setRecordSource(QStringLiteral("TabObr"));
+    zpracuj();
+    Data1->refresh();
+    Pruh(400);
+    zpracuj();
+    Data1->moveFirst();
+    Pruh(450);
+    zpracuj();
+    NavazObrazek();
+    zpracuj();
+
+    UvodniVideo();
+
+    Slovo(QStringLiteral("hlavni"));
+    zpracuj();
+    Pruh(500);
+    spust(Obrazovky().PripravHlavni);
+    zpracuj();
+
+    Data1->moveLast();
+    Slovo(QStringLiteral("Sit"));
+    zpracuj();
+    Pruh(750);
+    spust(Obrazovky().PripravSit);
+    zpracuj();
+
+    Data1->movePrevious();
+    Slovo(QStringLiteral("recept"));
+    zpracuj();
+    Pruh(1000);
+    spust(Obrazovky().PripravRecept);
+
+    Slovo(QStringLiteral("seznam"));
+    zpracuj();
+    Pruh(1250);
+    spust(Obrazovky().PripravSeznam);
+
+    NactiNastaveni();
+
+    Slovo(QStringLiteral("video"));
+    zpracuj();
+    Pruh(1250);
+    Slovo(QStringLiteral("konec"));
+    Pruh(2000);
+
+    Screen::setMousePointer(PointerDefault);
+    Cekej();
+
+    Data1->close();
+    disconnect(Data1, nullptr, this, nullptr);
+    imgPomPic->setPicture(Picture());
+    return true;
+}
+
+void frmSplash::Titulek()
+{
+    Canvas &c = canvas();
+    c.setAutoRedraw(true);
+    c.font().size = 30;
+    const QString titulek = QStringLiteral("Morivale Vesky - Halun Pirs");
+    c.setForeColor(kBila);
+    c.setCurrentX(2800);
+    c.setCurrentY(500);
+    c.print(titulek);
+    c.setForeColor(kTmaveCervena);
+    c.setCurrentX(2770);
+    c.setCurrentY(490);
+    c.print(titulek);
+}
+
+void frmSplash::NavazObrazek()
+{
+    const auto nacti = [this] {
+        const QImage obrazek = QImage::fromData(Data1->value(QStringLiteral("obr")).toByteArray());
+        imgPomPic->setPicture(obrazek.isNull() ? Picture() : Picture(obrazek));
+    };
+    connect(Data1, &platform::dao::DataControl::currentChanged, this, nacti);
+    nacti();
+}
+
+void frmSplash::UvodniVideo()
+{
+    if (VideoSkonceno)
+        return;
+    MMControl1->setFileName(CestaMedia + QStringLiteral("video\\UVOD.AVI"));
+    MMControl1->setDisplayWindow(Picture1->clientWidget());
+    MMControl1->setNotify(false);
+    MMControl1->setShareable(false);
+    MMControl1->setWait(false);
+    MMControl1->setCommand(QStringLiteral("open"));
+    Pruh(400);
+    zpracuj();
+
+    if (MMControl1->error() == 0 && !VideoSkonceno) {
+        MMControl1->setNotify(true);
+        MMControl1->setSilent(false);
+        MMControl1->setCommand(QStringLiteral("play"));
+        if (MMControl1->error() == 0) {
+            Image1->setVisible(false);
+            Shape1->setVisible(false);
+            Picture1->setVisible(true);
+        } else {
+            Dotazy().Beep();
+            Dotazy().MsgBox(MMControl1->errorMessage(), 16);
+            VideoSkonceno = true;
+        }
+    } else {
+        Dotazy().Beep();
+        VideoSkonceno = true;
+    }
+}
+
+void frmSplash::Cekej()
+{
+    while (!VideoSkonceno) {
+        platform::system::sleep(500);
+        zpracuj();
+    }
+}
+
+QString frmSplash::NactiRozliseni()
+{
+    if (const std::optional<QString> ulozene = platform::system::registryValue(QStringLiteral("Resolution")))
+        return *ulozene;
+    return velikostVPixelech();
+}
+
+bool frmSplash::ZkontrolujObrazovku()
+{
+    const QString S = NactiRozliseni();
+    if (PtatSeNaRozliseni(S, sirkaObrazovky(), vyskaObrazovky())) {
+        const int odpoved = Dotazy().MsgBox(
+            QStringLiteral("Program je koncipován pro spouštění v rozlišení 800 x 600, Váš počítač má nastaveno "
+                           "rozlišení ")
+                + S + QStringLiteral("\r\nChcete dočasně změnit rozlišení na 800 x 600?"),
+            19);
+        if (odpoved == 6) {
+            PuvodniRozliseni = NactiRozliseni();
+            if (PuvodniRozliseni == u"800,600")
+                PuvodniRozliseni = velikostVPixelech();
+            basWinVer::ZmenRozliseni(800, 600);
+        } else if (odpoved == 2) {
+            return false;
+        } else if (odpoved == 7) {
+            if (Dotazy().MsgBox(QStringLiteral("Pokud program spustíte pod současným rozlišením, mohou být "
+                                               "obrazovky deformovány. \r\n\r\nChcete přesto pokračovat?\r\n\r\n"),
+                                20)
+                == 7)
+                return false;
+        }
+    }
+
+    if (platform::system::twipsPerPixelX() != 15 || platform::system::twipsPerPixelY() != 15) {
+        if (Dotazy().MsgBox(QStringLiteral("Pro správnou funkci programu je třeba, aby byl spuštěn "
+                                           "s nastavením malá písma. Jinak některé texty "
+                                           "mohou přesáhnout okraje obrazovky!\r\n\r\nChcete přesto pokračovat?"
+                                           "\r\n\r\n(Návod změny rozlišení je popsán v souboru ReadMe.txt)"),
+                            20)
+            == 7)
+            return false;
+    }
+    return true;
+}
+
+void frmSplash::NactiNastaveni()
+{
+    if (!Databaze)
+        return;
+    std::unique_ptr<platform::dao::Recordset> rs = Databaze->openRecordset(QStringLiteral("Nastav"));
+    rs->setIndex(QStringLiteral("PrimaryKey"));
+    int citac = 1;
+    while (rs->isOpen() && !rs->eof()) {
+        // A sixth row has no element to go to; a value that is no Boolean leaves it.
+        if (citac < int(Nastaveni.size())) {
+            if (const std::optional<bool> hodnota = naBoolean(rs->field(QStringLiteral("hodnota"))))
+                Nastaveni[citac] = *hodnota;
+        }
+        rs->moveNext();
+        ++citac;
+    }
+    rs->close();
+}
+
+void frmSplash::KonecVideo()
+{
+    VideoSkonceno = false;
+    ZaverecneVideo = true;
+
+    Vycentruj(Image1);
+    Image1->setVisible(true);
+    Shape1->setVisible(false);
+
+    Picture1->setVisible(false);
+    Picture1->canvas().setBackColor(kCerna);
+    Picture1->setBorderStyle(0);
+    Vycentruj(Picture1);
+
+    move(-sirkaObrazovky(), -vyskaObrazovky(), SirkaObrazovky, VyskaObrazovky);
+    show();
+    move(0, 0);
+    zOrder(0);
+    setFocus();
+    zpracuj();
+
+    if (!VideoSkonceno) {
+        MMControl1->setFileName(CestaMedia + QStringLiteral("video\\zaver.AVI"));
+        MMControl1->setDisplayWindow(Picture1->clientWidget());
+        MMControl1->setNotify(false);
+        MMControl1->setShareable(false);
+        MMControl1->setWait(false);
+        MMControl1->setCommand(QStringLiteral("open"));
+        Pruh(400);
+        zpracuj();
+        if (MMControl1->error() == 0 && !VideoSkonceno) {
+            MMControl1->setNotify(true);
+            MMControl1->setSilent(false);
+            Image1->setVisible(false);
+            Image1->refresh();
+            Picture1->setVisible(true);
+            MMControl1->setCommand(QStringLiteral("play"));
+            if (MMControl1->error() != 0) {
+                Dotazy().Beep();
+                Dotazy().MsgBox(MMControl1->errorMessage(), 16);
+                VideoSkonceno = true;
+            }
+        } else {
+            VideoSkonceno = true;
+        }
+    }
+    Screen::setMousePointer(PointerDefault);
+    Cekej();
+}
+
+void frmSplash::Form_KeyPress(int &KeyAscii)
+{
+    if (!VideoSkonceno) {
+        if (!ZaverecneVideo) {
+            Picture1->setVisible(false);
+            Image1->setVisible(true);
+            Shape1->setVisible(true);
+            refresh();
+        }
+        MMControl1->setCommand(QStringLiteral("close"));
+        VideoSkonceno = true;
+    }
+    KeyAscii = 0;
+}
+
+void frmSplash::Form_Click()
+{
+    int k = 32;
+    Form_KeyPress(k);
+}
+
+void frmSplash::Image1_Click()
+{
+    Form_Click();
+}
+
+void frmSplash::Label1_Click()
+{
+    Form_Click();
+}
+
+void frmSplash::Picture1_Click()
+{
+    Form_Click();
+}
+
+void frmSplash::MMControl1_Done(int)
+{
+    VideoSkonceno = true;
+    Picture1->setPicture(Picture());
+}
+
+void frmSplash::onUnload(int &)
+{
+    MMControl1->setCommand(QStringLiteral("close"));
+}

@@ -1,0 +1,162 @@
+#include "platform/forms/form.h"
+#include "platform/dao/database.h"
+#include "platform/mci/control.h"
+#include "platform/system/display.h"
+#include "startup/Obrazovky.h"
+#include "startup/basStart.h"
+#include "startup/basVesk.h"
+#include "startup/tests/startfixture.h"
+
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace startfixture;
+using platform::forms::Form;
+
+namespace {
+
+// A list screen: the end unloads every window of this name first.
+class frmSeznam : public Form {
+    Q_OBJECT
+public:
+    explicit frmSeznam(QStringList *log) : Form(QStringLiteral("frmSeznam")), m_log(log) { }
+
+protected:
+    void onUnload(int &) override { *m_log << QStringLiteral("frmSeznam unloaded"); }
+
+private:
+    QStringList *m_log;
+};
+
+class Konec : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        app.touch(QStringLiteral("d/Hudba.wav"));
+        app.touch(QStringLiteral("d/video/zaver.AVI"));
+        app.nastav({ 1, 1, 1, 1, 0 });
+        app.settings(QStringLiteral("[Drives]\nD=d\n[CDROM]\nDrives=D\n"));
+        app.otevri(QStringLiteral("D:\\"));
+        platform::system::setFullScreenHandler([this](bool on) {
+            log << (on ? QStringLiteral("display 800 x 600") : QStringLiteral("display back"));
+        });
+        dotazy.log = &log;
+
+        hudba = new platform::mci::MultimediaControl(makePlayer(QStringLiteral("music")));
+        hudba->setFileName(QStringLiteral("D:\\HUDBA.WAV"));
+        hudba->setCommand(QStringLiteral("open"));
+        hudba->setNotify(true);
+        hudba->setCommand(QStringLiteral("play"));
+        basVesk::Obrazovky().HlavniHudba = [this] { return hudba.data(); };
+
+        seznam = new frmSeznam(&log);
+        seznam->load();
+        seznam->show();
+        help = new frmSeznam(&log);
+        help->load();
+        jine = new Form(QStringLiteral("frmRecept"));
+        jine->load();
+        log.clear();
+    }
+
+    void TearDown() override
+    {
+        delete hudba;
+        uklid();
+    }
+
+    std::unique_ptr<Prehravac> makePlayer(const QString &name)
+    {
+        auto p = std::make_unique<Prehravac>(10000);
+        p->jmeno = name;
+        p->log = &log;
+        return p;
+    }
+
+    AppFolder app;
+    Dotazy dotazy;
+    QStringList log;
+    QPointer<platform::mci::MultimediaControl> hudba;
+    QPointer<Form> seznam, help, jine;
+};
+
+}
+
+TEST_F(Konec, NeChangesNothing)
+{
+    for (int answer : { 7, 0 }) {
+        SCOPED_TRACE(answer);
+        dotazy.odpovediZprav = { answer };
+        basVesk::UkonciProgram();
+        EXPECT_EQ(dotazy.zpravy.takeLast(), QStringLiteral("Chcete ukončit program?  |36"));
+        EXPECT_TRUE(log.isEmpty()) << log.join(u", ").toStdString();
+        EXPECT_EQ(hudba->modeValue(), 526);  // the music plays on
+        EXPECT_FALSE(seznam->isUnloaded());
+        EXPECT_TRUE(seznam->isVisible());
+        ASSERT_NE(basVesk::Databaze, nullptr);
+        EXPECT_TRUE(basVesk::Databaze->isOpen());
+        EXPECT_EQ(dotazy.konec, 0);
+    }
+}
+
+TEST_F(Konec, AnoRunsTheStepsInOrder)
+{
+    basVesk::PuvodniRozliseni = QStringLiteral("1024,768");
+    platform::system::changeDisplayMode(800, 600);
+    log.clear();
+    Prehravace prehravace([this](Prehravac *p) {
+        p->jmeno = QStringLiteral("video");
+        p->log = &log;
+        p->poSpusteni = [](Prehravac *q) { QTimer::singleShot(0, q, [q] { q->finish(); }); };
+    });
+    bool everythingClosed = false;
+    dotazy.priZprave = [] {};
+    basVesk::Dotazy().Konec = [&] {
+        log << QStringLiteral("end");
+        everythingClosed = platform::forms::loadedForms().isEmpty() && !basVesk::Databaze;
+    };
+
+    basVesk::UkonciProgram();
+
+    EXPECT_EQ(log, (QStringList { "music: pause", "music: close", "frmSeznam unloaded", "frmSeznam unloaded",
+                                  "video: open zaver.AVI", "video: play", "video: close", "display back", "end" }));
+    EXPECT_TRUE(everythingClosed);
+    // Unloaded windows may be gone already: the closing video's wait lets deletions run.
+    EXPECT_TRUE(!seznam || seznam->isUnloaded());
+    EXPECT_TRUE(!jine || jine->isUnloaded());
+    EXPECT_FALSE(platform::system::isDisplaySwitched());
+}
+
+TEST_F(Konec, AKeySkipsTheClosingVideo)
+{
+    Prehravace prehravace([this](Prehravac *p) {
+        p->jmeno = QStringLiteral("video");
+        p->log = &log;
+        // Esc while the closing video plays, on the loading screen that shows it.
+        p->poSpusteni = [](Prehravac *q) {
+            QTimer::singleShot(0, q, [] {
+                for (Form *f : platform::forms::loadedForms())
+                    if (f->name() == u"frmSplash")
+                        QTest::keyClick(f->widget(), Qt::Key_Escape);
+            });
+        };
+    });
+    basVesk::UkonciProgram();
+    const qsizetype play = log.indexOf(QStringLiteral("video: play"));
+    ASSERT_GE(play, 0);
+    EXPECT_EQ(log.mid(play), (QStringList { "video: play", "video: close", "end" }));
+    EXPECT_EQ(dotazy.konec, 1);
+}
+
+TEST_F(Konec, AMissingClosingVideoIsPassedOverSilently)
+{
+    QFile::remove(app.path(QStringLiteral("d/video/zaver.AVI")));
+    Prehravace prehravace;
+    basVesk::UkonciProgram();
+    EXPECT_EQ(dotazy.pipnuti, 0);
+    EXPECT_EQ(dotazy.konec, 1);
+    EXPECT_EQ(dotazy.zpravy, QStringList { "Chcete ukončit program?  |36" });
+}
+
+#include "konec_test.moc"

@@ -1,0 +1,233 @@
+#include "platform/dao/database.h"
+#include "platform/forms/screen.h"
+#include "platform/mci/control.h"
+#include "platform/system/display.h"
+#include "startup/Obrazovky.h"
+#include "startup/basVesk.h"
+#include "startup/frmSplash.h"
+#include "startup/tests/startfixture.h"
+
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace startfixture;
+using platform::forms::newInstance;
+
+namespace {
+
+const QList<QColor> kRadky = { Qt::red, Qt::green, Qt::blue, Qt::yellow };
+
+// The sample disc, its databases, the layouts noting what they were given,
+// and the loading screen ready to run.
+class Sequence : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        app.touch(QStringLiteral("d/Hudba.wav"));
+        app.touch(QStringLiteral("d/video/UVOD.AVI"));
+        app.nastav({ 1, 0, 1, 1, 0, 1 });
+        app.obrazky(kRadky);
+        app.settings(QStringLiteral("[Drives]\nD=d\n[CDROM]\nDrives=D\n"));
+        app.otevri(QStringLiteral("D:\\"));
+        platform::system::setDisplayForTesting(QSize(800, 600), 15);
+
+        basVesk::PredpripraveneObrazovky &o = basVesk::Obrazovky();
+        const auto note = [this](const QString &step) {
+            return [this, step] { steps << step; };
+        };
+        const auto layout = [this](const QString &step) {
+            return [this, step] {
+                const QImage picture = splash->imgPomPic->picture().image();
+                steps << QStringLiteral("%1 %2 %3")
+                             .arg(step, splash->Label1->caption(),
+                                  picture.isNull() ? QStringLiteral("none") : QColor(picture.pixel(0, 0)).name());
+            };
+        };
+        o.NactiSit = note(QStringLiteral("load frmSit"));
+        o.NactiRecept = note(QStringLiteral("load frmRecept"));
+        o.NactiHlavni = note(QStringLiteral("load frmHlavni"));
+        o.PripravHlavni = layout(QStringLiteral("PripravHlavni"));
+        o.PripravSit = layout(QStringLiteral("PripravSit"));
+        o.PripravRecept = layout(QStringLiteral("PripravRecept"));
+        o.PripravSeznam = layout(QStringLiteral("PripravSeznam"));
+    }
+
+    void TearDown() override { uklid(); }
+
+    frmSplash *make()
+    {
+        splash = newInstance<frmSplash>();
+        return splash;
+    }
+
+    // The player of the loading screen, once made.
+    Prehravac *player() const { return prehravace.vyrobene.value(0); }
+
+    AppFolder app;
+    Dotazy dotazy;
+    Prehravace prehravace;
+    frmSplash *splash = nullptr;
+    QStringList steps;
+};
+
+const QStringList kSteps = {
+    "load frmSit", "load frmRecept", "load frmHlavni",
+    "PripravHlavni hlavni #ff0000", "PripravSit Sit #ffff00",
+    "PripravRecept recept #0000ff", "PripravSeznam seznam #0000ff",
+};
+
+void klavesa(frmSplash *s)
+{
+    QTimer::singleShot(0, s, [s] { QTest::keyClick(s->widget(), Qt::Key_A); });
+}
+
+}
+
+TEST_F(Sequence, AVideoThatEndsByItself)
+{
+    Prehravace own([](Prehravac *p) {
+        p->poSpusteni = [](Prehravac *q) { QTimer::singleShot(0, q, [q] { q->finish(); }); };
+    });
+    make();
+    ASSERT_TRUE(splash->Zobraz());
+    EXPECT_EQ(steps, kSteps);
+    Prehravac *p = own.vyrobene.value(0);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->calls(), (QStringList { "open UVOD.AVI", "play" }));
+    EXPECT_EQ(p->display(), splash->Picture1->clientWidget());
+    EXPECT_EQ(dotazy.pipnuti, 0);
+    // The empty video window stays; the loading picture does not come back.
+    EXPECT_TRUE(splash->Picture1->isVisible());
+    EXPECT_FALSE(splash->Image1->isVisible());
+    EXPECT_FALSE(splash->Shape1->isVisible());
+    EXPECT_EQ(splash->Shape1->widget()->width(), 2000 / 15);
+    EXPECT_EQ(platform::forms::Screen::mousePointer(), 0);
+    EXPECT_TRUE(splash->imgPomPic->picture().isNull());  // released with the picture database
+    EXPECT_EQ(basVesk::Nastaveni, (std::array<bool, 6> { false, true, false, true, true, false }));
+}
+
+TEST_F(Sequence, AKeyBeforeTheVideoMeansNoVideoAndNoBeep)
+{
+    make();
+    klavesa(splash);
+    ASSERT_TRUE(splash->Zobraz());
+    EXPECT_EQ(steps, kSteps);
+    EXPECT_FALSE(player()->calls().contains(QStringLiteral("open UVOD.AVI")));
+    EXPECT_EQ(dotazy.pipnuti, 0);
+    EXPECT_TRUE(splash->Image1->isVisible());
+    EXPECT_FALSE(splash->Picture1->isVisible());
+}
+
+TEST_F(Sequence, AKeyBetweenOpenAndPlayBeepsAndPlaysNothing)
+{
+    Prehravace own([this](Prehravac *p) {
+        p->poOtevreni = [this](Prehravac *) { klavesa(splash); };
+    });
+    make();
+    ASSERT_TRUE(splash->Zobraz());
+    EXPECT_EQ(own.vyrobene.value(0)->calls(), (QStringList { "open UVOD.AVI", "close" }));
+    EXPECT_EQ(dotazy.pipnuti, 1);
+    EXPECT_TRUE(dotazy.zpravy.isEmpty());
+    EXPECT_TRUE(splash->Image1->isVisible());
+    EXPECT_EQ(steps, kSteps);
+}
+
+TEST_F(Sequence, AClickOnTheVideoSkipsTheWait)
+{
+    Prehravace own([this](Prehravac *p) {
+        p->poSpusteni = [this](Prehravac *q) {
+            QTimer::singleShot(0, q, [this] { QTest::mouseClick(splash->Picture1->widget(), Qt::LeftButton); });
+        };
+    });
+    make();
+    ASSERT_TRUE(splash->Zobraz());
+    EXPECT_EQ(own.vyrobene.value(0)->calls(), (QStringList { "open UVOD.AVI", "play", "close" }));
+    EXPECT_EQ(dotazy.pipnuti, 0);
+    EXPECT_TRUE(splash->Image1->isVisible());
+    EXPECT_TRUE(splash->Shape1->isVisible());
+    EXPECT_FALSE(splash->Picture1->isVisible());
+}
+
+TEST_F(Sequence, AMissingVideoBeepsAndTheStartGoesOn)
+{
+    app.settings(QStringLiteral("[Drives]\nD=d\n[CDROM]\nDrives=D\n"));
+    QFile::remove(app.path(QStringLiteral("d/video/UVOD.AVI")));
+    make();
+    ASSERT_TRUE(splash->Zobraz());
+    EXPECT_EQ(dotazy.pipnuti, 1);
+    EXPECT_TRUE(dotazy.zpravy.isEmpty());
+    EXPECT_EQ(steps, kSteps);
+}
+
+TEST_F(Sequence, AVideoThatCannotPlayShowsTheErrorAndGoesOn)
+{
+    Prehravace own([](Prehravac *p) { p->setPlayFailure(QStringLiteral("Chybí kodek.")); });
+    make();
+    ASSERT_TRUE(splash->Zobraz());
+    EXPECT_EQ(dotazy.pipnuti, 1);
+    EXPECT_EQ(dotazy.zpravy, QStringList { "Chybí kodek.|16" });
+    EXPECT_EQ(steps, kSteps);
+}
+
+TEST_F(Sequence, CancelAtTheDisplayQuestionStopsBeforeThePictures)
+{
+    platform::system::setDisplayForTesting(QSize(1024, 768), 15);
+    dotazy.odpovediMsgBox = { 2 };
+    make();
+    EXPECT_FALSE(splash->Zobraz());
+    EXPECT_EQ(steps, (QStringList { "load frmSit", "load frmRecept", "load frmHlavni" }));
+    EXPECT_TRUE(player()->calls().isEmpty());
+}
+
+TEST(Settings, NastavRowsFillTheSettings)
+{
+    struct Row { const char *name; QVariantList values; std::array<bool, 6> expected; };
+    const Row rows[] = {
+        { "five rows", { 1, 0, 1, 0, 1 }, { false, true, false, true, false, true } },
+        { "six rows: the sixth is ignored", { 0, 0, 0, 0, 0, 1 }, {} },
+        { "fewer rows leave the rest", { 1, -1 }, { false, true, true, false, false, false } },
+        { "text values", { "True", "false", "0", "-1", "2.5" }, { false, true, false, false, true, true } },
+        { "values that are no Boolean", { QVariant(), "ano", 1 }, { false, false, false, true, false, false } },
+        { "no rows", {}, {} },
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        AppFolder app;
+        app.nastav(r.values);
+        app.otevri(QString());
+        Prehravace prehravace;
+        basVesk::Nastaveni = {};
+        frmSplash splash;
+        splash.NactiNastaveni();
+        EXPECT_EQ(basVesk::Nastaveni, r.expected);
+    }
+    basVesk::Nastaveni = {};
+}
+
+TEST(Settings, WithoutTheTableAllStayOff)
+{
+    AppFolder app;
+    app.nastav({});
+    app.otevri(QString());
+    Prehravace prehravace;
+    basVesk::Nastaveni = {};
+    frmSplash splash;
+    basVesk::Databaze.reset();
+    splash.NactiNastaveni();
+    EXPECT_EQ(basVesk::Nastaveni, (std::array<bool, 6> {}));
+}
+
+TEST(SplashLook, TheBarAndTheBackgroundInTheirColours)
+{
+    AppFolder app;
+    Prehravace prehravace;
+    frmSplash *s = newInstance<frmSplash>();
+    s->Picture1->setVisible(false);
+    s->Shape1->move(3000, 3000, 750);
+    s->show();
+    const QImage shot = platform::forms::Screen::host()->grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(700, 500)), QColor(Qt::black));
+    EXPECT_EQ(QColor(shot.pixel(210, 203)), QColor(0xFF, 0xFF, 0x80));
+    uklid();
+}

@@ -1,0 +1,250 @@
+#include "platform/system/display.h"
+#include "startup/basStart.h"
+#include "startup/basVesk.h"
+#include "startup/basWinVer.h"
+#include "startup/frmSplash.h"
+#include "startup/tests/startfixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace startfixture;
+
+TEST(Start, KeyboardSwitchIsTheWholeCommandLine)
+{
+    struct Row { const char *line; bool expected; };
+    const Row rows[] = {
+        { "s", true }, { "S", true }, { "/s", true }, { "/S", true }, { "-s", true }, { "-S", true },
+        { " s", false }, { "s ", false }, { "--s", false }, { "s x", false }, { "", false }, { "\\s", false },
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.line);
+        EXPECT_EQ(basVesk::JeRezimS(QString::fromUtf8(r.line)), r.expected);
+    }
+}
+
+TEST(Start, RegistryValuesLoseTheirBlanksOnly)
+{
+    AppFolder app;
+    app.settings(QStringLiteral("[Registry]\nCDPath=\"  E:\\Vesk\\  \"\nResolution=\"\t800,600\"\n"));
+    EXPECT_EQ(basVesk::CtiRegistr(QStringLiteral("CDPath")), QStringLiteral("E:\\Vesk\\"));
+    EXPECT_EQ(basVesk::CtiRegistr(QStringLiteral("Resolution")), QStringLiteral("\t800,600"));
+    EXPECT_EQ(basVesk::CtiRegistr(QStringLiteral("Missing")), QString());
+    app.settings(QString());
+    EXPECT_EQ(basVesk::CtiRegistr(QStringLiteral("CDPath")), QString());
+}
+
+namespace {
+const char *kNeniCd = "Toto není CD ROM mechanika!|16";
+const char *kVlozte = "Vložte prosím CD MORIVALE Vesky|65";
+}
+
+TEST(Start, MediaRoot)
+{
+    struct Row {
+        const char *name;
+        const char *ini;  // drives below the folder: c, d, e
+        QStringList files;
+        std::optional<QString> typed;  // the input box's answer; nullopt: it must not show
+        QList<int> answers;            // to the program's message boxes
+        const char *root;
+        bool goesOn;
+        QStringList boxes;
+    };
+    const QString cd2 = QStringLiteral("[Drives]\nC=c\nD=d\nE=e\n[CDROM]\nDrives=DE\n");
+    const Row rows[] = {
+        { "both developer markers", "[Drives]\nC=c\nD=d\n[CDROM]\nDrives=D\n",
+          { "c/qoxqoxqox.txt", "c/qoxqoxqoxCD.txt" }, std::nullopt, {}, "c:\\palit\\", true, {} },
+        { "the CD marker alone", "[Drives]\nC=c\nD=d\n[CDROM]\nDrives=D\n", { "c/QOXQOXQOXcd.TXT" }, std::nullopt,
+          {}, "", true, {} },
+        { "CDPath on a CD drive beats the scan", "[Drives]\nC=c\nD=d\nE=e\n[CDROM]\nDrives=DE\n[Registry]\nCDPath= e:\\ \n",
+          { "e/Hudba.wav" }, std::nullopt, {}, "e:\\", true, {} },
+        { "CDPath on a fixed drive is passed over", "[Drives]\nC=c\nD=d\n[CDROM]\nDrives=D\n[Registry]\nCDPath=C:\\\n",
+          { "d/HUDBA.WAV" }, std::nullopt, {}, "D:\\", true, {} },
+        { "one CD drive", "[Drives]\nC=c\nD=d\n[CDROM]\nDrives=D\n", { "d/Hudba.wav" }, std::nullopt, {}, "D:\\",
+          true, {} },
+        { "two CD drives, typed e", "", { "e/Hudba.wav" }, QStringLiteral("e"), {}, "e:\\", true, { "input" } },
+        { "two CD drives, typed E:", "", { "e/Hudba.wav" }, QStringLiteral("E:"), {}, "E:\\", true, { "input" } },
+        { "two CD drives, nothing typed", "", { "e/Hudba.wav" }, QString(), { 6, 2 }, ":\\", false,
+          { "input", kNeniCd, kVlozte } },
+        { "two CD drives, typed x", "", { "e/Hudba.wav" }, QStringLiteral("x"), { 6, 6, 6, 2 }, "x:\\", false,
+          { "input", kNeniCd, kVlozte, kVlozte, kVlozte } },
+        { "no CD drive", "[Drives]\nC=c\n", {}, QStringLiteral("d"), { 6, 2 }, "d:\\", false,
+          { "input", kNeniCd, kVlozte } },
+        { "no disc in the drive, Storno", "[Drives]\nC=c\n[CDROM]\nDrives=D\n", {}, std::nullopt, { 6, 6, 2 }, "D:\\",
+          false, { kVlozte, kVlozte, kVlozte } },
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        AppFolder app;
+        for (const QString &f : r.files)
+            app.touch(f);
+        app.settings(*r.ini ? QString::fromUtf8(r.ini) : cd2);
+        Dotazy dotazy;
+        dotazy.odpovedInputBox = r.typed;
+        dotazy.odpovediZprav = r.answers;
+        basVesk::CestaMedia = QStringLiteral("unset");
+
+        EXPECT_EQ(basVesk::NajdiCestuMedia(), r.goesOn);
+        EXPECT_EQ(basVesk::CestaMedia, QString::fromUtf8(r.root));
+        QStringList boxes = dotazy.zpravy;
+        for (QString &b : boxes)
+            if (b.startsWith(u"input|"))
+                b = QStringLiteral("input");
+        EXPECT_EQ(boxes, r.boxes);
+        EXPECT_EQ(dotazy.konec, 0);
+    }
+}
+
+TEST(Start, TheDiscLoopEndsWhenTheDiscComes)
+{
+    AppFolder app;
+    app.settings(QStringLiteral("[Drives]\nD=d\n[CDROM]\nDrives=D\n"));
+    Dotazy dotazy;
+    dotazy.priZprave = [&] {
+        if (dotazy.zpravy.size() == 2)
+            app.touch(QStringLiteral("d/hudba.WAV"));
+    };
+    EXPECT_TRUE(basVesk::NajdiCestuMedia());
+    EXPECT_EQ(dotazy.zpravy, (QStringList { kVlozte, kVlozte }));
+}
+
+TEST(Start, StornoAtTheDiscEndsWithoutTheEndProcedure)
+{
+    AppFolder app;
+    app.nastav({ 1, 1, 1, 1, 0 });
+    app.settings(QStringLiteral("[Drives]\nD=d\n[CDROM]\nDrives=D\n"));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(app.path()));
+    Prehravace prehravace;
+    Dotazy dotazy;
+    dotazy.odpovediZprav = { 2 };
+
+    EXPECT_FALSE(basVesk::Main());
+    EXPECT_EQ(dotazy.konec, 1);
+    EXPECT_EQ(dotazy.zpravy, QStringList { kVlozte });  // no "Chcete ukončit program?"
+    EXPECT_TRUE(prehravace.vyrobene.isEmpty());         // no closing video
+    EXPECT_EQ(basVesk::Databaze, nullptr);
+    uklid();
+}
+
+TEST(Start, ADatabaseThatCannotBeOpenedIsReportedAndEnds)
+{
+    AppFolder app;
+    app.touch(QStringLiteral("d/Hudba.wav"));
+    app.settings(QStringLiteral("[Drives]\nD=d\n[CDROM]\nDrives=D\n"));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(app.path()));
+    Prehravace prehravace;
+    Dotazy dotazy;
+
+    EXPECT_FALSE(basVesk::Main());
+    ASSERT_EQ(dotazy.zpravy.size(), 1);
+    EXPECT_TRUE(dotazy.zpravy[0].contains(QStringLiteral("Vesk.drc"))) << dotazy.zpravy[0].toStdString();
+    EXPECT_TRUE(dotazy.zpravy[0].endsWith(u"|16"));
+    EXPECT_EQ(dotazy.konec, 1);
+    EXPECT_FALSE(QFile::exists(app.path(QStringLiteral("Vesk.drc"))));  // never created
+    uklid();
+}
+
+TEST(WinVer, NewerThanWindows95)
+{
+    using platform::system::OsVersion;
+    struct Row { const char *name; std::optional<OsVersion> version; std::optional<bool> expected; };
+    const Row rows[] = {
+        { "Windows 95", OsVersion { 1, 4, 0 }, false },
+        { "Windows 98", OsVersion { 1, 4, 10 }, true },
+        { "Windows ME", OsVersion { 1, 4, 90 }, true },
+        { "NT 4.0", OsVersion { 2, 4, 0 }, true },
+        { "Win32s", OsVersion { 0, 3, 10 }, false },
+        { "query failed", std::nullopt, std::nullopt },
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(basWinVer::JeNovejsiWindows(r.version), r.expected);
+    }
+    EXPECT_EQ(basWinVer::JeNovejsiWindows(), true);  // this machine answers as the NT family
+}
+
+namespace {
+const char *kOtazka = "Program je koncipován pro spouštění v rozlišení 800 x 600, Váš počítač má nastaveno rozlišení ";
+}
+
+TEST(Display, TheQuestionIsAskedOnlyOffTheDesignedScreen)
+{
+    struct Row { const char *s; double w, h; bool asks; };
+    const Row rows[] = {
+        { "800,600", 12000, 9000, false }, { "1024,768", 12000, 9000, false },
+        { "800,600", 15360, 11520, true }, { "800,600", 12000, 11520, false },
+        { "800,600", 15360, 9000, false }, { "800,768", 12000, 11520, true },
+        { "1024,768", 15360, 9000, true }, { "800,600", 9600, 7200, true },
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(std::string(r.s) + " " + std::to_string(r.w) + "x" + std::to_string(r.h));
+        EXPECT_EQ(basVesk::PtatSeNaRozliseni(QString::fromUtf8(r.s), r.w, r.h), r.asks);
+    }
+}
+
+TEST(Display, CheckAndRestore)
+{
+    struct Row {
+        const char *name;
+        const char *stored;  // Resolution in the settings; nullptr: none
+        QSize monitor;
+        int twips;
+        QList<int> answers;
+        QStringList asked;  // the style of each question, and the setting shown in the first
+        bool goesOn;
+        const char *puvodni;
+        bool switched;
+    };
+    const Row rows[] = {
+        { "800 x 600 with small fonts", nullptr, { 800, 600 }, 15, {}, {}, true, "", false },
+        { "1024 x 768, Yes", nullptr, { 1024, 768 }, 15, { 6 }, { "1024,768|19" }, true, "1024,768", true },
+        { "stored 800,600 on 1024 x 768, Yes", "800,600", { 1024, 768 }, 15, { 6 }, { "800,600|19" }, true,
+          "1024,768", true },
+        { "stored 640,480, Yes", "640,480", { 1024, 768 }, 15, { 6 }, { "640,480|19" }, true, "640,480", true },
+        { "one side matching, stored 800,600", "800,600", { 800, 768 }, 15, {}, {}, true, "", false },
+        { "one side matching, none stored", nullptr, { 800, 768 }, 15, { 6 }, { "800,768|19" }, true, "800,768", true },
+        { "Cancel", nullptr, { 1024, 768 }, 15, { 2 }, { "1024,768|19" }, false, "", false },
+        { "No, then go on", nullptr, { 1024, 768 }, 15, { 7, 6 }, { "1024,768|19", "20" }, true, "", false },
+        { "No, then No", nullptr, { 1024, 768 }, 15, { 7, 7 }, { "1024,768|19", "20" }, false, "", false },
+        { "large fonts, go on twice", nullptr, { 800, 600 }, 12, { 7, 6, 6 }, { "800,600|19", "20", "20" }, true, "",
+          false },
+        { "large fonts, Yes then No", nullptr, { 800, 600 }, 12, { 6, 7 }, { "800,600|19", "20" }, false, "800,600",
+          true },
+        { "large fonts warning alone", "800,600", { 1000, 750 }, 12, { 7 }, { "20" }, false, "", false },
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        AppFolder app;
+        app.settings(r.stored ? QStringLiteral("[Registry]\nResolution=%1\n").arg(QString::fromUtf8(r.stored))
+                              : QString());
+        QList<bool> display;
+        platform::system::setFullScreenHandler([&](bool on) { display << on; });
+        platform::system::setDisplayForTesting(r.monitor, r.twips);
+        Dotazy dotazy;
+        dotazy.odpovediMsgBox = r.answers;
+        basVesk::PuvodniRozliseni.clear();
+
+        Prehravace prehravace;
+        frmSplash splash;
+        EXPECT_EQ(splash.ZkontrolujObrazovku(), r.goesOn);
+        QStringList asked;
+        for (const QString &z : dotazy.zpravy) {
+            const QString style = z.section(u'|', -1);
+            asked << (z.startsWith(QString::fromUtf8(kOtazka))
+                          ? z.mid(QString::fromUtf8(kOtazka).size()).section(u'\r', 0, 0) + u'|' + style
+                          : style);
+        }
+        EXPECT_EQ(asked, r.asked);
+        EXPECT_EQ(basVesk::PuvodniRozliseni, QString::fromUtf8(r.puvodni));
+        EXPECT_EQ(platform::system::isDisplaySwitched(), r.switched);
+
+        // Ending now switches back whatever was switched.
+        basVesk::UkonciIhned();
+        EXPECT_FALSE(platform::system::isDisplaySwitched());
+        EXPECT_EQ(display, r.switched ? QList<bool>({ true, false }) : QList<bool>());
+        EXPECT_EQ(dotazy.konec, 1);
+        uklid();
+    }
+}

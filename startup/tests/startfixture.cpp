@@ -1,0 +1,219 @@
+#include "startup/tests/startfixture.h"
+
+#include "platform/dao/database.h"
+#include "platform/forms/form.h"
+#include "platform/system/display.h"
+#include "platform/system/inifile.h"
+#include "platform/system/machine.h"
+#include "startup/Obrazovky.h"
+#include "startup/basStart.h"
+#include "startup/basVesk.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace startfixture {
+
+namespace {
+
+void sql(const QString &file, const std::function<void(sqlite3 *)> &fill)
+{
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &db), SQLITE_OK);
+    fill(db);
+    sqlite3_close(db);
+}
+
+void exec(sqlite3 *db, const char *text)
+{
+    char *error = nullptr;
+    ASSERT_EQ(sqlite3_exec(db, text, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+}
+
+}
+
+AppFolder::AppFolder()
+{
+    settings(QString());
+}
+
+AppFolder::~AppFolder()
+{
+    basVesk::Databaze.reset();
+    platform::system::setUpMachine(QCoreApplication::applicationDirPath());
+}
+
+QString AppFolder::path(const QString &relative) const
+{
+    return relative.isEmpty() ? m_dir.path() : m_dir.filePath(relative);
+}
+
+void AppFolder::touch(const QString &relative)
+{
+    QDir().mkpath(QFileInfo(path(relative)).path());
+    QFile f(path(relative));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+}
+
+void AppFolder::settings(const QString &iniText)
+{
+    QFile f(path(QStringLiteral("vesk.ini")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(iniText.toUtf8());
+    f.close();
+    platform::system::setUpMachine(path(), platform::system::IniFile::load(f.fileName()), {});
+}
+
+void AppFolder::nastav(const QVariantList &hodnoty)
+{
+    sql(path(QStringLiteral("Vesk.drc")), [&](sqlite3 *db) {
+        exec(db, "CREATE TABLE Nastav (ID INTEGER PRIMARY KEY, Nazev TEXT, hodnota BOOLEAN)");
+        for (int i = 0; i < hodnoty.size(); ++i) {
+            sqlite3_stmt *st = nullptr;
+            sqlite3_prepare_v2(db, "INSERT INTO Nastav (ID, Nazev, hodnota) VALUES (?, ?, ?)", -1, &st, nullptr);
+            sqlite3_bind_int(st, 1, (i + 1) * 10);
+            sqlite3_bind_text(st, 2, "x", -1, SQLITE_TRANSIENT);
+            const QVariant &v = hodnoty[i];
+            if (v.isNull())
+                sqlite3_bind_null(st, 3);
+            else if (v.typeId() == QMetaType::QString)
+                sqlite3_bind_text(st, 3, v.toString().toUtf8().constData(), -1, SQLITE_TRANSIENT);
+            else
+                sqlite3_bind_int(st, 3, v.toInt());
+            EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
+            sqlite3_finalize(st);
+        }
+    });
+}
+
+void AppFolder::obrazky(const QList<QColor> &barvy)
+{
+    sql(path(QStringLiteral("ZUr.bj")), [&](sqlite3 *db) {
+        exec(db, "CREATE TABLE TabObr (obr BLOB)");
+        for (const QColor &barva : barvy) {
+            QImage image(4, 4, QImage::Format_RGB32);
+            image.fill(barva);
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+            sqlite3_stmt *st = nullptr;
+            sqlite3_prepare_v2(db, "INSERT INTO TabObr (obr) VALUES (?)", -1, &st, nullptr);
+            sqlite3_bind_blob(st, 1, png.constData(), int(png.size()), SQLITE_TRANSIENT);
+            EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
+            sqlite3_finalize(st);
+        }
+    });
+}
+
+void AppFolder::otevri(const QString &cestaMedia)
+{
+    basVesk::CestaAplikace = path() + u'/';
+    basVesk::CestaMedia = cestaMedia;
+    basVesk::Databaze = platform::dao::Database::open(path(QStringLiteral("Vesk.drc")));
+}
+
+Dotazy::Dotazy()
+{
+    basVesk::StartDotazy &d = basVesk::Dotazy();
+    d.InputBox = [this](const QString &prompt) {
+        ++inputBoxu;
+        zpravy << QStringLiteral("input|") + prompt;
+        EXPECT_TRUE(odpovedInputBox.has_value()) << "unexpected input box";
+        return odpovedInputBox.value_or(QString());
+    };
+    d.ZobrazZpravu = [this](const QString &prompt, int32_t buttons) {
+        zpravy << QStringLiteral("%1|%2").arg(prompt).arg(buttons);
+        if (priZprave)
+            priZprave();
+        // A loop that never ends would hang the test: give up after many asks.
+        if (zpravy.size() > 50)
+            return 2;
+        return odpovediZprav.isEmpty() ? 6 : odpovediZprav.takeFirst();
+    };
+    d.MsgBox = [this](const QString &prompt, int buttons) {
+        zpravy << QStringLiteral("%1|%2").arg(prompt).arg(buttons);
+        return odpovediMsgBox.isEmpty() ? 6 : odpovediMsgBox.takeFirst();
+    };
+    d.Beep = [this] { ++pipnuti; };
+    d.Konec = [this] {
+        ++konec;
+        if (log)
+            *log << QStringLiteral("end");
+    };
+}
+
+Dotazy::~Dotazy()
+{
+    basVesk::ObnovDotazy();
+}
+
+bool Prehravac::open(const QString &path, QWidget *display, QString *error)
+{
+    if (log)
+        *log << jmeno + QStringLiteral(": open ") + QFileInfo(path).fileName();
+    const bool ok = FakeBackend::open(path, display, error);
+    if (ok && poOtevreni)
+        poOtevreni(this);
+    return ok;
+}
+
+bool Prehravac::play(QString *error)
+{
+    if (log)
+        *log << jmeno + QStringLiteral(": play");
+    const bool ok = FakeBackend::play(error);
+    if (ok && poSpusteni)
+        poSpusteni(this);
+    return ok;
+}
+
+void Prehravac::pause()
+{
+    if (log)
+        *log << jmeno + QStringLiteral(": pause");
+    FakeBackend::pause();
+}
+
+void Prehravac::close()
+{
+    if (log)
+        *log << jmeno + QStringLiteral(": close");
+    FakeBackend::close();
+}
+
+Prehravace::Prehravace(std::function<void(Prehravac *)> vyrob)
+{
+    platform::mci::setBackendFactory([this, vyrob]() -> std::unique_ptr<platform::mci::MediaBackend> {
+        auto p = std::make_unique<Prehravac>(10000);
+        vyrobene << p.get();
+        if (vyrob)
+            vyrob(p.get());
+        return p;
+    });
+}
+
+Prehravace::~Prehravace()
+{
+    platform::mci::setBackendFactory({});
+}
+
+void uklid()
+{
+    for (platform::forms::Form *f : platform::forms::loadedForms())
+        f->unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    basVesk::Obrazovky() = {};
+    platform::system::setFullScreenHandler({});
+    platform::system::restoreDisplay();
+    platform::system::setDisplayForTesting(std::nullopt);
+    basVesk::PuvodniRozliseni.clear();
+    basVesk::Nastaveni = {};
+}
+
+}

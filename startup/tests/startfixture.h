@@ -1,0 +1,94 @@
+// A temporary application folder for the start and the end: settings file,
+// drives, databases with their few rows, scripted answers to every question,
+// and test players that tell what was asked of them.
+#pragma once
+
+#include "platform/mci/fakebackend.h"
+
+#include <QColor>
+#include <QList>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVariant>
+#include <functional>
+#include <ostream>
+
+// Readable texts in test failures.
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+inline void PrintTo(const QStringList &l, std::ostream *os)
+{
+    *os << '{';
+    for (const QString &s : l)
+        *os << " \"" << s.toStdString() << '"';
+    *os << " }";
+}
+
+namespace startfixture {
+
+class AppFolder {
+public:
+    AppFolder();
+    ~AppFolder();
+
+    QString path(const QString &relative = QString()) const;
+    void touch(const QString &relative);
+    // Writes vesk.ini and sets the machine up on this folder.
+    void settings(const QString &iniText);
+    // Vesk.drc with the table Nastav holding these values of "hodnota".
+    void nastav(const QVariantList &hodnoty);
+    // ZUr.bj with one picture a row: a 4 x 4 square of each colour.
+    void obrazky(const QList<QColor> &barvy);
+    // CestaAplikace, CestaMedia and Databaze as the start leaves them.
+    void otevri(const QString &cestaMedia);
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Every question of the start and the end answered from a script and noted.
+struct Dotazy {
+    Dotazy();
+    ~Dotazy();
+
+    QList<int> odpovediZprav;   // ZobrazZpravu, in turn; 6 once they run out
+    QList<int> odpovediMsgBox;  // the platform box, in turn; 6 once they run out
+    std::optional<QString> odpovedInputBox;  // nullopt: the input box must not show
+    std::function<void()> priZprave;         // runs before each ZobrazZpravu answer
+
+    QStringList zpravy;   // "text|style" of every box, both kinds, in order
+    int inputBoxu = 0;
+    int pipnuti = 0;
+    int konec = 0;
+    QStringList *log = nullptr;  // "end" goes here too when set
+};
+
+// A test player whose open and play can run a step of the script.
+class Prehravac : public platform::mci::FakeBackend {
+public:
+    using FakeBackend::FakeBackend;
+    bool open(const QString &path, QWidget *display, QString *error) override;
+    bool play(QString *error) override;
+    void pause() override;
+    void close() override;
+
+    std::function<void(Prehravac *)> poOtevreni;
+    std::function<void(Prehravac *)> poSpusteni;
+    QString jmeno;
+    QStringList *log = nullptr;
+};
+
+// Players made from now on come from `vyrob`; the destructor restores the real one.
+struct Prehravace {
+    explicit Prehravace(std::function<void(Prehravac *)> vyrob = {});
+    ~Prehravace();
+    QList<Prehravac *> vyrobene;
+};
+
+// Deletes what was unloaded.
+void uklid();
+
+}
