@@ -110,12 +110,28 @@ TEST(Start, TheDiscLoopEndsWhenTheDiscComes)
     EXPECT_EQ(dotazy.zpravy, (QStringList { kVlozte, kVlozte }));
 }
 
+// The instance lock goes to the test's own runtime folder while it runs.
+struct RuntimeFolder {
+    explicit RuntimeFolder(const QString &folder) : m_old(qgetenv("XDG_RUNTIME_DIR"))
+    {
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
+    }
+    ~RuntimeFolder()
+    {
+        if (m_old.isEmpty())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", m_old);
+    }
+    QByteArray m_old;
+};
+
 TEST(Start, StornoAtTheDiscEndsWithoutTheEndProcedure)
 {
     AppFolder app;
     app.nastav({ 1, 1, 1, 1, 0 });
     app.settings(QStringLiteral("[Drives]\nD=d\n[CDROM]\nDrives=D\n"));
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(app.path()));
+    RuntimeFolder runtime(app.path());
     Prehravace prehravace;
     Dotazy dotazy;
     dotazy.odpovediZprav = { 2 };
@@ -133,7 +149,7 @@ TEST(Start, ADatabaseThatCannotBeOpenedIsReportedAndEnds)
     AppFolder app;
     app.touch(QStringLiteral("d/Hudba.wav"));
     app.settings(QStringLiteral("[Drives]\nD=d\n[CDROM]\nDrives=D\n"));
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(app.path()));
+    RuntimeFolder runtime(app.path());
     Prehravace prehravace;
     Dotazy dotazy;
 
