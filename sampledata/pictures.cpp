@@ -73,7 +73,7 @@ void shadowText(QPainter &p, const QRectF &r, const QString &text, const QFont &
                 int flags = Qt::AlignCenter)
 {
     p.setFont(f);
-    p.setPen(QColor(0, 0, 0, 140));
+    p.setPen(QColor(0, 0, 0, int(140 * colour.alphaF())));
     p.drawText(r.translated(2, 2), flags, text);
     p.setPen(colour);
     p.drawText(r, flags, text);
@@ -1390,10 +1390,11 @@ QImage introFrame(int i, int n, QSize size, bool closing)
     g.setColorAt(0, QColor(30, 70, 120));
     g.setColorAt(1, QColor(5, 15, 35));
     p.fillRect(img.rect(), g);
+    const double rows[] = { 0.12, 0.27, 0.85 };   // clear of the title
     for (int k = 0; k < 3; ++k) {
         const double phase = t + k / 3.0;
         Rng fishRnd { uint32_t(k + 5) };
-        drawFish(p, QPointF(w * (1.2 - std::fmod(phase, 1.0) * 1.4), h * (0.25 + 0.25 * k)), w * 0.22,
+        drawFish(p, QPointF(w * (1.2 - std::fmod(phase, 1.0) * 1.4), h * rows[k]), w * 0.2,
                  std::sin(phase * 9) * 5, QColor::fromHsv(30 + k * 40, 140, 220), Uprava::Studena, fishRnd);
     }
     const double fade = closing ? std::max(0.0, 1.0 - t * 1.1) : std::min(1.0, t * 2.0);
