@@ -66,7 +66,7 @@ const std::vector<ReceptDef> &recepty()
           "Porce osolte a obalte v [t:trojobal|trojobalu]: nejprve v mouce, pak ve vejci rozšlehaném s mlékem a nakonec ve strouhance.\n"
           "V pánvi rozehřejte dostatek oleje a porce smažte po obou stranách dozlatova, celkem asi 10 minut. Jak obalovat, ukazuje [v:3|video o trojobalu].\n"
           "Hotové porce nechte okapat na papírové utěrce.",
-          "Kapra podávejte s bramborovým salátem a plátkem citronu. Na štědrovečerním stole nesmí chybět {b}rybí polévka{/b}.",
+          "Kapra podávejte s bramborovým salátem a plátkem citronu, jak ukazuje [f:1|fotografie talíře]. Na štědrovečerním stole nesmí chybět {b}rybí polévka{/b}.",
           "Strouhanku připravte z rohlíků usušených den předem, obal je pak křupavější.",
           "K smaženému kaprovi se hodí {b}Müller Thurgau{/b} nebo lehký {b}Ryzlink rýnský{/b}.",
           {
@@ -113,7 +113,7 @@ const std::vector<ReceptDef> &recepty()
           "Mrkev, celer a petržel nakrájejte na kostičky a v polévce je vařte 15 minut doměkka.\n"
           "Z másla a mouky připravte světlou [t:jiska|jíšku], rozmíchejte ji v troše vývaru a polévku zahustěte.\n"
           "Nakonec přidejte obrané maso z hlav, osolte, opepřete a vmíchejte nasekanou petrželku.",
-          "Polévku podávejte horkou s opečenými krutony.",
+          "Polévku podávejte horkou s opečenými krutony ([f:1|pohled do talíře]).",
           "Vývar se nesmí vařit déle než půl hodiny, jinak zhořkne.",
           "K polévce víno nepodáváme; k následující rybě se hodí {b}Veltlínské zelené{/b}.",
           {
@@ -204,7 +204,7 @@ const std::vector<ReceptDef> &recepty()
           "Krevety očistěte, odstraňte krunýř a střívko. Jak na to, ukazuje [v:8|video o plodech moře].\n"
           "Na olivovém oleji krátce [t:restovani|orestujte] nakrájený česnek a chilli, přidejte krevety a opékejte 3 minuty.\n"
           "Podlijte vínem, nechte odpařit, vmíchejte máslo a nasekanou petrželku.",
-          "Krevety podávejte v mističkách s bagetou, kterou namáčíte ve šťávě.",
+          "Krevety podávejte v mističkách s bagetou, kterou namáčíte ve šťávě. Hotové krevety jsou na [f:1|fotografii].",
           "Krevety se smaží velmi krátce; jakmile zrůžoví, jsou hotové.",
           "Ke krevetám se hodí {b}Sauvignon{/b} nebo {b}Muškát moravský{/b}.",
           {
@@ -316,7 +316,7 @@ const std::vector<ReceptDef> &recepty()
           "Na oleji osmahněte nadrobno nakrájenou cibuli dozlatova, zaprašte sladkou paprikou a hned podlijte vodou.\n"
           "Vložte porce sumce, osolte a pod pokličkou [t:duseni|duste] 20 minut.\n"
           "Rybu vyjměte, do omáčky vmíchejte zakysanou smetanu s moukou a krátce povařte. Rybu vraťte do omáčky.",
-          "Sumce podávejte s noky nebo těstovinami, posypaného paprikou.",
+          "Sumce podávejte s noky nebo těstovinami, posypaného paprikou ([f:1|fotografie]).",
           "Paprika se nesmí připálit, zhořkla by.",
           "K paprikové omáčce se hodí {b}Frankovka rosé{/b}.",
           {
@@ -360,7 +360,7 @@ const std::vector<ReceptDef> &recepty()
           "Uzenou makrelu zbavte kůže a kostí a maso rozmačkejte vidličkou.\n"
           "Přidejte změklé máslo, tvaroh, nastrouhaný křen a citronovou šťávu a vše dobře promíchejte.\n"
           "Dochuťte solí a pepřem a nechte hodinu uležet v chladu.",
-          "Pomazánku mažte na čerstvý chléb a ozdobte kolečky cibule a pažitkou.",
+          "Pomazánku mažte na čerstvý chléb a ozdobte kolečky cibule a pažitkou ([f:1|chlebíčky]).",
           "Křen přidávejte postupně, každý je jinak ostrý.",
           "K pomazánce se hodí {b}Müller Thurgau{/b} nebo pivo.",
           {
@@ -514,7 +514,7 @@ const std::vector<ReceptDef> &recepty()
           "Do omáčky vmíchejte nastrouhaný perník a povidla a vařte, dokud nezhoustne. Omáčku propasírujte.\n"
           "^Ryba\n"
           "Porce kapra osolte a v omáčce je [t:duseni|duste] 20 minut. Nakonec přidejte švestky, rozinky a ořechy.",
-          "Kapra podávejte přelitého omáčkou s ovocem a s houskovým knedlíkem.",
+          "Kapra podávejte přelitého omáčkou s ovocem a s houskovým knedlíkem. Omáčka má být hustá a lesklá jako na [f:1|snímku]; porci s knedlíkem ukazuje [f:2|druhý snímek].",
           "Omáčka je ještě lepší druhý den; připravte ji klidně předem.",
           "Ke sladkokyselé omáčce se hodí {b}Tramín červený{/b} nebo {b}Pálava{/b}.",
           {
@@ -733,7 +733,7 @@ const std::vector<ReceptDef> &recepty()
           "Připravte vývar z vody, octa, zeleniny a koření a přiveďte ho k varu.\n"
           "Čerstvě zabité pstruhy vykuchejte, neomývejte a pokapejte horkým octem; kůže zmodrá.\n"
           "Ryby vložte do vývaru a [t:posirovani|pošírujte] 10 minut těsně pod bodem varu.",
-          "Pstruhy podávejte s rozpuštěným máslem, bramborem a křenem.",
+          "Pstruhy podávejte s rozpuštěným máslem, bramborem a křenem. Modrou kůži ukazuje [f:1|detail].",
           "Ryba se nesmí omýt, jinak nezmodrá.",
           "Doporučujeme {b}Ryzlink rýnský{/b}.",
           {
@@ -775,7 +775,7 @@ const std::vector<ReceptDef> &recepty()
           "Slávky vydrhněte kartáčkem a odstraňte vousky. Otevřené mušle vyhoďte.\n"
           "Ve velkém hrnci osmahněte šalotku a česnek na másle, přidejte slávky a zalijte vínem.\n"
           "Pod pokličkou je duste 5 minut, dokud se neotevřou. Neotevřené vyhoďte. Postup ukazuje [v:8|video].",
-          "Slávky podávejte v hluboké míse s vývarem a bagetou.",
+          "Slávky podávejte v hluboké míse s vývarem a bagetou. Správně otevřené slávky vidíte na [f:1|fotografii].",
           "Slávky kupujte živé a uvařte je v den nákupu.",
           "Doporučujeme {b}Muškát moravský{/b} nebo {b}Sauvignon{/b}.",
           {
@@ -1007,7 +1007,7 @@ const std::vector<ReceptDef> &recepty()
           "Tuby olihní nakrájejte na kroužky a marinujte je v oleji s česnekem a citronem.\n"
           "Grilujte je na rozpáleném roštu 2 minuty.\n"
           "Posypte petrželkou a pokapejte citronem.",
-          "Podávejte se salátem a bagetou.",
+          "Podávejte se salátem a bagetou. Opečené kroužky ukazuje [f:1|detail].",
           "Kalamáry grilujte krátce, jinak ztuhnou.",
           "Doporučujeme {b}Sauvignon{/b}.",
           {
