@@ -4,13 +4,15 @@
 
 namespace testpaths {
 
-static QString fromEnv(const char *name)
+// An environment variable of the same name wins, so a moved tree can still be tested.
+static QString place(const char *name, const char *builtIn)
 {
-    return QString::fromLocal8Bit(qgetenv(name));
+    const QByteArray fromEnv = qgetenv(name);
+    return fromEnv.isEmpty() ? QString::fromUtf8(builtIn) : QString::fromLocal8Bit(fromEnv);
 }
 
-QString sourceDir() { return fromEnv("VESK_SOURCE_DIR"); }
-QString appDir() { return fromEnv("VESK_APP_DIR"); }
+QString sourceDir() { return place("VESK_SOURCE_DIR", VESK_SOURCE_DIR); }
+QString appDir() { return place("VESK_APP_DIR", VESK_APP_DIR); }
 QString fixture(const QString &relative) { return QDir(sourceDir()).filePath(relative); }
 
 }
