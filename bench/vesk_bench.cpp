@@ -1,0 +1,160 @@
+// Benchmarks of what a user waits for: reading and laying out a recipe text,
+// and the database work behind opening a recipe and searching by ingredient.
+#include "platform/dao/czech.h"
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "sampledata/generator.h"
+#include "platform/richtext/rtfreader.h"
+#include "recipe/rtflayout.h"
+
+#include <QGuiApplication>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+namespace {
+
+const QString kHeader = QStringLiteral(
+    "{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1029{\\fonttbl{\\f0\\fswiss\\fcharset238{\\*\\fname Arial;}Arial CE;}"
+    "{\\f1\\fswiss\\fcharset238{\\*\\fname Arial;}Arial CE;}"
+    "{\\f2\\froman\\fcharset238{\\*\\fname Times New Roman;}Times New Roman CE;}}\r\n"
+    "{\\colortbl\\red0\\green0\\blue0;\\red128\\green0\\blue0;}\r\n");
+
+const QString kParagraph = QStringLiteral(
+    "\\plain\\f1\\fs24 Stehna omyjeme, osuš\\'edme a pot\\'f8eme *12česnekem* rozetřeným se solí. "
+    "Pečeme v troubě při 200 °C asi 50 minut, během pečení je podléváme výpekem "
+    "(#3foto#). Jak stehna naporcovat, ukazuje @5video@. \\cf1\\b Pozor:\\cf0\\b0  "
+    "kůže má být zlatavá a křupavá, maso šťavnaté.\\par\r\n");
+
+// A long procedure: about as long as the longest texts of the book.
+QString recipeText(int paragraphs)
+{
+    QString body = QStringLiteral("\\pard\\plain\\f2\\fs28\\b Kuřecí stehna na česneku\\par\r\n");
+    for (int i = 0; i < paragraphs; ++i)
+        body += kParagraph;
+    return kHeader + body + QStringLiteral("\r\n}");
+}
+
+class CountingSink : public platform::richtext::ReadSink
+{
+public:
+    void word(const platform::richtext::Word &) override { ++words; }
+    void paragraphEnd(int) override {}
+    int words = 0;
+};
+
+// Metrics of a proportional font without a font engine: the layout's own cost only.
+class FixedMetrics : public rtflayout::TextMetrics
+{
+public:
+    double textWidth(const QString &text, const platform::richtext::FontSpec &font) const override
+    {
+        return text.size() * font.size * 0.55 * 20;
+    }
+    double textHeight(const platform::richtext::FontSpec &font) const override { return font.size * 23; }
+};
+
+void BM_ReadStoredText(benchmark::State &state)
+{
+    const QString text = recipeText(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        CountingSink sink;
+        platform::richtext::readStoredText(text, {}, sink);
+        benchmark::DoNotOptimize(sink.words);
+    }
+    state.SetBytesProcessed(state.iterations() * text.size() * 2);
+}
+BENCHMARK(BM_ReadStoredText)->Arg(4)->Arg(40);
+
+void BM_LayOutRecipeText(benchmark::State &state)
+{
+    const QString text = recipeText(static_cast<int>(state.range(0)));
+    rtflayout::Target start;
+    start.scaleWidth = 9000;
+    start.currentX = rtflayout::LevyOkraj;
+    start.font = rtflayout::freshFont();
+    const rtflayout::LinkColours colours {};
+    const FixedMetrics metrics;
+    for (auto _ : state) {
+        auto layout = rtflayout::Rozvrhni(text, start, qRgb(0, 0, 0), metrics, colours);
+        benchmark::DoNotOptimize(layout.runs.size());
+    }
+}
+BENCHMARK(BM_LayOutRecipeText)->Arg(4)->Arg(40);
+
+// Lists of tools, wines and recipes come back in Czech order.
+void BM_CzechSort(benchmark::State &state)
+{
+    const QStringList stems = {QStringLiteral("čočka"), QStringLiteral("chřest"), QStringLiteral("hrách"),
+                               QStringLiteral("Šalotka"), QStringLiteral("cibule"), QStringLiteral("žampion"),
+                               QStringLiteral("řepa"), QStringLiteral("Ořech"), QStringLiteral("bazalka")};
+    QStringList names;
+    for (int i = 0; i < state.range(0); ++i)
+        names << stems[i % stems.size()] + QString::number(i * 7919 % 1000);
+    for (auto _ : state) {
+        QStringList copy = names;
+        std::sort(copy.begin(), copy.end(),
+                  [](const QString &a, const QString &b) { return platform::dao::czechCompare(a, b) < 0; });
+        benchmark::DoNotOptimize(copy.data());
+    }
+}
+BENCHMARK(BM_CzechSort)->Arg(1000);
+
+// A book of 3000 recipes, made once for every database benchmark.
+platform::dao::Database &bigBook()
+{
+    static QTemporaryDir dir;
+    static std::unique_ptr<platform::dao::Database> db = [] {
+        sample::generate({dir.path(), 3000});
+        QString error;
+        return platform::dao::Database::open(dir.filePath(QStringLiteral("Vesk.drc")), &error);
+    }();
+    return *db;
+}
+
+// What opening a recipe reads: its row by key, then its ingredient rows.
+void BM_OpenRecipeRows(benchmark::State &state)
+{
+    auto &db = bigBook();
+    auto recepty = db.openRecordset(QStringLiteral("Recepty"));
+    int id = 1;
+    for (auto _ : state) {
+        recepty->setIndex(QStringLiteral("PrimaryKey"));
+        recepty->seek(QStringLiteral("="), id);
+        benchmark::DoNotOptimize(recepty->field(QStringLiteral("Recept")));
+        auto rows = db.openRecordset(QStringLiteral("SELECT * FROM SpojSur WHERE ID_Receptu = ?"), {id},
+                                     platform::dao::RecordsetType::Dynaset);
+        for (; !rows->eof(); rows->moveNext())
+            benchmark::DoNotOptimize(rows->field(QStringLiteral("MnozstviKg")));
+        id = id % 3000 + 1;
+    }
+}
+BENCHMARK(BM_OpenRecipeRows);
+
+// The ingredient search: a Czech prefix over the ingredients, counted to the last row.
+void BM_IngredientSearch(benchmark::State &state)
+{
+    auto &db = bigBook();
+    for (auto _ : state) {
+        auto rows = db.openRecordset(QStringLiteral("SELECT * FROM Suroviny WHERE Polozka LIKE ?"),
+                                     {platform::dao::escapeLikePattern(QStringLiteral("č")) + u'*'});
+        rows->moveLast();
+        benchmark::DoNotOptimize(rows->recordCount());
+    }
+}
+BENCHMARK(BM_IngredientSearch);
+
+}
+
+// The sample generator draws its pictures and so needs an application.
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QGuiApplication app(argc, argv);
+    ::benchmark::Initialize(&argc, argv);
+    ::benchmark::RunSpecifiedBenchmarks();
+    ::benchmark::Shutdown();
+    return 0;
+}
