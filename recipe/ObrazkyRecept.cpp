@@ -36,9 +36,6 @@ QImage Zalozka(bool podUkazatelem)
     p.setBrush(g);
     p.setPen(QPen(QColor(52, 98, 150), 1.5));
     p.drawPath(tvar);
-    p.setBrush(QColor(255, 255, 255, 200));
-    p.setPen(QPen(QColor(52, 98, 150), 1));
-    p.drawEllipse(QPointF(14, 19.5), 3, 3);
     return img;
 }
 

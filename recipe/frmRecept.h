@@ -18,6 +18,8 @@
 #include "platform/forms/picturebox.h"
 #include "recipe/RtfOvladac.h"
 
+class OdkazoveStitky;
+
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -75,6 +77,9 @@ public:
     platform::forms::Image *ImgCepice;
     platform::forms::ControlArray<platform::forms::Image> *imgBtnHlavni;   // 1-5 main buttons
     platform::forms::ControlArray<platform::forms::OptionButton> *optOdkaz;  // auxiliary recipes, from 1
+    // The link-label arrays OdkazIndex, OdkazFoto and OdkazVideo: every text
+    // the renderer draws puts its labels here.
+    OdkazoveStitky *Stitky;
 
     // State shared by the recipe view. Every member starts zero, false or
     // empty and keeps its value while the screen is hidden; ZvolPorce and
@@ -104,8 +109,8 @@ private:
     void ZobrazOdkazy();
     void ZobrazNaradi();
     void NakresliTitulek(const QString &titulek);
-    void VycistiSekci();
-    void OtazkaPoznamky();
+    bool VycistiSekci();
+    bool OtazkaPoznamky();
     int ZvolenePorce() const;
     bool JeOtevreny() const;
 };

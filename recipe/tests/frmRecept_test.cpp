@@ -1,0 +1,384 @@
+#include "platform/forms/keys.h"
+#include "platform/forms/screen.h"
+#include "recipe/OdkazoveStitky.h"
+#include "recipe/PripravRecept.h"
+#include "recipe/frmRecept.h"
+#include "recipe/sousedni_sluzby.h"
+#include "recipe/tests/receptyfixture.h"
+#include "recipe/tests/tisk_qstring.h"
+#include "startup/ZasobnikOken.h"
+#include "startup/basStart.h"
+#include "startup/basVesk.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace platform::forms;
+
+namespace {
+
+class ReceptTest : public ::testing::Test
+{
+public:
+    void SetUp() override
+    {
+        Screen::host();
+        Screen::window()->show();
+        ASSERT_TRUE(data.ok());
+        basVesk::Databaze = data.takeDb();
+        basVesk::RezimS = false;
+        basVesk::Nastaveni.fill(false);
+        basVesk::CestaMedia.clear();
+
+        hlavni = new Form(QStringLiteral("frmHlavni"));
+        hlavni->move(0, 0, 12000, 9000);
+        hlavni->show();
+        basVesk::ZasobnikOken().Clear();
+        basVesk::ZasobnikOken().Add(hlavni);
+
+        f = defaultInstance<frmRecept>();
+        static bool rozlozeno = false;
+        if (!rozlozeno) {
+            PripravRecept(Picture());
+            rozlozeno = true;
+        }
+
+        auto &s = sousedni::Registrovane();
+        s.ZobrazNapovedu = [this](const QString &t) { volani << QStringLiteral("napoveda ") + t; };
+        s.frmNastavHudbuZobraz = [this] { volani << QStringLiteral("hudba"); };
+        s.frmPrintZobraz = [this](const QList<int> &id, int porce, bool kg, const QString &kde) {
+            volani << QStringLiteral("tisk %1 %2 %3 [%4]").arg(id.value(0)).arg(porce).arg(kg).arg(kde);
+        };
+        auto &d = basVesk::Dotazy();
+        d.ZobrazZpravu = [this](const QString &text, int32_t) {
+            volani << QStringLiteral("otazka ") + text.trimmed();
+            return 7;  // "Ne": the program goes on
+        };
+    }
+
+    void TearDown() override
+    {
+        if (basVesk::ZasobnikOken().Horni() == f)
+            f->Skryj();
+        f->hide();
+        f->rsRecepty.reset();
+        sousedni::Registrovane() = {};
+        basVesk::ObnovDotazy();
+        basVesk::ZasobnikOken().Clear();
+        hlavni->unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        basVesk::Databaze.reset();
+    }
+
+    int Hloubka() const { return basVesk::ZasobnikOken().Count(); }
+
+    void Klavesa(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(f->widget(), k, m); }
+
+    int Stitku() const
+    {
+        return f->Stitky->OdkazIndex->count() + f->Stitky->OdkazFoto->count() + f->Stitky->OdkazVideo->count();
+    }
+
+    ReceptyFixture data;
+    Form *hlavni = nullptr;
+    frmRecept *f = nullptr;
+    QStringList volani;
+};
+
+TEST_F(ReceptTest, UnknownRecipeShowsNothingAndPushesNothing)
+{
+    f->Zobraz(99);
+    EXPECT_EQ(Hloubka(), 1);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(f->Stitky->OdkazIndex->count(), 1);
+}
+
+TEST_F(ReceptTest, OpeningShowsProcedureOnTopOfTheStack)
+{
+    f->Zobraz(ReceptyFixture::S_Vsim);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(Hloubka(), 2);
+    EXPECT_EQ(basVesk::ZasobnikOken().Horni(), f);
+    EXPECT_EQ(f->AktTab, 1);
+    EXPECT_EQ(f->KurzorPoz, 7);
+    EXPECT_EQ(f->ZvyraznenyBtn, 1);
+    EXPECT_EQ(f->AktOdkaz, 1);
+    EXPECT_EQ(f->lblIkona->item(1)->foreColor(), 0);
+    EXPECT_EQ(f->lblIkona->item(0)->foreColor(), 0x0000C0);
+    // The procedure's three links have their labels, one of each kind.
+    EXPECT_EQ(f->Stitky->OdkazIndex->uBound(), 1);
+    EXPECT_EQ(f->Stitky->OdkazFoto->uBound(), 1);
+    EXPECT_EQ(f->Stitky->OdkazVideo->uBound(), 1);
+}
+
+TEST_F(ReceptTest, OpeningWhileOpenDoesNotPushTwice)
+{
+    f->Zobraz(ReceptyFixture::S_Vsim);
+    f->Zobraz(ReceptyFixture::S_Jednim);
+    EXPECT_EQ(Hloubka(), 2);
+    EXPECT_EQ(f->IDReceptu, ReceptyFixture::S_Jednim);
+    // An unknown ID leaves the shown recipe as it is.
+    f->Zobraz(99);
+    EXPECT_EQ(f->IDReceptu, ReceptyFixture::S_Jednim);
+    EXPECT_TRUE(f->isVisible());
+    f->Skryj();
+    EXPECT_EQ(Hloubka(), 1);
+}
+
+TEST_F(ReceptTest, PortionsOfTheFirstRecipeCarryOverToTheNext)
+{
+    f->ZvolPorce = 0;
+    f->Zobraz(ReceptyFixture::S_Jednim);
+    EXPECT_EQ(f->PorceRecept, 6);
+    EXPECT_EQ(f->ZvolPorce, 6);
+    f->Skryj();
+    f->Zobraz(ReceptyFixture::Bez_Niceho);
+    EXPECT_EQ(f->PorceRecept, 2);
+    EXPECT_EQ(f->ZvolPorce, 6);
+    EXPECT_EQ(f->PodVyberPorce, 6);
+}
+
+struct Cesta {
+    const char *jmeno;
+    std::function<void(ReceptTest &, frmRecept *)> ven;
+};
+
+TEST_F(ReceptTest, EveryWayOutPopsTheScreenAndCleansItsSection)
+{
+    const Cesta cesty[] = {
+        { "Esc", [](ReceptTest &t, frmRecept *) { t.Klavesa(Qt::Key_Escape); } },
+        { "back button", [](ReceptTest &, frmRecept *f) { QTest::mouseClick(f->imgBtnHlavni->item(3)->widget(), Qt::LeftButton); } },
+        { "Enter on the back button", [](ReceptTest &t, frmRecept *f) {
+             f->KurzorPoz = 10;
+             t.Klavesa(Qt::Key_Return);
+         } },
+        { "Skryj", [](ReceptTest &, frmRecept *f) { f->Skryj(); } },
+    };
+    for (const Cesta &c : cesty) {
+        SCOPED_TRACE(c.jmeno);
+        f->Zobraz(ReceptyFixture::S_Vsim);
+        f->imgBtn_Click(3);
+        ASSERT_EQ(Hloubka(), 2);
+        c.ven(*this, f);
+        EXPECT_EQ(Hloubka(), 1);
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_EQ(Stitku(), 3);
+        EXPECT_EQ(f->optOdkaz->count(), 1);
+        EXPECT_EQ(f->AktOdkaz, 0);
+        EXPECT_FALSE(f->rsRecepty);
+    }
+}
+
+TEST_F(ReceptTest, LeavingASectionLeavesOnlyTheTemplateLabels)
+{
+    struct Sekce {
+        int index;
+        int stitku;  // labels of the section's texts
+        int moznosti;  // auxiliary-recipe options while it is shown
+    };
+    const Sekce sekce[] = { { 1, 3, 1 }, { 2, 1, 1 }, { 3, 0, 4 }, { 4, 1, 1 } };
+    f->Zobraz(ReceptyFixture::S_Vsim);
+    for (const Sekce &s : sekce) {
+        SCOPED_TRACE(s.index);
+        f->imgBtn_Click(s.index);
+        EXPECT_EQ(Stitku(), 3 + s.stitku);
+        EXPECT_EQ(f->optOdkaz->count(), s.moznosti);
+        for (int dalsi : { 0, 6 }) {
+            f->imgBtn_Click(dalsi);
+            EXPECT_EQ(Stitku(), 3);
+            EXPECT_EQ(f->optOdkaz->count(), 1);
+            EXPECT_FALSE(f->optOdkaz->item(1)->isVisible());
+            EXPECT_EQ(f->optOdkaz->item(1)->tag(), QStringLiteral("0"));
+            f->imgBtn_Click(s.index);
+        }
+        f->imgBtn_Click(0);
+    }
+}
+
+TEST_F(ReceptTest, ChoosingTheShownSectionAgainDoesNothing)
+{
+    f->Zobraz(ReceptyFixture::S_Vsim);
+    f->imgBtn_Click(3);
+    f->optOdkaz_Click(3);
+    ASSERT_EQ(f->AktOdkaz, 3);
+    const int stitku = Stitku();
+    f->imgBtn_Click(3);
+    EXPECT_EQ(f->AktOdkaz, 3);
+    EXPECT_EQ(Stitku(), stitku);
+    EXPECT_TRUE(f->optOdkaz->item(3)->value());
+}
+
+TEST_F(ReceptTest, AuxiliaryRecipesInTitleOrderAndTheLastChoiceComesBack)
+{
+    f->Zobraz(ReceptyFixture::S_Vsim);
+    f->imgBtn_Click(3);
+    QStringList tituly;
+    for (int i : f->optOdkaz->indexes())
+        tituly << f->optOdkaz->item(i)->caption();
+    EXPECT_EQ(tituly, QStringList({ "Bešamel", "Čirý vývar", "Demi-glace", "Žampionová omáčka" }));
+    EXPECT_TRUE(f->optOdkaz->item(1)->value());
+    // Places are whole pixels: within 15 twips of the twips asked for.
+    EXPECT_NEAR(f->optOdkaz->item(1)->left(), 100, 15);
+    // Each option follows the one before at 100 twips.
+    for (int i = 2; i <= 4; ++i) {
+        const OptionButton *a = f->optOdkaz->item(i - 1);
+        EXPECT_NEAR(f->optOdkaz->item(i)->left(), a->left() + a->width() + 100, 15) << i;
+    }
+
+    f->optOdkaz_Click(4);  // the one with a term link
+    EXPECT_EQ(f->Stitky->OdkazIndex->uBound(), 1);
+    f->imgBtn_Click(6);
+    f->imgBtn_Click(3);
+    EXPECT_EQ(f->AktOdkaz, 4);
+    EXPECT_TRUE(f->optOdkaz->item(4)->value());
+    EXPECT_EQ(f->Stitky->OdkazIndex->uBound(), 1);
+}
+
+TEST_F(ReceptTest, RecipeWithoutAuxiliaryRecipesShowsNoOption)
+{
+    f->Zobraz(ReceptyFixture::Bez_Niceho);
+    f->imgBtn_Click(3);
+    EXPECT_EQ(f->optOdkaz->count(), 1);
+    EXPECT_FALSE(f->optOdkaz->item(1)->isVisible());
+    EXPECT_EQ(f->optOdkaz->item(1)->tag(), QStringLiteral("0"));
+}
+
+TEST_F(ReceptTest, ToolsSectionDrawsOnlyWhenTheRecipeHasTools)
+{
+    f->Zobraz(ReceptyFixture::Bez_Niceho);
+    f->imgBtn_Click(6);
+    const QImage prazdny = f->picRecept->canvas().image();
+    f->Skryj();
+    f->Zobraz(ReceptyFixture::S_Jednim);
+    f->imgBtn_Click(6);
+    EXPECT_NE(f->picRecept->canvas().image(), prazdny);
+}
+
+struct Klic {
+    const char *jmeno;
+    Qt::Key klavesa;
+    Qt::KeyboardModifiers mod;
+    QStringList volani;
+    int kurzor;  // -1: unchanged
+    bool otevreny;
+};
+
+TEST_F(ReceptTest, KeysOfTheScreen)
+{
+    const QString konec = QStringLiteral("otazka Chcete ukončit program?");
+    const Klic klice[] = {
+        { "F1 opens help at the recipe topic", Qt::Key_F1, Qt::NoModifier, { "napoveda 300" }, -1, true },
+        { "Alt+X asks to end", Qt::Key_X, Qt::AltModifier, { konec }, -1, true },
+        { "Alt+F4 asks to end", Qt::Key_F4, Qt::AltModifier, { konec }, -1, true },
+        { "X alone does nothing", Qt::Key_X, Qt::NoModifier, {}, -1, true },
+        { "Ctrl+Alt+X does nothing", Qt::Key_X, Qt::AltModifier | Qt::ControlModifier, {}, -1, true },
+        { "F goes to Foto", Qt::Key_F, Qt::NoModifier, {}, 7, true },
+        { "R goes to Postup", Qt::Key_R, Qt::NoModifier, {}, 6, true },
+        { "T goes to Servis", Qt::Key_T, Qt::NoModifier, {}, 5, true },
+        { "O goes to Odkazy", Qt::Key_O, Qt::NoModifier, {}, 4, true },
+        { "V goes to Víno", Qt::Key_V, Qt::NoModifier, {}, 3, true },
+        { "S goes to Nákup", Qt::Key_S, Qt::NoModifier, {}, 2, true },
+        { "N goes to Nářadí", Qt::Key_N, Qt::NoModifier, {}, 1, true },
+        { "P goes to Pozn.", Qt::Key_P, Qt::NoModifier, {}, 0, true },
+        { "Left from Foto reaches the print button", Qt::Key_Left, Qt::NoModifier, {}, 8, true },
+        { "Esc closes", Qt::Key_Escape, Qt::NoModifier, {}, -1, false },
+    };
+    for (const Klic &k : klice) {
+        SCOPED_TRACE(k.jmeno);
+        f->Zobraz(ReceptyFixture::S_Vsim);
+        volani.clear();
+        Klavesa(k.klavesa, k.mod);
+        EXPECT_EQ(volani, k.volani);
+        if (k.kurzor >= 0) {
+            EXPECT_EQ(f->KurzorPoz, k.kurzor);
+        }
+        EXPECT_EQ(f->isVisible(), k.otevreny);
+        EXPECT_EQ(Hloubka(), k.otevreny ? 2 : 1);
+        if (f->isVisible())
+            f->Skryj();
+        EXPECT_EQ(Hloubka(), 1);
+    }
+}
+
+TEST_F(ReceptTest, EnterOnASectionCaptionDrawsThatSection)
+{
+    f->Zobraz(ReceptyFixture::S_Vsim);
+    Klavesa(Qt::Key_O);
+    Klavesa(Qt::Key_Return);
+    EXPECT_EQ(f->AktTab, 3);
+    EXPECT_EQ(f->optOdkaz->count(), 4);
+    Klavesa(Qt::Key_N);
+    Klavesa(Qt::Key_Space);
+    EXPECT_EQ(f->AktTab, 6);
+    EXPECT_EQ(f->optOdkaz->count(), 1);
+}
+
+TEST_F(ReceptTest, KeysWaitWhileAnotherWindowIsOnTop)
+{
+    f->Zobraz(ReceptyFixture::S_Vsim);
+    Form *nahore = new Form(QStringLiteral("frmIndex"));
+    nahore->move(3000, 3000, 3000, 2000);
+    nahore->show(false, f);
+    basVesk::ZasobnikOken().Add(nahore);
+    int k = 'F';
+    f->Form_KeyDown(k, 0);
+    EXPECT_EQ(k, 'F');  // not acted on
+    EXPECT_EQ(f->KurzorPoz, 7);
+    k = platform::forms::KeyF1;
+    f->Form_KeyDown(k, 0);
+    EXPECT_TRUE(volani.isEmpty());
+    basVesk::ZasobnikOken().Remove(basVesk::ZasobnikOken().Count());
+    nahore->unload();
+}
+
+TEST_F(ReceptTest, MainButtonsCallTheirWindows)
+{
+    f->Zobraz(ReceptyFixture::S_Vsim);
+    f->ZvolPorce = 4;
+    f->JednotkyKg = true;
+    for (int i : { 1, 2, 5 })
+        QTest::mouseClick(f->imgBtnHlavni->item(i)->widget(), Qt::LeftButton);
+    EXPECT_EQ(volani, QStringList({ "tisk 1 4 1 []", "napoveda 300", "hudba" }));
+    EXPECT_EQ(Hloubka(), 2);
+    volani.clear();
+    f->imgBtnHlavni_Click(4);  // declined: the recipe stays
+    EXPECT_EQ(volani, QStringList({ "otazka Chcete ukončit program?" }));
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(Hloubka(), 2);
+    f->JednotkyKg = false;
+}
+
+TEST_F(ReceptTest, PrintWithAnyNumberPassesTheNumberInTheTag)
+{
+    f->Zobraz(ReceptyFixture::S_Vsim);
+    f->ZvolPorce = 10;
+    f->imgPrepocet->item(10)->setTag(QStringLiteral("7"));
+    f->imgBtnHlavni_Click(1);
+    EXPECT_EQ(volani, QStringList({ "tisk 1 7 0 []" }));
+    f->imgPrepocet->item(10)->setTag(QString());
+    f->ZvolPorce = 4;
+}
+
+TEST_F(ReceptTest, PressedMainButtonHasABorder)
+{
+    f->Zobraz(ReceptyFixture::S_Vsim);
+    f->imgBtnHlavni_MouseDown(2, 1, 0, 0, 0);
+    EXPECT_EQ(f->imgBtnHlavni->item(2)->borderStyle(), 1);
+    f->imgBtnHlavni_MouseUp(2, 1, 0, 0, 0);
+    EXPECT_EQ(f->imgBtnHlavni->item(2)->borderStyle(), 0);
+}
+
+TEST_F(ReceptTest, KeyboardModeOpensWithNoSectionDrawn)
+{
+    basVesk::RezimS = true;
+    f->Zobraz(ReceptyFixture::S_Vsim);
+    EXPECT_EQ(f->AktTab, 6);
+    EXPECT_EQ(f->KurzorPoz, 6);
+    EXPECT_EQ(Stitku(), 3);
+    EXPECT_EQ(f->lblIkona->item(1)->foreColor(), 0x0000C0);
+    basVesk::RezimS = false;
+}
+
+}
