@@ -24,13 +24,14 @@ namespace {
 // clip with sound made here.
 QString introVideo(const QTemporaryDir &tmp)
 {
+    // Copied into the test's own application folder: paths outside it are refused.
+    const QString out = tmp.filePath(QStringLiteral("UVOD.AVI"));
     const QString sample = QDir(testpaths::appDir()).filePath(QStringLiteral("disc/video/UVOD.AVI"));
-    if (!testpaths::appDir().isEmpty() && QFile::exists(sample))
-        return sample;
+    if (QFile::exists(sample) && QFile::copy(sample, out))
+        return out;
     const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
     if (ffmpeg.isEmpty())
         return {};
-    const QString out = tmp.filePath(QStringLiteral("UVOD.AVI"));
     QProcess::execute(ffmpeg, { "-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=160x120:rate=10",
                                 "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=22050", "-t", "1",
                                 "-c:v", "mjpeg", "-c:a", "pcm_s16le", "-shortest", out });
