@@ -37,6 +37,7 @@ int Cele(double x)
 }
 
 double (*frmFotoBig::Hodiny)() = MonotonniHodiny;
+void (*frmFotoBig::Pipni)() = platform::system::beep;
 
 frmFotoBig::frmFotoBig()
     : Form(QStringLiteral("frmFotoBig"))
@@ -77,7 +78,7 @@ void frmFotoBig::Zobraz(const QString &ObrName, bool PautPosun, bool Male, const
     }
     const bool lze = Male ? prohlizeni::JeBezpecnyNazev(ObrName) : prohlizeni::LzeProhlizet(pSeznam.size(), pPozice);
     if (!lze) {
-        platform::system::beep();
+        Pipni();
         f->unload();
         return;
     }
@@ -143,7 +144,7 @@ void frmFotoBig::NactiFoto()
     c.paintPicture(basVesk::NactiObrazek(basVesk::CestaMedia + prohlizeni::CestaFotky(FotoId)), 8, 8);
     QString nazev;
     if (!rsRecepty || !basVesk::NajdiZaznam(*rsRecepty, FotoId)) {
-        platform::system::beep();
+        Pipni();
     } else {
         nazev = rsRecepty->fields(QStringLiteral("Nazev")).toString();
         c.font().size = 20;
@@ -202,7 +203,7 @@ void frmFotoBig::Form_Click()
     }
     const prohlizeni::Posun posun = prohlizeni::Krok(FotoPos, krok, FotoIds.size());
     if (posun.pipnout) {
-        platform::system::beep();
+        Pipni();
     } else {
         FotoPos = static_cast<int16_t>(posun.pozice);
         FotoId = FotoIds.at(FotoPos);
@@ -220,9 +221,11 @@ void frmFotoBig::Form_KeyDown(int &KeyCode, int Shift)
     switch (KeyCode) {
     case 'X':
     case KeyF4:
-        if (Shift == ShiftMaskAlt)
+        // Without Alt the key is left alone, so that X still reaches the character handler.
+        if (Shift == ShiftMaskAlt) {
+            KeyCode = 0;
             basVesk::UkonciProgram();
-        KeyCode = 0;
+        }
         return;
     case KeyDown:
         smer = QStringLiteral("dolu");
@@ -259,7 +262,7 @@ void frmFotoBig::Form_KeyPress(int &KeyAscii)
         return;
     }
     if (!Prohlizeni) {
-        platform::system::beep();
+        Pipni();
         return;
     }
     tmrPosun->setEnabled(!BeziPrezentace());

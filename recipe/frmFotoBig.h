@@ -48,8 +48,9 @@ public:
     double PosledniPosun = 0;   // seconds on the viewer's clock; 0 = never dragged
     int16_t IntervalPosunu = 0;
 
-    // The viewer's clock in seconds; tests may set it.
+    // The viewer's clock in seconds and its beep; tests may replace them.
     static double (*Hodiny)();
+    static void (*Pipni)();
 
 protected:
     void onDeactivate() override;

@@ -1,0 +1,250 @@
+#include "recipe/frmFotoBig.h"
+
+#include "recipe/tests/podkladove_okno.h"
+#include "recipe/tests/tisk_qstring.h"
+#include "startup/ZasobnikOken.h"
+#include "startup/basVesk.h"
+#include "tests/hookwt_twin/hookwt_twin.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace platform::forms;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Recipes 1 to 10 except 4, which the lists name all the same.
+const char *const kRecepty = R"(
+CREATE TABLE Recepty (ID INTEGER PRIMARY KEY, Nazev TEXT COLLATE CZECH);
+INSERT INTO Recepty VALUES (1, 'Guláš'), (2, 'Knedlíky'), (3, 'Svíčková'), (5, 'Řízek'), (6, 'Bramboráky'),
+  (7, 'Koláč'), (8, 'Buchty'), (9, 'Vdolky'), (10, 'Polévka');
+)";
+
+int pipnuti = 0;
+double cas = 100;
+
+struct Prohlizec {
+    explicit Prohlizec(const char *sql = kRecepty) : t(sql)
+    {
+        pipnuti = 0;
+        cas = 100;
+        frmFotoBig::Pipni = [] { ++pipnuti; };
+        frmFotoBig::Hodiny = [] { return cas; };
+        basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
+    }
+    frmFotoBig *okno() const { return hasDefaultInstance<frmFotoBig>() ? defaultInstance<frmFotoBig>() : nullptr; }
+    PodkladTest t;
+};
+
+const QList<int> kDeset = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+
+void klavesa(frmFotoBig *f, Qt::Key k)
+{
+    QTest::keyClick(f->widget(), k);
+}
+
+}
+
+TEST(PhotoViewerWindow, KeysStepByOneAndSevenClampedWithABeepAtTheEnds)
+{
+    struct Row { const char *name; int start; std::vector<Qt::Key> keys; int pos; int beeps; };
+    const Row rows[] = {
+        {"right", 0, {Qt::Key_Right}, 1, 0},
+        {"left_at_first", 0, {Qt::Key_Left}, 0, 1},
+        {"down_seven", 1, {Qt::Key_Down}, 8, 0},
+        {"down_clamped", 5, {Qt::Key_Down}, 9, 0},
+        {"down_at_last", 9, {Qt::Key_Down, Qt::Key_Right}, 9, 2},
+        {"up_seven_then_clamped", 8, {Qt::Key_Up, Qt::Key_Up}, 0, 0},
+        {"there_and_back_onto_a_missing_recipe", 4, {Qt::Key_Right, Qt::Key_Left, Qt::Key_Left}, 3, 1},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        Prohlizec p;
+        ASSERT_TRUE(p.t.ok());
+        frmFotoBig::Zobraz(QString::number(kDeset[r.start]), false, false, kDeset, r.start);
+        frmFotoBig *f = p.okno();
+        ASSERT_TRUE(f);
+        for (Qt::Key k : r.keys)
+            klavesa(f, k);
+        EXPECT_EQ(f->FotoPos, r.pos);
+        EXPECT_EQ(f->FotoId, kDeset[r.pos]);
+        EXPECT_EQ(pipnuti, r.beeps);
+    }
+}
+
+TEST(PhotoViewerWindow, EachPhotographAnnouncesItsRecipeAndAMissingOneBeeps)
+{
+    Prohlizec p;
+    ASSERT_TRUE(p.t.ok());
+    hookwt_twin::Recording rec;
+    frmFotoBig::Zobraz(u"3"_s, false, false, kDeset, 2);
+    klavesa(p.okno(), Qt::Key_Right);
+    klavesa(p.okno(), Qt::Key_Right);
+    EXPECT_EQ(rec.texts(), (QStringList {u"Svíčková"_s, u""_s, u"Řízek"_s}));
+    EXPECT_EQ(pipnuti, 1);
+}
+
+TEST(PhotoViewerWindow, SlideShowGoesRoundAndEscOnlyStopsIt)
+{
+    Prohlizec p;
+    ASSERT_TRUE(p.t.ok());
+    frmFotoBig::Zobraz(u"9"_s, true, false, kDeset, 8);
+    frmFotoBig *f = p.okno();
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->tmrPosun->isEnabled());
+    EXPECT_EQ(f->tmrPosun->interval(), 5000);
+    f->tmrPosun_Timer();
+    EXPECT_EQ(f->FotoPos, 9);
+    f->tmrPosun_Timer();
+    EXPECT_EQ(f->FotoPos, 0);
+    EXPECT_EQ(f->FotoId, 1);
+    EXPECT_TRUE(f->tmrPosun->isEnabled());
+
+    klavesa(f, Qt::Key_Right);   // arrows do nothing during the show
+    EXPECT_EQ(f->FotoPos, 0);
+    klavesa(f, Qt::Key_Escape);
+    EXPECT_FALSE(f->tmrPosun->isEnabled());
+    EXPECT_EQ(p.t.hloubka(), 2);
+    QTest::keyClicks(f->widget(), u"a"_s);   // any other character restarts it with a step at once
+    EXPECT_TRUE(f->tmrPosun->isEnabled());
+    EXPECT_EQ(f->FotoPos, 1);
+    klavesa(f, Qt::Key_Escape);
+    klavesa(f, Qt::Key_Escape);
+    Vyprazdni();
+    EXPECT_EQ(p.t.hloubka(), 1);
+}
+
+TEST(PhotoViewerWindow, PointerZonesDecideTheClick)
+{
+    struct Row { const char *name; int x; int y; int pos; bool open; };
+    const Row rows[] = {
+        {"right_zone", 750, 300, 4, true},
+        {"left_zone", 50, 300, 2, true},
+        {"down_zone", 400, 550, 9, true},
+        {"up_zone", 400, 50, 0, true},
+        {"corner_goes_sideways", 750, 50, 4, true},
+        {"centre_closes", 400, 300, 3, false},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        Prohlizec p;
+        ASSERT_TRUE(p.t.ok());
+        frmFotoBig::Zobraz(u"4"_s, false, false, kDeset, 3);
+        frmFotoBig *f = p.okno();
+        f->Form_MouseMove(0, 0, r.x, r.y);
+        f->Form_Click();
+        Vyprazdni();
+        EXPECT_EQ(p.t.hloubka(), r.open ? 2 : 1);
+        if (r.open)
+            EXPECT_EQ(p.okno()->FotoPos, r.pos);
+    }
+}
+
+TEST(PhotoViewerWindow, DuringTheSlideShowEveryZoneIsTheCentre)
+{
+    Prohlizec p;
+    ASSERT_TRUE(p.t.ok());
+    frmFotoBig::Zobraz(u"1"_s, true, false, kDeset, 0);
+    frmFotoBig *f = p.okno();
+    f->Form_MouseMove(0, 0, 750, 300);
+    EXPECT_EQ(f->Smer, QString());
+    f->Form_Click();
+    Vyprazdni();
+    EXPECT_EQ(p.t.hloubka(), 1);
+}
+
+TEST(PhotoViewerWindow, ClickRightAfterDraggingTheSinglePictureDoesNotCloseIt)
+{
+    Prohlizec p;
+    ASSERT_TRUE(p.t.ok());
+    frmFotoBig::Zobraz(u"podfota\\male\\r1t2.bmp"_s, false, true);
+    frmFotoBig *f = p.okno();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->left(), 3000);
+    EXPECT_EQ(f->top(), 2250);
+    EXPECT_EQ(f->width(), 6000);
+    EXPECT_EQ(f->imgPosun->width(), 400);
+    EXPECT_EQ(f->imgPosun->height(), 30);
+    EXPECT_FALSE(p.t.okno()->cmdJiny->isEnabled());
+
+    f->imgPosun_MouseMove(1, 0, 10, 10);
+    f->imgPosun_MouseMove(1, 0, 30, 15);   // dragged 20, 5 pixels
+    EXPECT_EQ(f->left(), 3300);
+    EXPECT_EQ(f->top(), 2325);
+    cas = 100.3;
+    f->Form_Click();
+    EXPECT_EQ(p.t.hloubka(), 2);
+    cas = 100.5;
+    f->Form_Click();
+    Vyprazdni();
+    EXPECT_EQ(p.t.hloubka(), 1);
+    EXPECT_TRUE(p.t.okno()->cmdJiny->isEnabled());
+}
+
+TEST(PhotoViewerWindow, EveryWayOutLeavesTheStackAsItWas)
+{
+    using Cesta = void (*)(frmFotoBig *, frmPodklad *);
+    struct Row { const char *name; bool single; Cesta way; };
+    const Row rows[] = {
+        {"single_click", true, [](frmFotoBig *f, frmPodklad *) { f->Form_Click(); }},
+        {"single_esc", true, [](frmFotoBig *f, frmPodklad *) { klavesa(f, Qt::Key_Escape); }},
+        {"single_window_below", true, [](frmFotoBig *, frmPodklad *p) { p->setFocus(); }},
+        {"single_twice", true, [](frmFotoBig *f, frmPodklad *) { f->Skryj(); f->Skryj(); }},
+        {"browse_esc", false, [](frmFotoBig *f, frmPodklad *) { klavesa(f, Qt::Key_Escape); }},
+        {"browse_centre_click", false, [](frmFotoBig *f, frmPodklad *) { f->Form_MouseMove(0, 0, 400, 300); f->Form_Click(); }},
+        {"browse_opened_again", false, [](frmFotoBig *, frmPodklad *) {
+             frmFotoBig::Zobraz(u"2"_s, false, false, kDeset, 1);
+             defaultInstance<frmFotoBig>()->Skryj(); }},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        Prohlizec p;
+        ASSERT_TRUE(p.t.ok());
+        if (r.single)
+            frmFotoBig::Zobraz(u"podfota\\male\\r1t2.bmp"_s, false, true);
+        else
+            frmFotoBig::Zobraz(u"1"_s, false, false, kDeset, 0);
+        QPointer<frmFotoBig> f = p.okno();
+        ASSERT_TRUE(f);
+        ASSERT_EQ(p.t.hloubka(), 2);
+        r.way(f, p.t.okno());
+        Vyprazdni();
+        EXPECT_EQ(p.t.hloubka(), 1);
+        EXPECT_EQ(basVesk::ZasobnikOken().Horni(), p.t.okno());
+        EXPECT_FALSE(f);
+    }
+}
+
+TEST(PhotoViewerWindow, NothingToBrowseOnlyBeeps)
+{
+    struct Row { const char *name; QList<int> list; int pos; bool single; QString file; };
+    const Row rows[] = {
+        {"empty_list", {}, 0, false, {}},
+        {"start_past_the_end", {1, 2}, 2, false, {}},
+        {"negative_start", {1, 2}, -1, false, {}},
+        {"picture_outside_the_folder", {}, 0, true, u"..\\..\\tajne.bmp"_s},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        Prohlizec p;
+        ASSERT_TRUE(p.t.ok());
+        frmFotoBig::Zobraz(r.file, false, r.single, r.list, r.pos);
+        Vyprazdni();
+        EXPECT_EQ(pipnuti, 1);
+        EXPECT_EQ(p.t.hloubka(), 1);
+        EXPECT_FALSE(hasDefaultInstance<frmFotoBig>());
+    }
+}
+
+TEST(PhotoViewerWindow, SinglePictureBeepsAtCharactersAndIgnoresArrows)
+{
+    Prohlizec p;
+    ASSERT_TRUE(p.t.ok());
+    frmFotoBig::Zobraz(u"podfota\\male\\r1t2.bmp"_s, false, true);
+    frmFotoBig *f = p.okno();
+    klavesa(f, Qt::Key_Right);
+    QTest::keyClicks(f->widget(), u"x"_s);
+    EXPECT_EQ(pipnuti, 1);
+    EXPECT_EQ(p.t.hloubka(), 2);
+}

@@ -1,0 +1,158 @@
+#include "recipe/frmIndex.h"
+
+#include "recipe/tests/podkladove_okno.h"
+#include "recipe/tests/tisk_qstring.h"
+#include "recipe/umisteni.h"
+#include "startup/ZasobnikOken.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace platform::forms;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const char *const kHesla = R"(
+CREATE TABLE IndexHesla (id INTEGER PRIMARY KEY, nazvy TEXT COLLATE CZECH, Text TEXT);
+INSERT INTO IndexHesla VALUES (1, 'Blanšírování', 'Krátké spaření vroucí vodou.'),
+  (12, 'Jíška', 'Mouka osmahnutá na tuku.'),
+  (505, '&H00FF00 Žloutek', 'Žlutá část vejce.'),
+  (7, NULL, NULL);
+)";
+
+frmIndex *otevreny()
+{
+    return hasDefaultInstance<frmIndex>() ? defaultInstance<frmIndex>() : nullptr;
+}
+
+}
+
+TEST(TermPopupWindow, HeadingAndTextByTermNumberWithRowOneForAnyOther)
+{
+    struct Row { const char *tag; const char *heading; const char *text; };
+    const Row rows[] = {
+        {"12", "Jíška", "Mouka osmahnutá na tuku."},
+        {"505", "Žloutek", "Žlutá část vejce."},
+        {"0", "Blanšírování", "Krátké spaření vroucí vodou."},
+        {"abc", "Blanšírování", "Krátké spaření vroucí vodou."},
+        {"600", "ání", "Krátké spaření vroucí vodou."},   // from 500 on the colour code goes, also from row 1
+        {"7", "K tomuto odkazu není přiřazen žádný index", "*"},   // Null fields keep the designer texts
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.tag);
+        PodkladTest t(kHesla);
+        ASSERT_TRUE(t.ok());
+        t.okno()->lblOdkaz->setTag(QString::fromUtf8(r.tag));
+        frmIndex::Zobraz(t.okno()->lblOdkaz);
+        frmIndex *f = otevreny();
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->lblNadpis->caption(), QString::fromUtf8(r.heading));
+        EXPECT_EQ(f->lblText->caption(), QString::fromUtf8(r.text));
+        EXPECT_EQ(f->caption(), u"Index "_s + QString::fromUtf8(r.heading));
+        EXPECT_EQ(t.hloubka(), 2);
+        EXPECT_EQ(basVesk::ZasobnikOken().Horni(), f);
+    }
+}
+
+TEST(TermPopupWindow, SpansTheScreenAndSitsByTheRulesUnderTheClickedControl)
+{
+    PodkladTest t(kHesla);
+    ASSERT_TRUE(t.ok());
+    // The label's top on screen: its box at 64 pixels (960 twips) plus 1000 twips
+    // inside; places come back to the nearest pixel, so within 15 twips.
+    const double horni = HorniOkrajNaObrazovce(t.okno()->lblOdkaz);
+    EXPECT_NEAR(horni, 1960, 15);
+    EXPECT_EQ(HorniOkrajNaObrazovce(t.okno()->optHeslo), 1500);
+
+    frmIndex::Zobraz(t.okno()->lblOdkaz);
+    frmIndex *f = otevreny();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->width(), 11640);
+    EXPECT_EQ(f->left(), 180);
+    EXPECT_NEAR(f->imgEnd->left(), 11064, 15);
+    EXPECT_EQ(f->imgEnd->top(), 30);
+    EXPECT_EQ(f->lblText->top(), f->lblNadpis->top() + f->lblNadpis->height() + 120);
+    EXPECT_EQ(f->height(), f->lblText->top() + f->lblText->height() + 120);
+    EXPECT_NEAR(f->top(), umisteni::HorniOkraj(static_cast<int>(f->height()), static_cast<int>(horni)), 15);
+    EXPECT_EQ(f->Shape1->width(), f->width());
+    EXPECT_EQ(f->Shape1->height(), f->height());
+}
+
+TEST(TermPopupWindow, ALinkKeepsTheScreenBelowInertAButtonKeepsItUsable)
+{
+    struct Row { const char *name; bool label; bool enabledWhileOpen; };
+    const Row rows[] = {{"link_label", true, false}, {"option_button", false, true}};
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        PodkladTest t(kHesla);
+        ASSERT_TRUE(t.ok());
+        t.okno()->cmdJiny->setEnabled(false);
+        t.okno()->cmdJiny->setEnabled(true);
+        Control *kam = r.label ? static_cast<Control *>(t.okno()->lblOdkaz) : t.okno()->optHeslo;
+        frmIndex::Zobraz(kam);
+        EXPECT_EQ(t.okno()->cmdJiny->isEnabled(), r.enabledWhileOpen);
+        otevreny()->Skryj();
+        EXPECT_TRUE(t.okno()->cmdJiny->isEnabled());
+    }
+}
+
+TEST(TermPopupWindow, EveryWayOutClosesOnceAndPopsOnlyItself)
+{
+    using Cesta = void (*)(frmIndex *, frmPodklad *);
+    struct Row { const char *name; Cesta way; };
+    const Row rows[] = {
+        {"esc", [](frmIndex *f, frmPodklad *) { QTest::keyClick(f->widget(), Qt::Key_Escape); }},
+        {"close_image", [](frmIndex *f, frmPodklad *) { QTest::mouseClick(f->imgEnd->widget(), Qt::LeftButton); }},
+        {"text", [](frmIndex *f, frmPodklad *) { QTest::mouseClick(f->lblText->widget(), Qt::LeftButton); }},
+        {"window_below_activated", [](frmIndex *, frmPodklad *p) { p->setFocus(); }},
+        {"closed_twice", [](frmIndex *f, frmPodklad *) { f->Skryj(); f->Skryj(); }},
+        {"opened_again", [](frmIndex *, frmPodklad *p) { frmIndex::Zobraz(p->optHeslo); otevreny()->Skryj(); }},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        PodkladTest t(kHesla);
+        ASSERT_TRUE(t.ok());
+        frmIndex::Zobraz(t.okno()->optHeslo);
+        frmIndex *f = otevreny();
+        ASSERT_TRUE(f);
+        QPointer<frmIndex> hlidac(f);
+        ASSERT_EQ(t.hloubka(), 2);
+        r.way(f, t.okno());
+        Vyprazdni();
+        EXPECT_EQ(t.hloubka(), 1);
+        EXPECT_EQ(basVesk::ZasobnikOken().Horni(), t.okno());
+        EXPECT_FALSE(hlidac);
+        EXPECT_FALSE(hasDefaultInstance<frmIndex>());
+    }
+}
+
+TEST(TermPopupWindow, HeadingClickDoesNothingAndEscStopsThere)
+{
+    PodkladTest t(kHesla);
+    ASSERT_TRUE(t.ok());
+    frmIndex::Zobraz(t.okno()->lblOdkaz);
+    frmIndex *f = otevreny();
+    QTest::mouseClick(f->lblNadpis->widget(), Qt::LeftButton);
+    EXPECT_EQ(t.hloubka(), 2);
+    int klavesa = 27;
+    f->Form_KeyDown(klavesa, 0);
+    EXPECT_EQ(klavesa, 0);
+    EXPECT_EQ(t.hloubka(), 1);
+}
+
+TEST(TermPopupWindow, DraggedByBackgroundWithTheGrabPointKept)
+{
+    PodkladTest t(kHesla);
+    ASSERT_TRUE(t.ok());
+    frmIndex::Zobraz(t.okno()->optHeslo);
+    frmIndex *f = otevreny();
+    const double left = f->left(), top = f->top();
+    f->Form_MouseMove(1, 0, 300, 200);   // grab
+    f->Form_MouseMove(1, 0, 450, 260);   // the pointer moved 150, 60 within the window
+    EXPECT_EQ(f->left(), left + 150);
+    EXPECT_EQ(f->top(), top + 60);
+    f->Form_MouseMove(0, 0, 450, 260);   // released
+    f->Form_MouseMove(1, 0, 500, 500);   // a new grab starts where it is
+    EXPECT_EQ(f->left(), left + 150);
+}
