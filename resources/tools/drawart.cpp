@@ -9,6 +9,9 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
+#include <QPolygonF>
+#include <QTransform>
 #include <QRadialGradient>
 #include <QtMath>
 #include <cstdio>
@@ -459,6 +462,411 @@ QImage informace()
     return img;
 }
 
+// Lettering as strokes on a 4 x 6 cell (descenders reach 7.6), so that
+// no font is needed. Each glyph is a path in cell units and its advance.
+struct Glyph {
+    QPainterPath path;
+    double width;
+};
+
+Glyph glyph(QChar c)
+{
+    QPainterPath g;
+    double w = 4;
+    switch (c.unicode()) {
+    case 'K':
+        g.moveTo(0, 0); g.lineTo(0, 6);
+        g.moveTo(4, 0); g.lineTo(0.4, 3.4);
+        g.moveTo(1.5, 2.5); g.lineTo(4, 6);
+        break;
+    case 'O':
+        g.addEllipse(QRectF(0, 0, 4, 6));
+        break;
+    case 'N':
+        g.moveTo(0, 6); g.lineTo(0, 0); g.lineTo(4, 6); g.lineTo(4, 0);
+        break;
+    case 'E':
+        g.moveTo(3.8, 0); g.lineTo(0, 0); g.lineTo(0, 6); g.lineTo(3.8, 6);
+        g.moveTo(0, 3); g.lineTo(3.2, 3);
+        break;
+    case 'C':
+        g.arcMoveTo(QRectF(0, 0, 4, 6), 45);
+        g.arcTo(QRectF(0, 0, 4, 6), 45, 270);
+        break;
+    case '1':
+        g.moveTo(0, 1.4); g.lineTo(1.6, 0); g.lineTo(1.6, 6);
+        w = 1.6;
+        break;
+    case '2':
+        g.moveTo(0.1, 1.5);
+        g.cubicTo(0.4, -0.5, 3.9, -0.5, 3.9, 1.7);
+        g.cubicTo(3.9, 3.1, 0.8, 4.0, 0, 6);
+        g.lineTo(4, 6);
+        break;
+    case '4':
+        g.moveTo(3, 6); g.lineTo(3, 0); g.lineTo(0, 4.3); g.lineTo(4, 4.3);
+        break;
+    case '6':
+        g.moveTo(3.6, 0.5);
+        g.cubicTo(1.4, -0.7, 0, 1.2, 0, 4.2);
+        g.addEllipse(QRectF(0, 2.6, 4, 3.4));
+        break;
+    case '8':
+        g.addEllipse(QRectF(0.35, 0, 3.3, 2.8));
+        g.addEllipse(QRectF(0, 2.8, 4, 3.2));
+        break;
+    case '?':
+        g.moveTo(0.1, 1.5);
+        g.cubicTo(0.3, -0.5, 3.9, -0.5, 3.9, 1.6);
+        g.cubicTo(3.9, 2.9, 2, 2.9, 2, 4.3);
+        g.moveTo(2, 5.9); g.lineTo(2, 5.95);
+        break;
+    case 'k':
+        g.moveTo(0, 0); g.lineTo(0, 6);
+        g.moveTo(3.4, 2.4); g.lineTo(0.3, 4.7);
+        g.moveTo(1.3, 4); g.lineTo(3.5, 6);
+        w = 3.5;
+        break;
+    case 'g':
+        g.addEllipse(QRectF(0, 2.2, 3.4, 2.9));
+        g.moveTo(3.4, 2.2); g.lineTo(3.4, 6.3);
+        g.cubicTo(3.4, 7.9, 0.6, 7.9, 0.2, 6.9);
+        w = 3.4;
+        break;
+    default:
+        break;
+    }
+    return {g, w};
+}
+
+// Width of a text in cell units with `gap` units between letters.
+double lettersWidth(const QString &text, double gap)
+{
+    double w = 0;
+    for (QChar c : text)
+        w += glyph(c).width + gap;
+    return text.isEmpty() ? 0 : w - gap;
+}
+
+// Strokes `text` centred on `centreX` with its cap line at `top`; `unit` is
+// the size of one cell unit in pixels.
+void letters(QPainter &p, const QString &text, double centreX, double top, double unit, double gap,
+             const QPen &pen)
+{
+    double x = centreX - lettersWidth(text, gap) * unit / 2;
+    p.save();
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    for (QChar c : text) {
+        const Glyph g = glyph(c);
+        QTransform t;
+        t.translate(x, top);
+        t.scale(unit, unit);
+        p.drawPath(t.map(g.path));
+        x += (g.width + gap) * unit;
+    }
+    p.restore();
+}
+
+// The printer of the print button. The resource holds only a 16 x 16 image,
+// which the screen stretches over 55 x 47 without smoothing, so it is drawn
+// on whole pixels.
+QImage tisk()
+{
+    QImage img = transparent(16, 16);
+    QPainter p(&img);
+    const QColor ink(58, 40, 28);
+    // Paper going in at the back.
+    p.fillRect(4, 1, 8, 5, QColor(255, 253, 246));
+    p.fillRect(3, 1, 1, 5, ink);
+    p.fillRect(12, 1, 1, 5, ink);
+    p.fillRect(3, 0, 10, 1, ink);
+    p.fillRect(5, 2, 5, 1, QColor(150, 150, 160));
+    p.fillRect(5, 4, 6, 1, QColor(150, 150, 160));
+    // Body, lit from above.
+    p.fillRect(1, 6, 14, 1, ink);
+    p.fillRect(0, 7, 1, 5, ink);
+    p.fillRect(15, 7, 1, 5, ink);
+    p.fillRect(1, 12, 14, 1, ink);
+    p.fillRect(1, 7, 14, 1, QColor(236, 222, 196));
+    p.fillRect(1, 8, 14, 2, QColor(208, 188, 156));
+    p.fillRect(1, 10, 14, 2, QColor(170, 146, 112));
+    // Ready light and the slot the page comes out of.
+    p.fillRect(12, 8, 2, 1, QColor(60, 190, 60));
+    p.fillRect(3, 10, 10, 1, QColor(40, 26, 16));
+    // The printed page.
+    p.fillRect(3, 11, 10, 5, ink);
+    p.fillRect(4, 11, 8, 4, QColor(255, 253, 246));
+    p.fillRect(5, 12, 6, 1, QColor(50, 70, 170));
+    p.fillRect(5, 14, 4, 1, QColor(50, 70, 170));
+    return img;
+}
+
+// A fat yellow question mark with a dark rim, so it reads on light and dark
+// backgrounds alike.
+QImage help()
+{
+    QImage img = transparent(32, 32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath hook;
+    hook.moveTo(8.5, 11);
+    hook.cubicTo(8.5, 1.5, 24, 1.5, 24, 10);
+    hook.cubicTo(24, 15.5, 16.5, 15, 16.5, 21);
+    QPainterPathStroker stroker;
+    stroker.setWidth(6);
+    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    QPainterPath mark = stroker.createStroke(hook).simplified();
+    mark.addEllipse(QPointF(16.5, 27), 3.6, 3.6);
+    QLinearGradient g(0, 2, 0, 31);
+    g.setColorAt(0, QColor(255, 244, 130));
+    g.setColorAt(0.55, QColor(252, 206, 30));
+    g.setColorAt(1, QColor(232, 150, 0));
+    p.setPen(QPen(QColor(120, 66, 0), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(g);
+    p.drawPath(mark);
+    // A glint along the hook.
+    QPainterPath glint;
+    glint.moveTo(10.3, 8.5);
+    glint.cubicTo(11.5, 5, 15, 4, 18, 4.6);
+    p.setPen(QPen(QColor(255, 255, 235, 200), 1.3, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(glint);
+    return img;
+}
+
+// The way out: a door standing open on warm daylight under a "KONEC" sign.
+QImage konec()
+{
+    QImage img = transparent(32, 32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    // Sign.
+    const QRectF sign(1.5, 1, 29, 9.5);
+    QLinearGradient red(0, sign.top(), 0, sign.bottom());
+    red.setColorAt(0, QColor(214, 52, 34));
+    red.setColorAt(1, QColor(150, 24, 14));
+    p.setPen(QPen(QColor(90, 16, 8), 1));
+    p.setBrush(red);
+    p.drawRoundedRect(sign, 1.8, 1.8);
+    letters(p, QStringLiteral("KONEC"), 16, 2.75, 1.0, 1.2,
+            QPen(QColor(255, 246, 222), 1.15, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+
+    // Door frame with the light of the open doorway.
+    const QRectF frame(10.5, 13.5, 15, 17.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(96, 54, 24));
+    p.drawRect(frame.adjusted(-1.5, -1.5, 1.5, 0.5));
+    QLinearGradient light(0, frame.top(), 0, frame.bottom());
+    light.setColorAt(0, QColor(255, 250, 220));
+    light.setColorAt(0.7, QColor(255, 226, 150));
+    light.setColorAt(1, QColor(236, 180, 90));
+    p.setBrush(light);
+    p.drawRect(frame);
+    // The door leaf swung towards the viewer: its far edge on the hinges,
+    // its near edge taller.
+    QPainterPath leaf;
+    leaf.moveTo(10.5, 13.5);
+    leaf.lineTo(2, 12);
+    leaf.lineTo(2, 31.5);
+    leaf.lineTo(10.5, 31);
+    leaf.closeSubpath();
+    QLinearGradient wood(2, 0, 10.5, 0);
+    wood.setColorAt(0, QColor(196, 120, 56));
+    wood.setColorAt(1, QColor(132, 72, 30));
+    p.setPen(QPen(QColor(70, 36, 12), 1, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+    p.setBrush(wood);
+    p.drawPath(leaf);
+    // Panels and the handle on the leaf.
+    p.setPen(QPen(QColor(100, 52, 20), 0.8));
+    p.setBrush(Qt::NoBrush);
+    QPolygonF upper({QPointF(4, 14.8), QPointF(8.6, 15.6), QPointF(8.6, 20.6), QPointF(4, 20.4)});
+    QPolygonF lower({QPointF(4, 23), QPointF(8.6, 23), QPointF(8.6, 28.8), QPointF(4, 29.3)});
+    p.drawPolygon(upper);
+    p.drawPolygon(lower);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(250, 208, 90));
+    p.drawEllipse(QPointF(3.4, 22), 0.9, 0.9);
+    return img;
+}
+
+// A loudspeaker: magnet box and cone, without sound waves.
+QImage zvukOff()
+{
+    QImage img = transparent(32, 32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor rim(34, 28, 24);
+    QLinearGradient box(0, 11, 0, 21);
+    box.setColorAt(0, QColor(150, 140, 132));
+    box.setColorAt(1, QColor(70, 62, 56));
+    p.setPen(QPen(rim, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(box);
+    p.drawRoundedRect(QRectF(4.5, 11, 8, 10), 1.5, 1.5);
+    QPainterPath cone;
+    cone.moveTo(12.5, 11.5);
+    cone.lineTo(24, 3.5);
+    cone.lineTo(24, 28.5);
+    cone.lineTo(12.5, 20.5);
+    cone.closeSubpath();
+    QLinearGradient c(0, 3, 0, 29);
+    c.setColorAt(0, QColor(196, 186, 176));
+    c.setColorAt(0.5, QColor(120, 110, 102));
+    c.setColorAt(1, QColor(66, 58, 52));
+    p.setBrush(c);
+    p.drawPath(cone);
+    // The cone's mouth, seen a little from the side.
+    QLinearGradient mouth(0, 3, 0, 29);
+    mouth.setColorAt(0, QColor(90, 82, 76));
+    mouth.setColorAt(1, QColor(40, 34, 30));
+    p.setBrush(mouth);
+    p.drawEllipse(QRectF(22, 3.5, 5, 25));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 90));
+    p.drawRoundedRect(QRectF(6, 12.2, 5, 2), 1, 1);
+    return img;
+}
+
+// One table utensil drawn upright in its own frame: the working end around
+// y = -8, the handle reaching down to y = 12.
+void utensil(QPainter &p, bool spoon)
+{
+    QPainterPath path;
+    QPainterPath handle;
+    handle.moveTo(-0.9, -3);
+    handle.lineTo(-1.8, 10.3);
+    handle.cubicTo(-1.8, 12.7, 1.8, 12.7, 1.8, 10.3);
+    handle.lineTo(0.9, -3);
+    handle.closeSubpath();
+    if (spoon) {
+        path.addEllipse(QRectF(-3.4, -13.5, 6.8, 10));
+    } else {
+        // Four tines on a rounded head that narrows into the neck.
+        path.moveTo(-3.4, -13);
+        path.lineTo(-3.4, -8);
+        path.cubicTo(-3.4, -5.5, -1.5, -4.5, -0.8, -2.5);
+        path.lineTo(0.8, -2.5);
+        path.cubicTo(1.5, -4.5, 3.4, -5.5, 3.4, -8);
+        path.lineTo(3.4, -13);
+        path.lineTo(2.5, -13);
+        path.lineTo(2.5, -8.6);
+        path.lineTo(1.6, -8.6);
+        path.lineTo(1.6, -13);
+        path.lineTo(0.45, -13);
+        path.lineTo(0.45, -8.6);
+        path.lineTo(-0.45, -8.6);
+        path.lineTo(-0.45, -13);
+        path.lineTo(-1.6, -13);
+        path.lineTo(-1.6, -8.6);
+        path.lineTo(-2.5, -8.6);
+        path.lineTo(-2.5, -13);
+        path.closeSubpath();
+    }
+    path = path.united(handle);
+    QLinearGradient steel(-3.5, 0, 3.5, 0);
+    steel.setColorAt(0, QColor(250, 250, 252));
+    steel.setColorAt(0.45, QColor(206, 208, 214));
+    steel.setColorAt(1, QColor(120, 122, 132));
+    p.setPen(QPen(QColor(62, 60, 70), 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(steel);
+    p.drawPath(path);
+    if (spoon) {
+        // The hollow of the bowl.
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(150, 152, 162, 150));
+        p.drawEllipse(QRectF(-1.6, -11.5, 3.6, 6.5));
+    }
+}
+
+// The portion buttons' face: spoon and fork crossed in the upper part; the
+// lower part carries `below` (a number or "?"), or stays free for the number
+// the program prints there itself.
+QImage pribor(const QString &below)
+{
+    QImage img = transparent(32, 32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.save();
+    p.translate(16, 10.5);
+    p.rotate(-42);
+    p.scale(0.92, 0.92);
+    utensil(p, false);
+    p.restore();
+    p.save();
+    p.translate(16, 10.5);
+    p.rotate(42);
+    p.scale(0.92, 0.92);
+    utensil(p, true);
+    p.restore();
+    if (!below.isEmpty())
+        letters(p, below, 16, 21.2, 1.3, 1.0,
+                QPen(QColor(70, 28, 10), 2.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    return img;
+}
+
+// A one-kilogram weight of cast iron with its lifting ring.
+QImage zavazi()
+{
+    QImage img = transparent(32, 32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor rim(26, 24, 24);
+    p.setPen(QPen(rim, 4.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(11, 2.5, 10, 9));
+    p.setPen(QPen(QColor(132, 128, 124), 2.2));
+    p.drawEllipse(QRectF(11, 2.5, 10, 9));
+    QPainterPath body;
+    body.moveTo(10, 10.5);
+    body.lineTo(22, 10.5);
+    body.quadTo(23.5, 10.5, 24, 12);
+    body.lineTo(28.5, 27.5);
+    body.quadTo(29, 29.5, 27, 29.5);
+    body.lineTo(5, 29.5);
+    body.quadTo(3, 29.5, 3.5, 27.5);
+    body.lineTo(8, 12);
+    body.quadTo(8.5, 10.5, 10, 10.5);
+    QLinearGradient iron(4, 0, 28, 0);
+    iron.setColorAt(0, QColor(132, 126, 120));
+    iron.setColorAt(0.35, QColor(92, 86, 82));
+    iron.setColorAt(1, QColor(40, 36, 34));
+    p.setPen(QPen(rim, 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(iron);
+    p.drawPath(body);
+    letters(p, QStringLiteral("1kg"), 16, 15.8, 1.2, 1.1,
+            QPen(QColor(250, 226, 170), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    return img;
+}
+
+// The photo viewer's pointers: a straight black arrow with a white rim,
+// turned to the direction the next click will step.
+QImage sipka(int degrees)
+{
+    QImage img = transparent(32, 32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(16, 16);
+    p.rotate(degrees);
+    QPainterPath arrow;
+    arrow.moveTo(-13, -3);
+    arrow.lineTo(2, -3);
+    arrow.lineTo(2, -10);
+    arrow.lineTo(13, 0);
+    arrow.lineTo(2, 10);
+    arrow.lineTo(2, 3);
+    arrow.lineTo(-13, 3);
+    arrow.closeSubpath();
+    p.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::white);
+    p.drawPath(arrow);
+    p.setPen(QPen(Qt::black, 0.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::black);
+    p.drawPath(arrow);
+    return img;
+}
+
 // --- cursor --------------------------------------------------------------
 
 // A hand with the index finger up; the hot spot is the fingertip.
@@ -521,6 +929,19 @@ int main(int argc, char **argv)
     ok &= save(otazka(), "icons", "Otazka");
     ok &= save(vykricnik(), "icons", "Vykricnik");
     ok &= save(informace(), "icons", "Informace");
+    ok &= save(tisk(), "icons", "Tisk");
+    ok &= save(help(), "icons", "Help");
+    ok &= save(konec(), "icons", "Konec");
+    ok &= save(zvukOff(), "icons", "ZvukOff");
+    ok &= save(pribor(QString()), "icons", "PRIBOR");
+    for (const char *n : {"2", "4", "6", "8"})
+        ok &= save(pribor(QString::fromLatin1(n)), "icons", QStringLiteral("PRIBOR") + QLatin1String(n));
+    ok &= save(pribor(QStringLiteral("?")), "icons", "PRIBOR10");
+    ok &= save(zavazi(), "icons", "zavazi");
+    ok &= save(sipka(-90), "icons", "SIPKANAHORU");
+    ok &= save(sipka(90), "icons", "SIPKADOLU");
+    ok &= save(sipka(180), "icons", "SIPKAVLEVO");
+    ok &= save(sipka(0), "icons", "SIPKAVPRAVO");
     ok &= save(ruka(), "cursors", "Ruka");
     return ok ? 0 : 1;
 }
