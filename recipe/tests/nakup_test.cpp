@@ -1,0 +1,150 @@
+#include "recipe/frmDialog.h"
+#include "recipe/tests/receptove_okno.h"
+#include "recipe/tests/tisk_qstring.h"
+#include "tests/hookwt_twin/hookwt_twin.h"
+
+#include <QTest>
+
+using namespace platform::forms;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using NakupTest = ReceptH8Test;
+
+const QString kSest = u"Porce: 6\r\n"_s;
+
+}
+
+TEST_F(NakupTest, ListGatheredForEachPortionChoiceInGramsAndInSpoons)
+{
+    struct Row { const char *name; int portions; bool kg; const char *text; };
+    const Row rows[] = {
+        {"six_in_grams", 6, true,
+         "Porce: 6\r\nHovězí maso (g): 750\r\nCibule - nadrobno (ks): 0,8\r\n      - nebo Šalotka\r\nPaprika sladká: 30\r\n"},
+        {"six_in_spoons", 6, false,
+         "Porce: 6\r\nHovězí maso\r\nCibule - nadrobno (lžíce): 3\r\n      - nebo Šalotka\r\nPaprika sladká (lžička): 2,2\r\n"},
+        {"two_in_grams", 2, true,
+         "Porce: 2\r\nHovězí maso (g): 250\r\nCibule - nadrobno (ks): 0,2\r\n      - nebo Šalotka\r\nPaprika sladká: 10\r\n"},
+    };
+    f->Zobraz(ReceptyFixture::S_Vsim);
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        f->JednotkyKg = r.kg;
+        f->SberTextu = true;
+        f->SbranyText.clear();
+        f->ZobrazSuroviny(static_cast<float>(r.portions) / f->PorceRecept);
+        f->SberTextu = false;
+        EXPECT_EQ(f->SbranyText, QString::fromUtf8(r.text));
+    }
+}
+
+TEST_F(NakupTest, ChosenPortionButtonIsPressedInAndTheOthersStandOut)
+{
+    struct Row { const char *name; int chosen; bool kg; };
+    const Row rows[] = {{"two", 2, false}, {"six", 6, true}, {"any", 10, false}, {"recipe_own_three", 3, true}};
+    f->Zobraz(ReceptyFixture::S_Vsim);
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        f->ZvolPorce = static_cast<uint8_t>(r.chosen);
+        f->JednotkyKg = r.kg;
+        f->imgBtn_Click(0);
+        f->imgBtn_Click(5);
+        for (int i : {2, 4, 6, 8, 10}) {
+            EXPECT_TRUE(f->imgPrepocet->item(i)->isVisible()) << i;
+            EXPECT_EQ(JeVmackly(f, f->imgPrepocet->item(i)), i == r.chosen) << i;
+        }
+        EXPECT_EQ(JeVmackly(f, f->imgKgLzice), r.kg);
+    }
+}
+
+TEST_F(NakupTest, PressingAButtonSinksItAndRaisesTheChoice)
+{
+    f->ZvolPorce = 6;
+    f->Zobraz(ReceptyFixture::S_Vsim);
+    f->imgBtn_Click(5);
+    f->imgPrepocet_MouseDown(4, 1, 0, 0, 0);
+    EXPECT_TRUE(JeVmackly(f, f->imgPrepocet->item(4)));
+    EXPECT_FALSE(JeVmackly(f, f->imgPrepocet->item(6)));
+    QTest::mouseClick(f->imgPrepocet->item(4)->widget(), Qt::LeftButton);
+    EXPECT_EQ(f->ZvolPorce, 4);
+    EXPECT_TRUE(JeVmackly(f, f->imgPrepocet->item(4)));
+}
+
+TEST_F(NakupTest, UnitsToggleAnnouncesEachNewSystem)
+{
+    f->Zobraz(ReceptyFixture::S_Vsim);
+    f->imgBtn_Click(5);
+    hookwt_twin::Recording rec;
+    QTest::mouseClick(f->imgKgLzice->widget(), Qt::LeftButton);
+    EXPECT_TRUE(f->JednotkyKg);
+    EXPECT_TRUE(JeVmackly(f, f->imgKgLzice));
+    QTest::mouseClick(f->imgKgLzice->widget(), Qt::LeftButton);
+    EXPECT_FALSE(f->JednotkyKg);
+    EXPECT_FALSE(JeVmackly(f, f->imgKgLzice));
+    EXPECT_EQ(rec.texts(), (QStringList {u"Přepočteno na gramy"_s, u"Přepočteno na lžíce"_s}));
+}
+
+TEST_F(NakupTest, AnyNumberFromTheDialogBecomesTheChoiceAndCancelKeepsTheOld)
+{
+    f->Zobraz(ReceptyFixture::S_Vsim);
+    f->imgBtn_Click(5);
+    struct Row { const char *entry; Qt::Key key; int chosen; const char *tag; };
+    const Row rows[] = {
+        {"3", Qt::Key_Return, 10, "3"},
+        {"12", Qt::Key_Escape, 10, "3"},
+        {"7x", Qt::Key_Return, 10, "7"},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.entry);
+        QTimer::singleShot(0, f, [&r] {
+            frmDialog *d = defaultInstance<frmDialog>();
+            d->Text1->setText(QString::fromUtf8(r.entry));
+            QTest::keyClick(d->Text1->widget(), r.key);
+        });
+        QTest::mouseClick(f->imgPrepocet->item(10)->widget(), Qt::LeftButton);
+        EXPECT_EQ(f->ZvolPorce, r.chosen);
+        EXPECT_EQ(f->imgPrepocet->item(10)->tag(), QString::fromUtf8(r.tag));
+        EXPECT_TRUE(JeVmackly(f, f->imgPrepocet->item(10)));
+    }
+    // Cancelled while another button is the choice: that button is pressed in again.
+    f->imgPrepocet_Click(2);
+    QTimer::singleShot(0, f, [] { defaultInstance<frmDialog>()->Command1_Click(1); });
+    f->imgPrepocet_MouseDown(10, 1, 0, 0, 0);
+    f->imgPrepocet_Click(10);
+    EXPECT_EQ(f->ZvolPorce, 2);
+    EXPECT_TRUE(JeVmackly(f, f->imgPrepocet->item(2)));
+    EXPECT_FALSE(JeVmackly(f, f->imgPrepocet->item(10)));
+}
+
+TEST_F(NakupTest, RecipeWithoutPortionCountListsIngredientsWithoutAmounts)
+{
+    f->Zobraz(5);
+    f->imgBtn_Click(6);
+    const QImage pred = f->picRecept->canvas().image();
+    f->imgBtn_Click(5);
+    EXPECT_NE(f->picRecept->canvas().image(), pred);   // the section is drawn, not left as it was
+    Klavesy(u"scc"_s);
+    ASSERT_EQ(cteni.size(), 1);
+    EXPECT_EQ(cteni[0].text, u"Porce: 0\nMáslo (lžíce)\n"_s);
+}
+
+TEST_F(NakupTest, AFullSecondColumnIsNotDrawnOver)
+{
+    // Different amounts make different lines, so a line drawn over another changes the picture.
+    const auto radky = [](int od, int do_) {
+        for (int i = od; i < do_; ++i)
+            if (!basVesk::Databaze->execute(u"INSERT INTO SpojSur VALUES (?, 2, 7, 0, 1, ?, 4, 2, 0)"_s, {100 + i, i + 1}))
+                return false;
+        return true;
+    };
+    ASSERT_TRUE(radky(0, 60));
+    f->JednotkyKg = true;
+    f->Zobraz(ReceptyFixture::Bez_Niceho);
+    f->imgBtn_Click(5);
+    const QImage sedesat = f->picRecept->canvas().image();
+    ASSERT_TRUE(radky(60, 100));
+    f->imgBtn_Click(0);
+    f->imgBtn_Click(5);
+    EXPECT_EQ(f->picRecept->canvas().image(), sedesat);
+}

@@ -1,0 +1,180 @@
+#include "recipe/tests/receptove_okno.h"
+
+#include "platform/dao/database.h"
+#include "platform/forms/screen.h"
+#include "platform/richtext/richtextbox.h"
+#include "recipe/PripravRecept.h"
+#include "recipe/sousedni_sluzby.h"
+#include "startup/ZasobnikOken.h"
+#include "startup/basStart.h"
+#include "startup/basVesk.h"
+#include "startup/frmMessage.h"
+#include "tests/hookwt_twin/hookwt_twin.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+using namespace platform::forms;
+
+namespace {
+
+// Names for the fixture's ingredient rows, and a recipe written for no portions.
+const char *const kSuroviny = R"(
+CREATE TABLE Suroviny (ID INTEGER PRIMARY KEY, polozka TEXT COLLATE CZECH);
+INSERT INTO Suroviny VALUES (2, 'Cibule'), (5, 'Hovězí maso'), (6, 'Šalotka'), (7, 'Máslo'), (9, 'Paprika sladká');
+CREATE TABLE Upresneni (ID INTEGER PRIMARY KEY, polozka TEXT COLLATE CZECH);
+INSERT INTO Upresneni VALUES (3, 'nadrobno');
+CREATE TABLE Jednotky (ID INTEGER PRIMARY KEY, polozka TEXT COLLATE CZECH);
+INSERT INTO Jednotky VALUES (1, 'g'), (2, ' ks '), (3, 'lžička'), (4, 'lžíce');
+INSERT INTO Recepty VALUES (5, 'Bez porcí', 'Recept bez porcí', 0, NULL, NULL, NULL, NULL, NULL, NULL);
+INSERT INTO SpojSur VALUES (20, 5, 7, 0, 1, 40, 4, 2, 0);
+)";
+
+QString JakoText(const QString &rtf)
+{
+    platform::richtext::RichTextBox box(nullptr);
+    box.setTextRtf(rtf);
+    return box.text();
+}
+
+double Jas(QRgb c)
+{
+    return 0.299 * qRed(c) + 0.587 * qGreen(c) + 0.114 * qBlue(c);
+}
+
+}
+
+Odpovidac::Odpovidac(QStringList odpovedi) : m_odpovedi(std::move(odpovedi))
+{
+    m_casovac.setInterval(0);
+    QObject::connect(&m_casovac, &QTimer::timeout, &m_casovac, [this] { tah(); });
+    m_casovac.start();
+}
+
+void Odpovidac::tah()
+{
+    for (Form *okno : loadedForms()) {
+        auto *m = qobject_cast<frmMessage *>(okno);
+        if (!m || !m->isVisible() || m == m_posledni)
+            continue;
+        m_posledni = m;
+        zpravy << m->Label1->caption();
+        const QString odpoved = m_odpovedi.isEmpty() ? QStringLiteral("OK") : m_odpovedi.takeFirst();
+        for (int i : m->cmdBtn->indexes()) {
+            CommandButton *b = m->cmdBtn->item(i);
+            if (b->isVisible() && b->caption() == odpoved) {
+                // Queued: the box may open another one while this handler is still running.
+                QTimer::singleShot(0, b, [b] { QTest::mouseClick(b->widget(), Qt::LeftButton); });
+                return;
+            }
+        }
+    }
+}
+
+void ReceptH8Test::SetUp()
+{
+    Screen::host();
+    ASSERT_TRUE(data.ok());
+    // One statement at a time: that is what the database layer runs.
+    for (const QString &prikaz : QString::fromUtf8(kSuroviny).split(u';', Qt::SkipEmptyParts)) {
+        if (!prikaz.trimmed().isEmpty()) {
+            ASSERT_TRUE(data.exec(prikaz)) << prikaz.toStdString();
+        }
+    }
+    basVesk::Databaze = data.takeDb();
+    basVesk::RezimS = false;
+    basVesk::Nastaveni.fill(false);
+    basVesk::CestaMedia.clear();
+    basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
+
+    hlavni = new Form(QStringLiteral("frmHlavni"));
+    hlavni->move(0, 0, 12000, 9000);
+    hlavni->show();
+    basVesk::ZasobnikOken().Clear();
+    basVesk::ZasobnikOken().Add(hlavni);
+
+    f = defaultInstance<frmRecept>();
+    static bool rozlozeno = false;
+    if (!rozlozeno) {
+        PripravRecept(Picture());
+        rozlozeno = true;
+    }
+    f->ZvolPorce = 4;
+    f->JednotkyKg = false;
+    f->PodVyber = false;
+    f->imgPrepocet->item(10)->setTag(QString());
+
+    sousedni::Registrovane().FrmTabulkyZobraz = [this](int, const QString &text, const QString &nadpis) {
+        cteni << Cteni {nadpis, JakoText(text)};
+    };
+    basVesk::Dotazy().ZobrazZpravu = [this](const QString &text, int32_t) {
+        otazky << text.trimmed();
+        return 7;   // "Ne": the program goes on
+    };
+}
+
+void ReceptH8Test::TearDown()
+{
+    if (!f)
+        return;
+    if (basVesk::ZasobnikOken().Horni() == f)
+        f->Skryj();
+    f->hide();
+    f->rsRecepty.reset();
+    sousedni::Registrovane() = {};
+    basVesk::ObnovDotazy();
+    basVesk::ZasobnikOken().Clear();
+    hlavni->unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    basVesk::Databaze.reset();
+}
+
+void ReceptH8Test::Klavesa(Qt::Key k, Qt::KeyboardModifiers m)
+{
+    QTest::keyClick(f->widget(), k, m);
+}
+
+void ReceptH8Test::Klavesy(const QString &sled)
+{
+    for (QChar c : sled) {
+        switch (c.unicode()) {
+        case '<': Klavesa(Qt::Key_Left); break;
+        case '>': Klavesa(Qt::Key_Right); break;
+        case 'v': Klavesa(Qt::Key_Down); break;
+        case '^': Klavesa(Qt::Key_Up); break;
+        case '\n': Klavesa(Qt::Key_Return); break;
+        case ' ': Klavesa(Qt::Key_Space); break;
+        case '\t': Klavesa(Qt::Key_Tab); break;
+        case '~': Klavesa(Qt::Key_Backtab, Qt::ShiftModifier); break;
+        default: Klavesa(static_cast<Qt::Key>(c.toUpper().unicode())); break;
+        }
+    }
+}
+
+int ReceptH8Test::Hloubka() const
+{
+    return basVesk::ZasobnikOken().Count();
+}
+
+std::optional<QString> ReceptH8Test::Vlastni(int id)
+{
+    auto rs = basVesk::Databaze->openRecordset(QStringLiteral("SELECT Vlastni FROM Recepty WHERE ID = ?"), {id});
+    if (!rs->isOpen() || rs->eof())
+        return std::nullopt;
+    const auto pole = rs->fields(QStringLiteral("Vlastni"));
+    if (pole.isNull())
+        return std::nullopt;
+    return pole.toString();
+}
+
+bool JeVmackly(const frmRecept *f, const Control *tlacitko)
+{
+    const QImage obraz = f->picRecept->canvas().image();
+    const auto &meritko = f->picRecept->canvas().scaleSystem();
+    // The frame reaches 60 twips (4 pixels) beyond the button: sample its outermost pixels.
+    const int x1 = qRound(meritko.toPixelX(tlacitko->left() - 60)) + 1;
+    const int y1 = qRound(meritko.toPixelY(tlacitko->top() - 60)) + 1;
+    const int x2 = qRound(meritko.toPixelX(tlacitko->left() + tlacitko->width() + 60)) - 2;
+    const int y2 = qRound(meritko.toPixelY(tlacitko->top() + tlacitko->height() + 60)) - 2;
+    return Jas(obraz.pixel(x1, y1)) < Jas(obraz.pixel(x2, y2));
+}

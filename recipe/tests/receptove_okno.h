@@ -1,0 +1,58 @@
+// For tests of the recipe screen's shopping list, note and keyboard: the
+// laid-out screen over a main window on the window stack, the fixture recipes
+// with their ingredient names, the reading window replaced by a recorder, and
+// a user who answers message boxes.
+#pragma once
+
+#include "recipe/frmRecept.h"
+#include "recipe/tests/receptyfixture.h"
+#include "platform/dao/database.h"
+#include "startup/basVesk.h"
+
+#include <QStringList>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+// What the reading window was given: its heading and its text as plain text.
+struct Cteni {
+    QString nadpis;
+    QString text;
+};
+
+// Answers each message box that opens with the next of `odpovedi` (the
+// caption of a button; "OK" once the list is used up) and keeps its text.
+class Odpovidac
+{
+public:
+    explicit Odpovidac(QStringList odpovedi = {});
+    QStringList zpravy;
+
+private:
+    void tah();
+    QStringList m_odpovedi;
+    QTimer m_casovac;
+    QObject *m_posledni = nullptr;
+};
+
+class ReceptH8Test : public ::testing::Test
+{
+public:
+    void SetUp() override;
+    void TearDown() override;
+
+    void Klavesa(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier);
+    void Klavesy(const QString &sled);   // letters, "<" Left, ">" Right, "v" Down, "^" Up, "\n" Enter
+    int Hloubka() const;
+    // A whole-row read of Recepty.Vlastni; nullopt for Null.
+    std::optional<QString> Vlastni(int id);
+
+    ReceptyFixture data;
+    platform::forms::Form *hlavni = nullptr;
+    frmRecept *f = nullptr;
+    QList<Cteni> cteni;
+    QStringList otazky;   // questions of the end of the program
+};
+
+// Whether the frame painted around a button looks pressed in: its top-left
+// edge darker than its bottom-right edge.
+bool JeVmackly(const frmRecept *f, const platform::forms::Control *tlacitko);
