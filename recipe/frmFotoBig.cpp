@@ -58,25 +58,27 @@ frmFotoBig::frmFotoBig()
     imgPosun->hide();
 
     connect(this, &Control::click, this, [this] { Form_Click(); });
-    connect(this, &Control::keyDown, this, [this](int &k, int s) { Form_KeyDown(k, s); });
-    connect(this, &Control::keyPress, this, [this](int &k) { Form_KeyPress(k); });
+    connect(this, &Control::keyDown, this, [this](int& k, int s) { Form_KeyDown(k, s); });
+    connect(this, &Control::keyPress, this, [this](int& k) { Form_KeyPress(k); });
     connect(this, &Control::mouseMove, this,
-            [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); });
+        [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); });
     connect(imgPosun, &Control::mouseMove, this,
-            [this](int b, int s, double x, double y) { imgPosun_MouseMove(b, s, x, y); });
+        [this](int b, int s, double x, double y) { imgPosun_MouseMove(b, s, x, y); });
     connect(tmrPosun, &Control::timer, this, [this] { tmrPosun_Timer(); });
 }
 
 frmFotoBig::~frmFotoBig() = default;
 
-void frmFotoBig::Zobraz(const QString &ObrName, bool PautPosun, bool Male, const QList<int> &pSeznam, int pPozice)
+void frmFotoBig::Zobraz(
+    const QString& ObrName, bool PautPosun, bool Male, const QList<int>& pSeznam, int pPozice)
 {
-    frmFotoBig *f = defaultInstance<frmFotoBig>();
+    frmFotoBig* f = defaultInstance<frmFotoBig>();
     if (f->m_otevreno) {
         f->Skryj();
         f = defaultInstance<frmFotoBig>();
     }
-    const bool lze = Male ? prohlizeni::JeBezpecnyNazev(ObrName) : prohlizeni::LzeProhlizet(pSeznam.size(), pPozice);
+    const bool lze
+        = Male ? prohlizeni::JeBezpecnyNazev(ObrName) : prohlizeni::LzeProhlizet(pSeznam.size(), pPozice);
     if (!lze) {
         Pipni();
         f->unload();
@@ -85,20 +87,23 @@ void frmFotoBig::Zobraz(const QString &ObrName, bool PautPosun, bool Male, const
     f->Otevri(ObrName, PautPosun, Male, pSeznam, pPozice);
 }
 
-void frmFotoBig::Otevri(const QString &ObrName, bool PautPosun, bool Male, const QList<int> &pSeznam, int pPozice)
+void frmFotoBig::Otevri(
+    const QString& ObrName, bool PautPosun, bool Male, const QList<int>& pSeznam, int pPozice)
 {
     IntervalPosunu = 0;
     Prohlizeni = !Male;
     canvas().setAutoRedraw(true);
     PosledniPosun = 0;
     if (basVesk::Databaze)
-        rsRecepty = basVesk::Databaze->openRecordset(QStringLiteral("Recepty"), platform::dao::RecordsetType::Table);
+        rsRecepty = basVesk::Databaze->openRecordset(
+            QStringLiteral("Recepty"), platform::dao::RecordsetType::Table);
     m_otevreno = true;
 
     if (Male) {
-        const Picture obrazek = basVesk::NactiObrazek(basVesk::CestaMedia + QStringLiteral("foto\\") + ObrName);
+        const Picture obrazek
+            = basVesk::NactiObrazek(basVesk::CestaMedia + QStringLiteral("foto\\") + ObrName);
         move(3000, 2250, 6000, 4500);
-        auto &c = canvas();
+        auto& c = canvas();
         imgPosun->move(0, 0, c.scaleWidth(), Cele(c.scaleHeight()) / 10);
         imgPosun->show();
         c.paintPicture(obrazek, 0, 0, c.scaleX(6000, ScaleMode::Twips), c.scaleY(4500, ScaleMode::Twips));
@@ -117,7 +122,7 @@ void frmFotoBig::Otevri(const QString &ObrName, bool PautPosun, bool Male, const
     show(false, basVesk::ZasobnikOken().Horni());
     basVesk::ZasobnikOken().Add(this);
 
-    auto &c = canvas();
+    auto& c = canvas();
     c.font().name = QStringLiteral("Arial");
     c.font().charset = 238;
     c.font().size = 16;
@@ -140,7 +145,7 @@ void frmFotoBig::Otevri(const QString &ObrName, bool PautPosun, bool Male, const
 
 void frmFotoBig::NactiFoto()
 {
-    auto &c = canvas();
+    auto& c = canvas();
     c.paintPicture(basVesk::NactiObrazek(basVesk::CestaMedia + prohlizeni::CestaFotky(FotoId)), 8, 8);
     QString nazev;
     if (!rsRecepty || !basVesk::NajdiZaznam(*rsRecepty, FotoId)) {
@@ -215,7 +220,7 @@ void frmFotoBig::Form_Click()
     }
 }
 
-void frmFotoBig::Form_KeyDown(int &KeyCode, int Shift)
+void frmFotoBig::Form_KeyDown(int& KeyCode, int Shift)
 {
     QString smer;
     switch (KeyCode) {
@@ -248,7 +253,7 @@ void frmFotoBig::Form_KeyDown(int &KeyCode, int Shift)
     }
 }
 
-void frmFotoBig::Form_KeyPress(int &KeyAscii)
+void frmFotoBig::Form_KeyPress(int& KeyAscii)
 {
     const int znak = KeyAscii;
     KeyAscii = 0;
@@ -314,7 +319,7 @@ void frmFotoBig::Skryj()
     if (rsRecepty)
         rsRecepty->close();
     rsRecepty.reset();
-    auto &zasobnik = basVesk::ZasobnikOken();
+    auto& zasobnik = basVesk::ZasobnikOken();
     if (zasobnik.Horni() == this) {
         basVesk::ZavriOkno(this);
         return;

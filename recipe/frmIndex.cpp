@@ -18,22 +18,22 @@ namespace {
 
 constexpr int kSizeAll = 15;
 
-double NaTwipy(double hodnota, const ScaleSystem &meritko)
+double NaTwipy(double hodnota, const ScaleSystem& meritko)
 {
     return convertY(hodnota, meritko.mode, ScaleMode::Twips, meritko);
 }
 
 }
 
-double HorniOkrajNaObrazovce(const Control *kamClick)
+double HorniOkrajNaObrazovce(const Control* kamClick)
 {
     if (!kamClick || !kamClick->container())
         return 0;
-    const Control *kontejner = kamClick->container();
+    const Control* kontejner = kamClick->container();
     const double vlastni = NaTwipy(kamClick->top(), kontejner->innerScale());
-    if (!qobject_cast<const Label *>(kamClick))
+    if (!qobject_cast<const Label*>(kamClick))
         return platform::system::roundHalfEven(vlastni, 0);
-    const Control *nad = kontejner->container();
+    const Control* nad = kontejner->container();
     if (!nad)
         return 0;
     return platform::system::roundHalfEven(NaTwipy(kontejner->top(), nad->innerScale()) + vlastni, 0);
@@ -72,21 +72,21 @@ frmIndex::frmIndex()
     Shape1->setBorderWidth(2);
     Shape1->setBorderColor(kSystemWindowText);
 
-    connect(this, &Control::keyDown, this, [this](int &k, int s) { Form_KeyDown(k, s); });
+    connect(this, &Control::keyDown, this, [this](int& k, int s) { Form_KeyDown(k, s); });
     connect(this, &Control::mouseMove, this,
-            [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); });
+        [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); });
     connect(imgEnd, &Control::click, this, [this] { imgEnd_Click(); });
     connect(imgEnd, &Control::mouseDown, this, [this] { imgEnd_MouseDown(); });
     connect(imgEnd, &Control::mouseUp, this, [this] { imgEnd_MouseUp(); });
     connect(lblText, &Control::click, this, [this] { lblText_Click(); });
     connect(lblNadpis, &Control::click, this, [this] { lblNadpis_Click(); });
     connect(lblNadpis, &Control::mouseMove, this,
-            [this](int b, int s, double x, double y) { lblNadpis_MouseMove(b, s, x, y); });
+        [this](int b, int s, double x, double y) { lblNadpis_MouseMove(b, s, x, y); });
 }
 
-void frmIndex::Zobraz(Control *kamClick)
+void frmIndex::Zobraz(Control* kamClick)
 {
-    frmIndex *f = defaultInstance<frmIndex>();
+    frmIndex* f = defaultInstance<frmIndex>();
     if (f->m_otevreno) {
         f->Skryj();
         f = defaultInstance<frmIndex>();
@@ -94,13 +94,14 @@ void frmIndex::Zobraz(Control *kamClick)
     f->Otevri(kamClick);
 }
 
-void frmIndex::Otevri(Control *kamClick)
+void frmIndex::Otevri(Control* kamClick)
 {
     const int cislo = kamClick ? umisteni::CisloHesla(kamClick->tag()) : 0;
 
     std::unique_ptr<platform::dao::Recordset> rs;
     if (basVesk::Databaze) {
-        rs = basVesk::Databaze->openRecordset(QStringLiteral("IndexHesla"), platform::dao::RecordsetType::Table);
+        rs = basVesk::Databaze->openRecordset(
+            QStringLiteral("IndexHesla"), platform::dao::RecordsetType::Table);
         rs->setIndex(QStringLiteral("Primarykey"));
     }
     lblText->setMouseIcon(resources::loadResPicture(QStringLiteral("ZPET"), resources::ResIcon));
@@ -135,7 +136,8 @@ void frmIndex::Otevri(Control *kamClick)
     }
     lblText->setAutoSize(true);
 
-    const double sirka = umisteni::SirkaOkna(static_cast<int>(lblText->left()), static_cast<int>(lblText->width()));
+    const double sirka
+        = umisteni::SirkaOkna(static_cast<int>(lblText->left()), static_cast<int>(lblText->width()));
     const double vyska = lblText->top() + lblText->height() + lblText->left();
     setWidth(sirka);
     setHeight(vyska);
@@ -148,7 +150,7 @@ void frmIndex::Otevri(Control *kamClick)
 
     m_otevreno = true;
     // A term link keeps the screen below inert; a sponsor page's buttons stay usable.
-    const bool popisek = qobject_cast<Label *>(kamClick) != nullptr;
+    const bool popisek = qobject_cast<Label*>(kamClick) != nullptr;
     basVesk::OtevriOkno(this, popisek ? 0 : -1);
     if (rs)
         rs->close();
@@ -161,7 +163,7 @@ void frmIndex::Skryj()
         return;
     m_zavreno = true;
     hide();
-    auto &zasobnik = basVesk::ZasobnikOken();
+    auto& zasobnik = basVesk::ZasobnikOken();
     if (zasobnik.Horni() == this) {
         basVesk::ZavriOkno(this);
         return;
@@ -181,7 +183,7 @@ void frmIndex::onDeactivate()
     Skryj();
 }
 
-void frmIndex::Form_KeyDown(int &KeyCode, int)
+void frmIndex::Form_KeyDown(int& KeyCode, int)
 {
     if (KeyCode == KeyEscape) {
         KeyCode = 0;
@@ -203,10 +205,22 @@ void frmIndex::Form_MouseMove(int Button, int, double X, double Y)
     }
 }
 
-void frmIndex::imgEnd_Click() { Skryj(); }
-void frmIndex::imgEnd_MouseDown() { imgEnd->setBorderStyle(1); }
-void frmIndex::imgEnd_MouseUp() { imgEnd->setBorderStyle(0); }
-void frmIndex::lblText_Click() { Skryj(); }
+void frmIndex::imgEnd_Click()
+{
+    Skryj();
+}
+void frmIndex::imgEnd_MouseDown()
+{
+    imgEnd->setBorderStyle(1);
+}
+void frmIndex::imgEnd_MouseUp()
+{
+    imgEnd->setBorderStyle(0);
+}
+void frmIndex::lblText_Click()
+{
+    Skryj();
+}
 void frmIndex::lblNadpis_Click() { }
 
 void frmIndex::lblNadpis_MouseMove(int Button, int Shift, double X, double Y)
@@ -216,8 +230,10 @@ void frmIndex::lblNadpis_MouseMove(int Button, int Shift, double X, double Y)
 
 void RegistrujCileOdkazu()
 {
-    auto &cile = CileOdkazu::Registrovane();
-    cile.frmIndexZobraz = [](Control *kamClick) { frmIndex::Zobraz(kamClick); };
-    cile.frmFotoBigZobraz = [](const QString &ObrName, bool PautPosun, bool Male, const QList<int> &pSeznam,
-                               int pPozice) { frmFotoBig::Zobraz(ObrName, PautPosun, Male, pSeznam, pPozice); };
+    auto& cile = CileOdkazu::Registrovane();
+    cile.frmIndexZobraz = [](Control* kamClick) { frmIndex::Zobraz(kamClick); };
+    cile.frmFotoBigZobraz
+        = [](const QString& ObrName, bool PautPosun, bool Male, const QList<int>& pSeznam, int pPozice) {
+              frmFotoBig::Zobraz(ObrName, PautPosun, Male, pSeznam, pPozice);
+          };
 }

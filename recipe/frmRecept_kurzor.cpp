@@ -18,7 +18,7 @@ using platform::forms::Control;
 
 namespace {
 
-QString Pole(const platform::dao::Recordset *rs, const char *jmeno)
+QString Pole(const platform::dao::Recordset* rs, const char* jmeno)
 {
     return rs ? rs->fields(QString::fromLatin1(jmeno)).toString() : QString();
 }
@@ -30,15 +30,17 @@ void frmRecept::NastavKurzor()
     PodVyber = false;
     KurzorPoz = static_cast<int16_t>(kurzor::OmezKurzor(KurzorPoz));
     const int sekce = kurzor::SekcePodKurzorem(KurzorPoz);
-    Control *c = sekce >= 0 ? static_cast<Control *>(lblIkona->item(sekce))
-                            : static_cast<Control *>(imgBtnHlavni->item(kurzor::TlacitkoPodKurzorem(KurzorPoz)));
+    Control* c = sekce >= 0
+        ? static_cast<Control*>(lblIkona->item(sekce))
+        : static_cast<Control*>(imgBtnHlavni->item(kurzor::TlacitkoPodKurzorem(KurzorPoz)));
     if (!c)
         return;
     const QPoint stred = kurzor::StredOvladace(QRectF(c->left(), c->top(), c->width(), c->height()));
     // The screen fills the host from its corner, so its units map straight to host pixels.
     const auto meritko = innerScale();
-    platform::forms::Screen::setCursorPos(static_cast<int>(platform::system::roundHalfEven(meritko.toPixelX(stred.x()), 0)),
-                                          static_cast<int>(platform::system::roundHalfEven(meritko.toPixelY(stred.y()), 0)));
+    platform::forms::Screen::setCursorPos(
+        static_cast<int>(platform::system::roundHalfEven(meritko.toPixelX(stred.x()), 0)),
+        static_cast<int>(platform::system::roundHalfEven(meritko.toPixelY(stred.y()), 0)));
     basVesk::ZapisAkci(c->toolTipText());
 }
 
@@ -47,14 +49,14 @@ void frmRecept::PosunVyber(int smer)
     PodVyber = true;
     switch (kurzor::SekcePodKurzorem(KurzorPoz)) {
     case 3: {
-        auto *prvni = optOdkaz->item(1);
+        auto* prvni = optOdkaz->item(1);
         if (!prvni || platform::system::val(prvni->tag()) == 0) {
             platform::system::beep();
             basVesk::ZapisAkci(kurzor::ZadnyOdkaz);
         }
         const int i = kurzor::DalsiOdkaz(AktOdkaz, smer, optOdkaz->lBound(), optOdkaz->uBound());
         AktOdkaz = static_cast<int16_t>(i);
-        auto *volba = optOdkaz->item(i);
+        auto* volba = optOdkaz->item(i);
         basVesk::ZapisAkci(volba ? volba->caption() : QString());
         break;
     }
@@ -72,7 +74,7 @@ void frmRecept::PosunVyber(int smer)
 void frmRecept::CtiPolozku()
 {
     SberTextu = true;
-    const auto *rs = rsRecepty.get();
+    const auto* rs = rsRecepty.get();
     const QString titulek = Pole(rs, "DlouhyNazev");
 
     switch (AktTab) {
@@ -87,7 +89,7 @@ void frmRecept::CtiPolozku()
         break;
     case 3:
         if (PodVyber) {
-            auto *volba = optOdkaz->item(AktOdkaz);
+            auto* volba = optOdkaz->item(AktOdkaz);
             const auto odkaz = volba && basVesk::Databaze
                 ? basRecepty::NactiOdkaz(*basVesk::Databaze, volba->tag())
                 : std::nullopt;

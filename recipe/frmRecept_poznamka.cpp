@@ -22,8 +22,8 @@ bool frmRecept::cmdUloz_Click(int Index)
                 rsRecepty->cancelUpdate();
             // A note that was not stored must not vanish: the editor stays open and changed.
             basVesk::ZobrazZpravu(QStringLiteral("Poznámku se nepodařilo uložit.")
-                                      + (duvod.isEmpty() ? QString() : QStringLiteral("\n") + duvod),
-                                  48, false);
+                    + (duvod.isEmpty() ? QString() : QStringLiteral("\n") + duvod),
+                48, false);
             EditPoznamky = true;
             RtfPozn->setTag(QStringLiteral("1"));
             RtfPozn->show();

@@ -4,7 +4,7 @@
 
 namespace prohlizeni {
 
-int KrokSmeru(const QString &smer)
+int KrokSmeru(const QString& smer)
 {
     if (smer == u"vpravo")
         return 1;
@@ -20,13 +20,13 @@ int KrokSmeru(const QString &smer)
 Posun Krok(int pozice, int krok, int pocet)
 {
     if (pocet <= 0)
-        return {0, true};
+        return { 0, true };
     int nova = pozice + krok;
     if (nova < 0)
         nova = 0;
     if (nova > pocet - 1)
         nova = pocet - 1;
-    return {nova, nova == pozice};
+    return { nova, nova == pozice };
 }
 
 int DalsiSnimek(int pozice, int pocet)
@@ -75,12 +75,12 @@ QString NazevMaleFotky(int idReceptu, int cisloOdkazu)
         + QString::number(cisloOdkazu) + QStringLiteral(".bmp");
 }
 
-bool JeBezpecnyNazev(const QString &nazev)
+bool JeBezpecnyNazev(const QString& nazev)
 {
     if (nazev.isEmpty() || nazev.startsWith(u'\\') || nazev.startsWith(u'/') || nazev.contains(u':'))
         return false;
     const QStringList casti = QString(nazev).replace(u'/', u'\\').split(u'\\');
-    for (const QString &c : casti)
+    for (const QString& c : casti)
         if (c.trimmed() == u".." || c.trimmed() == u".")
             return false;
     return true;

@@ -13,12 +13,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const char *const kPrazdna = "CREATE TABLE Nic (ID INTEGER PRIMARY KEY);";
+const char* const kPrazdna = "CREATE TABLE Nic (ID INTEGER PRIMARY KEY);";
 
-frmMessage *zprava()
+frmMessage* zprava()
 {
-    for (Form *f : loadedForms())
-        if (auto *m = qobject_cast<frmMessage *>(f); m && m->isVisible())
+    for (Form* f : loadedForms())
+        if (auto* m = qobject_cast<frmMessage*>(f); m && m->isVisible())
             return m;
     return nullptr;
 }
@@ -33,7 +33,9 @@ struct Uzivatel {
     int krok = 0;
     QTimer casovac;
 
-    Uzivatel(const QString &z, Qt::Key k) : zadani(z), konec(k)
+    Uzivatel(const QString& z, Qt::Key k)
+        : zadani(z)
+        , konec(k)
     {
         casovac.setInterval(0);
         QObject::connect(&casovac, &QTimer::timeout, &casovac, [this] { tah(); });
@@ -42,17 +44,18 @@ struct Uzivatel {
 
     void tah()
     {
-        frmDialog *d = hasDefaultInstance<frmDialog>() ? defaultInstance<frmDialog>() : nullptr;
+        frmDialog* d = hasDefaultInstance<frmDialog>() ? defaultInstance<frmDialog>() : nullptr;
         if (krok == 0 && d && d->isVisible()) {
             d->Text1->setText(zadani);
             krok = 1;
             // Queued, so that this handler has returned before the dialog acts on the key.
             QTimer::singleShot(0, d, [d, k = konec] { QTest::keyClick(d->Text1->widget(), k); });
         } else if (krok == 1) {
-            if (frmMessage *m = zprava()) {
+            if (frmMessage* m = zprava()) {
                 zpravy << m->Label1->caption();
                 krok = 2;
-                QTimer::singleShot(0, m, [m] { QTest::mouseClick(m->cmdBtn->item(0)->widget(), Qt::LeftButton); });
+                QTimer::singleShot(
+                    0, m, [m] { QTest::mouseClick(m->cmdBtn->item(0)->widget(), Qt::LeftButton); });
             } else if (!d || !d->isVisible()) {
                 casovac.stop();
             }
@@ -67,27 +70,32 @@ struct Uzivatel {
 
 TEST(PortionDialog, AcceptsWholeNumbersAndRefusesTheRest)
 {
-    struct Row { const char *entry; Qt::Key key; const char *result; bool refused; };
-    const Row rows[] = {
-        {"5", Qt::Key_Return, "5", false},
-        {"5x", Qt::Key_Return, "5x", false},
-        {"12", Qt::Key_Enter, "12", false},
-        {"99", Qt::Key_Return, "99", false},
-        {".5", Qt::Key_Return, "0", true},
-        {"x5", Qt::Key_Return, "0", true},
-        {"", Qt::Key_Return, "0", true},
-        {"0", Qt::Key_Return, "0", true},
-        {"-1", Qt::Key_Return, "0", true},
-        {"7", Qt::Key_Escape, "0", false},
+    struct Row {
+        const char* entry;
+        Qt::Key key;
+        const char* result;
+        bool refused;
     };
-    for (const Row &r : rows) {
+    const Row rows[] = {
+        { "5", Qt::Key_Return, "5", false },
+        { "5x", Qt::Key_Return, "5x", false },
+        { "12", Qt::Key_Enter, "12", false },
+        { "99", Qt::Key_Return, "99", false },
+        { ".5", Qt::Key_Return, "0", true },
+        { "x5", Qt::Key_Return, "0", true },
+        { "", Qt::Key_Return, "0", true },
+        { "0", Qt::Key_Return, "0", true },
+        { "-1", Qt::Key_Return, "0", true },
+        { "7", Qt::Key_Escape, "0", false },
+    };
+    for (const Row& r : rows) {
         SCOPED_TRACE(r.entry);
         PodkladTest t(kPrazdna);
         ASSERT_TRUE(t.ok());
         Uzivatel u(QString::fromUtf8(r.entry), r.key);
         const QString vysledek = frmDialog::Zadej(t.okno(), 5620, 1510);
         EXPECT_EQ(vysledek, QString::fromUtf8(r.result));
-        EXPECT_EQ(u.zpravy, r.refused ? QStringList {u"Toto není číslo!"_s} : QStringList {});
+        EXPECT_EQ(u.zpravy, r.refused ? QStringList { u"Toto není číslo!"_s } : QStringList {});
         Vyprazdni();
         EXPECT_FALSE(hasDefaultInstance<frmDialog>());
     }
@@ -101,7 +109,7 @@ TEST(PortionDialog, OpensWhereItIsToldWithTheLayoutOfItsControls)
     QString caption;
     bool textFocused = false;
     QTimer::singleShot(0, t.okno(), [&] {
-        frmDialog *d = defaultInstance<frmDialog>();
+        frmDialog* d = defaultInstance<frmDialog>();
         left = d->left();
         top = d->top();
         caption = d->caption();
@@ -109,7 +117,7 @@ TEST(PortionDialog, OpensWhereItIsToldWithTheLayoutOfItsControls)
         d->Command1_Click(1);
     });
     EXPECT_EQ(frmDialog::Zadej(t.okno(), 5620, 1510), u"0"_s);
-    EXPECT_NEAR(left, 5620, 15);   // places come back to the nearest pixel
+    EXPECT_NEAR(left, 5620, 15); // places come back to the nearest pixel
     EXPECT_NEAR(top, 1510, 15);
     EXPECT_EQ(caption, u"Zadejte počet osob (1-99): "_s);
     EXPECT_TRUE(textFocused);

@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Recipes 1 to 10 except 4, which the lists name all the same.
-const char *const kRecepty = R"(
+const char* const kRecepty = R"(
 CREATE TABLE Recepty (ID INTEGER PRIMARY KEY, Nazev TEXT COLLATE CZECH);
 INSERT INTO Recepty VALUES (1, 'Guláš'), (2, 'Knedlíky'), (3, 'Svíčková'), (5, 'Řízek'), (6, 'Bramboráky'),
   (7, 'Koláč'), (8, 'Buchty'), (9, 'Vdolky'), (10, 'Polévka');
@@ -25,7 +25,8 @@ int pipnuti = 0;
 double cas = 100;
 
 struct Prohlizec {
-    explicit Prohlizec(const char *sql = kRecepty) : t(sql)
+    explicit Prohlizec(const char* sql = kRecepty)
+        : t(sql)
     {
         pipnuti = 0;
         cas = 100;
@@ -33,13 +34,16 @@ struct Prohlizec {
         frmFotoBig::Hodiny = [] { return cas; };
         basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
     }
-    frmFotoBig *okno() const { return hasDefaultInstance<frmFotoBig>() ? defaultInstance<frmFotoBig>() : nullptr; }
+    frmFotoBig* okno() const
+    {
+        return hasDefaultInstance<frmFotoBig>() ? defaultInstance<frmFotoBig>() : nullptr;
+    }
     PodkladTest t;
 };
 
-const QList<int> kDeset = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+const QList<int> kDeset = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 };
 
-void klavesa(frmFotoBig *f, Qt::Key k)
+void klavesa(frmFotoBig* f, Qt::Key k)
 {
     QTest::keyClick(f->widget(), k);
 }
@@ -48,22 +52,28 @@ void klavesa(frmFotoBig *f, Qt::Key k)
 
 TEST(PhotoViewerWindow, KeysStepByOneAndSevenClampedWithABeepAtTheEnds)
 {
-    struct Row { const char *name; int start; std::vector<Qt::Key> keys; int pos; int beeps; };
-    const Row rows[] = {
-        {"right", 0, {Qt::Key_Right}, 1, 0},
-        {"left_at_first", 0, {Qt::Key_Left}, 0, 1},
-        {"down_seven", 1, {Qt::Key_Down}, 8, 0},
-        {"down_clamped", 5, {Qt::Key_Down}, 9, 0},
-        {"down_at_last", 9, {Qt::Key_Down, Qt::Key_Right}, 9, 2},
-        {"up_seven_then_clamped", 8, {Qt::Key_Up, Qt::Key_Up}, 0, 0},
-        {"there_and_back_onto_a_missing_recipe", 4, {Qt::Key_Right, Qt::Key_Left, Qt::Key_Left}, 3, 1},
+    struct Row {
+        const char* name;
+        int start;
+        std::vector<Qt::Key> keys;
+        int pos;
+        int beeps;
     };
-    for (const Row &r : rows) {
+    const Row rows[] = {
+        { "right", 0, { Qt::Key_Right }, 1, 0 },
+        { "left_at_first", 0, { Qt::Key_Left }, 0, 1 },
+        { "down_seven", 1, { Qt::Key_Down }, 8, 0 },
+        { "down_clamped", 5, { Qt::Key_Down }, 9, 0 },
+        { "down_at_last", 9, { Qt::Key_Down, Qt::Key_Right }, 9, 2 },
+        { "up_seven_then_clamped", 8, { Qt::Key_Up, Qt::Key_Up }, 0, 0 },
+        { "there_and_back_onto_a_missing_recipe", 4, { Qt::Key_Right, Qt::Key_Left, Qt::Key_Left }, 3, 1 },
+    };
+    for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         Prohlizec p;
         ASSERT_TRUE(p.t.ok());
         frmFotoBig::Zobraz(QString::number(kDeset[r.start]), false, false, kDeset, r.start);
-        frmFotoBig *f = p.okno();
+        frmFotoBig* f = p.okno();
         ASSERT_TRUE(f);
         for (Qt::Key k : r.keys)
             klavesa(f, k);
@@ -81,7 +91,7 @@ TEST(PhotoViewerWindow, EachPhotographAnnouncesItsRecipeAndAMissingOneBeeps)
     frmFotoBig::Zobraz(u"3"_s, false, false, kDeset, 2);
     klavesa(p.okno(), Qt::Key_Right);
     klavesa(p.okno(), Qt::Key_Right);
-    EXPECT_EQ(rec.texts(), (QStringList {u"Svíčková"_s, u""_s, u"Řízek"_s}));
+    EXPECT_EQ(rec.texts(), (QStringList { u"Svíčková"_s, u""_s, u"Řízek"_s }));
     EXPECT_EQ(pipnuti, 1);
 }
 
@@ -90,7 +100,7 @@ TEST(PhotoViewerWindow, SlideShowGoesRoundAndEscOnlyStopsIt)
     Prohlizec p;
     ASSERT_TRUE(p.t.ok());
     frmFotoBig::Zobraz(u"9"_s, true, false, kDeset, 8);
-    frmFotoBig *f = p.okno();
+    frmFotoBig* f = p.okno();
     ASSERT_TRUE(f);
     EXPECT_TRUE(f->tmrPosun->isEnabled());
     EXPECT_EQ(f->tmrPosun->interval(), 5000);
@@ -101,12 +111,12 @@ TEST(PhotoViewerWindow, SlideShowGoesRoundAndEscOnlyStopsIt)
     EXPECT_EQ(f->FotoId, 1);
     EXPECT_TRUE(f->tmrPosun->isEnabled());
 
-    klavesa(f, Qt::Key_Right);   // arrows do nothing during the show
+    klavesa(f, Qt::Key_Right); // arrows do nothing during the show
     EXPECT_EQ(f->FotoPos, 0);
     klavesa(f, Qt::Key_Escape);
     EXPECT_FALSE(f->tmrPosun->isEnabled());
     EXPECT_EQ(p.t.hloubka(), 2);
-    QTest::keyClicks(f->widget(), u"a"_s);   // any other character restarts it with a step at once
+    QTest::keyClicks(f->widget(), u"a"_s); // any other character restarts it with a step at once
     EXPECT_TRUE(f->tmrPosun->isEnabled());
     EXPECT_EQ(f->FotoPos, 1);
     klavesa(f, Qt::Key_Escape);
@@ -117,27 +127,34 @@ TEST(PhotoViewerWindow, SlideShowGoesRoundAndEscOnlyStopsIt)
 
 TEST(PhotoViewerWindow, PointerZonesDecideTheClick)
 {
-    struct Row { const char *name; int x; int y; int pos; bool open; };
-    const Row rows[] = {
-        {"right_zone", 750, 300, 4, true},
-        {"left_zone", 50, 300, 2, true},
-        {"down_zone", 400, 550, 9, true},
-        {"up_zone", 400, 50, 0, true},
-        {"corner_goes_sideways", 750, 50, 4, true},
-        {"centre_closes", 400, 300, 3, false},
+    struct Row {
+        const char* name;
+        int x;
+        int y;
+        int pos;
+        bool open;
     };
-    for (const Row &r : rows) {
+    const Row rows[] = {
+        { "right_zone", 750, 300, 4, true },
+        { "left_zone", 50, 300, 2, true },
+        { "down_zone", 400, 550, 9, true },
+        { "up_zone", 400, 50, 0, true },
+        { "corner_goes_sideways", 750, 50, 4, true },
+        { "centre_closes", 400, 300, 3, false },
+    };
+    for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         Prohlizec p;
         ASSERT_TRUE(p.t.ok());
         frmFotoBig::Zobraz(u"4"_s, false, false, kDeset, 3);
-        frmFotoBig *f = p.okno();
+        frmFotoBig* f = p.okno();
         f->Form_MouseMove(0, 0, r.x, r.y);
         f->Form_Click();
         Vyprazdni();
         EXPECT_EQ(p.t.hloubka(), r.open ? 2 : 1);
-        if (r.open)
+        if (r.open) {
             EXPECT_EQ(p.okno()->FotoPos, r.pos);
+        }
     }
 }
 
@@ -146,7 +163,7 @@ TEST(PhotoViewerWindow, DuringTheSlideShowEveryZoneIsTheCentre)
     Prohlizec p;
     ASSERT_TRUE(p.t.ok());
     frmFotoBig::Zobraz(u"1"_s, true, false, kDeset, 0);
-    frmFotoBig *f = p.okno();
+    frmFotoBig* f = p.okno();
     f->Form_MouseMove(0, 0, 750, 300);
     EXPECT_EQ(f->Smer, QString());
     f->Form_Click();
@@ -159,7 +176,7 @@ TEST(PhotoViewerWindow, ClickRightAfterDraggingTheSinglePictureDoesNotCloseIt)
     Prohlizec p;
     ASSERT_TRUE(p.t.ok());
     frmFotoBig::Zobraz(u"podfota\\male\\r1t2.bmp"_s, false, true);
-    frmFotoBig *f = p.okno();
+    frmFotoBig* f = p.okno();
     ASSERT_TRUE(f);
     EXPECT_EQ(f->left(), 3000);
     EXPECT_EQ(f->top(), 2250);
@@ -169,7 +186,7 @@ TEST(PhotoViewerWindow, ClickRightAfterDraggingTheSinglePictureDoesNotCloseIt)
     EXPECT_FALSE(p.t.okno()->cmdJiny->isEnabled());
 
     f->imgPosun_MouseMove(1, 0, 10, 10);
-    f->imgPosun_MouseMove(1, 0, 30, 15);   // dragged 20, 5 pixels
+    f->imgPosun_MouseMove(1, 0, 30, 15); // dragged 20, 5 pixels
     EXPECT_EQ(f->left(), 3300);
     EXPECT_EQ(f->top(), 2325);
     cas = 100.3;
@@ -184,20 +201,34 @@ TEST(PhotoViewerWindow, ClickRightAfterDraggingTheSinglePictureDoesNotCloseIt)
 
 TEST(PhotoViewerWindow, EveryWayOutLeavesTheStackAsItWas)
 {
-    using Cesta = void (*)(frmFotoBig *, frmPodklad *);
-    struct Row { const char *name; bool single; Cesta way; };
-    const Row rows[] = {
-        {"single_click", true, [](frmFotoBig *f, frmPodklad *) { f->Form_Click(); }},
-        {"single_esc", true, [](frmFotoBig *f, frmPodklad *) { klavesa(f, Qt::Key_Escape); }},
-        {"single_window_below", true, [](frmFotoBig *, frmPodklad *p) { p->setFocus(); }},
-        {"single_twice", true, [](frmFotoBig *f, frmPodklad *) { f->Skryj(); f->Skryj(); }},
-        {"browse_esc", false, [](frmFotoBig *f, frmPodklad *) { klavesa(f, Qt::Key_Escape); }},
-        {"browse_centre_click", false, [](frmFotoBig *f, frmPodklad *) { f->Form_MouseMove(0, 0, 400, 300); f->Form_Click(); }},
-        {"browse_opened_again", false, [](frmFotoBig *, frmPodklad *) {
-             frmFotoBig::Zobraz(u"2"_s, false, false, kDeset, 1);
-             defaultInstance<frmFotoBig>()->Skryj(); }},
+    using Cesta = void (*)(frmFotoBig*, frmPodklad*);
+    struct Row {
+        const char* name;
+        bool single;
+        Cesta way;
     };
-    for (const Row &r : rows) {
+    const Row rows[] = {
+        { "single_click", true, [](frmFotoBig* f, frmPodklad*) { f->Form_Click(); } },
+        { "single_esc", true, [](frmFotoBig* f, frmPodklad*) { klavesa(f, Qt::Key_Escape); } },
+        { "single_window_below", true, [](frmFotoBig*, frmPodklad* p) { p->setFocus(); } },
+        { "single_twice", true,
+            [](frmFotoBig* f, frmPodklad*) {
+                f->Skryj();
+                f->Skryj();
+            } },
+        { "browse_esc", false, [](frmFotoBig* f, frmPodklad*) { klavesa(f, Qt::Key_Escape); } },
+        { "browse_centre_click", false,
+            [](frmFotoBig* f, frmPodklad*) {
+                f->Form_MouseMove(0, 0, 400, 300);
+                f->Form_Click();
+            } },
+        { "browse_opened_again", false,
+            [](frmFotoBig*, frmPodklad*) {
+                frmFotoBig::Zobraz(u"2"_s, false, false, kDeset, 1);
+                defaultInstance<frmFotoBig>()->Skryj();
+            } },
+    };
+    for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         Prohlizec p;
         ASSERT_TRUE(p.t.ok());
@@ -218,14 +249,20 @@ TEST(PhotoViewerWindow, EveryWayOutLeavesTheStackAsItWas)
 
 TEST(PhotoViewerWindow, NothingToBrowseOnlyBeeps)
 {
-    struct Row { const char *name; QList<int> list; int pos; bool single; QString file; };
-    const Row rows[] = {
-        {"empty_list", {}, 0, false, {}},
-        {"start_past_the_end", {1, 2}, 2, false, {}},
-        {"negative_start", {1, 2}, -1, false, {}},
-        {"picture_outside_the_folder", {}, 0, true, u"..\\..\\tajne.bmp"_s},
+    struct Row {
+        const char* name;
+        QList<int> list;
+        int pos;
+        bool single;
+        QString file;
     };
-    for (const Row &r : rows) {
+    const Row rows[] = {
+        { "empty_list", {}, 0, false, {} },
+        { "start_past_the_end", { 1, 2 }, 2, false, {} },
+        { "negative_start", { 1, 2 }, -1, false, {} },
+        { "picture_outside_the_folder", {}, 0, true, u"..\\..\\tajne.bmp"_s },
+    };
+    for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         Prohlizec p;
         ASSERT_TRUE(p.t.ok());
@@ -242,7 +279,7 @@ TEST(PhotoViewerWindow, SinglePictureBeepsAtCharactersAndIgnoresArrows)
     Prohlizec p;
     ASSERT_TRUE(p.t.ok());
     frmFotoBig::Zobraz(u"podfota\\male\\r1t2.bmp"_s, false, true);
-    frmFotoBig *f = p.okno();
+    frmFotoBig* f = p.okno();
     klavesa(f, Qt::Key_Right);
     QTest::keyClicks(f->widget(), u"x"_s);
     EXPECT_EQ(pipnuti, 1);

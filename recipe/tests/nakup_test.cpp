@@ -18,17 +18,25 @@ const QString kSest = u"Porce: 6\r\n"_s;
 
 TEST_F(NakupTest, ListGatheredForEachPortionChoiceInGramsAndInSpoons)
 {
-    struct Row { const char *name; int portions; bool kg; const char *text; };
+    struct Row {
+        const char* name;
+        int portions;
+        bool kg;
+        const char* text;
+    };
     const Row rows[] = {
-        {"six_in_grams", 6, true,
-         "Porce: 6\r\nHovězí maso (g): 750\r\nCibule - nadrobno (ks): 0,8\r\n      - nebo Šalotka\r\nPaprika sladká: 30\r\n"},
-        {"six_in_spoons", 6, false,
-         "Porce: 6\r\nHovězí maso\r\nCibule - nadrobno (lžíce): 3\r\n      - nebo Šalotka\r\nPaprika sladká (lžička): 2,2\r\n"},
-        {"two_in_grams", 2, true,
-         "Porce: 2\r\nHovězí maso (g): 250\r\nCibule - nadrobno (ks): 0,2\r\n      - nebo Šalotka\r\nPaprika sladká: 10\r\n"},
+        { "six_in_grams", 6, true,
+            "Porce: 6\r\nHovězí maso (g): 750\r\nCibule - nadrobno (ks): 0,8\r\n      - nebo "
+            "Šalotka\r\nPaprika sladká: 30\r\n" },
+        { "six_in_spoons", 6, false,
+            "Porce: 6\r\nHovězí maso\r\nCibule - nadrobno (lžíce): 3\r\n      - nebo Šalotka\r\nPaprika "
+            "sladká (lžička): 2,2\r\n" },
+        { "two_in_grams", 2, true,
+            "Porce: 2\r\nHovězí maso (g): 250\r\nCibule - nadrobno (ks): 0,2\r\n      - nebo "
+            "Šalotka\r\nPaprika sladká: 10\r\n" },
     };
     f->Zobraz(ReceptyFixture::S_Vsim);
-    for (const Row &r : rows) {
+    for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         f->JednotkyKg = r.kg;
         f->SberTextu = true;
@@ -41,16 +49,21 @@ TEST_F(NakupTest, ListGatheredForEachPortionChoiceInGramsAndInSpoons)
 
 TEST_F(NakupTest, ChosenPortionButtonIsPressedInAndTheOthersStandOut)
 {
-    struct Row { const char *name; int chosen; bool kg; };
-    const Row rows[] = {{"two", 2, false}, {"six", 6, true}, {"any", 10, false}, {"recipe_own_three", 3, true}};
+    struct Row {
+        const char* name;
+        int chosen;
+        bool kg;
+    };
+    const Row rows[]
+        = { { "two", 2, false }, { "six", 6, true }, { "any", 10, false }, { "recipe_own_three", 3, true } };
     f->Zobraz(ReceptyFixture::S_Vsim);
-    for (const Row &r : rows) {
+    for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         f->ZvolPorce = static_cast<uint8_t>(r.chosen);
         f->JednotkyKg = r.kg;
         f->imgBtn_Click(0);
         f->imgBtn_Click(5);
-        for (int i : {2, 4, 6, 8, 10}) {
+        for (int i : { 2, 4, 6, 8, 10 }) {
             EXPECT_TRUE(f->imgPrepocet->item(i)->isVisible()) << i;
             EXPECT_EQ(JeVmackly(f, f->imgPrepocet->item(i)), i == r.chosen) << i;
         }
@@ -82,23 +95,28 @@ TEST_F(NakupTest, UnitsToggleAnnouncesEachNewSystem)
     QTest::mouseClick(f->imgKgLzice->widget(), Qt::LeftButton);
     EXPECT_FALSE(f->JednotkyKg);
     EXPECT_FALSE(JeVmackly(f, f->imgKgLzice));
-    EXPECT_EQ(rec.texts(), (QStringList {u"Přepočteno na gramy"_s, u"Přepočteno na lžíce"_s}));
+    EXPECT_EQ(rec.texts(), (QStringList { u"Přepočteno na gramy"_s, u"Přepočteno na lžíce"_s }));
 }
 
 TEST_F(NakupTest, AnyNumberFromTheDialogBecomesTheChoiceAndCancelKeepsTheOld)
 {
     f->Zobraz(ReceptyFixture::S_Vsim);
     f->imgBtn_Click(5);
-    struct Row { const char *entry; Qt::Key key; int chosen; const char *tag; };
-    const Row rows[] = {
-        {"3", Qt::Key_Return, 10, "3"},
-        {"12", Qt::Key_Escape, 10, "3"},
-        {"7x", Qt::Key_Return, 10, "7"},
+    struct Row {
+        const char* entry;
+        Qt::Key key;
+        int chosen;
+        const char* tag;
     };
-    for (const Row &r : rows) {
+    const Row rows[] = {
+        { "3", Qt::Key_Return, 10, "3" },
+        { "12", Qt::Key_Escape, 10, "3" },
+        { "7x", Qt::Key_Return, 10, "7" },
+    };
+    for (const Row& r : rows) {
         SCOPED_TRACE(r.entry);
         QTimer::singleShot(0, f, [&r] {
-            frmDialog *d = defaultInstance<frmDialog>();
+            frmDialog* d = defaultInstance<frmDialog>();
             d->Text1->setText(QString::fromUtf8(r.entry));
             QTest::keyClick(d->Text1->widget(), r.key);
         });
@@ -123,7 +141,7 @@ TEST_F(NakupTest, RecipeWithoutPortionCountListsIngredientsWithoutAmounts)
     f->imgBtn_Click(6);
     const QImage pred = f->picRecept->canvas().image();
     f->imgBtn_Click(5);
-    EXPECT_NE(f->picRecept->canvas().image(), pred);   // the section is drawn, not left as it was
+    EXPECT_NE(f->picRecept->canvas().image(), pred); // the section is drawn, not left as it was
     Klavesy(u"scc"_s);
     ASSERT_EQ(cteni.size(), 1);
     EXPECT_EQ(cteni[0].text, u"Porce: 0\nMáslo (lžíce)\n"_s);
@@ -134,7 +152,8 @@ TEST_F(NakupTest, AFullSecondColumnIsNotDrawnOver)
     // Different amounts make different lines, so a line drawn over another changes the picture.
     const auto radky = [](int od, int do_) {
         for (int i = od; i < do_; ++i)
-            if (!basVesk::Databaze->execute(u"INSERT INTO SpojSur VALUES (?, 2, 7, 0, 1, ?, 4, 2, 0)"_s, {100 + i, i + 1}))
+            if (!basVesk::Databaze->execute(
+                    u"INSERT INTO SpojSur VALUES (?, 2, 7, 0, 1, ?, 4, 2, 0)"_s, { 100 + i, i + 1 }))
                 return false;
         return true;
     };

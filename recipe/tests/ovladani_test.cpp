@@ -22,25 +22,31 @@ const QString kHudba = u" Nastavení hudby "_s;
 
 TEST_F(OvladaniTest, KeySequencesMoveTheCursorAndAnnounceWhereItIs)
 {
-    struct Row { const char *name; QString keys; int cursor; QStringList said; };
-    const Row rows[] = {
-        {"left_from_foto_to_print", u"<"_s, 8, {kTisk}},
-        {"right_to_postup", u">"_s, 6, {kPostup}},
-        {"right_twice", u">>"_s, 5, {kPostup, kServis}},
-        {"tab_is_right", u"\t"_s, 6, {kPostup}},
-        {"shift_tab_is_left", u"~"_s, 8, {kTisk}},
-        {"right_from_pozn_goes_round", u"p>"_s, 12, {kPozn, kHudba}},
-        {"left_from_music_goes_round", u"p><"_s, 0, {kPozn, kHudba, kPozn}},
-        {"all_main_buttons", u"<<<<<"_s, 12, {kTisk, u" Nápověda "_s, u" Zpět "_s, u"Konec programu"_s, kHudba}},
-        {"letters", u"ft"_s, 5, {kFoto, kServis}},
-        {"enter_draws_the_section", u"t\n"_s, 5, {kServis, kServis}},
-        {"space_is_enter", u"t "_s, 5, {kServis, kServis}},
-        {"portions_round", u"svvvvv^"_s, 2,
-         {u" Potřebné suroviny "_s, u"6 porcí"_s, u"8 porcí"_s, u"Přepočet na libovolný počet porcí"_s,
-          u"Přepočti na gramy"_s, u"2 porce"_s, u"Přepočti na gramy"_s}},
-        {"up_and_down_elsewhere_say_nothing", u"rv^"_s, 6, {kPostup}},
+    struct Row {
+        const char* name;
+        QString keys;
+        int cursor;
+        QStringList said;
     };
-    for (const Row &r : rows) {
+    const Row rows[] = {
+        { "left_from_foto_to_print", u"<"_s, 8, { kTisk } },
+        { "right_to_postup", u">"_s, 6, { kPostup } },
+        { "right_twice", u">>"_s, 5, { kPostup, kServis } },
+        { "tab_is_right", u"\t"_s, 6, { kPostup } },
+        { "shift_tab_is_left", u"~"_s, 8, { kTisk } },
+        { "right_from_pozn_goes_round", u"p>"_s, 12, { kPozn, kHudba } },
+        { "left_from_music_goes_round", u"p><"_s, 0, { kPozn, kHudba, kPozn } },
+        { "all_main_buttons", u"<<<<<"_s, 12,
+            { kTisk, u" Nápověda "_s, u" Zpět "_s, u"Konec programu"_s, kHudba } },
+        { "letters", u"ft"_s, 5, { kFoto, kServis } },
+        { "enter_draws_the_section", u"t\n"_s, 5, { kServis, kServis } },
+        { "space_is_enter", u"t "_s, 5, { kServis, kServis } },
+        { "portions_round", u"svvvvv^"_s, 2,
+            { u" Potřebné suroviny "_s, u"6 porcí"_s, u"8 porcí"_s, u"Přepočet na libovolný počet porcí"_s,
+                u"Přepočti na gramy"_s, u"2 porce"_s, u"Přepočti na gramy"_s } },
+        { "up_and_down_elsewhere_say_nothing", u"rv^"_s, 6, { kPostup } },
+    };
+    for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         f->Zobraz(ReceptyFixture::S_Vsim);
         f->PodVyberPorce = 4;
@@ -58,21 +64,27 @@ TEST_F(OvladaniTest, PointerFollowsTheCursor)
 {
     f->Zobraz(ReceptyFixture::S_Vsim);
     Klavesy(u"t"_s);
-    EXPECT_EQ(f->ZvyraznenyBtn, 2);   // the pointer is over the Servis tab
+    EXPECT_EQ(f->ZvyraznenyBtn, 2); // the pointer is over the Servis tab
     Klavesy(u"o"_s);
     EXPECT_EQ(f->ZvyraznenyBtn, 3);
 }
 
 TEST_F(OvladaniTest, AuxiliaryChoiceGoesRoundOrSaysThereIsNone)
 {
-    struct Row { const char *name; int recipe; QString keys; QStringList said; };
-    const Row rows[] = {
-        {"down_goes_round", ReceptyFixture::S_Vsim, u"ovvvv"_s,
-         {u" Pomocné recepty "_s, u"Čirý vývar"_s, u"Demi-glace"_s, u"Žampionová omáčka"_s, u"Bešamel"_s}},
-        {"none", ReceptyFixture::Bez_Niceho, u"ov"_s,
-         {u" Pomocné recepty "_s, u"K tomuto receptu není přiřazen žádný odkaz"_s, QString()}},
+    struct Row {
+        const char* name;
+        int recipe;
+        QString keys;
+        QStringList said;
     };
-    for (const Row &r : rows) {
+    const Row rows[] = {
+        { "down_goes_round", ReceptyFixture::S_Vsim, u"ovvvv"_s,
+            { u" Pomocné recepty "_s, u"Čirý vývar"_s, u"Demi-glace"_s, u"Žampionová omáčka"_s,
+                u"Bešamel"_s } },
+        { "none", ReceptyFixture::Bez_Niceho, u"ov"_s,
+            { u" Pomocné recepty "_s, u"K tomuto receptu není přiřazen žádný odkaz"_s, QString() } },
+    };
+    for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         f->Zobraz(r.recipe);
         f->imgBtn_Click(3);
@@ -81,7 +93,7 @@ TEST_F(OvladaniTest, AuxiliaryChoiceGoesRoundOrSaysThereIsNone)
             hookwt_twin::Recording rec;
             Klavesy(r.keys);
             QStringList said = rec.texts();
-            said.removeAll(u" Pomocné recepty "_s);   // the section's own announcement, if any
+            said.removeAll(u" Pomocné recepty "_s); // the section's own announcement, if any
             QStringList expected = r.said;
             expected.removeAll(u" Pomocné recepty "_s);
             EXPECT_EQ(said, expected);
@@ -91,9 +103,10 @@ TEST_F(OvladaniTest, AuxiliaryChoiceGoesRoundOrSaysThereIsNone)
 }
 
 // A stored text in the layout the note editor writes.
-static QString Ulozeny(const QString &telo)
+static QString Ulozeny(const QString& telo)
 {
-    return u"{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\froman\\fcharset238{\\*\\fname Times New Roman;}"
+    return u"{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\froman\\fcharset238{\\*\\fname Times New "
+           u"Roman;}"
            "Times New Roman CE;}}\r\n{\\colortbl\\red0\\green0\\blue0;}\r\n\\pard\\plain\\f0\\fs24 "_s
         + telo + u"\\par\r\n}"_s;
 }
@@ -102,33 +115,43 @@ TEST_F(OvladaniTest, CSendsEachSectionToTheReadingWindow)
 {
     ASSERT_TRUE(basVesk::Databaze->execute(
         u"UPDATE Recepty SET Recept = ?, Uvod = ?, Prezentace = ?, Poznamka = NULL, vino = ? WHERE ID = 1"_s,
-        {Ulozeny(u"Nakrájíme *12cibuli*."_s), Ulozeny(u"Úvod."_s), Ulozeny(u"Na talíř."_s), Ulozeny(u"Frankovka."_s)}));
+        { Ulozeny(u"Nakrájíme *12cibuli*."_s), Ulozeny(u"Úvod."_s), Ulozeny(u"Na talíř."_s),
+            Ulozeny(u"Frankovka."_s) }));
     const QString titul = u"Segedínský guláš"_s;
-    struct Row { const char *name; int section; QString keys; QList<Cteni> read; };
-    const Row rows[] = {
-        {"postup_with_its_link_markers", 1, u"c"_s, {{titul, u"Nakrájíme *12cibuli*."_s}}},
-        {"servis", 2, u"c"_s, {{titul, u"Úvod.\n\nNa talíř."_s}}},
-        {"vino", 4, u"c"_s, {{titul, u"Frankovka."_s}}},
-        {"naradi", 6, u"c"_s, {{titul + u"\r\nPomůcky "_s, u"Cedník, Hrnec, Chňapka, Sítko, Šlehač"_s}}},
-        {"odkazy_first_c_only_chooses", 3, u"c"_s, {}},
-        {"odkazy_second_c_reads", 3, u"cc"_s, {{titul + u"\r\nPomocný recept: Bešamel"_s, u"text B"_s}}},
-        {"nakup_first_c_only_chooses", 5, u"c"_s, {}},
-        {"nakup_reads_the_choice", 5, u"svc"_s,
-         {{titul, u"Porce: 6\nHovězí maso\nCibule - nadrobno (lžíce): 3\n      - nebo Šalotka\nPaprika sladká (lžička): 2,2\n"_s}}},
-        {"nakup_switches_units", 5, u"svvvvc"_s,
-         {{titul, u"Porce: 4\nHovězí maso (g): 500\nCibule - nadrobno (ks): 0,5\n      - nebo Šalotka\nPaprika sladká: 20\n"_s}}},
-        {"poznamka_reads_nothing", 7, u"c"_s, {}},
-        {"foto_opens_no_window", 0, u"c"_s, {}},
+    struct Row {
+        const char* name;
+        int section;
+        QString keys;
+        QList<Cteni> read;
     };
-    for (const Row &r : rows) {
+    const Row rows[] = {
+        { "postup_with_its_link_markers", 1, u"c"_s, { { titul, u"Nakrájíme *12cibuli*."_s } } },
+        { "servis", 2, u"c"_s, { { titul, u"Úvod.\n\nNa talíř."_s } } },
+        { "vino", 4, u"c"_s, { { titul, u"Frankovka."_s } } },
+        { "naradi", 6, u"c"_s,
+            { { titul + u"\r\nPomůcky "_s, u"Cedník, Hrnec, Chňapka, Sítko, Šlehač"_s } } },
+        { "odkazy_first_c_only_chooses", 3, u"c"_s, {} },
+        { "odkazy_second_c_reads", 3, u"cc"_s,
+            { { titul + u"\r\nPomocný recept: Bešamel"_s, u"text B"_s } } },
+        { "nakup_first_c_only_chooses", 5, u"c"_s, {} },
+        { "nakup_reads_the_choice", 5, u"svc"_s,
+            { { titul,
+                u"Porce: 6\nHovězí maso\nCibule - nadrobno (lžíce): 3\n      - nebo Šalotka\nPaprika sladká (lžička): 2,2\n"_s } } },
+        { "nakup_switches_units", 5, u"svvvvc"_s,
+            { { titul,
+                u"Porce: 4\nHovězí maso (g): 500\nCibule - nadrobno (ks): 0,5\n      - nebo Šalotka\nPaprika sladká: 20\n"_s } } },
+        { "poznamka_reads_nothing", 7, u"c"_s, {} },
+        { "foto_opens_no_window", 0, u"c"_s, {} },
+    };
+    for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         f->ZvolPorce = 4;
         f->JednotkyKg = false;
         f->Zobraz(ReceptyFixture::S_Vsim);
-        f->PodVyber = false;   // opening leaves a choice of the recipe before alone
+        f->PodVyber = false; // opening leaves a choice of the recipe before alone
         f->imgBtn_Click(r.section);
         if (r.section == 7)
-            f->cmdUloz_Click(1);   // C is not taken while the editor is open
+            f->cmdUloz_Click(1); // C is not taken while the editor is open
         cteni.clear();
         Klavesy(r.keys);
         ASSERT_EQ(cteni.size(), r.read.size());
@@ -160,7 +183,7 @@ TEST_F(OvladaniTest, AnyNumberThenUnitsSwitchStillSendsTheList)
     f->Zobraz(ReceptyFixture::S_Vsim);
     f->imgBtn_Click(5);
     f->PodVyberPorce = 10;
-    Klavesy(u"svc"_s);   // down from 10 is the units button
+    Klavesy(u"svc"_s); // down from 10 is the units button
     ASSERT_EQ(cteni.size(), 1);
     EXPECT_TRUE(f->JednotkyKg);
     EXPECT_EQ(cteni[0].text.section(u'\n', 0, 1), u"Porce: 2\nHovězí maso (g): 250"_s);
@@ -178,4 +201,19 @@ TEST_F(OvladaniTest, ReadingLeavesTheNoteEditorAsItWas)
     EXPECT_EQ(f->RtfPozn->tag(), QString());
     f->RtfPozn->setText(QString());
     f->RtfPozn->setTag(QString());
+}
+
+TEST_F(OvladaniTest, InKeyboardModeEnterReadsTheSectionInsteadOfDrawingIt)
+{
+    ASSERT_TRUE(basVesk::Databaze->execute(
+        u"UPDATE Recepty SET vino = ? WHERE ID = 1"_s, { Ulozeny(u"Frankovka."_s) }));
+    basVesk::RezimS = true;
+    f->Zobraz(ReceptyFixture::S_Vsim);
+    hookwt_twin::Recording rec;
+    Klavesy(u"V\n"_s); // capital: a small v is Down
+    basVesk::RezimS = false;
+    EXPECT_EQ(f->AktTab, 4);
+    ASSERT_EQ(cteni.size(), 1);
+    EXPECT_EQ(cteni[0].text, u"Frankovka."_s);
+    EXPECT_EQ(rec.texts(), QStringList { u"Doporučené víno "_s });
 }

@@ -29,15 +29,17 @@ frmPodklad::frmPodklad()
     cmdJiny->move(300, 540, 100, 30);
 }
 
-PodkladTest::PodkladTest(const char *sql)
+PodkladTest::PodkladTest(const char* sql)
 {
-    for (Form *f : loadedForms())
+    for (Form* f : loadedForms())
         m_predtim << f;
     const QString cesta = m_dir.filePath(QStringLiteral("Vesk.drc"));
-    sqlite3 *db = nullptr;
-    bool ok = sqlite3_open_v2(QFile::encodeName(cesta).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                              nullptr) == SQLITE_OK;
-    ok = ok && platform::dao::installCzech(db) && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3* db = nullptr;
+    bool ok = sqlite3_open_v2(QFile::encodeName(cesta).constData(), &db,
+                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+        == SQLITE_OK;
+    ok = ok && platform::dao::installCzech(db)
+        && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(db);
     if (!ok)
         return;
@@ -53,7 +55,7 @@ PodkladTest::PodkladTest(const char *sql)
 
 PodkladTest::~PodkladTest()
 {
-    for (Form *f : loadedForms())
+    for (Form* f : loadedForms())
         if (!m_predtim.contains(f))
             f->unload();
     Vyprazdni();

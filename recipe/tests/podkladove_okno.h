@@ -12,31 +12,29 @@
 #include <QPointer>
 #include <QTemporaryDir>
 
-class frmPodklad : public platform::forms::Form
-{
+class frmPodklad : public platform::forms::Form {
     Q_OBJECT
 public:
     frmPodklad();
-    platform::forms::PictureBox *picObsah;   // 20, 64 pixels; twips inside
-    platform::forms::Label *lblOdkaz;        // a link label inside the box
-    platform::forms::OptionButton *optHeslo; // a button straight on the screen (pixels)
-    platform::forms::CommandButton *cmdJiny;
+    platform::forms::PictureBox* picObsah; // 20, 64 pixels; twips inside
+    platform::forms::Label* lblOdkaz; // a link label inside the box
+    platform::forms::OptionButton* optHeslo; // a button straight on the screen (pixels)
+    platform::forms::CommandButton* cmdJiny;
 };
 
-class PodkladTest
-{
+class PodkladTest {
 public:
     // sql: tables and rows of the database that becomes basVesk::Databaze.
-    explicit PodkladTest(const char *sql);
+    explicit PodkladTest(const char* sql);
     ~PodkladTest();
     bool ok() const { return m_ok; }
-    frmPodklad *okno() const { return m_okno; }
-    int hloubka() const;   // items on the window stack
+    frmPodklad* okno() const { return m_okno; }
+    int hloubka() const; // items on the window stack
 
 private:
     QTemporaryDir m_dir;
     QPointer<frmPodklad> m_okno;
-    QList<QPointer<platform::forms::Form>> m_predtim;   // loaded before: left alone
+    QList<QPointer<platform::forms::Form>> m_predtim; // loaded before: left alone
     bool m_ok = false;
 };
 

@@ -19,7 +19,7 @@ using namespace platform::forms;
 namespace {
 
 // Names for the fixture's ingredient rows, and a recipe written for no portions.
-const char *const kSuroviny = R"(
+const char* const kSuroviny = R"(
 CREATE TABLE Suroviny (ID INTEGER PRIMARY KEY, polozka TEXT COLLATE CZECH);
 INSERT INTO Suroviny VALUES (2, 'Cibule'), (5, 'Hovězí maso'), (6, 'Šalotka'), (7, 'Máslo'), (9, 'Paprika sladká');
 CREATE TABLE Upresneni (ID INTEGER PRIMARY KEY, polozka TEXT COLLATE CZECH);
@@ -30,7 +30,7 @@ INSERT INTO Recepty VALUES (5, 'Bez porcí', 'Recept bez porcí', 0, NULL, NULL,
 INSERT INTO SpojSur VALUES (20, 5, 7, 0, 1, 40, 4, 2, 0);
 )";
 
-QString JakoText(const QString &rtf)
+QString JakoText(const QString& rtf)
 {
     platform::richtext::RichTextBox box(nullptr);
     box.setTextRtf(rtf);
@@ -44,7 +44,8 @@ double Jas(QRgb c)
 
 }
 
-Odpovidac::Odpovidac(QStringList odpovedi) : m_odpovedi(std::move(odpovedi))
+Odpovidac::Odpovidac(QStringList odpovedi)
+    : m_odpovedi(std::move(odpovedi))
 {
     m_casovac.setInterval(0);
     QObject::connect(&m_casovac, &QTimer::timeout, &m_casovac, [this] { tah(); });
@@ -53,15 +54,15 @@ Odpovidac::Odpovidac(QStringList odpovedi) : m_odpovedi(std::move(odpovedi))
 
 void Odpovidac::tah()
 {
-    for (Form *okno : loadedForms()) {
-        auto *m = qobject_cast<frmMessage *>(okno);
+    for (Form* okno : loadedForms()) {
+        auto* m = qobject_cast<frmMessage*>(okno);
         if (!m || !m->isVisible() || m == m_posledni)
             continue;
         m_posledni = m;
         zpravy << m->Label1->caption();
         const QString odpoved = m_odpovedi.isEmpty() ? QStringLiteral("OK") : m_odpovedi.takeFirst();
         for (int i : m->cmdBtn->indexes()) {
-            CommandButton *b = m->cmdBtn->item(i);
+            CommandButton* b = m->cmdBtn->item(i);
             if (b->isVisible() && b->caption() == odpoved) {
                 // Queued: the box may open another one while this handler is still running.
                 QTimer::singleShot(0, b, [b] { QTest::mouseClick(b->widget(), Qt::LeftButton); });
@@ -76,7 +77,7 @@ void ReceptH8Test::SetUp()
     Screen::host();
     ASSERT_TRUE(data.ok());
     // One statement at a time: that is what the database layer runs.
-    for (const QString &prikaz : QString::fromUtf8(kSuroviny).split(u';', Qt::SkipEmptyParts)) {
+    for (const QString& prikaz : QString::fromUtf8(kSuroviny).split(u';', Qt::SkipEmptyParts)) {
         if (!prikaz.trimmed().isEmpty()) {
             ASSERT_TRUE(data.exec(prikaz)) << prikaz.toStdString();
         }
@@ -104,12 +105,12 @@ void ReceptH8Test::SetUp()
     f->PodVyber = false;
     f->imgPrepocet->item(10)->setTag(QString());
 
-    sousedni::Registrovane().FrmTabulkyZobraz = [this](int, const QString &text, const QString &nadpis) {
-        cteni << Cteni {nadpis, JakoText(text)};
+    sousedni::Registrovane().FrmTabulkyZobraz = [this](int, const QString& text, const QString& nadpis) {
+        cteni << Cteni { nadpis, JakoText(text) };
     };
-    basVesk::Dotazy().ZobrazZpravu = [this](const QString &text, int32_t) {
+    basVesk::Dotazy().ZobrazZpravu = [this](const QString& text, int32_t) {
         otazky << text.trimmed();
-        return 7;   // "Ne": the program goes on
+        return 7; // "Ne": the program goes on
     };
 }
 
@@ -134,19 +135,37 @@ void ReceptH8Test::Klavesa(Qt::Key k, Qt::KeyboardModifiers m)
     QTest::keyClick(f->widget(), k, m);
 }
 
-void ReceptH8Test::Klavesy(const QString &sled)
+void ReceptH8Test::Klavesy(const QString& sled)
 {
     for (QChar c : sled) {
         switch (c.unicode()) {
-        case '<': Klavesa(Qt::Key_Left); break;
-        case '>': Klavesa(Qt::Key_Right); break;
-        case 'v': Klavesa(Qt::Key_Down); break;
-        case '^': Klavesa(Qt::Key_Up); break;
-        case '\n': Klavesa(Qt::Key_Return); break;
-        case ' ': Klavesa(Qt::Key_Space); break;
-        case '\t': Klavesa(Qt::Key_Tab); break;
-        case '~': Klavesa(Qt::Key_Backtab, Qt::ShiftModifier); break;
-        default: Klavesa(static_cast<Qt::Key>(c.toUpper().unicode())); break;
+        case '<':
+            Klavesa(Qt::Key_Left);
+            break;
+        case '>':
+            Klavesa(Qt::Key_Right);
+            break;
+        case 'v':
+            Klavesa(Qt::Key_Down);
+            break;
+        case '^':
+            Klavesa(Qt::Key_Up);
+            break;
+        case '\n':
+            Klavesa(Qt::Key_Return);
+            break;
+        case ' ':
+            Klavesa(Qt::Key_Space);
+            break;
+        case '\t':
+            Klavesa(Qt::Key_Tab);
+            break;
+        case '~':
+            Klavesa(Qt::Key_Backtab, Qt::ShiftModifier);
+            break;
+        default:
+            Klavesa(static_cast<Qt::Key>(c.toUpper().unicode()));
+            break;
         }
     }
 }
@@ -158,7 +177,8 @@ int ReceptH8Test::Hloubka() const
 
 std::optional<QString> ReceptH8Test::Vlastni(int id)
 {
-    auto rs = basVesk::Databaze->openRecordset(QStringLiteral("SELECT Vlastni FROM Recepty WHERE ID = ?"), {id});
+    auto rs = basVesk::Databaze->openRecordset(
+        QStringLiteral("SELECT Vlastni FROM Recepty WHERE ID = ?"), { id });
     if (!rs->isOpen() || rs->eof())
         return std::nullopt;
     const auto pole = rs->fields(QStringLiteral("Vlastni"));
@@ -167,10 +187,10 @@ std::optional<QString> ReceptH8Test::Vlastni(int id)
     return pole.toString();
 }
 
-bool JeVmackly(const frmRecept *f, const Control *tlacitko)
+bool JeVmackly(const frmRecept* f, const Control* tlacitko)
 {
     const QImage obraz = f->picRecept->canvas().image();
-    const auto &meritko = f->picRecept->canvas().scaleSystem();
+    const auto& meritko = f->picRecept->canvas().scaleSystem();
     // The frame reaches 60 twips (4 pixels) beyond the button: sample its outermost pixels.
     const int x1 = qRound(meritko.toPixelX(tlacitko->left() - 60)) + 1;
     const int y1 = qRound(meritko.toPixelY(tlacitko->top() - 60)) + 1;

@@ -4,9 +4,9 @@
 // a user who answers message boxes.
 #pragma once
 
+#include "platform/dao/database.h"
 #include "recipe/frmRecept.h"
 #include "recipe/tests/receptyfixture.h"
-#include "platform/dao/database.h"
 #include "startup/basVesk.h"
 
 #include <QStringList>
@@ -21,8 +21,7 @@ struct Cteni {
 
 // Answers each message box that opens with the next of `odpovedi` (the
 // caption of a button; "OK" once the list is used up) and keeps its text.
-class Odpovidac
-{
+class Odpovidac {
 public:
     explicit Odpovidac(QStringList odpovedi = {});
     QStringList zpravy;
@@ -31,28 +30,29 @@ private:
     void tah();
     QStringList m_odpovedi;
     QTimer m_casovac;
-    QObject *m_posledni = nullptr;
+    QObject* m_posledni = nullptr;
 };
 
-class ReceptH8Test : public ::testing::Test
-{
+class ReceptH8Test : public ::testing::Test {
 public:
     void SetUp() override;
     void TearDown() override;
 
     void Klavesa(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier);
-    void Klavesy(const QString &sled);   // letters, "<" Left, ">" Right, "v" Down, "^" Up, "\n" Enter
+    // Letters (a capital V is the letter), "<" Left, ">" Right, "v" Down, "^" Up, "\n" Enter,
+    // " " Space, "\t" Tab, "~" Shift+Tab.
+    void Klavesy(const QString& sled);
     int Hloubka() const;
     // A whole-row read of Recepty.Vlastni; nullopt for Null.
     std::optional<QString> Vlastni(int id);
 
     ReceptyFixture data;
-    platform::forms::Form *hlavni = nullptr;
-    frmRecept *f = nullptr;
+    platform::forms::Form* hlavni = nullptr;
+    frmRecept* f = nullptr;
     QList<Cteni> cteni;
-    QStringList otazky;   // questions of the end of the program
+    QStringList otazky; // questions of the end of the program
 };
 
 // Whether the frame painted around a button looks pressed in: its top-left
 // edge darker than its bottom-right edge.
-bool JeVmackly(const frmRecept *f, const platform::forms::Control *tlacitko);
+bool JeVmackly(const frmRecept* f, const platform::forms::Control* tlacitko);

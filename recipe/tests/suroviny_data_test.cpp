@@ -19,7 +19,7 @@ namespace {
 
 // Stored order differs from key order; row 3 names an ingredient that is not
 // there and has no amount, right after a row that has both.
-const char *const kSchema = R"(
+const char* const kSchema = R"(
 CREATE TABLE Suroviny (ID INTEGER PRIMARY KEY, polozka TEXT COLLATE CZECH);
 INSERT INTO Suroviny VALUES (1, 'Mouka'), (2, 'Máslo'), (3, 'Sádlo'), (4, 'Sůl');
 CREATE TABLE Upresneni (ID INTEGER PRIMARY KEY, polozka TEXT COLLATE CZECH);
@@ -36,12 +36,14 @@ INSERT INTO SpojSur VALUES
   (7, 4, 0, 0, 0.003, 2, 0.5, 0);
 )";
 
-bool makeDatabase(const QString &path)
+bool makeDatabase(const QString& path)
 {
-    sqlite3 *db = nullptr;
+    sqlite3* db = nullptr;
     bool ok = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
-                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
-    ok = ok && platform::dao::installCzech(db) && sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK;
+                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+        == SQLITE_OK;
+    ok = ok && platform::dao::installCzech(db)
+        && sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(db);
     return ok;
 }
@@ -59,7 +61,7 @@ protected:
     QStringList lines(int recipe, bool kg, float koef)
     {
         QStringList out;
-        for (const Radek &r : RadkySeznamu(NactiSuroviny(*db, recipe, kg), koef))
+        for (const Radek& r : RadkySeznamu(NactiSuroviny(*db, recipe, kg), koef))
             out << r.text;
         return out;
     }
@@ -71,20 +73,22 @@ protected:
 
 TEST_F(SurovinyData, RowsInStoredOrderInGramsAndInSpoons)
 {
-    EXPECT_EQ(lines(7, true, 1.5f), (QStringList {
-        u"Máslo (g): 90"_s,
-        u"      - nebo Sádlo"_s,
-        u"Mouka - hladká (g): 450"_s,
-        u""_s,
-        u"Sůl"_s,
-    }));
-    EXPECT_EQ(lines(7, false, 1.5f), (QStringList {
-        u"Máslo (lžíce): 6"_s,
-        u"      - nebo Sádlo"_s,
-        u"Mouka - hladká (lžíce): 30"_s,
-        u""_s,
-        u"Sůl (lžíce): 0,8"_s,
-    }));
+    EXPECT_EQ(lines(7, true, 1.5f),
+        (QStringList {
+            u"Máslo (g): 90"_s,
+            u"      - nebo Sádlo"_s,
+            u"Mouka - hladká (g): 450"_s,
+            u""_s,
+            u"Sůl"_s,
+        }));
+    EXPECT_EQ(lines(7, false, 1.5f),
+        (QStringList {
+            u"Máslo (lžíce): 6"_s,
+            u"      - nebo Sádlo"_s,
+            u"Mouka - hladká (lžíce): 30"_s,
+            u""_s,
+            u"Sůl (lžíce): 0,8"_s,
+        }));
 }
 
 TEST_F(SurovinyData, RecipeWithoutRowsOrDatabaseWithoutTablesGivesNoLines)

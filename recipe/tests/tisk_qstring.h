@@ -5,15 +5,15 @@
 #include <QStringList>
 #include <ostream>
 
-inline void PrintTo(const QString &s, std::ostream *os)
+inline void PrintTo(const QString& s, std::ostream* os)
 {
     *os << '"' << s.toStdString() << '"';
 }
 
-inline void PrintTo(const QStringList &l, std::ostream *os)
+inline void PrintTo(const QStringList& l, std::ostream* os)
 {
     *os << '{';
-    for (const QString &s : l)
+    for (const QString& s : l)
         *os << " \"" << s.toStdString() << '"';
     *os << " }";
 }

@@ -8,18 +8,23 @@ using namespace umisteni;
 
 TEST(TermPopup, PlacementTakesTheFirstRuleThatHolds)
 {
-    struct Row { const char *name; int height; int top; int expected; };
-    const Row rows[] = {
-        {"below_the_control", 1500, 2000, 3000},
-        {"below_fails_at_exactly_the_screen_height", 1000, 7000, 5000},
-        {"above_the_control", 1500, 7000, 4500},
-        {"closer_below", 6500, 2000, 2400},
-        {"closer_above", 6000, 6500, 500},
-        {"nothing_fits", 8700, 300, 100},
-        {"unreadable_position_counts_as_top", 3000, 0, 1000},
-        {"above_needs_strictly_more_room", 5000, 6000, 1000},
+    struct Row {
+        const char* name;
+        int height;
+        int top;
+        int expected;
     };
-    for (const Row &r : rows) {
+    const Row rows[] = {
+        { "below_the_control", 1500, 2000, 3000 },
+        { "below_fails_at_exactly_the_screen_height", 1000, 7000, 5000 },
+        { "above_the_control", 1500, 7000, 4500 },
+        { "closer_below", 6500, 2000, 2400 },
+        { "closer_above", 6000, 6500, 500 },
+        { "nothing_fits", 8700, 300, 100 },
+        { "unreadable_position_counts_as_top", 3000, 0, 1000 },
+        { "above_needs_strictly_more_room", 5000, 6000, 1000 },
+    };
+    for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         EXPECT_EQ(HorniOkraj(r.height, r.top), r.expected);
     }
@@ -27,17 +32,21 @@ TEST(TermPopup, PlacementTakesTheFirstRuleThatHolds)
 
 TEST(TermPopup, TermsFromFiveHundredDropTheirColourCode)
 {
-    struct Row { int number; const char *stored; const char *heading; };
-    const Row rows[] = {
-        {1, "Blanšírování", "Blanšírování"},
-        {0, "Blanšírování", "Blanšírování"},
-        {499, "&H0000FF Žloutek", "&H0000FF Žloutek"},
-        {500, "&H0000FF Žloutek", "Žloutek"},
-        {509, "&HFF00FF Bílek", "Bílek"},
-        {507, "&H00FF00:Kůra", "Kůra"},
-        {505, "krátký", ""},
+    struct Row {
+        int number;
+        const char* stored;
+        const char* heading;
     };
-    for (const Row &r : rows) {
+    const Row rows[] = {
+        { 1, "Blanšírování", "Blanšírování" },
+        { 0, "Blanšírování", "Blanšírování" },
+        { 499, "&H0000FF Žloutek", "&H0000FF Žloutek" },
+        { 500, "&H0000FF Žloutek", "Žloutek" },
+        { 509, "&HFF00FF Bílek", "Bílek" },
+        { 507, "&H00FF00:Kůra", "Kůra" },
+        { 505, "krátký", "" },
+    };
+    for (const Row& r : rows) {
         SCOPED_TRACE(r.number);
         EXPECT_EQ(NadpisHesla(r.number, QString::fromUtf8(r.stored)), QString::fromUtf8(r.heading));
     }
@@ -45,12 +54,23 @@ TEST(TermPopup, TermsFromFiveHundredDropTheirColourCode)
 
 TEST(TermPopup, TermNumberFromTag)
 {
-    struct Row { const char *tag; int number; };
-    const Row rows[] = {
-        {"12", 12}, {"0", 0}, {"", 0}, {"abc", 0}, {"12x", 12}, {"2.5", 2}, {"3.5", 4},
-        {"70000", 0}, {"-4", -4}, {"505", 505},
+    struct Row {
+        const char* tag;
+        int number;
     };
-    for (const Row &r : rows) {
+    const Row rows[] = {
+        { "12", 12 },
+        { "0", 0 },
+        { "", 0 },
+        { "abc", 0 },
+        { "12x", 12 },
+        { "2.5", 2 },
+        { "3.5", 4 },
+        { "70000", 0 },
+        { "-4", -4 },
+        { "505", 505 },
+    };
+    for (const Row& r : rows) {
         SCOPED_TRACE(r.tag);
         EXPECT_EQ(CisloHesla(QString::fromUtf8(r.tag)), r.number);
     }
