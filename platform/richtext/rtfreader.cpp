@@ -378,6 +378,13 @@ int readLinkNumber(QStringView next3, int *consumed)
 
 ReadResult readStoredText(QStringView text, const ReadOptions &options, ReadSink &sink)
 {
+    // A text ends at its closing brace: blanks after it (the print button stores
+    // the note with one appended) would otherwise turn the brace into a word.
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1].isSpace())
+        --end;
+    if (end < text.size() && end > 0 && text[end - 1] == u'}')
+        text = text.first(end);
     return Reader(text, options, sink).run();
 }
 

@@ -194,7 +194,7 @@ TEST_F(PoznamkaTest, ANoteThatCannotBeStoredIsReportedAndStaysOpen)
 // A note stored by the print button ends in a blank after its closing brace;
 // read back, the brace must not turn into text. Enable once the reader ends a
 // stored text at its closing brace.
-TEST_F(PoznamkaTest, DISABLED_NoteStoredByPrintComesBackWithoutItsBrace)
+TEST_F(PoznamkaTest, NoteStoredByPrintComesBackWithoutItsBrace)
 {
     f->Zobraz(ReceptyFixture::S_Vsim);
     f->imgBtn_Click(7);

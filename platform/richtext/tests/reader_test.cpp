@@ -170,6 +170,15 @@ TEST(RtfReader, ClosingBraceIsPendingAtTheEndAndNeverAWord)
     const StoredText d = readDocument(stored("konec\\par\r\n"));
     EXPECT_EQ(d.result.droppedTail, QStringLiteral("}"));
     EXPECT_TRUE(d.result.issues.isEmpty());
+
+    // A note stored by the print button carries a blank after its brace.
+    for (const char *tail : {" ", "  \r\n"}) {
+        SCOPED_TRACE(tail);
+        const StoredText t = readDocument(stored("konec\\par\r\n") + QString::fromLatin1(tail));
+        EXPECT_EQ(t.result.droppedTail, QStringLiteral("}"));
+        ASSERT_EQ(t.tokens.size(), 2);
+        EXPECT_EQ(t.tokens[0].word.text, QStringLiteral("konec"));
+    }
 }
 
 TEST(RtfReader, ProblemsCarryTheirPosition)
