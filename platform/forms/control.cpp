@@ -12,6 +12,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtMath>
+#include <algorithm>
+#include <iterator>
 
 namespace platform::forms {
 
@@ -121,24 +123,47 @@ ScaleSystem Control::containerScale() const
     return s;
 }
 
+// A place set by the program reads back exactly as long as the widget is still
+// where that number puts it; otherwise (autoSize, dragging, another scale) the
+// widget's pixels tell.
 double Control::left() const
 {
-    return m_widget ? containerScale().fromPixelX(m_widget->x()) : 0.0;
+    if (!m_widget)
+        return 0.0;
+    const ScaleSystem s = containerScale();
+    if (m_placed && qRound(s.toPixelX(m_place[0])) == m_widget->x())
+        return m_place[0];
+    return s.fromPixelX(m_widget->x());
 }
 
 double Control::top() const
 {
-    return m_widget ? containerScale().fromPixelY(m_widget->y()) : 0.0;
+    if (!m_widget)
+        return 0.0;
+    const ScaleSystem s = containerScale();
+    if (m_placed && qRound(s.toPixelY(m_place[1])) == m_widget->y())
+        return m_place[1];
+    return s.fromPixelY(m_widget->y());
 }
 
 double Control::width() const
 {
-    return m_widget ? containerScale().lengthFromPixelsX(m_widget->width()) : 0.0;
+    if (!m_widget)
+        return 0.0;
+    const ScaleSystem s = containerScale();
+    if (m_placed && qMax(0, qRound(s.lengthToPixelsX(m_place[2]))) == m_widget->width())
+        return m_place[2];
+    return s.lengthFromPixelsX(m_widget->width());
 }
 
 double Control::height() const
 {
-    return m_widget ? containerScale().lengthFromPixelsY(m_widget->height()) : 0.0;
+    if (!m_widget)
+        return 0.0;
+    const ScaleSystem s = containerScale();
+    if (m_placed && qMax(0, qRound(s.lengthToPixelsY(m_place[3]))) == m_widget->height())
+        return m_place[3];
+    return s.lengthFromPixelsY(m_widget->height());
 }
 
 void Control::setLeft(double v) { move(v, top(), width(), height()); }
@@ -152,10 +177,14 @@ void Control::move(double left, std::optional<double> top, std::optional<double>
     if (!m_widget)
         return;
     const ScaleSystem s = containerScale();
-    const int x = qRound(s.toPixelX(left));
-    const int y = top ? qRound(s.toPixelY(*top)) : m_widget->y();
-    const int w = width ? qMax(0, qRound(s.lengthToPixelsX(*width))) : m_widget->width();
-    const int h = height ? qMax(0, qRound(s.lengthToPixelsY(*height))) : m_widget->height();
+    const double place[4] = {left, top.value_or(this->top()), width.value_or(this->width()),
+                             height.value_or(this->height())};
+    const int x = qRound(s.toPixelX(place[0]));
+    const int y = qRound(s.toPixelY(place[1]));
+    const int w = qMax(0, qRound(s.lengthToPixelsX(place[2])));
+    const int h = qMax(0, qRound(s.lengthToPixelsY(place[3])));
+    std::copy(std::begin(place), std::end(place), std::begin(m_place));
+    m_placed = true;
     m_widget->setGeometry(x, y, w, h);
     geometryChanged();
 }
@@ -274,6 +303,8 @@ void Control::copyFrom(const Control &other)
 {
     if (m_widget && other.m_widget) {
         m_widget->setGeometry(other.m_widget->geometry());
+        std::copy(std::begin(other.m_place), std::end(other.m_place), std::begin(m_place));
+        m_placed = other.m_placed;
         geometryChanged();
     }
     m_tag = other.m_tag;

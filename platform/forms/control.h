@@ -129,6 +129,8 @@ private:
     int m_mousePointer = PointerDefault;
     Picture m_mouseIcon;
     bool m_pressed = false;
+    double m_place[4] = {0, 0, 0, 0}; // left, top, width, height as last set
+    bool m_placed = false;
 
 protected:
     bool m_clickOnMouse = true; // false where the widget reports its own clicks

@@ -233,6 +233,19 @@ TEST_F(FormLifetime, PlacesFormsInTwipsOnTheScreen)
     EXPECT_EQ(d->widget()->pos(), QPoint(-800, -600));
     EXPECT_DOUBLE_EQ(d->left(), -12000);
     EXPECT_DOUBLE_EQ(d->width(), 3000);
+    // Numbers set by the program read back as set while the widget stays there...
+    d->move(5620, 1510, 3001, 2000);
+    EXPECT_EQ(d->widget()->geometry(), QRect(375, 101, 200, 133));
+    EXPECT_DOUBLE_EQ(d->left(), 5620);
+    EXPECT_DOUBLE_EQ(d->top(), 1510);
+    EXPECT_DOUBLE_EQ(d->width(), 3001);
+    // ...and come from the pixels once something else has moved or sized it.
+    d->widget()->move(10, 20);
+    d->Label1->setAutoSize(true);
+    d->Label1->setCaption(QStringLiteral("Delší popisek"));
+    EXPECT_DOUBLE_EQ(d->left(), 150);
+    EXPECT_DOUBLE_EQ(d->top(), 300);
+    EXPECT_DOUBLE_EQ(d->Label1->width(), d->Label1->widget()->width() * 15.0);
     EXPECT_DOUBLE_EQ(Screen::width(), 12000);
     EXPECT_DOUBLE_EQ(Screen::height(), 9000);
 }
