@@ -1,6 +1,7 @@
 // vesk: the recipe book.
 #include "navigation/Priprava.h"
 #include "recipe/PripravRecept.h"
+#include "recipe/frmIndex.h"
 #include "startup/basVesk.h"
 
 int main(int argc, char **argv)
@@ -8,5 +9,6 @@ int main(int argc, char **argv)
     // The screens of the later folders hand themselves to the start and the end.
     navigation::Registruj();
     RegistrujRecept();
+    RegistrujCileOdkazu();
     return basVesk::Run(argc, argv);
 }

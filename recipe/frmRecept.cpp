@@ -651,11 +651,10 @@ void frmRecept::imgBtnHlavni_Click(int Index)
 {
     switch (Index) {
     case 1: {
-        if (RtfPozn->tag() == QLatin1String("1") && rsRecepty && rsRecepty->edit()) {
-            rsRecepty->setField(QStringLiteral("Vlastni"), RtfPozn->textRtf() + QLatin1Char(' '));
-            rsRecepty->update();
-            RtfPozn->setTag(QString());
-        }
+        // Printed from the database, so a changed note is stored first; one that
+        // cannot be stored is reported and stays changed rather than silently lost.
+        if (RtfPozn->tag() == QLatin1String("1"))
+            UlozPoznamku(RtfPozn->textRtf() + QLatin1Char(' '));
         const int p = ZvolenePorce();
         if (p >= 0 && p <= 255)
             sousedni::frmPrintZobraz({ IDReceptu }, p, JednotkyKg, QString());

@@ -59,6 +59,8 @@ public:
     void imgKgLzice_Click();
     // False when a changed note could not be stored: the editor then stays open.
     bool cmdUloz_Click(int Index);
+    // Writes the note into the shown recipe; a failure is reported and the note stays changed.
+    bool UlozPoznamku(const QString &TextRtf);
     void RtfPozn_Change();
     void NastavKurzor();
     void PosunVyber(int smer);

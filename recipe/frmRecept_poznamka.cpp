@@ -10,26 +10,32 @@ void frmRecept::RtfPozn_Change()
         RtfPozn->setTag(QStringLiteral("1"));
 }
 
+bool frmRecept::UlozPoznamku(const QString &TextRtf)
+{
+    // The recordset binds the text as a value; nothing of the note reaches SQL text.
+    if (rsRecepty && rsRecepty->edit() && rsRecepty->setField(QStringLiteral("Vlastni"), TextRtf)
+        && rsRecepty->update()) {
+        RtfPozn->setTag(QString());
+        return true;
+    }
+    const QString duvod = rsRecepty ? rsRecepty->errorString() : QString();
+    if (rsRecepty)
+        rsRecepty->cancelUpdate();
+    basVesk::ZobrazZpravu(QStringLiteral("Poznámku se nepodařilo uložit.")
+            + (duvod.isEmpty() ? QString() : QStringLiteral("\n") + duvod),
+        48, false);
+    RtfPozn->setTag(QStringLiteral("1"));
+    return false;
+}
+
 bool frmRecept::cmdUloz_Click(int Index)
 {
-    if (Index == 0 && RtfPozn->tag() == QLatin1String("1")) {
-        // The recordset binds the text as a value; nothing of the note reaches SQL text.
-        const bool ulozeno = rsRecepty && rsRecepty->edit()
-            && rsRecepty->setField(QStringLiteral("Vlastni"), RtfPozn->textRtf()) && rsRecepty->update();
-        if (!ulozeno) {
-            const QString duvod = rsRecepty ? rsRecepty->errorString() : QString();
-            if (rsRecepty)
-                rsRecepty->cancelUpdate();
-            // A note that was not stored must not vanish: the editor stays open and changed.
-            basVesk::ZobrazZpravu(QStringLiteral("Poznámku se nepodařilo uložit.")
-                    + (duvod.isEmpty() ? QString() : QStringLiteral("\n") + duvod),
-                48, false);
-            EditPoznamky = true;
-            RtfPozn->setTag(QStringLiteral("1"));
-            RtfPozn->show();
-            RtfPozn->setFocus();
-            return false;
-        }
+    if (Index == 0 && RtfPozn->tag() == QLatin1String("1") && !UlozPoznamku(RtfPozn->textRtf())) {
+        // A note that was not stored must not vanish: the editor stays open and changed.
+        EditPoznamky = true;
+        RtfPozn->show();
+        RtfPozn->setFocus();
+        return false;
     }
     RtfPozn->setText(QString());
     RtfPozn->setTag(QString());

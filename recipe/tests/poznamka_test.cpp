@@ -187,13 +187,23 @@ TEST_F(PoznamkaTest, ANoteThatCannotBeStoredIsReportedAndStaysOpen)
     }
     EXPECT_EQ(f->AktTab, 7);
     EXPECT_TRUE(f->RtfPozn->isVisible());
+
+    // The print button stores a changed note first: a failure is reported, the note stays changed.
+    {
+        Odpovidac uzivatel;
+        f->imgBtnHlavni_Click(1);
+        ASSERT_EQ(uzivatel.zpravy.size(), 1);
+        EXPECT_TRUE(uzivatel.zpravy[0].startsWith(u"Poznámku se nepodařilo uložit."_s));
+    }
+    EXPECT_EQ(f->RtfPozn->tag(), u"1"_s);
+    EXPECT_FALSE(Vlastni(ReceptyFixture::S_Vsim).has_value());
+
     ASSERT_TRUE(basVesk::Databaze->execute(u"DROP TRIGGER zamek"_s));
     f->cmdUloz_Click(1);
 }
 
 // A note stored by the print button ends in a blank after its closing brace;
-// read back, the brace must not turn into text. Enable once the reader ends a
-// stored text at its closing brace.
+// read back, the brace must not turn into text.
 TEST_F(PoznamkaTest, NoteStoredByPrintComesBackWithoutItsBrace)
 {
     f->Zobraz(ReceptyFixture::S_Vsim);
