@@ -4,7 +4,6 @@
 // Screen::host()->grab().
 #pragma once
 
-#include <QObject>
 
 class QWidget;
 

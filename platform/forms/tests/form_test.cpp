@@ -260,6 +260,27 @@ TEST_F(FormLifetime, AnExceptionInAHandlerIsCaught)
     EXPECT_EQ(guardedFailures(), before + 1);
 }
 
+TEST_F(FormLifetime, GuardedCallablesKeepExceptionsOutOfTheEventLoop)
+{
+    frmZkouska *f = defaultInstance<frmZkouska>();
+    const int before = guardedFailures();
+    bool ran = false;
+    QTimer::singleShot(0, f, guarded("test timer", [&] {
+        ran = true;
+        throw std::runtime_error("broken timer");
+    }));
+    QObject::connect(f, &Control::keyPress, f, guarded("test key", [](int &keyAscii) {
+        keyAscii = 0;
+        throw 7;
+    }));
+    int key = 'a';
+    emit f->keyPress(key);
+    Screen::doEvents();
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(key, 0); // the reference reached the handler
+    EXPECT_EQ(guardedFailures(), before + 2);
+}
+
 TEST_F(FormLifetime, TheScreenPointerIsOneValueNotAStack)
 {
     Screen::setMousePointer(11);
