@@ -19,7 +19,7 @@ const std::vector<const char *> &suroviny()
         "Tolstolobik", "Treska", "Tuňák", "Tvaroh", "Tymián", "Úhoř", "Vejce", "Veka", "Vlašské ořechy",
         "Zakysaná smetana", "Žampiony", "Želatina", "Pivo", "Majonéza", "Jogurt bílý", "Sójová omáčka", "Zázvor",
         "Koriandr", "Limetka", "Med", "Pórek", "Kukuřice", "Těstoviny", "Toastový chléb", "Parmazán", "Kečup",
-        "Kyselé zelí", "Brusinky", "Worcesterová omáčka", "Kari koření",
+        "Kyselé zelí", "Brusinky", "Worcesterová omáčka", "Kari koření", "Voda", "Šafrán",
     };
     return table;
 }
@@ -177,7 +177,14 @@ const std::vector<HesloDef> &hesla()
         { 39, "kosticky", "Vykosťování", "Vytahání drobných kůstek z filetu pinzetou. Kůstky nahmatáme prsty proti směru vláken." },
         { 40, "sladkovodni", "Sladkovodní ryby", "Ryby z řek, rybníků a jezer: kapr, pstruh, štika, candát, sumec a další. Nejlépe chutnají od podzimu do jara." },
         { 41, "morske", "Mořské ryby", "Ryby z moří a oceánů, například losos, treska, tuňák nebo makrela. Jsou bohaté na jód a zdravé tuky." },
-        { 42, "cerstvost", "Čerstvost ryby", "Čerstvá ryba má jasné vypouklé oči, červené žábry, lesklou kůži a pevné maso. Voní vodou, ne rybinou." },
+        // Long enough to wrap over several lines of the term window.
+        { 42, "cerstvost", "Čerstvost ryby",
+          "Čerstvá ryba má jasné, vypouklé a průzračné oči, jasně červené a vlhké žábry bez slizu, lesklou kůži s pevně "
+          "přiléhajícími šupinami a pevné, pružné maso: důlek po stisknutí prstem se hned vyrovná. Voní vodou nebo mořem, "
+          "nikdy ne rybinou či čpavkem. U filetů hledíme na barvu a lesk; maso nesmí být na okrajích zaschlé, rozpadlé ani "
+          "lepkavé a nesmí pod ním stát kalná šťáva. Mražené ryby kupujeme tvrdě zmrazené, bez námrazy a bez tmavých skvrn, "
+          "které prozrazují opakované rozmrazení. Živou rybu zabíjíme až těsně před úpravou. I v lednici vydrží čerstvá ryba "
+          "nejvýše jeden až dva dny, nejlépe uložená na ledu a přikrytá." },
         { 43, "obraceni", "Obracení ryby", "Rybu na pánvi obracíme jen jednou, širokou obracečkou, aby se nerozpadla." },
         { 44, "pivni", "Pivní těstíčko", "Těstíčko z mouky, vajec a piva. Oxid uhličitý z piva ho při smažení nakypří, takže obal je lehký a křupavý." },
         { 45, "kren", "Křen", "Kořen křenu selského. Čerstvě nastrouhaný je velmi ostrý, proto ho strouháme až těsně před podáváním." },

@@ -1,5 +1,9 @@
 // The fifty recipes of the sample book. IDs 1 to 50 are also the photographs of
 // the photo grid, so every ID from 1 to 50 is here.
+// Some recipes carry the cases the recipe screen must get right, pinned by the
+// sample tests: amounts in every display rounding band (5, 41, 48), a list that
+// fills both columns (41), portions no button matches (48), no tools (49), and
+// a long title whose second half is one word (24).
 #include "sampledata/data.h"
 
 namespace sample {
@@ -109,21 +113,25 @@ const std::vector<ReceptDef> &recepty()
         { 5, "Rybí polévka", "Rybí polévka se zeleninou", 6, P::Polevka, U::Varena, 0xE0B070, V::Obe,
           "polevka", 2, 90, 1, Zima | Vanoce, C::Polevka, false,
           "Polévku uvaříte z hlav, kostí a ploutví, které zbudou při porcování sladkovodních i mořských ryb.",
-          "Z hlav a kostí uvařte [t:vyvar|rybí vývar] podle pomocného receptu a přeceďte ho.\n"
+          "Z hlav a kostí uvařte ve vodě [t:vyvar|rybí vývar] podle pomocného receptu, přidejte bobkový list a nové koření a vývar přeceďte.\n"
           "Mrkev, celer a petržel nakrájejte na kostičky a v polévce je vařte 15 minut doměkka.\n"
           "Z másla a mouky připravte světlou [t:jiska|jíšku], rozmíchejte ji v troše vývaru a polévku zahustěte.\n"
-          "Nakonec přidejte obrané maso z hlav, osolte, opepřete a vmíchejte nasekanou petrželku.",
+          "Nakonec přidejte obrané maso z hlav, špetku šafránu, osolte, opepřete a vmíchejte nasekanou petrželku.",
           "Polévku podávejte horkou s opečenými krutony ([f:1|pohled do talíře]).",
           "Vývar se nesmí vařit déle než půl hodiny, jinak zhořkne.",
           "K polévce víno nepodáváme; k následující rybě se hodí {b}Veltlínské zelené{/b}.",
           {
-              { "Rybí hlavy a kosti", nullptr, "g", 1000, nullptr, 0 },
+              { "Rybí hlavy a kosti", nullptr, "g", 1234, nullptr, 0 },
+              { "Voda", nullptr, "l", 2.25, "hrnek", 9 },
+              { "Bobkový list", nullptr, " ks ", 2, " ks ", 2 },
+              { "Nové koření", nullptr, nullptr, 0, " ks ", 5 },
               { "Mrkev", nullptr, "g", 150, " ks ", 2 },
               { "Celer", nullptr, "g", 100, " ks ", 0.25 },
               { "Petržel", "kořen", "g", 100, " ks ", 1 },
               { "Máslo", nullptr, "g", 50, "lžíce", 2 },
               { "Hladká mouka", nullptr, "g", 50, "lžíce", 3 },
               { "Petržel", "nať nasekaná", "g", 10, "svazek", 0.5 },
+              { "Šafrán", nullptr, "g", 0.05, "špetka", 1 },
               { "Sůl", "podle chuti", nullptr, 0, nullptr, 0 },
           },
           { "Hluboký hrnec", "Cedník", "Naběračka", "Kuchyňský nůž" },
@@ -537,9 +545,9 @@ const std::vector<ReceptDef> &recepty()
           { "Černá omáčka", "Houskový knedlík", "Rybí vývar" },
           "Recept po prababičce z Pardubic. Perník kupovat až týden před Vánoci." },
 
-        { 24, "Lín na slanině", "Lín pečený na slanině s cibulí", 4, P::CelaRyba, U::Pecena, 0x9A8A3A, V::Sladka,
+        { 24, "Lín na slanině", "Lín pečený na slanině s cibulí po třeboňsko-jindřichohradecko-novohradsko-rožmbersku", 4, P::CelaRyba, U::Pecena, 0x9A8A3A, V::Sladka,
           "ostatni", 2, 50, 3, Leto, C::Hlavni, false,
-          "Lín žije v bahnitých rybnících; slanina a cibule jeho chuť krásně doplní.",
+          "Lín žije v bahnitých rybnících; slanina a cibule jeho chuť krásně doplní. Takto se peče v rybníkářském kraji mezi Třeboní, Jindřichovým Hradcem, Novými Hrady a rybníkem Rožmberk.",
           "Líny spařte horkou vodou a nožem z nich seškrábejte sliz, pak je vykuchejte.\n"
           "Ryby osolte, zabalte do plátků slaniny a položte na vrstvu cibule v pekáči.\n"
           "Pečte 30 minut při 190\u00a0°C dokřupava.",
@@ -898,23 +906,65 @@ const std::vector<ReceptDef> &recepty()
           { "Rýže s hráškem" },
           nullptr },
 
-        { 41, "Kaviárové jednohubky", "Jednohubky s kaviárem a zakysanou smetanou", 10, P::Jikry, U::Studena, 0x303030, V::Specialita,
-          "speciality", 1, 20, 1, Vanoce, C::Predkrm, false,
-          "Jednohubky s [t:kaviar|kaviárem] jsou slavnostní předkrm.",
-          "Z veky vykrajujte kolečka a opečte je nasucho.\n"
-          "Na každé kolečko dejte lžičku zakysané smetany a navrch trochu kaviáru.\n"
-          "Ozdobte snítkou kopru.",
-          "Jednohubky podávejte na podnose ihned po přípravě.",
+        { 41, "Kaviárové jednohubky", "Slavnostní mísa jednohubek s kaviárem, uzeným lososem, úhořem a krevetami", 10, P::Jikry, U::Studena, 0x303030, V::Specialita,
+          "speciality", 2, 90, 2, Vanoce, C::Predkrm, false,
+          "Mísa jednohubek s [t:kaviar|kaviárem], uzenými rybami a krevetami je slavnostní předkrm i pohoštění pro návštěvu.",
+          "Z veky vykrajujte kolečka, toastový chléb a chléb nakrájejte na malé čtverce a trojúhelníky a opečte je nasucho.\n"
+          "Máslo utřete s trochou hořčice a tence jím potřete všechny kousky pečiva.\n"
+          "Kaviárové jednohubky: na kolečko veky dejte lžičku zakysané smetany a navrch kaviár.\n"
+          "Lososové jednohubky: tvaroh utřete s jogurtem, křenem a nasekaným koprem, nastříkejte ho na pečivo a přiložte plátek lososa.\n"
+          "Úhoře, makrelu, sledě a krevety pokládejte na lístek salátu a doplňte plátkem vejce, okurky, cibule nebo papriky. Smetanu ušlehejte s křenem a ozdobte jí úhoře.\n"
+          "Tuňáka a sardinky rozmačkejte s majonézou, citronovou šťávou a kapary, natřete na chléb a posypte sýrem a pažitkou.\n"
+          "Želatinu rozpusťte v teplé vodě a hotové jednohubky jí potřete ([t:aspik|aspikový lesk]), aby neoschly.",
+          "Jednohubky rozložte na podnos vyložený listy salátu a mezi ně dejte cherry rajčata, olivy a měsíčky citronu. Jak má hotová mísa vypadat, ukazuje [f:1|fotografie mísy].",
           "Kaviár nabírejte kostěnou nebo plastovou lžičkou, kov mu dává kovovou pachuť.",
-          "Ke kaviáru patří {b}Sekt brut{/b}.",
+          "Ke kaviáru patří {b}Sekt brut{/b}, k uzeným rybám {b}Ryzlink rýnský{/b}.",
           {
-              { "Kaviár", nullptr, "g", 50, " lžička ", 10 },
               { "Veka", nullptr, " ks ", 1, " ks ", 1 },
-              { "Zakysaná smetana", nullptr, "ml", 100, "lžíce", 6 },
-              { "Kopr", "čerstvý", "g", 5, "snítka", 10 },
+              { "Toastový chléb", nullptr, "g", 250, "plátek", 10 },
+              { "Chléb", nullptr, "g", 300, "plátek", 8 },
+              { "Máslo", "změklé", "g", 135, "lžíce", 7 },
+              { "Kaviár", nullptr, "g", 125, " lžička ", 25, "Kapří jikry" },
+              { "Zakysaná smetana", nullptr, "ml", 200, "lžíce", 12 },
+              { "Losos", "uzený", "g", 250, "plátek", 12, "Pstruh" },
+              { "Úhoř", "uzený", "g", 150, " ks ", 1 },
+              { "Makrela", "uzená", "g", 200, " ks ", 1 },
+              { "Krevety", "bez krunýře", "g", 200, " ks ", 30 },
+              { "Sleď", "solený", " ks ", 2, " ks ", 2 },
+              { "Tuňák", "konzerva", "g", 150, " ks ", 1 },
+              { "Sardinky", "konzerva", "g", 120, " ks ", 1 },
+              { "Vejce", "vařené", " ks ", 5, " ks ", 5 },
+              { "Majonéza", nullptr, "g", 100, "lžíce", 6 },
+              { "Křen", "nastrouhaný", "g", 12.5, "lžíce", 1 },
+              { "Smetana ke šlehání", nullptr, "ml", 100, "hrnek", 0.4 },
+              { "Tvaroh", nullptr, "g", 250, "hrnek", 1 },
+              { "Sýr eidam", "strouhaný", "g", 100, "hrst", 2 },
+              { "Jogurt bílý", nullptr, "ml", 150, "lžíce", 8 },
+              { "Hořčice", nullptr, "g", 15, " lžička ", 3 },
+              { "Worcesterová omáčka", nullptr, "ml", 5, " lžička ", 1 },
+              { "Citron", "šťáva", "ml", 30, "lžíce", 2 },
+              { "Citron", nullptr, " ks ", 2, " ks ", 2 },
+              { "Kopr", "čerstvý", "g", 15, "snítka", 20 },
+              { "Pažitka", "nadrobno", "g", 10, "svazek", 1 },
+              { "Petržel", "nať nasekaná", "g", 10, "svazek", 0.5 },
+              { "Cibule", "červená", "g", 100, " ks ", 1 },
+              { "Šalotka", nullptr, "g", 50, " ks ", 2 },
+              { "Okurka", "kyselá", " ks ", 4, " ks ", 4 },
+              { "Okurka", "salátová", " ks ", 1, " ks ", 1 },
+              { "Rajčata", "cherry", "g", 250, " ks ", 12 },
+              { "Paprika", "červená", "g", 150, " ks ", 1 },
+              { "Salát ledový", nullptr, " ks ", 1, " ks ", 1 },
+              { "Olivy", "černé", "g", 100, "hrst", 1 },
+              { "Olivy", "zelené", "g", 100, "hrst", 1 },
+              { "Kapary", nullptr, "g", 20, " lžička ", 2 },
+              { "Želatina", nullptr, "g", 9.96, " lžička ", 3 },
+              { "Voda", nullptr, "ml", 250, "hrnek", 1 },
+              { "Paprika sladká", "mletá", "kg", 0.006, " lžička ", 1 },
+              { "Pepř černý", "mletý", "kg", 0.004, "špetka", 3 },
+              { "Sůl", "podle chuti", nullptr, 0, nullptr, 0 },
           },
-          { "Vykrajovátko", "Podnos" },
-          { "Sekt brut" },
+          { "Vykrajovátko", "Podnos", "Kuchyňský nůž", "Prkénko", "Mísa", "Metla", "Štětec" },
+          { "Sekt brut", "Ryzlink rýnský" },
           {},
           nullptr },
 
@@ -1042,7 +1092,7 @@ const std::vector<ReceptDef> &recepty()
           {},
           nullptr },
 
-        { 48, "Treska s hořčicí", "Treska s hořčičnou omáčkou", 4, P::Filet, U::Varena, 0xF0EEE0, V::Morska,
+        { 48, "Treska s hořčicí", "Treska s hořčičnou omáčkou", 3, P::Filet, U::Varena, 0xF0EEE0, V::Morska,
           "treska", 1, 30, 2, CelyRok, C::Hlavni, false,
           "Jemná treska s výraznou hořčičnou omáčkou.",
           "Filety tresky [t:posirovani|pošírujte] v osolené vodě s citronem 8 minut.\n"
@@ -1052,9 +1102,15 @@ const std::vector<ReceptDef> &recepty()
           "Hrubozrnná hořčice dodá omáčce zajímavou strukturu.",
           "Doporučujeme {b}Ryzlink vlašský{/b}.",
           {
-              { "Treska", "filety", "g", 700, " ks ", 4 },
+              { "Treska", "filety", "g", 525, " ks ", 3 },
               { "Citron", nullptr, " ks ", 0.5, " ks ", 0.5 },
-              { "Sůl", nullptr, "g", 6, " lžička ", 1 },
+              { "Sůl", nullptr, "g", 4.5, " lžička ", 0.75 },
+              { "Máslo", nullptr, "g", 13.5, "lžíce", 1 },
+              { "Hladká mouka", nullptr, "g", 15, "lžíce", 1 },
+              { "Hořčice", "hrubá", "g", 30, "lžíce", 2 },
+              { "Smetana ke šlehání", nullptr, "ml", 99.5, "hrnek", 0.4, "Zakysaná smetana" },
+              { "Cukr", nullptr, "g", 1, " lžička ", 0.25 },
+              { "Pepř černý", "mletý", "g", 0.5, " lžička ", 0.125 },
           },
           { "Kastrol", "Obracečka" },
           { "Ryzlink vlašský" },
@@ -1080,7 +1136,7 @@ const std::vector<ReceptDef> &recepty()
               { "Olivový olej", nullptr, "ml", 40, "lžíce", 3 },
               { "Hořčice", nullptr, "g", 10, " lžička ", 2 },
           },
-          { "Mísa", "Kuchyňský nůž" },
+          {},
           { "Frankovka rosé" },
           {},
           nullptr },

@@ -64,6 +64,8 @@ public:
         for (int i = 0; i < params.size(); ++i) {
             if (params[i].typeId() == QMetaType::QString)
                 sqlite3_bind_text(st, i + 1, params[i].toString().toUtf8().constData(), -1, SQLITE_TRANSIENT);
+            else if (params[i].typeId() == QMetaType::Double)
+                sqlite3_bind_double(st, i + 1, params[i].toDouble());
             else
                 sqlite3_bind_int64(st, i + 1, params[i].toLongLong());
         }
@@ -409,6 +411,7 @@ TEST_F(SampleDisc, EveryRecipeFillsEverySection)
     const auto recipes = db().rows("SELECT ID, Nazev, DlouhyNazev, Porce, Recept, Uvod, Prezentace, Poznamka, vino "
                                    "FROM Recepty");
     ASSERT_GE(recipes.size(), 12u);
+    int bezNaradi = 0;
     for (const QVariantList &r : recipes) {
         const int id = r[0].toInt();
         SCOPED_TRACE(id);
@@ -417,9 +420,12 @@ TEST_F(SampleDisc, EveryRecipeFillsEverySection)
         EXPECT_GE(r[3].toInt(), 1);
         EXPECT_LE(r[3].toInt(), 255);
         EXPECT_GE(db().count("SELECT COUNT(*) FROM SpojSur WHERE ID_Receptu = ?", { id }), 3);
-        EXPECT_GE(db().count("SELECT COUNT(*) FROM SpojPomucky WHERE ID_Receptu = ?", { id }), 1);
+        if (db().count("SELECT COUNT(*) FROM SpojPomucky WHERE ID_Receptu = ?", { id }) < 1)
+            ++bezNaradi;
         EXPECT_GE(db().count("SELECT COUNT(*) FROM SpojVino WHERE ID_Receptu = ?", { id }), 1);
     }
+    // One recipe shows the empty tools section on purpose; the others all list tools.
+    EXPECT_LE(bezNaradi, 1);
     // Every link of the joining tables names a row; 0 is allowed only where it means none.
     const struct {
         const char *sql;
@@ -484,6 +490,54 @@ TEST_F(SampleDisc, SampleHoldsTheCasesTheScreensDistinguish)
         for (int k = 1; k <= 3; ++k)
             EXPECT_LE(m.captured(k).toInt(), 255);
     }
+}
+
+TEST_F(SampleDisc, SampleHoldsTheCasesOfTheShoppingListTitleAndTerms)
+{
+    // Amounts for the stored portions that land on each edge of the display rounding:
+    // nothing left at two decimals, hundredths, tenths with halves to even, whole
+    // numbers, tens.
+    const double amounts[] = { 0.004, 0.006, 0.05, 0.125, 0.25, 2.25, 9.96, 12.5, 13.5, 99.5, 125, 135, 1234 };
+    for (double a : amounts)
+        EXPECT_GE(db().count("SELECT COUNT(*) FROM SpojSur WHERE ABS(MnozstviKg - ?1) < 1e-9 AND ID_JdnKg > 0 "
+                             "OR ABS(MnozstviLzice - ?1) < 1e-9 AND ID_Jdnlzice > 0",
+                             { a }),
+                  1)
+            << "amount " << a;
+
+    const struct {
+        const char *what;
+        const char *sql;
+    } cases[] = {
+        { "recipe for portions that no portion button offers", "SELECT COUNT(*) FROM Recepty WHERE Porce = 3" },
+        { "line with a specification and an alternative",
+          "SELECT COUNT(*) FROM SpojSur WHERE ID_Upresneni > 0 AND ID_nahrSur > 0" },
+        { "line with a unit and amount in grams only",
+          "SELECT COUNT(*) FROM SpojSur WHERE ID_JdnKg > 0 AND MnozstviKg > 0 AND ID_Jdnlzice = 0 AND MnozstviLzice = 0" },
+        { "line with a unit and amount in spoons only",
+          "SELECT COUNT(*) FROM SpojSur WHERE ID_Jdnlzice > 0 AND MnozstviLzice > 0 AND ID_JdnKg = 0 AND MnozstviKg = 0" },
+        { "recipe whose list fills both columns",
+          "SELECT COUNT(*) FROM (SELECT ID_Receptu FROM SpojSur GROUP BY ID_Receptu "
+          "HAVING COUNT(*) + SUM(ID_nahrSur > 0) >= 44)" },
+        { "recipe without tools", "SELECT COUNT(*) FROM Recepty WHERE ID NOT IN (SELECT ID_Receptu FROM SpojPomucky)" },
+        { "two-line title with no blank at or after its middle",
+          "SELECT COUNT(*) FROM Recepty WHERE LENGTH(DlouhyNazev) > 80 AND INSTR(DlouhyNazev, ' ') > 0 "
+          "AND INSTR(SUBSTR(DlouhyNazev, LENGTH(DlouhyNazev) / 2), ' ') = 0" },
+        { "term that wraps over several lines", "SELECT COUNT(*) FROM IndexHesla WHERE ID < 500 AND LENGTH(Text) > 500" },
+    };
+    for (const auto &c : cases)
+        EXPECT_GE(db().count(c.sql), 1) << c.what;
+
+    // The long term is one a recipe text links to, so the window can be opened on it.
+    const auto dlouhe = db().rows("SELECT ID FROM IndexHesla WHERE ID < 500 AND LENGTH(Text) > 500");
+    ASSERT_FALSE(dlouhe.empty());
+    bool odkazovane = false;
+    for (const Stored &s : storedTexts()) {
+        QString problem;
+        for (const Link &l : linksOf(s.rtf.mid(readLayout(s.rtf).bodyStart), &problem))
+            odkazovane = odkazovane || (l.marker == '*' && l.number == dlouhe.front()[0].toInt());
+    }
+    EXPECT_TRUE(odkazovane) << "term " << dlouhe.front()[0].toInt();
 }
 
 // The rows of menu X by the first rule of the menu tree: X plus one character.
