@@ -319,16 +319,5 @@ void frmFotoBig::Skryj()
     if (rsRecepty)
         rsRecepty->close();
     rsRecepty.reset();
-    auto& zasobnik = basVesk::ZasobnikOken();
-    if (zasobnik.Horni() == this) {
-        basVesk::ZavriOkno(this);
-        return;
-    }
-    for (int i = zasobnik.Count(); i >= 1; --i) {
-        if (zasobnik.Item(i) == this) {
-            zasobnik.Remove(i);
-            break;
-        }
-    }
-    unload();
+    basVesk::ZavriOkno(this);
 }

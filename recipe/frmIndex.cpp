@@ -163,19 +163,7 @@ void frmIndex::Skryj()
         return;
     m_zavreno = true;
     hide();
-    auto& zasobnik = basVesk::ZasobnikOken();
-    if (zasobnik.Horni() == this) {
-        basVesk::ZavriOkno(this);
-        return;
-    }
-    // Something else is on top: take out only this window's own entry.
-    for (int i = zasobnik.Count(); i >= 1; --i) {
-        if (zasobnik.Item(i) == this) {
-            zasobnik.Remove(i);
-            break;
-        }
-    }
-    unload();
+    basVesk::ZavriOkno(this);
 }
 
 void frmIndex::onDeactivate()

@@ -25,7 +25,7 @@ enum class Chod { Predkrm, Polevka, Hlavni, Studena };
 
 enum Obdobi { Jaro = 1, Leto = 2, Podzim = 4, Zima = 8, Vanoce = 16, CelyRok = 15 };
 
-// One ingredient line: the ingredient, an optional specification, the amount in
+// One ingredient line: the ingredient, an optional detail, the amount in
 // the gram system and in the spoon system (a null unit is none), an alternative.
 struct RadekSuroviny {
     const char *surovina;

@@ -224,7 +224,7 @@ private:
         db.exec(readSchema().vesk);
 
         const Katalog suroviny("ingredient", sample::suroviny());
-        const Katalog upresneni("specification", sample::upresneni());
+        const Katalog upresneni("detail", sample::upresneni());
         const Katalog jednotky("unit", sample::jednotky());
         const Katalog pomucky("tool", sample::pomucky());
         const Katalog vina("wine", sample::vina());

@@ -67,6 +67,18 @@ void OtevriOkno(Form *Okno, int16_t Ponechat)
 void ZavriOkno(Form *Okno)
 {
     Zasobnik &z = ZasobnikOken();
+    if (Okno && z.Horni() != Okno) {
+        // Something else came on top meanwhile: take out only this window's own
+        // entry and leave the windows above it as they are.
+        for (int i = z.Count(); i >= 1; --i) {
+            if (z.Item(i) == Okno) {
+                z.Remove(i);
+                break;
+            }
+        }
+        Okno->unload();
+        return;
+    }
     z.Remove(z.Count());
     Form *T = z.Horni();
     if (T)

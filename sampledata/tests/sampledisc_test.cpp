@@ -459,7 +459,7 @@ TEST_F(SampleDisc, SampleHoldsTheCasesTheScreensDistinguish)
           "SELECT COUNT(*) FROM (SELECT ID_Receptu FROM SpojOdkazy GROUP BY ID_Receptu HAVING COUNT(*) >= 3)", 1 },
         { "recipe with a personal note", "SELECT COUNT(*) FROM Recepty WHERE Vlastni IS NOT NULL", 1 },
         { "recipe never given a note", "SELECT COUNT(*) FROM Recepty WHERE Vlastni IS NULL", 1 },
-        { "line with a specification", "SELECT COUNT(*) FROM SpojSur WHERE ID_Upresneni > 0", 1 },
+        { "line with a detail", "SELECT COUNT(*) FROM SpojSur WHERE ID_Upresneni > 0", 1 },
         { "line with an alternative", "SELECT COUNT(*) FROM SpojSur WHERE ID_nahrSur > 0", 1 },
         { "line without amount or unit", "SELECT COUNT(*) FROM SpojSur WHERE MnozstviKg = 0 AND ID_JdnKg = 0", 1 },
         { "line in grams and in spoons",
@@ -510,7 +510,7 @@ TEST_F(SampleDisc, SampleHoldsTheCasesOfTheShoppingListTitleAndTerms)
         const char *sql;
     } cases[] = {
         { "recipe for portions that no portion button offers", "SELECT COUNT(*) FROM Recepty WHERE Porce = 3" },
-        { "line with a specification and an alternative",
+        { "line with a detail and an alternative",
           "SELECT COUNT(*) FROM SpojSur WHERE ID_Upresneni > 0 AND ID_nahrSur > 0" },
         { "line with a unit and amount in grams only",
           "SELECT COUNT(*) FROM SpojSur WHERE ID_JdnKg > 0 AND MnozstviKg > 0 AND ID_Jdnlzice = 0 AND MnozstviLzice = 0" },

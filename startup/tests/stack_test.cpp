@@ -153,4 +153,20 @@ TEST_F(ZasobnikTest, ADeletedWindowLeavesAnEmptyItem)
     EXPECT_EQ(ZasobnikOken().Count(), 1);
 }
 
+TEST_F(ZasobnikTest, ClosingAPopUpUnderAnotherTakesOutOnlyItsOwnEntry)
+{
+    otevri("frmHlavni");
+    auto *popup = new Obrazovka("frmIndex");
+    QPointer<Obrazovka> hlidac(popup);
+    OtevriOkno(popup, 0);
+    Obrazovka *nahore = otevri("frmVideo");
+
+    ZavriOkno(popup);
+    smazOdlozene();
+    EXPECT_TRUE(hlidac.isNull());
+    ASSERT_EQ(ZasobnikOken().Count(), 2);
+    EXPECT_EQ(ZasobnikOken().Horni(), nahore);
+    EXPECT_TRUE(nahore->isVisible());
+}
+
 }
