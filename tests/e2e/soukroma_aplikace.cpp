@@ -1,0 +1,215 @@
+#include "tests/e2e/soukroma_aplikace.h"
+
+#include "platform/dao/database.h"
+#include "platform/forms/form.h"
+#include "platform/forms/screen.h"
+#include "platform/mci/backend.h"
+#include "platform/system/display.h"
+#include "platform/system/inifile.h"
+#include "platform/system/machine.h"
+#include "recipe/odkazy_cile.h"
+#include "recipe/sousedni_sluzby.h"
+#include "startup/Obrazovky.h"
+#include "startup/basStart.h"
+#include "startup/basVesk.h"
+#include "tests/testpaths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace e2e {
+
+namespace {
+
+bool jeVideo(const QString &soubor)
+{
+    return soubor.endsWith(QStringLiteral(".avi"), Qt::CaseInsensitive);
+}
+
+}
+
+Prehravac::Prehravac(QStringList *log, std::function<void(const QString &)> poOtevreni)
+    : m_log(log), m_poOtevreni(std::move(poOtevreni))
+{
+}
+
+bool Prehravac::open(const QString &path, QWidget *display, QString *error)
+{
+    m_soubor = QFileInfo(path).fileName();
+    *m_log << (jeVideo(m_soubor) ? QStringLiteral("video") : QStringLiteral("sound")) + QStringLiteral(": open ")
+            + m_soubor;
+    const bool ok = FakeBackend::open(path, display, error);
+    if (ok && m_poOtevreni)
+        m_poOtevreni(m_soubor);
+    return ok;
+}
+
+bool Prehravac::play(QString *error)
+{
+    *m_log << (jeVideo(m_soubor) ? QStringLiteral("video") : QStringLiteral("sound")) + QStringLiteral(": play");
+    const bool ok = FakeBackend::play(error);
+    // Queued: the program starts waiting for the end only after play returns.
+    if (ok && jeVideo(m_soubor))
+        QTimer::singleShot(0, this, [this] {
+            if (isPlaying())
+                finish();
+        });
+    return ok;
+}
+
+void Prehravac::pause()
+{
+    *m_log << (jeVideo(m_soubor) ? QStringLiteral("video") : QStringLiteral("sound")) + QStringLiteral(": pause");
+    FakeBackend::pause();
+}
+
+void Prehravac::close()
+{
+    *m_log << (jeVideo(m_soubor) ? QStringLiteral("video") : QStringLiteral("sound")) + QStringLiteral(": close");
+    FakeBackend::close();
+}
+
+SoukromaAplikace::SoukromaAplikace() : m_runtime(qgetenv("XDG_RUNTIME_DIR"))
+{
+    const QDir vzor(testpaths::appDir());
+    if (!m_dir.isValid())
+        return;
+    for (const char *soubor : { "Vesk.drc", "ZUr.bj" }) {
+        const QString jmeno = QString::fromLatin1(soubor);
+        if (!QFile::copy(vzor.filePath(jmeno), cesta(jmeno))) {
+            ADD_FAILURE() << "cannot copy " << vzor.filePath(jmeno).toStdString() << ": build the sample data first";
+            return;
+        }
+        QFile::setPermissions(cesta(jmeno), QFile::ReadOwner | QFile::WriteOwner);
+    }
+    // The disc is only read: the copy's D: is the sample disc itself.
+    QFile ini(cesta(QStringLiteral("vesk.ini")));
+    if (!ini.open(QIODevice::WriteOnly))
+        return;
+    ini.write(QStringLiteral("[Drives]\nD=%1\n\n[CDROM]\nDrives=D\n").arg(vzor.filePath(QStringLiteral("disc"))).toUtf8());
+    ini.close();
+    platform::system::setUpMachine(cesta(), platform::system::IniFile::load(ini.fileName()), {});
+    if (!hookwt_twin::installInto(cesta()))
+        return;
+
+    // The single-instance lock of this run lives in the private folder.
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(cesta()));
+    // A monitor of exactly the designed size with small fonts: no display question.
+    platform::system::setDisplayForTesting(QSize(800, 600), 15);
+
+    platform::mci::setBackendFactory([this]() -> std::unique_ptr<platform::mci::MediaBackend> {
+        return std::make_unique<Prehravac>(&prehravani, [this](const QString &soubor) {
+            if (priOtevreni)
+                priOtevreni(soubor);
+        });
+    });
+
+    basVesk::StartDotazy &d = basVesk::Dotazy();
+    d.InputBox = [this](const QString &prompt) {
+        systemoveDotazy << QStringLiteral("input|") + prompt;
+        return QString();
+    };
+    d.MsgBox = [this](const QString &prompt, int buttons) {
+        systemoveDotazy << QStringLiteral("%1|%2").arg(prompt).arg(buttons);
+        return 6;
+    };
+    d.Beep = [this] { ++pipnuti; };
+    d.Konec = [this] {
+        ++konec;
+        if (priKonci)
+            priKonci();
+    };
+    // The program's own message box (ZobrazZpravu) stays real: the user answers it.
+    m_ok = true;
+}
+
+SoukromaAplikace::~SoukromaAplikace()
+{
+    for (platform::forms::Form *f : platform::forms::loadedForms())
+        f->unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    basVesk::ZasobnikOken().Clear();
+    basVesk::Databaze.reset();
+    basVesk::Obrazovky() = {};
+    CileOdkazu::Registrovane() = {};
+    sousedni::Registrovane() = {};
+    basVesk::ObnovDotazy();
+    platform::mci::setBackendFactory({});
+    platform::system::restoreDisplay();
+    platform::system::setDisplayForTesting(std::nullopt);
+    platform::system::setUpMachine(QCoreApplication::applicationDirPath());
+    platform::forms::Screen::setMousePointer(0);
+    basVesk::Nastaveni = {};
+    basVesk::PuvodniRozliseni.clear();
+    basVesk::RezimS = false;
+    basVesk::CestaAplikace.clear();
+    basVesk::CestaMedia.clear();
+    if (m_runtime.isEmpty())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", m_runtime);
+}
+
+QString SoukromaAplikace::cesta(const QString &relativni) const
+{
+    return relativni.isEmpty() ? m_dir.path() : m_dir.filePath(relativni);
+}
+
+QVariantList SoukromaAplikace::sloupec(const QString &dotaz) const
+{
+    QVariantList vysledek;
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(cesta(QStringLiteral("Vesk.drc"))).constData(), &db, SQLITE_OPEN_READONLY,
+                        nullptr)
+        != SQLITE_OK) {
+        ADD_FAILURE() << sqlite3_errmsg(db);
+        sqlite3_close(db);
+        return vysledek;
+    }
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(db, dotaz.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
+        ADD_FAILURE() << sqlite3_errmsg(db) << " in " << dotaz.toStdString();
+    } else {
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            switch (sqlite3_column_type(st, 0)) {
+            case SQLITE_NULL:
+                vysledek << QVariant();
+                break;
+            case SQLITE_INTEGER:
+                vysledek << QVariant(qlonglong(sqlite3_column_int64(st, 0)));
+                break;
+            default:
+                vysledek << QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0))));
+                break;
+            }
+        }
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return vysledek;
+}
+
+QVariant SoukromaAplikace::hodnota(const QString &dotaz) const
+{
+    return sloupec(dotaz).value(0);
+}
+
+QString SlozkaSnimku()
+{
+    return QStringLiteral("/tmp/e2e");
+}
+
+void Snimek(const QString &jmeno)
+{
+    QDir().mkpath(SlozkaSnimku());
+    const QString soubor = SlozkaSnimku() + u'/' + jmeno + QStringLiteral(".png");
+    EXPECT_TRUE(platform::forms::Screen::host()->grab().save(soubor)) << soubor.toStdString();
+}
+
+}

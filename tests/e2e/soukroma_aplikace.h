@@ -1,0 +1,88 @@
+// The program as a user starts it, but on a private copy of the sample
+// application folder: its databases copied, drive D: on the sample disc, the
+// announcement twin beside them, players that end every video at once, the
+// questions of the start and the end scripted, and the exit replaced.
+#pragma once
+
+#include "platform/mci/fakebackend.h"
+#include "tests/hookwt_twin/hookwt_twin.h"
+
+#include <QByteArray>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <ostream>
+
+// Readable texts in test failures.
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+inline void PrintTo(const QStringList &l, std::ostream *os)
+{
+    *os << '{';
+    for (const QString &s : l)
+        *os << " \"" << s.toStdString() << '"';
+    *os << " }";
+}
+
+namespace e2e {
+
+// A player that plays nothing: a video ends as soon as it starts, a sound
+// plays until it is stopped. Every call goes to the shared log.
+class Prehravac : public platform::mci::FakeBackend {
+public:
+    Prehravac(QStringList *log, std::function<void(const QString &soubor)> poOtevreni);
+    bool open(const QString &path, QWidget *display, QString *error) override;
+    bool play(QString *error) override;
+    void pause() override;
+    void close() override;
+
+private:
+    QStringList *m_log;
+    std::function<void(const QString &)> m_poOtevreni;
+    QString m_soubor;
+};
+
+class SoukromaAplikace {
+public:
+    SoukromaAplikace();
+    ~SoukromaAplikace();
+    SoukromaAplikace(const SoukromaAplikace &) = delete;
+    SoukromaAplikace &operator=(const SoukromaAplikace &) = delete;
+
+    bool ok() const { return m_ok; }
+    QString cesta(const QString &relativni = QString()) const;
+
+    // A value read straight from the copied Vesk.drc, past the program's own layer.
+    QVariant hodnota(const QString &dotaz) const;
+    QVariantList sloupec(const QString &dotaz) const;
+
+    // Players: "video: open UVOD.AVI", "sound: play", ... in order.
+    QStringList prehravani;
+    // Runs when a player opens a file (its file name), before it plays.
+    std::function<void(const QString &soubor)> priOtevreni;
+
+    // What the start and the end asked besides the program's own message box.
+    QStringList systemoveDotazy;
+    int pipnuti = 0;
+    int konec = 0;
+    // Runs when the program ends, at the moment it would leave the process.
+    std::function<void()> priKonci;
+
+    hookwt_twin::Recording oznameni;
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_runtime;
+    bool m_ok = false;
+};
+
+// The host screen as the user sees it, saved as /tmp/e2e/<jmeno>.png.
+void Snimek(const QString &jmeno);
+QString SlozkaSnimku();
+
+}
