@@ -3,12 +3,10 @@
 #include "navigation/Priprava.h"
 #include "platform/dao/database.h"
 #include "platform/forms/screen.h"
-#include "platform/mci/control.h"
 #include "platform/richtext/richtextbox.h"
 #include "recipe/OdkazoveStitky.h"
 #include "recipe/PripravRecept.h"
 #include "recipe/frmDialog.h"
-#include "recipe/frmFotoBig.h"
 #include "recipe/frmIndex.h"
 #include "recipe/frmRecept.h"
 #include "startup/basStart.h"
@@ -17,9 +15,11 @@
 #include "tests/e2e/soukroma_aplikace.h"
 #include "tests/e2e/uzivatel.h"
 
+#include <QImage>
 #include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace platform::forms;
@@ -30,9 +30,9 @@ namespace {
 
 const QString kOtazkaKonce = u"Chcete ukončit program?  "_s;
 
-Form *Nacteny(const QString &jmeno)
+Form* Nacteny(const QString& jmeno)
 {
-    for (Form *f : loadedForms())
+    for (Form* f : loadedForms())
         if (f->name() == jmeno)
             return f;
     return nullptr;
@@ -41,7 +41,7 @@ Form *Nacteny(const QString &jmeno)
 // File names as the disc happens to spell them: the program's paths ignore case.
 QStringList Mala(QStringList l)
 {
-    for (QString &s : l)
+    for (QString& s : l)
         s = s.toLower();
     return l;
 }
@@ -53,11 +53,11 @@ int Hloubka()
 
 QString Vrchni()
 {
-    Form *f = basVesk::ZasobnikOken().Horni();
+    Form* f = basVesk::ZasobnikOken().Horni();
     return f ? f->name() : QString();
 }
 
-QString JakoText(const QString &rtf)
+QString JakoText(const QString& rtf)
 {
     platform::richtext::RichTextBox box(nullptr);
     box.setTextRtf(rtf);
@@ -69,12 +69,14 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(app.ok());
-        app.priOtevreni = [](const QString &soubor) {
+        app.priOtevreni = [this](const QString& soubor) {
             // The loading and the closing screens, as they stand when their video opens.
-            if (soubor.compare(u"UVOD.AVI"_s, Qt::CaseInsensitive) == 0)
+            if (soubor.compare(u"UVOD.AVI"_s, Qt::CaseInsensitive) == 0) {
                 Snimek(u"01-nacitani"_s);
-            else if (soubor.compare(u"zaver.AVI"_s, Qt::CaseInsensitive) == 0)
+                nacitani = Screen::host()->grab().toImage();
+            } else if (soubor.compare(u"zaver.AVI"_s, Qt::CaseInsensitive) == 0) {
                 Snimek(u"90-zaver"_s);
+            }
         };
 
         // The program's own registration before it runs.
@@ -86,18 +88,18 @@ protected:
     }
 
     // Esc on the main screen, answered with `odpoved`; the question's text back.
-    QString EscNaHlavni(const QString &odpoved, const QString &snimek)
+    QString EscNaHlavni(const QString& odpoved, const QString& snimek)
     {
         QString otazka;
-        Uzivatel u({ { u"frmMessage"_s, [&](Form *m) {
-                          otazka = static_cast<frmMessage *>(m)->Label1->caption();
+        Uzivatel u({ { u"frmMessage"_s, [&](Form* m) {
+                          otazka = static_cast<frmMessage*>(m)->Label1->caption();
                           Snimek(snimek);
-                          CommandButton *b = TlacitkoZpravy(m, odpoved);
+                          CommandButton* b = TlacitkoZpravy(m, odpoved);
                           EXPECT_NE(b, nullptr) << odpoved.toStdString();
                           if (b)
                               KlikPozdeji(b);
                       } } });
-        Form *hlavni = Nacteny(u"frmHlavni"_s);
+        Form* hlavni = Nacteny(u"frmHlavni"_s);
         if (!hlavni) {
             ADD_FAILURE() << "no main screen";
             return otazka;
@@ -108,7 +110,17 @@ protected:
     }
 
     SoukromaAplikace app;
+    QImage nacitani; // the loading screen as the intro opened
 };
+
+int Barvy(const QImage& obraz, const QRect& kde, const std::function<bool(QRgb)>& jaka)
+{
+    int n = 0;
+    for (int y = kde.top(); y <= kde.bottom(); ++y)
+        for (int x = kde.left(); x <= kde.right(); ++x)
+            n += jaka(obraz.pixel(x, y)) ? 1 : 0;
+    return n;
+}
 
 TEST_F(Program, StartsToTheMainScreenAndEndsOnlyWhenTheUserSaysAno)
 {
@@ -120,17 +132,25 @@ TEST_F(Program, StartsToTheMainScreenAndEndsOnlyWhenTheUserSaysAno)
     EXPECT_EQ(app.pipnuti, 0);
     Snimek(u"02-hlavni"_s);
 
+    // The loading screen had its title in dark red over black; the main screen has its picture.
+    ASSERT_FALSE(nacitani.isNull());
+    EXPECT_GT(Barvy(nacitani, QRect(0, 0, 800, 100), [](QRgb c) { return c == qRgb(192, 0, 0); }), 200);
+    const QImage hlavni = Screen::host()->grab().toImage();
+    EXPECT_LT(Barvy(hlavni, hlavni.rect(), [](QRgb c) { return qGray(c) < 10; }), 800 * 600 / 10);
+
     // The sound settings are the rows of Nastav, in key order.
     const QVariantList nastav = app.sloupec(u"SELECT hodnota FROM Nastav ORDER BY ID"_s);
     ASSERT_EQ(nastav.size(), 5);
     for (int i = 1; i <= 5; ++i)
         EXPECT_EQ(basVesk::Nastaveni[i], nastav[i - 1].toInt() != 0) << i;
 
-    // The intro played to its end; the music started on the main screen; the intro closed with the loading screen.
+    // The intro played to its end; the music started on the main screen; the intro closed with the loading
+    // screen.
     const bool hudba = basVesk::Nastaveni[2];
     QStringList start { u"video: open uvod.avi"_s, u"video: play"_s };
     if (hudba)
-        start << (basVesk::Nastaveni[5] ? u"sound: open vina.wav"_s : u"sound: open hudba.wav"_s) << u"sound: play"_s;
+        start << (basVesk::Nastaveni[5] ? u"sound: open vina.wav"_s : u"sound: open hudba.wav"_s)
+              << u"sound: play"_s;
     start << u"video: close"_s;
     EXPECT_EQ(Mala(app.prehravani), start);
 
@@ -143,8 +163,12 @@ TEST_F(Program, StartsToTheMainScreenAndEndsOnlyWhenTheUserSaysAno)
     ASSERT_TRUE(basVesk::Databaze);
     EXPECT_TRUE(basVesk::Databaze->isOpen());
     EXPECT_EQ(app.prehravani, predtim);
+    EXPECT_TRUE(Nacteny(u"frmHlavni"_s) && Nacteny(u"frmHlavni"_s)->isEnabled());
+    EXPECT_FALSE(Nacteny(u"frmMessage"_s));
+    EXPECT_EQ(app.oznameni.texts(), QStringList { kOtazkaKonce });
 
-    // "Ano": the music stops, the closing video plays, every window goes and the database closes before the exit.
+    // "Ano": the music stops, the closing video plays, every window goes and the database closes before the
+    // exit.
     bool vseZavreno = false;
     app.priKonci = [&] { vseZavreno = loadedForms().isEmpty() && !basVesk::Databaze; };
     EXPECT_EQ(EscNaHlavni(u"Ano"_s, u"04-otazka-konce-ano"_s), kOtazkaKonce);
@@ -162,13 +186,13 @@ TEST_F(Program, StartsToTheMainScreenAndEndsOnlyWhenTheUserSaysAno)
 
 // What the user sees of the recipe screen's own controls in a section.
 struct Viditelne {
-    int moznosti = 0;       // auxiliary-recipe options
-    bool porce = false;     // the five portion buttons and the units button
-    bool poznamka = false;  // the note editor with its two buttons
-    int pojmy = 0, fotky = 0, videa = 0;  // link labels
+    int moznosti = 0; // auxiliary-recipe options
+    bool porce = false; // the five portion buttons and the units button
+    bool poznamka = false; // the note editor with its two buttons
+    int pojmy = 0, fotky = 0, videa = 0; // link labels
 };
 
-Viditelne CoJeVidet(const frmRecept *f)
+Viditelne CoJeVidet(const frmRecept* f)
 {
     Viditelne v;
     for (int i : f->optOdkaz->indexes())
@@ -181,9 +205,10 @@ Viditelne CoJeVidet(const frmRecept *f)
     }
     EXPECT_TRUE(vsechny || zadna) << "some portion buttons only";
     v.porce = vsechny;
-    v.poznamka = f->RtfPozn->isVisible() && f->cmdUloz->item(0)->isVisible() && f->cmdUloz->item(1)->isVisible();
+    v.poznamka
+        = f->RtfPozn->isVisible() && f->cmdUloz->item(0)->isVisible() && f->cmdUloz->item(1)->isVisible();
     EXPECT_EQ(f->RtfPozn->isVisible(), v.poznamka) << "the editor without its buttons";
-    const auto pocet = [](ControlArray<Label> *pole) {
+    const auto pocet = [](ControlArray<Label>* pole) {
         int n = 0;
         for (int i : pole->indexes())
             n += i != pole->lBound() && pole->item(i)->isVisible() ? 1 : 0;
@@ -196,32 +221,29 @@ Viditelne CoJeVidet(const frmRecept *f)
 }
 
 // Links written in a stored text: "*12word*" a term, "#3word#" a photo, "@5word@" a video.
-int Odkazu(const QString &rtf, QChar znak)
+int Odkazu(const QString& rtf, QChar znak)
 {
     const QString z = QRegularExpression::escape(QString(znak));
     const QRegularExpression re(u"(?<!\\\\)"_s + z + u"\\d+[^"_s + z + u"]*"_s + z);
     return int(rtf.count(re));
 }
 
-int Tmavych(const QImage &obraz, const QRect &kde)
+int Tmavych(const QImage& obraz, const QRect& kde)
 {
-    int n = 0;
-    for (int y = kde.top(); y <= kde.bottom(); ++y)
-        for (int x = kde.left(); x <= kde.right(); ++x)
-            n += qGray(obraz.pixel(x, y)) < 80 ? 1 : 0;
-    return n;
+    return Barvy(obraz, kde, [](QRgb c) { return qGray(c) < 80; });
 }
 
 TEST_F(Program, ARecipeWalkedThroughAsAUserWould)
 {
     const int id = 1;
-    const auto pole = [&](const char *sloupec) {
-        return app.hodnota(u"SELECT %1 FROM Recepty WHERE ID = %2"_s.arg(QLatin1String(sloupec)).arg(id)).toString();
+    const auto pole = [&](const char* sloupec) {
+        return app.hodnota(u"SELECT %1 FROM Recepty WHERE ID = %2"_s.arg(QLatin1String(sloupec)).arg(id))
+            .toString();
     };
     const QImage predtim = Screen::host()->grab().toImage();
 
     // The lists open a recipe like this.
-    frmRecept *f = defaultInstance<frmRecept>();
+    frmRecept* f = defaultInstance<frmRecept>();
     f->Zobraz(id);
     QCoreApplication::processEvents();
     ASSERT_EQ(Hloubka(), 2);
@@ -232,36 +254,35 @@ TEST_F(Program, ARecipeWalkedThroughAsAUserWould)
     // The title in its light colour above the content box, where the main screen had none.
     const QImage obraz = Screen::host()->grab().toImage();
     const QRect pasTitulku(0, 0, 680, 60);
-    int svetlych = 0;
-    for (int y = pasTitulku.top(); y <= pasTitulku.bottom(); ++y)
-        for (int x = pasTitulku.left(); x <= pasTitulku.right(); ++x)
-            svetlych += obraz.pixel(x, y) == qRgb(225, 225, 125) ? 1 : 0;
-    EXPECT_GT(svetlych, 200);
+    EXPECT_GT(Barvy(obraz, pasTitulku, [](QRgb c) { return c == qRgb(225, 225, 125); }), 200);
     EXPECT_NE(obraz.copy(pasTitulku), predtim.copy(pasTitulku));
 
     const QString postup = pole("Recept");
     const QString servis = pole("Uvod") + pole("Prezentace") + pole("Poznamka");
     const QString vino = pole("vino");
-    const int moznosti = app.hodnota(u"SELECT COUNT(*) FROM SpojOdkazy WHERE ID_Receptu = %1"_s.arg(id)).toInt();
+    const int moznosti
+        = app.hodnota(u"SELECT COUNT(*) FROM SpojOdkazy WHERE ID_Receptu = %1"_s.arg(id)).toInt();
     ASSERT_GT(moznosti, 0);
     ASSERT_GT(Odkazu(postup, u'*'), 0);
     ASSERT_GT(Odkazu(postup, u'#'), 0);
 
     // The auxiliary recipe shown is the chosen option's; its text comes from the database copy by that title.
     const auto pomocny = [&] {
-        const OptionButton *o = f->optOdkaz->item(f->AktOdkaz);
+        const OptionButton* o = f->optOdkaz->item(f->AktOdkaz);
         QString titul = o ? o->caption() : QString();
-        return app.hodnota(u"SELECT Text FROM Odkazy WHERE trim(Polozka) = '%1'"_s.arg(titul.replace(u'\'', u"''"_s)))
+        return app
+            .hodnota(
+                u"SELECT Text FROM Odkazy WHERE trim(Polozka) = '%1'"_s.arg(titul.replace(u'\'', u"''"_s)))
             .toString();
     };
     const auto zadny = [] { return QString(); };
     struct Sekce {
         Qt::Key pismeno;
         int tab;
-        const char *tip;  // what the announcement library is told
-        std::function<QString()> texty;  // the stored texts drawn, for their links
-        Viditelne vidim;  // besides the link labels
-        const char *snimek;
+        const char* tip; // what the announcement library is told
+        std::function<QString()> texty; // the stored texts drawn, for their links
+        Viditelne vidim; // besides the link labels
+        const char* snimek;
     };
     const Sekce sekce[] = {
         { Qt::Key_F, 0, " Fotografie ", zadny, {}, "11-foto" },
@@ -273,24 +294,27 @@ TEST_F(Program, ARecipeWalkedThroughAsAUserWould)
         { Qt::Key_N, 6, " Potřebné nářadí ", zadny, {}, "17-naradi" },
         { Qt::Key_P, 7, " Vlastní poznámka ", zadny, { .poznamka = true }, "18-poznamka" },
     };
-    for (const Sekce &s : sekce) {
+    for (const Sekce& s : sekce) {
         SCOPED_TRACE(s.snimek);
         const qsizetype oznameno = app.oznameni.texts().size();
         QTest::keyClick(f->widget(), s.pismeno);
         QTest::keyClick(f->widget(), Qt::Key_Return);
         QCoreApplication::processEvents();
         EXPECT_EQ(f->AktTab, s.tab);
-        EXPECT_EQ(f->lblIkona->item(s.tab)->foreColor(), 0);  // the shown section's caption in black
+        EXPECT_EQ(f->lblIkona->item(s.tab)->foreColor(), 0); // the shown section's caption in black
         EXPECT_EQ(app.oznameni.texts().mid(oznameno),
-                  (QStringList { QString::fromUtf8(s.tip), QString::fromUtf8(s.tip) }));  // the letter, then Enter
+            (QStringList { QString::fromUtf8(s.tip), QString::fromUtf8(s.tip) })); // the letter, then Enter
         const Viditelne v = CoJeVidet(f);
         EXPECT_EQ(v.moznosti, s.vidim.moznosti);
         EXPECT_EQ(v.porce, s.vidim.porce);
         EXPECT_EQ(v.poznamka, s.vidim.poznamka);
         const QString texty = s.texty();
-        const struct { int videno; QChar znak; const char *druh; } odkazy[] = {
-            { v.pojmy, u'*', "terms" }, { v.fotky, u'#', "photos" }, { v.videa, u'@', "videos" } };
-        for (const auto &o : odkazy) {
+        const struct {
+            int videno;
+            QChar znak;
+            const char* druh;
+        } odkazy[] = { { v.pojmy, u'*', "terms" }, { v.fotky, u'#', "photos" }, { v.videa, u'@', "videos" } };
+        for (const auto& o : odkazy) {
             // A link may wrap onto a second line and get a label there too.
             const int psano = Odkazu(texty, o.znak);
             EXPECT_GE(o.videno, psano) << o.druh;
@@ -298,7 +322,118 @@ TEST_F(Program, ARecipeWalkedThroughAsAUserWould)
         }
         Snimek(QString::fromLatin1(s.snimek));
     }
+
+    // The note: the stored one is in the editor; the user adds a sentence at its end and saves it.
+    const QVariant puvodni = app.hodnota(u"SELECT Vlastni FROM Recepty WHERE ID = %1"_s.arg(id));
+    const QString puvodniText = puvodni.isNull() ? QString() : JakoText(puvodni.toString()).trimmed();
+    ASSERT_TRUE(f->RtfPozn->isVisible());
+    EXPECT_EQ(f->RtfPozn->text().trimmed(), puvodniText);
+    const QString veta = u" Přidat plátek citronu."_s;
+    QTest::keyClick(f->RtfPozn->box(), Qt::Key_End, Qt::ControlModifier);
+    Napis(f->RtfPozn->box(), veta);
+    Snimek(u"19-poznamka-psani"_s);
+    QTest::mouseClick(f->cmdUloz->item(0)->widget(), Qt::LeftButton);
+    EXPECT_FALSE(f->RtfPozn->isVisible());
+    EXPECT_FALSE(f->EditPoznamky);
+    const QString ulozeno
+        = JakoText(app.hodnota(u"SELECT Vlastni FROM Recepty WHERE ID = %1"_s.arg(id)).toString());
+    EXPECT_EQ(ulozeno.trimmed(), puvodniText + veta);
+
+    // The shopping list: six portions, grams, then any number through the portion dialog.
+    QTest::keyClick(f->widget(), Qt::Key_S);
+    QTest::keyClick(f->widget(), Qt::Key_Return);
+    ASSERT_EQ(f->AktTab, 5);
+    EXPECT_EQ(f->ZvolPorce, app.hodnota(u"SELECT Porce FROM Recepty WHERE ID = %1"_s.arg(id)).toInt());
+    EXPECT_FALSE(f->JednotkyKg);
+    // The list lies below the buttons, in the left half of the content box.
+    const QRect seznam(0, 45, 330, 200);
+    const auto vidimSeznam = [&] { return f->picRecept->widget()->grab().toImage().copy(seznam); };
+    const QImage ctyri = vidimSeznam();
+    EXPECT_GT(Tmavych(ctyri, ctyri.rect()), 300) << "no ingredient lines";
+
+    QTest::mouseClick(f->imgPrepocet->item(6)->widget(), Qt::LeftButton);
+    EXPECT_EQ(f->ZvolPorce, 6);
+    const QImage sest = vidimSeznam();
+    EXPECT_NE(sest, ctyri) << "the amounts stay as they were";
+    Snimek(u"20-nakup-6-porci"_s);
+
+    qsizetype oznameno = app.oznameni.texts().size();
+    QTest::mouseClick(f->imgKgLzice->widget(), Qt::LeftButton);
+    EXPECT_TRUE(f->JednotkyKg);
+    EXPECT_EQ(app.oznameni.texts().mid(oznameno), QStringList { u"Přepočteno na gramy"_s });
+    const QImage gramy = vidimSeznam();
+    EXPECT_NE(gramy, sest) << "the units stay as they were";
+    Snimek(u"21-nakup-gramy"_s);
+
+    {
+        Uzivatel u({ { u"frmDialog"_s, [](Form* okno) {
+                          auto* d = static_cast<frmDialog*>(okno);
+                          Snimek(u"22-dialog-porci"_s);
+                          QTest::keyClicks(d->Text1->widget(), u"3"_s);
+                          KlikPozdeji(d->Command1->item(0));
+                      } } });
+        QTest::mouseClick(f->imgPrepocet->item(10)->widget(), Qt::LeftButton);
+        EXPECT_EQ(u.zbyva(), 0);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->ZvolPorce, 10);
+    EXPECT_EQ(f->imgPrepocet->item(10)->tag(), u"3"_s);
+    EXPECT_FALSE(hasDefaultInstance<frmDialog>());
     EXPECT_EQ(Hloubka(), 2);
+    EXPECT_NE(vidimSeznam(), gramy);
+    Snimek(u"23-nakup-3-porce"_s);
+
+    // A photo link in the procedure opens the picture over the recipe; Esc closes it.
+    QTest::keyClick(f->widget(), Qt::Key_R);
+    QTest::keyClick(f->widget(), Qt::Key_Return);
+    ASSERT_EQ(f->AktTab, 1);
+    ASSERT_GE(f->Stitky->OdkazFoto->uBound(), 1);
+    QTest::mouseClick(f->Stitky->OdkazFoto->item(1)->widget(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Hloubka(), 3);
+    EXPECT_EQ(Vrchni(), u"frmFotoBig"_s);
+    Snimek(u"24-foto-z-odkazu"_s);
+    if (Form* foto = Nacteny(u"frmFotoBig"_s)) {
+        // The photograph, not the white stand-in of a picture that could not be read.
+        const QImage v = foto->widget()->grab().toImage();
+        EXPECT_LT(Barvy(v, v.rect(), [](QRgb c) { return qGray(c) > 245; }), v.width() * v.height() / 2);
+        QTest::keyClick(foto->widget(), Qt::Key_Escape);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Hloubka(), 2);
+    EXPECT_EQ(Vrchni(), u"frmRecept"_s);
+
+    // A term link opens its explanation from the database; Esc closes it.
+    ASSERT_GE(f->Stitky->OdkazIndex->uBound(), 1);
+    Label* pojem = f->Stitky->OdkazIndex->item(1);
+    const int cislo = QRegularExpression(u"\\d+"_s).match(pojem->tag()).captured().toInt();
+    ASSERT_LT(cislo, 500) << "a term of the recipe texts, headed by its name alone";
+    QTest::mouseClick(pojem->widget(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Hloubka(), 3);
+    EXPECT_EQ(Vrchni(), u"frmIndex"_s);
+    if (auto* okno = qobject_cast<frmIndex*>(Nacteny(u"frmIndex"_s))) {
+        EXPECT_TRUE(okno->isVisible());
+        const QString heslo
+            = app.hodnota(u"SELECT nazvy FROM IndexHesla WHERE ID = %1"_s.arg(cislo)).toString();
+        EXPECT_FALSE(heslo.isEmpty()) << "term " << cislo;
+        EXPECT_EQ(okno->lblNadpis->caption(), heslo);
+        EXPECT_EQ(okno->lblText->caption(),
+            app.hodnota(u"SELECT Text FROM IndexHesla WHERE ID = %1"_s.arg(cislo)).toString());
+        Snimek(u"25-pojem"_s);
+        QTest::keyClick(okno->widget(), Qt::Key_Escape);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Hloubka(), 2);
+    EXPECT_EQ(Vrchni(), u"frmRecept"_s);
+
+    // Esc leaves the recipe for the main screen.
+    QTest::keyClick(f->widget(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Hloubka(), 1);
+    EXPECT_EQ(Vrchni(), u"frmHlavni"_s);
+    EXPECT_FALSE(f->isVisible());
+    Snimek(u"26-zpet-na-hlavni"_s);
 }
 
 }

@@ -27,32 +27,34 @@ namespace e2e {
 
 namespace {
 
-bool jeVideo(const QString &soubor)
+bool jeVideo(const QString& soubor)
 {
     return soubor.endsWith(QStringLiteral(".avi"), Qt::CaseInsensitive);
 }
 
 }
 
-Prehravac::Prehravac(QStringList *log, std::function<void(const QString &)> poOtevreni)
-    : m_log(log), m_poOtevreni(std::move(poOtevreni))
+Prehravac::Prehravac(QStringList* log, std::function<void(const QString&)> poOtevreni)
+    : m_log(log)
+    , m_poOtevreni(std::move(poOtevreni))
 {
 }
 
-bool Prehravac::open(const QString &path, QWidget *display, QString *error)
+bool Prehravac::open(const QString& path, QWidget* display, QString* error)
 {
     m_soubor = QFileInfo(path).fileName();
-    *m_log << (jeVideo(m_soubor) ? QStringLiteral("video") : QStringLiteral("sound")) + QStringLiteral(": open ")
-            + m_soubor;
+    *m_log << (jeVideo(m_soubor) ? QStringLiteral("video") : QStringLiteral("sound"))
+            + QStringLiteral(": open ") + m_soubor;
     const bool ok = FakeBackend::open(path, display, error);
     if (ok && m_poOtevreni)
         m_poOtevreni(m_soubor);
     return ok;
 }
 
-bool Prehravac::play(QString *error)
+bool Prehravac::play(QString* error)
 {
-    *m_log << (jeVideo(m_soubor) ? QStringLiteral("video") : QStringLiteral("sound")) + QStringLiteral(": play");
+    *m_log << (jeVideo(m_soubor) ? QStringLiteral("video") : QStringLiteral("sound"))
+            + QStringLiteral(": play");
     const bool ok = FakeBackend::play(error);
     // Queued: the program starts waiting for the end only after play returns.
     if (ok && jeVideo(m_soubor))
@@ -65,25 +67,29 @@ bool Prehravac::play(QString *error)
 
 void Prehravac::pause()
 {
-    *m_log << (jeVideo(m_soubor) ? QStringLiteral("video") : QStringLiteral("sound")) + QStringLiteral(": pause");
+    *m_log << (jeVideo(m_soubor) ? QStringLiteral("video") : QStringLiteral("sound"))
+            + QStringLiteral(": pause");
     FakeBackend::pause();
 }
 
 void Prehravac::close()
 {
-    *m_log << (jeVideo(m_soubor) ? QStringLiteral("video") : QStringLiteral("sound")) + QStringLiteral(": close");
+    *m_log << (jeVideo(m_soubor) ? QStringLiteral("video") : QStringLiteral("sound"))
+            + QStringLiteral(": close");
     FakeBackend::close();
 }
 
-SoukromaAplikace::SoukromaAplikace() : m_runtime(qgetenv("XDG_RUNTIME_DIR"))
+SoukromaAplikace::SoukromaAplikace()
+    : m_runtime(qgetenv("XDG_RUNTIME_DIR"))
 {
     const QDir vzor(testpaths::appDir());
     if (!m_dir.isValid())
         return;
-    for (const char *soubor : { "Vesk.drc", "ZUr.bj" }) {
+    for (const char* soubor : { "Vesk.drc", "ZUr.bj" }) {
         const QString jmeno = QString::fromLatin1(soubor);
         if (!QFile::copy(vzor.filePath(jmeno), cesta(jmeno))) {
-            ADD_FAILURE() << "cannot copy " << vzor.filePath(jmeno).toStdString() << ": build the sample data first";
+            ADD_FAILURE() << "cannot copy " << vzor.filePath(jmeno).toStdString()
+                          << ": build the sample data first";
             return;
         }
         QFile::setPermissions(cesta(jmeno), QFile::ReadOwner | QFile::WriteOwner);
@@ -92,7 +98,9 @@ SoukromaAplikace::SoukromaAplikace() : m_runtime(qgetenv("XDG_RUNTIME_DIR"))
     QFile ini(cesta(QStringLiteral("vesk.ini")));
     if (!ini.open(QIODevice::WriteOnly))
         return;
-    ini.write(QStringLiteral("[Drives]\nD=%1\n\n[CDROM]\nDrives=D\n").arg(vzor.filePath(QStringLiteral("disc"))).toUtf8());
+    ini.write(QStringLiteral("[Drives]\nD=%1\n\n[CDROM]\nDrives=D\n")
+                  .arg(vzor.filePath(QStringLiteral("disc")))
+                  .toUtf8());
     ini.close();
     platform::system::setUpMachine(cesta(), platform::system::IniFile::load(ini.fileName()), {});
     if (!hookwt_twin::installInto(cesta()))
@@ -104,18 +112,18 @@ SoukromaAplikace::SoukromaAplikace() : m_runtime(qgetenv("XDG_RUNTIME_DIR"))
     platform::system::setDisplayForTesting(QSize(800, 600), 15);
 
     platform::mci::setBackendFactory([this]() -> std::unique_ptr<platform::mci::MediaBackend> {
-        return std::make_unique<Prehravac>(&prehravani, [this](const QString &soubor) {
+        return std::make_unique<Prehravac>(&prehravani, [this](const QString& soubor) {
             if (priOtevreni)
                 priOtevreni(soubor);
         });
     });
 
-    basVesk::StartDotazy &d = basVesk::Dotazy();
-    d.InputBox = [this](const QString &prompt) {
+    basVesk::StartDotazy& d = basVesk::Dotazy();
+    d.InputBox = [this](const QString& prompt) {
         systemoveDotazy << QStringLiteral("input|") + prompt;
         return QString();
     };
-    d.MsgBox = [this](const QString &prompt, int buttons) {
+    d.MsgBox = [this](const QString& prompt, int buttons) {
         systemoveDotazy << QStringLiteral("%1|%2").arg(prompt).arg(buttons);
         return 6;
     };
@@ -131,7 +139,7 @@ SoukromaAplikace::SoukromaAplikace() : m_runtime(qgetenv("XDG_RUNTIME_DIR"))
 
 SoukromaAplikace::~SoukromaAplikace()
 {
-    for (platform::forms::Form *f : platform::forms::loadedForms())
+    for (platform::forms::Form* f : platform::forms::loadedForms())
         f->unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     basVesk::ZasobnikOken().Clear();
@@ -156,23 +164,23 @@ SoukromaAplikace::~SoukromaAplikace()
         qputenv("XDG_RUNTIME_DIR", m_runtime);
 }
 
-QString SoukromaAplikace::cesta(const QString &relativni) const
+QString SoukromaAplikace::cesta(const QString& relativni) const
 {
     return relativni.isEmpty() ? m_dir.path() : m_dir.filePath(relativni);
 }
 
-QVariantList SoukromaAplikace::sloupec(const QString &dotaz) const
+QVariantList SoukromaAplikace::sloupec(const QString& dotaz) const
 {
     QVariantList vysledek;
-    sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(cesta(QStringLiteral("Vesk.drc"))).constData(), &db, SQLITE_OPEN_READONLY,
-                        nullptr)
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(cesta(QStringLiteral("Vesk.drc"))).constData(), &db,
+            SQLITE_OPEN_READONLY, nullptr)
         != SQLITE_OK) {
         ADD_FAILURE() << sqlite3_errmsg(db);
         sqlite3_close(db);
         return vysledek;
     }
-    sqlite3_stmt *st = nullptr;
+    sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db, dotaz.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
         ADD_FAILURE() << sqlite3_errmsg(db) << " in " << dotaz.toStdString();
     } else {
@@ -185,7 +193,8 @@ QVariantList SoukromaAplikace::sloupec(const QString &dotaz) const
                 vysledek << QVariant(qlonglong(sqlite3_column_int64(st, 0)));
                 break;
             default:
-                vysledek << QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0))));
+                vysledek << QVariant(
+                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))));
                 break;
             }
         }
@@ -195,7 +204,7 @@ QVariantList SoukromaAplikace::sloupec(const QString &dotaz) const
     return vysledek;
 }
 
-QVariant SoukromaAplikace::hodnota(const QString &dotaz) const
+QVariant SoukromaAplikace::hodnota(const QString& dotaz) const
 {
     return sloupec(dotaz).value(0);
 }
@@ -205,7 +214,7 @@ QString SlozkaSnimku()
     return QStringLiteral("/tmp/e2e");
 }
 
-void Snimek(const QString &jmeno)
+void Snimek(const QString& jmeno)
 {
     QDir().mkpath(SlozkaSnimku());
     const QString soubor = SlozkaSnimku() + u'/' + jmeno + QStringLiteral(".png");

@@ -16,15 +16,15 @@
 #include <ostream>
 
 // Readable texts in test failures.
-inline void PrintTo(const QString &s, std::ostream *os)
+inline void PrintTo(const QString& s, std::ostream* os)
 {
     *os << '"' << s.toStdString() << '"';
 }
 
-inline void PrintTo(const QStringList &l, std::ostream *os)
+inline void PrintTo(const QStringList& l, std::ostream* os)
 {
     *os << '{';
-    for (const QString &s : l)
+    for (const QString& s : l)
         *os << " \"" << s.toStdString() << '"';
     *os << " }";
 }
@@ -35,15 +35,15 @@ namespace e2e {
 // plays until it is stopped. Every call goes to the shared log.
 class Prehravac : public platform::mci::FakeBackend {
 public:
-    Prehravac(QStringList *log, std::function<void(const QString &soubor)> poOtevreni);
-    bool open(const QString &path, QWidget *display, QString *error) override;
-    bool play(QString *error) override;
+    Prehravac(QStringList* log, std::function<void(const QString& soubor)> poOtevreni);
+    bool open(const QString& path, QWidget* display, QString* error) override;
+    bool play(QString* error) override;
     void pause() override;
     void close() override;
 
 private:
-    QStringList *m_log;
-    std::function<void(const QString &)> m_poOtevreni;
+    QStringList* m_log;
+    std::function<void(const QString&)> m_poOtevreni;
     QString m_soubor;
 };
 
@@ -51,20 +51,20 @@ class SoukromaAplikace {
 public:
     SoukromaAplikace();
     ~SoukromaAplikace();
-    SoukromaAplikace(const SoukromaAplikace &) = delete;
-    SoukromaAplikace &operator=(const SoukromaAplikace &) = delete;
+    SoukromaAplikace(const SoukromaAplikace&) = delete;
+    SoukromaAplikace& operator=(const SoukromaAplikace&) = delete;
 
     bool ok() const { return m_ok; }
-    QString cesta(const QString &relativni = QString()) const;
+    QString cesta(const QString& relativni = QString()) const;
 
     // A value read straight from the copied Vesk.drc, past the program's own layer.
-    QVariant hodnota(const QString &dotaz) const;
-    QVariantList sloupec(const QString &dotaz) const;
+    QVariant hodnota(const QString& dotaz) const;
+    QVariantList sloupec(const QString& dotaz) const;
 
     // Players: "video: open UVOD.AVI", "sound: play", ... in order.
     QStringList prehravani;
     // Runs when a player opens a file (its file name), before it plays.
-    std::function<void(const QString &soubor)> priOtevreni;
+    std::function<void(const QString& soubor)> priOtevreni;
 
     // What the start and the end asked besides the program's own message box.
     QStringList systemoveDotazy;
@@ -82,7 +82,7 @@ private:
 };
 
 // The host screen as the user sees it, saved as /tmp/e2e/<jmeno>.png.
-void Snimek(const QString &jmeno);
+void Snimek(const QString& jmeno);
 QString SlozkaSnimku();
 
 }
