@@ -72,7 +72,6 @@ protected:
         app.priOtevreni = [this](const QString& soubor) {
             // The loading and the closing screens, as they stand when their video opens.
             if (soubor.compare(u"UVOD.AVI"_s, Qt::CaseInsensitive) == 0) {
-                Snimek(u"01-nacitani"_s);
                 nacitani = Screen::host()->grab().toImage();
             } else if (soubor.compare(u"zaver.AVI"_s, Qt::CaseInsensitive) == 0) {
                 Snimek(u"90-zaver"_s);
@@ -134,6 +133,7 @@ TEST_F(Program, StartsToTheMainScreenAndEndsOnlyWhenTheUserSaysAno)
 
     // The loading screen had its title in dark red over black; the main screen has its picture.
     ASSERT_FALSE(nacitani.isNull());
+    UlozSnimek(u"01-nacitani"_s, nacitani);
     EXPECT_GT(Barvy(nacitani, QRect(0, 0, 800, 100), [](QRgb c) { return c == qRgb(192, 0, 0); }), 200);
     const QImage hlavni = Screen::host()->grab().toImage();
     EXPECT_LT(Barvy(hlavni, hlavni.rect(), [](QRgb c) { return qGray(c) < 10; }), 800 * 600 / 10);

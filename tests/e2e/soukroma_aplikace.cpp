@@ -27,6 +27,8 @@ namespace e2e {
 
 namespace {
 
+const QString kSlozkaSnimku = QStringLiteral("/tmp/e2e");
+
 bool jeVideo(const QString& soubor)
 {
     return soubor.endsWith(QStringLiteral(".avi"), Qt::CaseInsensitive);
@@ -209,16 +211,16 @@ QVariant SoukromaAplikace::hodnota(const QString& dotaz) const
     return sloupec(dotaz).value(0);
 }
 
-QString SlozkaSnimku()
+void UlozSnimek(const QString& jmeno, const QImage& obraz)
 {
-    return QStringLiteral("/tmp/e2e");
+    QDir().mkpath(kSlozkaSnimku);
+    const QString soubor = kSlozkaSnimku + u'/' + jmeno + QStringLiteral(".png");
+    EXPECT_TRUE(obraz.save(soubor)) << soubor.toStdString();
 }
 
 void Snimek(const QString& jmeno)
 {
-    QDir().mkpath(SlozkaSnimku());
-    const QString soubor = SlozkaSnimku() + u'/' + jmeno + QStringLiteral(".png");
-    EXPECT_TRUE(platform::forms::Screen::host()->grab().save(soubor)) << soubor.toStdString();
+    UlozSnimek(jmeno, platform::forms::Screen::host()->grab().toImage());
 }
 
 }

@@ -8,6 +8,7 @@
 #include "tests/hookwt_twin/hookwt_twin.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
@@ -83,6 +84,6 @@ private:
 
 // The host screen as the user sees it, saved as /tmp/e2e/<jmeno>.png.
 void Snimek(const QString& jmeno);
-QString SlozkaSnimku();
+void UlozSnimek(const QString& jmeno, const QImage& obraz);
 
 }
