@@ -118,6 +118,7 @@ void insertStoredText(QTextCursor &cursor, const QString &text)
     ReadOptions options;
     options.markers = Markers::Literal;
     options.keepTabs = true;
+    options.wholeFontNumbers = true;
     CursorSink sink(c);
     const ReadResult r = readStoredText(text, options, sink);
     sink.finish(r);

@@ -269,6 +269,17 @@ private:
         apply(word, backslash);
     }
 
+    void selectFont(int number)
+    {
+        const int entry = number + 1;
+        if (entry < 1 || entry >= m_r.fonts.size())
+            return;
+        const FontEntry &e = m_r.fonts[entry];
+        if (!e.name.isEmpty())
+            m_style.font.face = e.name;
+        m_style.font.charset = e.charset;
+    }
+
     void apply(const QString &w, int backslash)
     {
         FontSpec &font = m_style.font;
@@ -282,6 +293,8 @@ private:
         } else if (w == u"pard") {
         } else if (w == u"plain") {
             font = m_o.plain;
+            if (m_o.wholeFontNumbers)
+                selectFont(0);
             if (m_r.colours.size() > 1)
                 m_style.color = m_r.colours[1];
         } else if (w.startsWith(u'\'')) {
@@ -292,15 +305,14 @@ private:
                 m_pending.append(system::fromCp1250(static_cast<unsigned char>(hi * 16 + lo)));
         } else if (w == u"~") {
             m_pending.append(kNoBreakSpace);
+        } else if (m_o.wholeFontNumbers && w.size() >= 2 && w[0] == u'f' && w[1].isDigit()) {
+            bool ok = false;
+            const int number = w.mid(1).toInt(&ok);
+            if (ok)
+                selectFont(number);
         } else if (w.size() >= 2 && w[0] == u'f' && w[1] >= u'1' && w[1] <= u'9') {
             // Only one digit counts: \f12 is entry 2 like \f1.
-            const int entry = w[1].unicode() - '0' + 1;
-            if (entry < m_r.fonts.size()) {
-                const FontEntry &e = m_r.fonts[entry];
-                if (!e.name.isEmpty())
-                    font.face = e.name;
-                font.charset = e.charset;
-            }
+            selectFont(w[1].unicode() - '0');
         } else if (w.startsWith(u"fs")) {
             const double size = system::val(w.mid(2)) / 2.0;
             if (size > 0 && size < 1639)

@@ -74,6 +74,10 @@ struct ReadOptions {
     TextStyle startStyle;               // the style before the text sets one
     FontSpec plain = plainFont();       // what "\plain" selects
     bool keepTabs = false;              // "\tab" becomes a word of its own, "\t"
+    // The rich-text box reads font numbers whole, \f0 included, and "\plain"
+    // returns to font 0, as an editor does; the renderer and the printer keep
+    // their one-digit reading that the book's texts were laid out with.
+    bool wholeFontNumbers = false;
 };
 
 class ReadSink

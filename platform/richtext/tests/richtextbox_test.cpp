@@ -202,3 +202,32 @@ TEST(RichTextBox, EmptiedNoteIsStoredAsAnEmptyDocument)
     again.setTextRtf(rtf);
     EXPECT_EQ(again.text(), QString());
 }
+
+// The box reads fonts as an editor does: \f0 and two-digit numbers select
+// their entry, "\plain" returns to font 0; the renderer keeps its own reading.
+TEST(RichTextBox, FontNumbersAreReadWhole)
+{
+    QString table = QStringLiteral(
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset238{\\*\\fname Arial;}Arial CE;}");
+    for (int i = 1; i <= 12; ++i)
+        table += QStringLiteral("{\\f%1\\froman\\fcharset238{\\*\\fname Face%1;}Face%1 CE;}").arg(i);
+    table += QStringLiteral("}\r\n{\\colortbl\\red0\\green0\\blue0;}\r\n");
+    struct Row {
+        const char *name;
+        const char *body;
+        const char *family;
+    };
+    const Row rows[] = {
+        {"PlainIsFontZero", "\\pard\\plain x\\par", "Arial"},
+        {"FontZeroAfterAnother", "\\pard\\plain\\f3 \\f0 x\\par", "Arial"},
+        {"TwoDigitNumber", "\\pard\\plain\\f12 x\\par", "Face12"},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        RichTextBox box(nullptr);
+        box.setTextRtf(table + QString::fromUtf8(r.body) + QStringLiteral("}"));
+        ASSERT_FALSE(formatsOf(*box.document()).isEmpty());
+        EXPECT_TRUE(formatsOf(*box.document()).first().contains(QString::fromUtf8(r.family) + u' '))
+            << formatsOf(*box.document()).first().toStdString();
+    }
+}
