@@ -122,9 +122,15 @@ std::optional<QString> resolveBelow(const QString &root, const QStringList &comp
         }
         path += (path.endsWith(u'/') ? QString() : QStringLiteral("/")) + name;
     }
-    // A link on the disc must not lead out of it either.
-    const QString real = QFileInfo(path).canonicalFilePath();
+    // A link on the disc must not lead out of it either, also for a file not
+    // there yet: its nearest existing folder decides where it would be made.
     const QString realRoot = QFileInfo(root).canonicalFilePath();
+    QString existing = path;
+    QString real = QFileInfo(existing).canonicalFilePath();
+    while (real.isEmpty() && existing.size() > root.size()) {
+        existing = QFileInfo(existing).path();
+        real = QFileInfo(existing).canonicalFilePath();
+    }
     if (!real.isEmpty() && !realRoot.isEmpty() && !isInside(real, realRoot))
         return std::nullopt;
     return path;

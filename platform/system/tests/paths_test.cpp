@@ -76,6 +76,7 @@ TEST_F(Paths, WindowsPathsFindTheirFiles)
         { "D:\\foto\\..\\..\\Vesk.drc", nullptr },
         { "..\\Vesk.drc", nullptr },
         { "D:\\away\\secret.txt", nullptr },  // a link out of the disc
+        { "D:\\away\\nove\\soubor.txt", nullptr },  // not there yet, but would be made outside
         { "", nullptr },
     };
     for (const Row &r : rows) {
