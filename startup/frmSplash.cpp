@@ -289,14 +289,7 @@ void frmSplash::UvodniVideo()
 {
     if (VideoSkonceno)
         return;
-    MMControl1->setFileName(CestaMedia + QStringLiteral("video\\UVOD.AVI"));
-    MMControl1->setDisplayWindow(Picture1->clientWidget());
-    MMControl1->setNotify(false);
-    MMControl1->setShareable(false);
-    MMControl1->setWait(false);
-    MMControl1->setCommand(QStringLiteral("open"));
-    Pruh(400);
-    zpracuj();
+    OtevriVideo(QStringLiteral("video\\UVOD.AVI"));
 
     if (MMControl1->error() == 0 && !VideoSkonceno) {
         MMControl1->setNotify(true);
@@ -315,6 +308,18 @@ void frmSplash::UvodniVideo()
         Dotazy().Beep();
         VideoSkonceno = true;
     }
+}
+
+void frmSplash::OtevriVideo(const QString &soubor)
+{
+    MMControl1->setFileName(CestaMedia + soubor);
+    MMControl1->setDisplayWindow(Picture1->clientWidget());
+    MMControl1->setNotify(false);
+    MMControl1->setShareable(false);
+    MMControl1->setWait(false);
+    MMControl1->setCommand(QStringLiteral("open"));
+    Pruh(400);
+    zpracuj();
 }
 
 void frmSplash::Cekej()
@@ -410,14 +415,7 @@ void frmSplash::KonecVideo()
     zpracuj();
 
     if (!VideoSkonceno) {
-        MMControl1->setFileName(CestaMedia + QStringLiteral("video\\zaver.AVI"));
-        MMControl1->setDisplayWindow(Picture1->clientWidget());
-        MMControl1->setNotify(false);
-        MMControl1->setShareable(false);
-        MMControl1->setWait(false);
-        MMControl1->setCommand(QStringLiteral("open"));
-        Pruh(400);
-        zpracuj();
+        OtevriVideo(QStringLiteral("video\\zaver.AVI"));
         if (MMControl1->error() == 0 && !VideoSkonceno) {
             MMControl1->setNotify(true);
             MMControl1->setSilent(false);

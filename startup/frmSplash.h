@@ -66,6 +66,8 @@ private:
     void Slovo(const QString &slovo);
     void Titulek();
     void UvodniVideo();
+    // Opens a video of the disc into Picture1 without playing it.
+    void OtevriVideo(const QString &soubor);
     void NavazObrazek();
     void Vycentruj(platform::forms::Control *c);
     void Cekej();

@@ -2,6 +2,7 @@
 #include "platform/system/display.h"
 #include "platform/system/instance.h"
 
+#include <QInputDialog>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -65,6 +66,24 @@ TEST(Desktop, MessageBoxButtonSets)
         EXPECT_EQ(texts, r.texts);
         EXPECT_EQ(answers, r.answers);
         EXPECT_EQ(messageEscapeAnswer(r.style), r.escape);
+    }
+}
+
+TEST(Desktop, InputBoxAnswersTheTypedTextOrNothingWhenCancelled)
+{
+    struct Row { const char *typed; bool ok; const char *answer; };
+    const Row rows[] = { { "e", true, "e" }, { "E:", true, "E:" }, { "", true, "" }, { "e", false, "" } };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(std::string(r.typed) + (r.ok ? " OK" : " Storno"));
+        QWidget parent;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = parent.findChild<QInputDialog *>();
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->labelText(), QStringLiteral("Jedna\nDruhá"));
+            dialog->setTextValue(QString::fromUtf8(r.typed));
+            r.ok ? dialog->accept() : dialog->reject();
+        });
+        EXPECT_EQ(inputBox(QStringLiteral("Jedna\r\nDruhá"), &parent), QString::fromUtf8(r.answer));
     }
 }
 
