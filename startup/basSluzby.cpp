@@ -17,9 +17,8 @@ namespace basVesk {
 using platform::forms::Picture;
 using platform::forms::Screen;
 
-Picture NactiObrazek(const QString &Soubor, int Hlasit)
+Picture NactiObrazek(const QString &Soubor)
 {
-    Q_UNUSED(Hlasit)
     Screen::setMousePointer(platform::forms::PointerHourglass);
     const QString soubor = platform::system::nativePath(Soubor);
     Picture obrazek = soubor.isEmpty() ? Picture() : Picture::load(soubor);

@@ -13,8 +13,7 @@ namespace basVesk {
 // Loads a picture file (a Windows path such as CestaMedia + "foto\\r1.bmp")
 // under the hourglass. A file that cannot be loaded gives the 4 x 3 white
 // "Blank" bitmap. The pointer ends as the default one whatever it was.
-// The second argument is accepted for callers that pass it and does nothing.
-platform::forms::Picture NactiObrazek(const QString &Soubor, int Hlasit = 0);
+platform::forms::Picture NactiObrazek(const QString &Soubor);
 
 // Lets every pending window event run now (paints, clicks, keys, timers).
 void ZpracujUdalosti();

@@ -52,6 +52,30 @@ void PaintedWidget::paintEvent(QPaintEvent *)
     m_painter(p);
 }
 
+void paintBorder(QPainter &p, const QRect &rect, int appearance)
+{
+    const QRect o = rect.adjusted(0, 0, -1, -1);
+    if (appearance == 0) {
+        p.setPen(Qt::black);
+        p.drawRect(o);
+        return;
+    }
+    // Sunken: dark above and left, light below and right.
+    p.setPen(QColor(128, 128, 128));
+    p.drawLine(o.topLeft(), o.topRight());
+    p.drawLine(o.topLeft(), o.bottomLeft());
+    p.setPen(Qt::white);
+    p.drawLine(o.bottomLeft(), o.bottomRight());
+    p.drawLine(o.topRight(), o.bottomRight());
+    const QRect i = o.adjusted(1, 1, -1, -1);
+    p.setPen(QColor(64, 64, 64));
+    p.drawLine(i.topLeft(), i.topRight());
+    p.drawLine(i.topLeft(), i.bottomLeft());
+    p.setPen(QColor(212, 208, 200));
+    p.drawLine(i.bottomLeft(), i.bottomRight());
+    p.drawLine(i.topRight(), i.bottomRight());
+}
+
 void PaintedWidget::mousePressEvent(QMouseEvent *e) { e->accept(); }
 void PaintedWidget::mouseReleaseEvent(QMouseEvent *e) { e->accept(); }
 void PaintedWidget::mouseDoubleClickEvent(QMouseEvent *e) { e->accept(); }

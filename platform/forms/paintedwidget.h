@@ -23,4 +23,8 @@ private:
     std::function<void(QPainter &)> m_painter;
 };
 
+// The single-line border of an image or picture box around rect: black when
+// flat (appearance 0), otherwise sunken in two shaded lines.
+void paintBorder(QPainter &p, const QRect &rect, int appearance);
+
 }

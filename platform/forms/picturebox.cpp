@@ -33,25 +33,7 @@ PictureBox::PictureBox(Control *container, const QString &name)
     box->setPainter([this](QPainter &p) {
         if (m_borderStyle == 0)
             return;
-        const QRect o = widget()->rect().adjusted(0, 0, -1, -1);
-        if (m_appearance == 0) {
-            p.setPen(Qt::black);
-            p.drawRect(o);
-            return;
-        }
-        p.setPen(QColor(128, 128, 128));
-        p.drawLine(o.topLeft(), o.topRight());
-        p.drawLine(o.topLeft(), o.bottomLeft());
-        p.setPen(Qt::white);
-        p.drawLine(o.bottomLeft(), o.bottomRight());
-        p.drawLine(o.topRight(), o.bottomRight());
-        const QRect i = o.adjusted(1, 1, -1, -1);
-        p.setPen(QColor(64, 64, 64));
-        p.drawLine(i.topLeft(), i.topRight());
-        p.drawLine(i.topLeft(), i.bottomLeft());
-        p.setPen(QColor(212, 208, 200));
-        p.drawLine(i.bottomLeft(), i.bottomRight());
-        p.drawLine(i.topRight(), i.bottomRight());
+        paintBorder(p, widget()->rect(), m_appearance);
     });
     box->resize(100, 100);
     layoutClient();

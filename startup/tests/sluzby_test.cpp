@@ -1,14 +1,18 @@
 #include "okna.h"
 
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
 #include "platform/system/inifile.h"
 #include "platform/system/machine.h"
 #include "resources/resources.h"
 #include "startup/basSluzby.h"
+#include "startup/basVesk.h"
 
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
+#include <sqlite3.h>
 
 using namespace platform::forms;
 
@@ -77,6 +81,40 @@ TEST_F(SluzbyTest, StoppingSoundsEndsEveryRegisteredPlayer)
     basVesk::ZastavZvuk();
     basVesk::ZastavZvuk();
     EXPECT_EQ(*zastaveno, 2);
+}
+
+TEST(NajdiZaznam, FindsTheRowByItsKeyOrAnswersFalse)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Vesk.drc");
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE Recepty (ID INTEGER PRIMARY KEY, Nazev TEXT);"
+                           "INSERT INTO Recepty VALUES (7, 'Guláš'), (3, 'Bramboráky'), (12, 'Svíčková');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    auto databaze = platform::dao::Database::open(path);
+    ASSERT_TRUE(databaze);
+    auto tabulka = databaze->openRecordset("Recepty");
+
+    struct Row {
+        long klic;
+        bool nalezen;
+        const char *nazev;
+    };
+    // A miss between two hits: the next hit must not depend on the row before.
+    const Row rows[] = {{12, true, "Svíčková"}, {5, false, nullptr}, {3, true, "Bramboráky"},
+                        {0, false, nullptr},    {-7, false, nullptr}, {7, true, "Guláš"}};
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.klic);
+        EXPECT_EQ(basVesk::NajdiZaznam(*tabulka, r.klic), r.nalezen);
+        if (r.nalezen)
+            EXPECT_EQ(tabulka->field("Nazev").toString(), QString::fromUtf8(r.nazev));
+        else
+            EXPECT_FALSE(tabulka->fields("Nazev").isValid());
+    }
 }
 
 }
