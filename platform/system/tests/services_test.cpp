@@ -76,13 +76,18 @@ TEST(Desktop, InputBoxAnswersTheTypedTextOrNothingWhenCancelled)
     for (const Row &r : rows) {
         SCOPED_TRACE(std::string(r.typed) + (r.ok ? " OK" : " Storno"));
         QWidget parent;
-        QTimer::singleShot(0, [&] {
+        // Answered once the box is really up, however the events are ordered.
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, &parent, [&] {
             auto *dialog = parent.findChild<QInputDialog *>();
-            ASSERT_NE(dialog, nullptr);
+            if (!dialog || !dialog->isVisible())
+                return;
+            answer.stop();
             EXPECT_EQ(dialog->labelText(), QStringLiteral("Jedna\nDruhá"));
             dialog->setTextValue(QString::fromUtf8(r.typed));
             r.ok ? dialog->accept() : dialog->reject();
         });
+        answer.start(0);
         EXPECT_EQ(inputBox(QStringLiteral("Jedna\r\nDruhá"), &parent), QString::fromUtf8(r.answer));
     }
 }
