@@ -262,12 +262,11 @@ void frmRecept::Zobraz(int16_t Recept)
         picPodklad = basVesk::NactiObrazek(basVesk::CestaMedia + QStringLiteral("foto\\Podklad\\r")
                                            + QString::number(IDReceptu) + QStringLiteral(".bmp"));
 
+    // A missing or unusable count must not leave the previous recipe's count:
+    // with 0 the list shows no amounts.
     const auto porce = rsRecepty->fields(QStringLiteral("Porce"));
-    if (!porce.isNull()) {
-        const auto p = platform::system::toInt16(porce.toDouble());
-        if (p && *p >= 0 && *p <= 255)
-            PorceRecept = static_cast<uint8_t>(*p);
-    }
+    const auto p = porce.isNull() ? std::nullopt : platform::system::toInt16(porce.toDouble());
+    PorceRecept = p && *p >= 0 && *p <= 255 ? static_cast<uint8_t>(*p) : 0;
     if (ZvolPorce == 0)
         ZvolPorce = PorceRecept;
     PodVyberPorce = ZvolPorce;

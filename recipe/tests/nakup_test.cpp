@@ -115,12 +115,18 @@ TEST_F(NakupTest, AnyNumberFromTheDialogBecomesTheChoiceAndCancelKeepsTheOld)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.entry);
-        QTimer::singleShot(0, f, [&r] {
+        double left = 0, top = 0;
+        QTimer::singleShot(0, f, [&r, &left, &top] {
             frmDialog* d = defaultInstance<frmDialog>();
+            left = d->left();
+            top = d->top();
             d->Text1->setText(QString::fromUtf8(r.entry));
             QTest::keyClick(d->Text1->widget(), r.key);
         });
         QTest::mouseClick(f->imgPrepocet->item(10)->widget(), Qt::LeftButton);
+        // Just below the button, half a button right of it; places come back to the nearest pixel.
+        EXPECT_NEAR(left, 5620, 15);
+        EXPECT_NEAR(top, 1510, 15);
         EXPECT_EQ(f->ZvolPorce, r.chosen);
         EXPECT_EQ(f->imgPrepocet->item(10)->tag(), QString::fromUtf8(r.tag));
         EXPECT_TRUE(JeVmackly(f, f->imgPrepocet->item(10)));
@@ -137,14 +143,28 @@ TEST_F(NakupTest, AnyNumberFromTheDialogBecomesTheChoiceAndCancelKeepsTheOld)
 
 TEST_F(NakupTest, RecipeWithoutPortionCountListsIngredientsWithoutAmounts)
 {
-    f->Zobraz(5);
-    f->imgBtn_Click(6);
-    const QImage pred = f->picRecept->canvas().image();
-    f->imgBtn_Click(5);
-    EXPECT_NE(f->picRecept->canvas().image(), pred); // the section is drawn, not left as it was
-    Klavesy(u"scc"_s);
-    ASSERT_EQ(cteni.size(), 1);
-    EXPECT_EQ(cteni[0].text, u"Porce: 0\nMáslo (lžíce)\n"_s);
+    struct Row {
+        const char* name;
+        const char* porce;
+    };
+    // After a recipe for 4, so that a count kept from it would show amounts.
+    const Row rows[] = { { "zero", "0" }, { "null", "NULL" }, { "too_many", "300" } };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        ASSERT_TRUE(basVesk::Databaze->execute(u"UPDATE Recepty SET Porce = %1 WHERE ID = 5"_s.arg(r.porce)));
+        f->Zobraz(ReceptyFixture::S_Vsim);
+        f->Skryj();
+        f->Zobraz(5);
+        f->imgBtn_Click(6);
+        const QImage pred = f->picRecept->canvas().image();
+        f->imgBtn_Click(5);
+        EXPECT_NE(f->picRecept->canvas().image(), pred); // the section is drawn, not left as it was
+        cteni.clear();
+        Klavesy(u"scc"_s);
+        ASSERT_EQ(cteni.size(), 1);
+        EXPECT_EQ(cteni[0].text, u"Porce: 0\nMáslo (lžíce)\n"_s);
+        f->Skryj();
+    }
 }
 
 TEST_F(NakupTest, AFullSecondColumnIsNotDrawnOver)
