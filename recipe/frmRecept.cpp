@@ -13,6 +13,7 @@
 #include "recipe/TitulekReceptu.h"
 #include "recipe/ZvukReceptu.h"
 #include "recipe/basRecepty.h"
+#include "recipe/suroviny.h"
 #include "recipe/sousedni_sluzby.h"
 #include "resources/resources.h"
 #include "startup/ZasobnikOken.h"
@@ -470,8 +471,7 @@ int frmRecept::ZvolenePorce() const
     if (ZvolPorce != 10)
         return ZvolPorce;
     const Image *libovolne = imgPrepocet->item(10);
-    const double p = libovolne ? platform::system::val(libovolne->tag()) : 0;
-    return Cele(p);
+    return libovolne ? suroviny::PorceZeZnacky(libovolne->tag()) : 0;
 }
 
 bool frmRecept::OtazkaPoznamky()
@@ -573,7 +573,7 @@ void frmRecept::imgBtn_Click(int Index)
         break;
     case 5:
         // Without a portion count the list still shows, without amounts.
-        ZobrazSuroviny(PorceRecept ? static_cast<float>(ZvolenePorce()) / static_cast<float>(PorceRecept) : 0.0f);
+        ZobrazSuroviny(suroviny::KoefPorci(ZvolenePorce(), PorceRecept));
         break;
     case 6:
         ZobrazNaradi();
