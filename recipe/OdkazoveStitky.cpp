@@ -3,6 +3,7 @@
 #include "platform/forms/color.h"
 #include "recipe/basZobrazRtfVesk.h"
 #include "recipe/odkazy_cile.h"
+#include "recipe/prohlizeni.h"
 #include "recipe/sousedni_sluzby.h"
 
 #include <QPainter>
@@ -163,8 +164,7 @@ void OdkazoveStitky::OdkazFoto_Click(int Index)
     if (!l || !m_idReceptu)
         return;
     // The photo belongs to the recipe shown, also when the link is in an auxiliary recipe.
-    const QString ObrName = QStringLiteral("podfota\\male\\r") + QString::number(m_idReceptu()) + QStringLiteral("t")
-        + l->tag() + QStringLiteral(".bmp");
+    const QString ObrName = prohlizeni::NazevMaleFotky(m_idReceptu(), l->tag().toInt());
     CileOdkazu::frmFotoBigZobraz(ObrName, false, true, {}, 0);
 }
 
