@@ -17,7 +17,7 @@ namespace basVesk {
 using platform::forms::Picture;
 using platform::forms::Screen;
 
-Picture NactiObrazek(const QString &Soubor)
+Picture NactiObrazek(const QString &Soubor, int /*Hlasit*/)
 {
     Screen::setMousePointer(platform::forms::PointerHourglass);
     const QString soubor = platform::system::nativePath(Soubor);

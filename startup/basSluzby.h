@@ -13,7 +13,8 @@ namespace basVesk {
 // Loads a picture file (a Windows path such as CestaMedia + "foto\\r1.bmp")
 // under the hourglass. A file that cannot be loaded gives the 4 x 3 white
 // "Blank" bitmap. The pointer ends as the default one whatever it was.
-platform::forms::Picture NactiObrazek(const QString &Soubor);
+// Screens of the navigation pass a second value (always 0); it changes nothing.
+platform::forms::Picture NactiObrazek(const QString &Soubor, int Hlasit = 0);
 
 // Lets every pending window event run now (paints, clicks, keys, timers).
 void ZpracujUdalosti();
