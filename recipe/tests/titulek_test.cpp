@@ -25,6 +25,9 @@ struct Pripad {
     std::vector<Radek> radky;
 };
 
+// Keeps CTest's test names to the case's name instead of a byte dump.
+void PrintTo(const Pripad &p, std::ostream *os) { *os << p.jmeno; }
+
 // The content box starts at (20, 64).
 const Pripad kPripady[] = {
     { "OneLineAtFullSize", Znaky(43), 1, 18, -2, { { Znaky(43), 20, 20 } } },
