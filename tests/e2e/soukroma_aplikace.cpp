@@ -22,12 +22,32 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace e2e {
 
 namespace {
 
 const QString kSlozkaSnimku = QStringLiteral("/tmp/e2e");
+
+bool zrcadli(const QDir& odkud, const QString& kam)
+{
+    if (!QDir().mkpath(kam))
+        return false;
+    for (const QFileInfo& i : odkud.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        const QString cil = QDir(kam).filePath(i.fileName());
+        if (i.isDir()) {
+            if (!zrcadli(QDir(i.filePath()), cil))
+                return false;
+            continue;
+        }
+        // Hard links: the program refuses a symbolic link that leads off the drive.
+        if (::link(QFile::encodeName(i.absoluteFilePath()).constData(), QFile::encodeName(cil).constData())
+            != 0)
+            return false;
+    }
+    return true;
+}
 
 bool jeVideo(const QString& soubor)
 {
@@ -81,7 +101,7 @@ void Prehravac::close()
     FakeBackend::close();
 }
 
-SoukromaAplikace::SoukromaAplikace()
+SoukromaAplikace::SoukromaAplikace(bool vlastniDisk)
     : m_runtime(qgetenv("XDG_RUNTIME_DIR"))
 {
     const QDir vzor(testpaths::appDir());
@@ -96,13 +116,19 @@ SoukromaAplikace::SoukromaAplikace()
         }
         QFile::setPermissions(cesta(jmeno), QFile::ReadOwner | QFile::WriteOwner);
     }
-    // The disc is only read: the copy's D: is the sample disc itself.
+    // The disc is only read: unless asked otherwise the copy's D: is the sample disc itself.
+    QString disk = vzor.filePath(QStringLiteral("disc"));
+    if (vlastniDisk) {
+        if (!zrcadli(QDir(disk), cesta(QStringLiteral("disc")))) {
+            ADD_FAILURE() << "cannot mirror " << disk.toStdString();
+            return;
+        }
+        disk = cesta(QStringLiteral("disc"));
+    }
     QFile ini(cesta(QStringLiteral("vesk.ini")));
     if (!ini.open(QIODevice::WriteOnly))
         return;
-    ini.write(QStringLiteral("[Drives]\nD=%1\n\n[CDROM]\nDrives=D\n")
-                  .arg(vzor.filePath(QStringLiteral("disc")))
-                  .toUtf8());
+    ini.write(QStringLiteral("[Drives]\nD=%1\n\n[CDROM]\nDrives=D\n").arg(disk).toUtf8());
     ini.close();
     platform::system::setUpMachine(cesta(), platform::system::IniFile::load(ini.fileName()), {});
     if (!hookwt_twin::installInto(cesta()))
@@ -204,6 +230,21 @@ QVariantList SoukromaAplikace::sloupec(const QString& dotaz) const
     sqlite3_finalize(st);
     sqlite3_close(db);
     return vysledek;
+}
+
+bool SoukromaAplikace::proved(const QString& soubor, const QString& prikaz, const QVariantList& hodnoty) const
+{
+    QString chyba;
+    const auto db = platform::dao::Database::open(cesta(soubor), &chyba);
+    if (!db) {
+        ADD_FAILURE() << chyba.toStdString();
+        return false;
+    }
+    if (!db->execute(prikaz, hodnoty)) {
+        ADD_FAILURE() << db->errorString().toStdString() << " in " << prikaz.toStdString();
+        return false;
+    }
+    return true;
 }
 
 QVariant SoukromaAplikace::hodnota(const QString& dotaz) const

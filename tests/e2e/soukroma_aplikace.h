@@ -50,7 +50,10 @@ private:
 
 class SoukromaAplikace {
 public:
-    SoukromaAplikace();
+    // With a private disc its D: is a mirror of the sample disc in the private
+    // folder ("disc"): real folders, each file a hard link to the sample's, so a test
+    // may remove or replace files there without touching the sample.
+    explicit SoukromaAplikace(bool vlastniDisk = false);
     ~SoukromaAplikace();
     SoukromaAplikace(const SoukromaAplikace&) = delete;
     SoukromaAplikace& operator=(const SoukromaAplikace&) = delete;
@@ -61,6 +64,9 @@ public:
     // A value read straight from the copied Vesk.drc, past the program's own layer.
     QVariant hodnota(const QString& dotaz) const;
     QVariantList sloupec(const QString& dotaz) const;
+    // Runs one statement on a copied database ("Vesk.drc", "ZUr.bj") through the
+    // program's own layer, so that Czech text columns can be rebuilt.
+    bool proved(const QString& soubor, const QString& prikaz, const QVariantList& hodnoty = {}) const;
 
     // Players: "video: open UVOD.AVI", "sound: play", ... in order.
     QStringList prehravani;
