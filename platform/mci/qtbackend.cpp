@@ -10,18 +10,26 @@
 
 namespace platform::mci {
 
+namespace {
+
+// How long a play may sit at its last position without the player saying it
+// has ended. A replay from the start sometimes never gets its end-of-media
+// report from the GStreamer backend, which would stop every music loop.
+constexpr int kEndWatchMs = 250;
+constexpr int kTicksBeforeGivingUp = 4;
+
+}
+
 QtBackend::QtBackend(QObject *parent)
     : MediaBackend(parent), m_player(std::make_unique<QMediaPlayer>()), m_audio(std::make_unique<QAudioOutput>())
 {
     m_player->setAudioOutput(m_audio.get());
     connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::EndOfMedia && !m_ended) {
-            m_ended = true;
-            if (m_view)
-                m_view->clear();
-            emit finished();
-        }
+        if (status == QMediaPlayer::EndOfMedia)
+            end();
     });
+    m_endWatch.setInterval(kEndWatchMs);
+    connect(&m_endWatch, &QTimer::timeout, this, &QtBackend::watchTheEnd);
     connect(m_player.get(), &QMediaPlayer::errorOccurred, this,
             [this](QMediaPlayer::Error, const QString &message) { emit failed(message); });
 }
@@ -29,6 +37,30 @@ QtBackend::QtBackend(QObject *parent)
 QtBackend::~QtBackend()
 {
     close();
+}
+
+void QtBackend::end()
+{
+    m_endWatch.stop();
+    if (m_ended)
+        return;
+    m_ended = true;
+    if (m_view)
+        m_view->clear();
+    emit finished();
+}
+
+void QtBackend::watchTheEnd()
+{
+    const qint64 length = m_player->duration();
+    if (m_player->playbackState() != QMediaPlayer::PlayingState || length <= 0 || m_player->position() < length) {
+        m_ticksAtTheEnd = 0;
+        return;
+    }
+    if (++m_ticksAtTheEnd < kTicksBeforeGivingUp)
+        return;
+    m_player->pause();  // so that the next play may seek back and start again
+    end();
 }
 
 bool QtBackend::open(const QString &path, QWidget *display, QString *error)
@@ -72,6 +104,7 @@ bool QtBackend::open(const QString &path, QWidget *display, QString *error)
 
 void QtBackend::close()
 {
+    m_endWatch.stop();
     m_player->stop();
     m_player->setSource(QUrl());
     m_player->setVideoSink(nullptr);
@@ -88,11 +121,14 @@ bool QtBackend::play(QString *error)
             *error = m_player->errorString();
         return false;
     }
+    m_ticksAtTheEnd = 0;
+    m_endWatch.start();
     return true;
 }
 
 void QtBackend::pause()
 {
+    m_endWatch.stop();
     m_player->pause();
 }
 

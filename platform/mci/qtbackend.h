@@ -6,6 +6,7 @@
 #include "platform/mci/backend.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <memory>
 
 class QAudioOutput;
@@ -32,10 +33,15 @@ public:
     void setMuted(bool muted) override;
 
 private:
+    void end();
+    void watchTheEnd();
+
     std::unique_ptr<QMediaPlayer> m_player;
     std::unique_ptr<QAudioOutput> m_audio;
     QPointer<VideoView> m_view;
     bool m_ended = false;
+    QTimer m_endWatch;
+    int m_ticksAtTheEnd = 0;
 };
 
 }
