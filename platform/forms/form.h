@@ -22,6 +22,7 @@
 #include "platform/forms/control.h"
 
 #include <QList>
+#include <type_traits>
 
 class QEventLoop;
 
@@ -117,7 +118,9 @@ void registerDefault(const QMetaObject *type, Form *form);
 template<class T>
 T *defaultInstance()
 {
-    static_assert(&T::staticMetaObject != &Form::staticMetaObject, "a window class needs Q_OBJECT");
+    // Q_OBJECT declares metaObject() in T itself; without it T would share Form's slot.
+    static_assert(!std::is_same_v<decltype(&T::metaObject), decltype(&Form::metaObject)>,
+                  "a window class needs Q_OBJECT");
     if (Form *f = detail::defaultForm(&T::staticMetaObject))
         return static_cast<T *>(f);
     T *f = new T();
