@@ -1,4 +1,5 @@
 // vesk: the recipe book.
+#include "extras/Registrace.h"
 #include "navigation/Priprava.h"
 #include "recipe/PripravRecept.h"
 #include "recipe/frmIndex.h"
@@ -8,6 +9,7 @@ int main(int argc, char **argv)
 {
     // The screens of the later folders hand themselves to the start and the end.
     navigation::Registruj();
+    extras::Registruj();
     RegistrujRecept();
     RegistrujCileOdkazu();
     return basVesk::Run(argc, argv);

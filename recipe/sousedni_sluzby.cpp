@@ -32,6 +32,12 @@ void frmNastavHudbuZobraz()
         f();
 }
 
+void frmSponzorZobraz(int typ, const QString &obr)
+{
+    if (const auto &f = Registrovane().frmSponzorZobraz)
+        f(typ, obr);
+}
+
 void frmPrintZobraz(const QList<int> &pSeznam, int PPrepocet, bool PZobrKg, const QString &PKde)
 {
     if (const auto &f = Registrovane().frmPrintZobraz)

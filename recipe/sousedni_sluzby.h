@@ -1,5 +1,5 @@
-// The windows of the reading window, video player, settings dialog, printing
-// and help list that the recipe view opens. Their folders build on this one,
+// The windows of the reading window, video player, settings dialog, sponsor
+// pages, printing and help list that the recipe view and the navigation open. Their folders build on this one,
 // so each registers its window here at start-up; until it does, a call does
 // nothing and returns at once.
 #pragma once
@@ -19,6 +19,8 @@ struct Sluzby {
     std::function<void(int odkaz)> frmVideoZobraz;
     // The modal sound and music settings.
     std::function<void()> frmNastavHudbuZobraz;
+    // Sponsor page typ, modeless; returns at once.
+    std::function<void(int typ, const QString &obr)> frmSponzorZobraz;
     // The modal print dialog for recipes (PKde empty), or printing at once.
     std::function<void(const QList<int> &pSeznam, int PPrepocet, bool PZobrKg, const QString &PKde)>
         frmPrintZobraz;
@@ -31,6 +33,7 @@ void ZobrazNapovedu(const QString &Tema);
 void FrmTabulkyZobraz(int Co, const QString &PRtfText = {}, const QString &PNadpis = {});
 void frmVideoZobraz(int odkaz);
 void frmNastavHudbuZobraz();
+void frmSponzorZobraz(int typ, const QString &obr);
 void frmPrintZobraz(const QList<int> &pSeznam, int PPrepocet, bool PZobrKg, const QString &PKde);
 
 }

@@ -1,6 +1,7 @@
 // A damaged installation: the program starts and the user walks a recipe
 // through every section, the portion buttons and its links, and gets back to
 // the main screen; the note typed there is stored.
+#include "extras/Registrace.h"
 #include "navigation/Priprava.h"
 #include "platform/forms/screen.h"
 #include "platform/richtext/richtextbox.h"
@@ -273,6 +274,8 @@ TEST_P(PoskozenaData, StartsWalksARecipeAndKeepsTheNote)
     Odpovidac odpovidac;
 
     navigation::Registruj();
+
+    extras::Registruj();
     RegistrujRecept();
     RegistrujCileOdkazu();
     const bool start = basVesk::Main();

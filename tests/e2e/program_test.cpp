@@ -1,5 +1,6 @@
 // The whole program in this process, from the loading screen to the end, on
 // a private copy of the sample application folder.
+#include "extras/Registrace.h"
 #include "navigation/Priprava.h"
 #include "platform/dao/database.h"
 #include "platform/forms/screen.h"
@@ -80,6 +81,7 @@ protected:
 
         // The program's own registration before it runs.
         navigation::Registruj();
+        extras::Registruj();
         RegistrujRecept();
         RegistrujCileOdkazu();
         ASSERT_TRUE(basVesk::Main());
