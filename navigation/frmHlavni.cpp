@@ -12,6 +12,16 @@ using basVesk::Nastaveni;
 
 frmHlavni::frmHlavni() : Form(QStringLiteral("frmHlavni"))
 {
+    imgClick = new ControlArray<Image>(this, QStringLiteral("imgClick"));
+    imgClick->create(0);
+    imgLstPohyb = new ControlArray<ImageList>(this, QStringLiteral("imgLstPohyb"));
+    for (int i = 0; i <= 18; ++i)
+        imgLstPohyb->create(i);
+    TmrPohyby = new Timer(this, QStringLiteral("TmrPohyby"));
+    TmrPohyby->setInterval(100);
+    TmrPohyby->setEnabled(false);
+    TmrPohyby->setTag(QStringLiteral("0"));
+
     setCaption(QStringLiteral("Morivale Vesky"));
     canvas().setBackColor(0x000000);
     move(0, 0, basVesk::SirkaObrazovky, basVesk::VyskaObrazovky);
@@ -69,3 +79,12 @@ void frmHlavni::MMControl1_Done(int NotifyCode)
     MMControl1->setFrom(MMControl1->start());
     MMControl1->setCommand(QStringLiteral("play"));
 }
+
+void frmHlavni::SkryjMenu() {}
+void frmHlavni::imgClick_MouseMove(int, int, int, double, double) {}
+void frmHlavni::imgClick_Click(int) {}
+void frmHlavni::imgClick_MouseDown(int, int, int, double, double) {}
+void frmHlavni::Form_MouseMove(int, int, double, double) {}
+void frmHlavni::Form_Click() {}
+void frmHlavni::TmrPohyby_Timer() {}
+void frmHlavni::NaplnPozice() {}
