@@ -1,0 +1,77 @@
+// The menu window: one menu of the menu tree next to whatever opened it. The
+// title and item texts are painted once into the window's background;
+// transparent labels lie over the item texts as pointer targets. Hovering an
+// item frames and announces it and, after 500 ms, opens its submenu; a click
+// or Enter opens the submenu or hands the item to the dispatcher; Esc closes
+// one level. The default instance serves the main screen's hot-spot menus;
+// every submenu (and the search's result menu) is a fresh instance owned by
+// the menu that opened it, so open menus form a chain back to the main screen.
+#pragma once
+
+#include "platform/dao/recordset.h"
+#include "platform/forms/controlarray.h"
+#include "platform/forms/form.h"
+#include "platform/forms/label.h"
+#include "platform/forms/textbox.h"
+#include "platform/forms/timer.h"
+
+#include <QPointer>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+class frmMenu : public platform::forms::Form {
+    Q_OBJECT
+public:
+    frmMenu();
+    ~frmMenu() override;
+
+    // A submenu opened from this menu's items (or the search) is loaded.
+    bool hasChild = false;
+    // The opener: the main screen or another menu window; set before Zobraz.
+    // It owns this window. (Shadows QObject::parent() inside this class.)
+    QPointer<platform::forms::Form> parent;
+
+    // Builds and shows menu `id` beside its opener: right of x + posun unless
+    // Doleva or there is no room, else left of x; top at y, raised to end at
+    // the screen's bottom. Twips. A menu without rows is not shown.
+    void Zobraz(const QString &id, float x, int32_t posun, float y, bool Doleva = false);
+
+    // The ingredient search of menu "12" (its body lives in frmMenu_hledani.cpp).
+    void HledejSuroviny();
+
+    // Handlers, public so that tests and the keyboard path can reach them.
+    void Form_Activate();
+    void Form_KeyDown(int &KeyCode, int Shift);
+    void Form_KeyPress(int &KeyAscii);
+    void Form_Load();
+    void Form_MouseMove(int Button, int Shift, double X, double Y);
+    void Form_Terminate() {}
+    void Form_Unload(int &Cancel);
+    void lblOdkaz_Click(int Index);
+    void lblOdkaz_MouseMove(int Index, int Button, int Shift, double X, double Y);
+    void Text1_Change() {}
+    void tmrPodmenu_Timer();
+
+    // Controls.
+    platform::forms::TextBox *Text1;                                  // search box of menu "12"
+    platform::forms::Timer *tmrPodmenu;                               // hover delay
+    platform::forms::Label *lblNadpis;                                // title place and heading font
+    platform::forms::ControlArray<platform::forms::Label> *lblOdkaz;  // 0 template, 1..n items
+
+    // State (read by tests; the search uses rsMenu and frmPodmenu).
+    int16_t vybrano = 0;            // selected item; -5 none
+    int16_t OtevrenePodmenu = 0;    // item whose submenu was opened last; 255 none
+    bool RezimMysi = false;         // the last input was pointer motion over the window
+    std::unique_ptr<platform::dao::Recordset> rsMenu;
+    QString IdMenu;                 // this menu's ID, blanks removed
+    QPointer<frmMenu> frmPodmenu;   // the submenu this menu created last
+
+protected:
+    void onLoad() override;
+    void onUnload(int &cancel) override;
+    void onActivate() override;
+
+private:
+    void VyberSousedni(int krok);
+};
