@@ -1,5 +1,7 @@
 #include "extras/Registrace.h"
 
+#include "extras/FrmTabulky.h"
+#include "extras/frmSponzor.h"
 #include "recipe/sousedni_sluzby.h"
 
 namespace extras {
@@ -7,6 +9,12 @@ namespace extras {
 void Registruj()
 {
     [[maybe_unused]] sousedni::Sluzby &s = sousedni::Registrovane();
+    s.FrmTabulkyZobraz = [](int Co, const QString &PRtfText, const QString &PNadpis) {
+        platform::forms::defaultInstance<FrmTabulky>()->Zobraz(Co, PRtfText, PNadpis);
+    };
+    s.frmSponzorZobraz = [](int typ, const QString &obr) {
+        platform::forms::defaultInstance<frmSponzor>()->Zobraz(typ, obr);
+    };
 }
 
 }
