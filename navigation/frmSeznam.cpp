@@ -1,46 +1,625 @@
 #include "navigation/frmSeznam.h"
 
+#include "navigation/ObrazkySeznam.h"
+#include "navigation/SeznamVypocty.h"
+#include "navigation/frmHlavni.h"
+#include "navigation/frmRychlyRecept.h"
+#include "platform/dao/database.h"
+#include "platform/forms/keys.h"
+#include "platform/forms/screen.h"
+#include "platform/system/numbers.h"
+#include "recipe/frmRecept.h"
+#include "recipe/sousedni_sluzby.h"
+#include "startup/ZasobnikOken.h"
+#include "startup/basStart.h"
+#include "startup/basSluzby.h"
+#include "startup/basVesk.h"
+#include "startup/frmMessage.h"
+
+#include <QPointer>
+#include <algorithm>
+
 using namespace platform::forms;
+
+namespace {
+
+constexpr long BarvaPanelu = 0xE0E0E0;
+const QString NeniVybran = QStringLiteral("Není vybrán recept");
+
+FontSpec Pismo(const QString &nazev, double velikost, bool tucne)
+{
+    FontSpec f;
+    f.name = nazev;
+    f.size = velikost;
+    f.bold = tucne;
+    f.charset = 238;
+    return f;
+}
+
+struct Navrh {
+    double left, top, width, height;
+    bool stretch;
+    const char *tip;
+};
+
+// imgBtn and the frames behind them, pixels.
+const Navrh kTlacitka[3] = {
+    { 720, 368, 32, 32, false, "Zobrazí foto" },
+    { 539, 360, 40, 40, true, "Doporučený výběr nápoje" },
+    { 366, 362, 40, 40, true, " Zobraz recept " },
+};
+const Navrh kRamy[3] = {
+    { 704, 353, 62, 62, true, "Zobrazí foto" },
+    { 528, 352, 62, 62, true, "Doporučený výběr nápoje" },
+    { 354, 353, 62, 62, true, "" },
+};
+const Navrh kHlavni[6] = {
+    {},
+    { 458, 536, 55, 47, true, " Tisk " },
+    { 556, 536, 47, 47, true, "Nápověda" },
+    { 646, 536, 47, 47, true, "Zpět" },
+    { 736, 536, 47, 47, true, "Konec programu" },
+    { 368, 536, 47, 47, true, " Nastavení hudby " },
+};
+const double kLeveSipek[4] = { 146, 50, 24, 170 };
+
+Image *Obrazek(ControlArray<Image> *pole, int index, const Navrh &n)
+{
+    Image *img = pole->create(index);
+    img->setStretch(n.stretch);
+    img->move(n.left, n.top, n.width, n.height);
+    img->setToolTipText(QString::fromUtf8(n.tip));
+    return img;
+}
+
+}
 
 frmSeznam::frmSeznam() : Form(QStringLiteral("frmSeznam"))
 {
     setCaption(QStringLiteral("Seznam receptů"));
+    move(0, 0, basVesk::SirkaObrazovky, basVesk::VyskaObrazovky);
+    setVisible(false);
+    setKeyPreview(true);
+    canvas().setScaleMode(ScaleMode::Pixels);
+    canvas().setAutoRedraw(true);
+
     picFoto = new PictureBox(this, QStringLiteral("picFoto"));
+    picFoto->setBorderStyle(0);
+    picFoto->move(360, 24, 417, 289);
+    picFoto->canvas().setBackColor(BarvaPanelu);
+    picFoto->hide();
+
     lblVino = new Label(picFoto, QStringLiteral("lblVino"));
+    lblVino->move(112 * kTwipsPerPixel, 120 * kTwipsPerPixel, 195 * kTwipsPerPixel, 22 * kTwipsPerPixel);
+    lblVino->setFontSpec(Pismo(QStringLiteral("Arial"), 14.25, false));
+    lblVino->setTransparent(true);
+    lblVino->setAlignment(Alignment::Center);
+    lblVino->setWordWrap(true);
+    lblVino->setAutoSize(true);
+    lblVino->setCaption(QStringLiteral("víno"));
+    lblVino->hide();
+
     Timer2 = new Timer(this, QStringLiteral("Timer2"));
-    imgBtn = new ControlArray<Image>(this, QStringLiteral("imgBtn"));
+    Timer2->setEnabled(false);
+
+    // The frames lie behind their buttons: created first.
     ImgTlacitko = new ControlArray<Image>(this, QStringLiteral("ImgTlacitko"));
+    imgBtn = new ControlArray<Image>(this, QStringLiteral("imgBtn"));
+    for (int i = 0; i < 3; ++i) {
+        Obrazek(ImgTlacitko, i, kRamy[i]);
+        Obrazek(imgBtn, i, kTlacitka[i])->setPicture(Picture(ObrazkySeznam::Tlacitko(i), Picture::Kind::Icon));
+    }
+
     imgJablko = new Image(this, QStringLiteral("imgJablko"));
+    imgJablko->setStretch(true);
+    imgJablko->move(16, 24, 23, 23);
+
     lblSeznam = new ControlArray<Label>(this, QStringLiteral("lblSeznam"));
+    Label *radka = lblSeznam->create(1);
+    radka->setTransparent(true);
+    radka->setFontSpec(Pismo(QStringLiteral("Times New Roman"), 14.25, false));
+    radka->setForeColor(0);
+    radka->setMousePointer(PointerCustom);
+    radka->move(40, 24, 313, 21);
+    radka->setCaption(QStringLiteral("Žádný recept nebyl nalezen"));
+
     imgBtnHlavni = new ControlArray<Image>(this, QStringLiteral("imgBtnHlavni"));
+    for (int i = 1; i <= 5; ++i)
+        Obrazek(imgBtnHlavni, i, kHlavni[i]);
+
     imgSipky = new ControlArray<Image>(this, QStringLiteral("imgSipky"));
+    for (int i = 0; i < 4; ++i) {
+        Image *s = imgSipky->create(i);
+        s->setPicture(Picture(ObrazkySeznam::Sipka(i)));
+        s->move(kLeveSipek[i], 562, 18, 25);
+    }
+
     lblPozice = new Label(this, QStringLiteral("lblPozice"));
+    lblPozice->setTransparent(true);
+    lblPozice->setAlignment(Alignment::Center);
+    lblPozice->setFontSpec(Pismo(QStringLiteral("Times New Roman"), 12, true));
+    lblPozice->move(72, 565, 77, 19);
+    lblPozice->setCaption(QStringLiteral("4444 \\ 4444"));
+
+    connect(this, &Control::keyDown, this, [this](int &k, int s) { Form_KeyDown(k, s); });
+    connect(this, &Control::keyPress, this, [this](int &k) { Form_KeyPress(k); });
+    connect(this, &Control::keyUp, this, [this](int &k, int s) { Form_KeyUp(k, s); });
+    connect(this, &Control::mouseMove, this, [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); });
+    connect(lblSeznam, &ControlArrayBase::click, this, [this](int i) { lblSeznam_Click(i); });
+    connect(lblSeznam, &ControlArrayBase::mouseMove, this,
+            [this](int i, int b, int s, double x, double y) { lblSeznam_MouseMove(i, b, s, x, y); });
+    connect(picFoto, &Control::mouseMove, this, [this](int b, int s, double x, double y) { picFoto_MouseMove(b, s, x, y); });
+    connect(imgSipky, &ControlArrayBase::mouseDown, this,
+            [this](int i, int b, int s, double x, double y) { imgSipky_MouseDown(i, b, s, x, y); });
+    connect(imgSipky, &ControlArrayBase::mouseUp, this,
+            [this](int i, int b, int s, double x, double y) { imgSipky_MouseUp(i, b, s, x, y); });
+    connect(imgSipky, &ControlArrayBase::click, this, [this](int i) { imgSipky_Click(i); });
+    connect(Timer2, &Control::timer, this, [this] { Timer2_Timer(); });
+#if 0
+    PripojPanel();
+#endif
 }
 
 frmSeznam::~frmSeznam() = default;
 
-bool frmSeznam::JeNapoveda() const { return caption() == QLatin1String("Help"); }
+bool frmSeznam::JeNapoveda() const
+{
+    return caption() == QLatin1String("Help");
+}
 
-void frmSeznam::Zobraz(QString &seznam, QString &Kde) { Q_UNUSED(seznam) Kde = Kde.toLower(); }
+Label *frmSeznam::Radka(int Index) const
+{
+    return Index >= 1 && Index <= Radku ? lblSeznam->item(Index) : nullptr;
+}
+
 void frmSeznam::Zobraz(const QString &seznam, const QString &Kde)
 {
-    QString s = seznam, k = Kde;
+    QString s = seznam;
+    QString k = Kde;
     Zobraz(s, k);
 }
-void frmSeznam::Form_KeyDown(int &, int) {}
-void frmSeznam::Form_KeyPress(int &) {}
-void frmSeznam::Form_KeyUp(int &, int) {}
-void frmSeznam::Form_MouseMove(int, int, double, double) {}
-void frmSeznam::lblSeznam_Click(int) {}
-void frmSeznam::lblSeznam_MouseMove(int, int, int, double, double) {}
-void frmSeznam::picFoto_MouseMove(int, int, double, double) {}
-void frmSeznam::imgSipky_MouseDown(int, int, int, double, double) {}
-void frmSeznam::imgSipky_MouseUp(int, int, int, double, double) {}
-void frmSeznam::imgSipky_Click(int) {}
-void frmSeznam::Timer2_Timer() {}
-void frmSeznam::Posun(int) {}
-void frmSeznam::Zpet() {}
-void frmSeznam::NastavFokus() {}
-void frmSeznam::ZobrazRadky() {}
-void frmSeznam::VyberRadek(int) {}
-Label *frmSeznam::Radka(int Index) const { return lblSeznam->item(Index); }
+
+void frmSeznam::Zobraz(QString &seznam, QString &Kde)
+{
+    Kde = Kde.toLower();
+    if (hasDefaultInstance<frmHlavni>())
+        defaultInstance<frmHlavni>()->TmrPohyby->setEnabled(false);
+
+    JineNezRecepty = Kde != QLatin1String("recepty");
+    FokusTlacitka = 0;
+
+    rsSeznam.reset();
+    if (basVesk::Databaze) {
+        // Only the three tables a list can show are ever opened by name.
+        const QString tabulka = Kde == QLatin1String("recepty") ? QStringLiteral("Recepty")
+            : Kde == QLatin1String("rychlerecepty")              ? QStringLiteral("RychleRecepty")
+            : Kde == QLatin1String("help")                       ? QStringLiteral("Help")
+                                                                 : QString();
+        if (!tabulka.isEmpty()) {
+            rsSeznam = basVesk::Databaze->openRecordset(tabulka, platform::dao::RecordsetType::Table);
+            rsSeznam->setIndex(QStringLiteral("PrimaryKey"));
+        }
+    }
+    Radku = std::max(0, lblSeznam->uBound());
+    Seznam.clear();
+    Seznam.reserve(MaxPolozek);
+
+    int tema = 1;
+    if (JeNapoveda()) {
+        for (bool radek = rsSeznam && rsSeznam->moveFirst(); radek && !rsSeznam->eof() && int(Seznam.size()) < MaxPolozek;
+             radek = rsSeznam->moveNext()) {
+            const auto id = rsSeznam->fields(QStringLiteral("id"));
+            const double hodnota = id.toDouble();
+            if (id.isNull() || hodnota <= 1 || hodnota >= 10000)
+                continue;
+            if (id.toString() == seznam)
+                tema = int(Seznam.size());
+            Seznam.push_back({ rsSeznam->fields(QStringLiteral("Nazev")).toString(), long(id.toLongLong()) });
+        }
+    } else if (rsSeznam) {
+        for (int16_t id : SeznamVypocty::CtiSeznamId(seznam, MaxPolozek)) {
+            if (!basVesk::NajdiZaznam(*rsSeznam, id))
+                break;
+            Seznam.push_back({ rsSeznam->fields(QStringLiteral("Nazev")).toString(),
+                               long(rsSeznam->fields(QStringLiteral("id")).toLongLong()) });
+        }
+    }
+    Pocet = int(Seznam.size());
+    for (int i = 0; i < 4; ++i)
+        if (Image *s = imgSipky->item(i))
+            s->setVisible(Pocet > Radku);
+
+    Prvni = 0;
+    Radek = MimoStranku;
+    ZobrazRadky();
+    imgJablko->setTop(-2 * imgJablko->height());
+    Screen::setMousePointer(PointerDefault);
+
+    auto &zasobnik = basVesk::ZasobnikOken();
+    if (Kde == QLatin1String("help")) {
+        lblSeznam_Click(tema + 1);
+        zasobnik.Add(this);
+        show(true, zasobnik.Item(zasobnik.Count() - 1));
+        return;
+    }
+
+    const bool rychle = JineNezRecepty;
+    for (int i = 0; i < 3; ++i) {
+        if (Image *b = imgBtn->item(i))
+            b->setVisible(!rychle);
+        if (Image *r = ImgTlacitko->item(i))
+            r->setVisible(!rychle);
+    }
+    if (hasDefaultInstance<frmHlavni>()) {
+        const frmHlavni *hlavni = defaultInstance<frmHlavni>();
+        move(hlavni->left(), hlavni->top());
+    } else {
+        move(0, 0);
+    }
+    if (rychle) {
+        frmRychlyRecept *panel = defaultInstance<frmRychlyRecept>();
+        panel->move(left() + (picFoto->left() - 10) * kTwipsPerPixel, top() + (picFoto->top() - 10) * kTwipsPerPixel);
+        if (!isVisible())
+            show(false, zasobnik.Horni());
+        panel->Zobraz();
+        panel->refresh();
+        setFocus();
+    } else {
+        if (!isVisible())
+            show(false, zasobnik.Horni());
+        zOrder(0);
+        setFocus();
+    }
+    zasobnik.Add(this);
+    lblSeznam_Click(1);
+    setFocus();
+}
+
+void frmSeznam::ZobrazRadky()
+{
+    const int m = std::clamp(std::min(Pocet - Prvni, Radku), 0, Radku);
+    for (int i = 1; i <= m; ++i) {
+        Label *l = lblSeznam->item(i);
+        const PolozkaSeznamu &p = Seznam[size_t(Prvni + i - 1)];
+        if (!l)
+            continue;
+        l->setCaption(p.Nazev);
+        l->setTag(QString::number(p.ID));
+        if (!l->isVisible())
+            l->show();
+    }
+    for (int i = m + 1; i <= Radku; ++i)
+        if (Label *l = lblSeznam->item(i))
+            l->hide();
+}
+
+void frmSeznam::lblSeznam_Click(int Index)
+{
+    if (Index == Radek)
+        return;
+    Label *nova = Radka(Index);
+    // Only lines that show an item can be selected: a hidden line may still
+    // carry an ID of the previous list.
+    if (!nova || Prvni + Index > Pocet)
+        return;
+    if (Label *stara = Radka(Radek))
+        stara->setFontBold(false);
+    Radek = Index;
+    imgJablko->setTop(nova->top());
+    nova->setFontBold(true);
+    VybranyId = platform::system::toInt16(platform::system::val(nova->tag())).value_or(0);
+
+    if (!rsSeznam || !basVesk::NajdiZaznam(*rsSeznam, VybranyId))
+        return;
+    const int pozice = Prvni + Radek;
+    basVesk::ZapisAkci(QString::number(pozice) + nova->caption());
+    if (!KlavesaDrzena || RezimPanelu == 1) {
+#if 0
+        ObnovPanel();
+#endif
+    }
+    lblPozice->setCaption(QString::number(pozice) + QStringLiteral(" z ") + QString::number(Pocet));
+}
+
+void frmSeznam::Posun(int d)
+{
+    const int stary = Radek;
+    const auto s = SeznamVypocty::Posun({ Prvni, Radek }, d, Pocet, Radku);
+    Prvni = s.Prvni;
+    Radek = s.Radek;
+    ZobrazRadky();
+    if (Radek == stary) {
+        Timer2->setEnabled(false);
+        return;
+    }
+    if (Label *l = Radka(stary))
+        l->setFontBold(false);
+    if (Label *l = Radka(Radek)) {
+        l->setFontBold(true);
+        imgJablko->setTop(l->top());
+    } else {
+        imgJablko->setTop(-2 * imgJablko->height());
+    }
+}
+
+void frmSeznam::imgSipky_MouseDown(int Index, int, int, double, double)
+{
+    Timer2->setInterval(500);
+    Timer2->setEnabled(true);
+    Timer2->setTag(QString::number(SeznamVypocty::KrokOpakovani(Index, Radku)));
+    if (Image *s = imgSipky->item(Index))
+        s->setBorderStyle(1);
+}
+
+void frmSeznam::imgSipky_MouseUp(int Index, int, int, double, double)
+{
+    Timer2->setEnabled(false);
+    if (Image *s = imgSipky->item(Index))
+        s->setBorderStyle(0);
+}
+
+void frmSeznam::imgSipky_Click(int Index)
+{
+    const int d = SeznamVypocty::KrokKliknuti(Index, Radku);
+    if (d != 0)
+        Posun(d);
+}
+
+void frmSeznam::Timer2_Timer()
+{
+    // The loop lets events run, so the timer may fire again inside it: one loop is enough.
+    static bool bezi = false;
+    if (bezi)
+        return;
+    bezi = true;
+    QPointer<frmSeznam> ja(this);
+    while (ja && Timer2->isEnabled()) {
+        const int krok = Timer2->tag().toInt();
+        if (krok == 0)
+            break;
+        Posun(krok);
+        basVesk::ZpracujUdalosti();
+    }
+    bezi = false;
+}
+
+void frmSeznam::Form_MouseMove(int, int, double, double)
+{
+    FokusTlacitka = 0;
+    Timer2->setEnabled(false);
+}
+
+void frmSeznam::lblSeznam_MouseMove(int, int, int, double, double)
+{
+    FokusTlacitka = 0;
+}
+
+void frmSeznam::picFoto_MouseMove(int, int, double, double)
+{
+    FokusTlacitka = 0;
+    Timer2->setEnabled(false);
+}
+
+void frmSeznam::VyberRadek(int Index)
+{
+    lblSeznam_Click(Index);
+}
+
+void frmSeznam::Form_KeyDown(int &KeyCode, int Shift)
+{
+    if (!JeNapoveda() && basVesk::AktivujHorniOkno(QStringLiteral("frmSeznam"))) {
+        KeyCode = 0;
+        return;
+    }
+
+    switch (KeyCode) {
+    case KeyF1:
+        if (!JeNapoveda())
+            sousedni::ZobrazNapovedu(QStringLiteral("200"));
+        break;
+    case 'C':
+    case KeyReturn:
+        if (JineNezRecepty && rsSeznam) {
+            const Label *l = Radka(Radek);
+            sousedni::FrmTabulkyZobraz(0, rsSeznam->fields(QStringLiteral("Recept")).toString(),
+                                       l ? l->caption() : QString());
+        }
+        break;
+    case 'X':
+    case KeyF4:
+        if (Shift == ShiftMaskAlt) {
+            basVesk::UkonciProgram();
+            return;
+        }
+        break;
+    case KeyTab: {
+        int k = Shift != 0 ? KeyLeft : KeyRight;
+        Form_KeyDown(k, 0);
+        break;
+    }
+    case KeyLeft:
+        --FokusTlacitka;
+        NastavFokus();
+        break;
+    case KeyRight:
+        ++FokusTlacitka;
+        NastavFokus();
+        break;
+    case KeyUp:
+        KlavesaDrzena = true;
+        if (Prvni + Radek > Pocet)
+            VyberRadek(Pocet - Prvni);
+        else if (Radek > 1 && Radek <= Radku)
+            VyberRadek(Radek - 1);
+        else if (Radek == 1) {
+            Posun(-1);
+            VyberRadek(1);
+        } else {
+            VyberRadek(Radku);
+        }
+        break;
+    case KeyDown:
+        KlavesaDrzena = true;
+        if (Radek >= 1 && Radek <= Radku) {
+            if (Prvni + Radek + 1 > Pocet)
+                break;
+            if (Radek == Radku) {
+                Posun(1);
+                VyberRadek(Radku);
+            } else {
+                VyberRadek(Radek + 1);
+            }
+        } else {
+            VyberRadek(1);
+        }
+        break;
+    case KeyHome:
+        Posun(-(Pocet + Radku));
+        VyberRadek(1);
+        break;
+    case KeyEnd:
+        if (Pocet > Radku)
+            Posun(Pocet + Radku);
+        VyberRadek(Pocet - Prvni);
+        break;
+    case KeyPageUp:
+        if (Pocet <= Radku) {
+            VyberRadek(1);
+        } else if (Radek >= 1 && Radek <= Radku) {
+            Posun(1 - Radku);
+            VyberRadek(std::max(1, Radek - Radku + 1));
+        }
+        break;
+    case KeyPageDown:
+        if (Pocet <= Radku) {
+            VyberRadek(Pocet);
+        } else if (Radek >= 1 && Radek <= Radku) {
+            Posun(Radku - 1);
+            int r = Radek + Radku - 1;
+            if (Prvni + r > Pocet)
+                r = Pocet - Prvni;
+            VyberRadek(r);
+        }
+        break;
+    default:
+        break;
+    }
+    // Here a dropped key-down also drops its key-press; Esc and Enter go on
+    // to Form_KeyPress as they do on the system the program was made for.
+    if (KeyCode != KeyEscape && KeyCode != KeyReturn)
+        KeyCode = 0;
+}
+
+void frmSeznam::Form_KeyPress(int &KeyAscii)
+{
+    const int klavesa = KeyAscii;
+    KeyAscii = 0;
+    if (klavesa == KeyEscape) {
+        Zpet();
+        return;
+    }
+    if (klavesa != KeyReturn)
+        return;
+    if (FokusTlacitka == 1 || FokusTlacitka == 2) {
+#if 0
+        imgBtn_MouseDown(2 - FokusTlacitka, 0, 0, 0, 0);
+        imgBtn_Click(2 - FokusTlacitka);
+#endif
+    } else if (FokusTlacitka >= 3 && FokusTlacitka <= 7) {
+#if 0
+        imgBtnHlavni_Click(FokusTlacitka - 2);
+#endif
+    } else if (FokusTlacitka == 0) {
+        if (const Label *l = Radka(Radek)) {
+            if (l->isVisible()) {
+#if 0
+                lblSeznam_DblClick(Radek);
+#else
+                if (!JineNezRecepty)
+                    defaultInstance<frmRecept>()->Zobraz(VybranyId);
+#endif
+            }
+        } else {
+            basVesk::ZobrazZpravu(NeniVybran, 48, false);
+        }
+    }
+}
+
+void frmSeznam::Form_KeyUp(int &, int)
+{
+    if (!KlavesaDrzena)
+        return;
+    FokusTlacitka = 0;
+    KlavesaDrzena = false;
+    if (Radek > 0 && Radek <= Radku) {
+        const int r = Radek;
+        Radek = -5;
+        lblSeznam_Click(r);
+        // A line that can no longer be selected keeps the selection where it was.
+        if (Radek == -5)
+            Radek = r;
+    }
+}
+
+void frmSeznam::NastavFokus()
+{
+    const auto druh = JeNapoveda() ? SeznamVypocty::Druh::Napoveda
+        : JineNezRecepty           ? SeznamVypocty::Druh::RychleRecepty
+                                   : SeznamVypocty::Druh::Recepty;
+    FokusTlacitka = SeznamVypocty::OmezFokus(FokusTlacitka, druh);
+    Control *c = FokusTlacitka <= 2 ? static_cast<Control *>(imgBtn->item(2 - FokusTlacitka))
+                                    : static_cast<Control *>(imgBtnHlavni->item(FokusTlacitka - 2));
+    if (!c)
+        return;
+    using platform::system::roundHalfEven;
+    const double x = c->left() + static_cast<int>(roundHalfEven(c->width())) / 2;
+    const double y = c->top() + static_cast<int>(roundHalfEven(c->height())) / 2;
+    const auto meritko = innerScale();
+    const QString tip = c->toolTipText();
+    Screen::setCursorPos(static_cast<int>(roundHalfEven(meritko.toPixelX(x))),
+                         static_cast<int>(roundHalfEven(meritko.toPixelY(y))));
+    basVesk::ZapisAkci(tip);
+}
+
+void frmSeznam::Zpet()
+{
+    for (int i : lblSeznam->indexes()) {
+        Label *l = lblSeznam->item(i);
+        l->hide();
+        l->setFontBold(false);
+    }
+    Seznam.clear();
+    Pocet = 0;
+    lblPozice->setCaption(QString());
+    const bool napoveda = JeNapoveda();
+    if (!JineNezRecepty && RezimPanelu != 1) {
+        picFoto->setPicture(Picture());
+        picFoto->hide();
+    }
+    lblVino->setCaption(QString());
+    if (JineNezRecepty && !napoveda && hasDefaultInstance<frmRychlyRecept>())
+        defaultInstance<frmRychlyRecept>()->unload();
+    FokusTlacitka = 0;
+
+    // Our own entry, not whatever lies on top: a window opened over the list
+    // keeps its place on the stack.
+    auto &zasobnik = basVesk::ZasobnikOken();
+    for (int i = zasobnik.Count(); i >= 2; --i) {
+        if (zasobnik.Item(i) == this) {
+            zasobnik.Remove(i);
+            break;
+        }
+    }
+    if (Form *horni = zasobnik.Horni())
+        horni->zOrder(0);
+
+    if (napoveda)
+        unload();
+    else
+        move(-Screen::width(), -Screen::height());
+
+    if (Form *horni = zasobnik.Horni()) {
+        horni->zOrder(0);
+        horni->setFocus();
+    }
+}
