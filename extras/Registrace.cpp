@@ -1,7 +1,9 @@
 #include "extras/Registrace.h"
 
 #include "extras/FrmTabulky.h"
+#include "extras/frmNastavHudbu.h"
 #include "extras/frmSponzor.h"
+#include "extras/frmVideo.h"
 #include "recipe/sousedni_sluzby.h"
 
 namespace extras {
@@ -15,6 +17,8 @@ void Registruj()
     s.frmSponzorZobraz = [](int typ, const QString &obr) {
         platform::forms::defaultInstance<frmSponzor>()->Zobraz(typ, obr);
     };
+    s.frmVideoZobraz = [](int odkaz) { platform::forms::defaultInstance<frmVideo>()->Zobraz(odkaz); };
+    s.frmNastavHudbuZobraz = [] { platform::forms::defaultInstance<frmNastavHudbu>()->Zobraz(); };
 }
 
 }

@@ -1,0 +1,286 @@
+#include "extras/frmNastavHudbu.h"
+
+#include "navigation/frmHlavni.h"
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/forms/color.h"
+#include "platform/forms/keys.h"
+#include "platform/forms/screen.h"
+#include "platform/mci/control.h"
+#include "platform/system/numbers.h"
+#include "startup/basVesk.h"
+#include "startup/basWinVer.h"
+
+#include <QWidget>
+
+using namespace platform::forms;
+using platform::mci::MultimediaControl;
+
+namespace {
+
+constexpr int kNeotevreno = 524;
+// Rows beyond the fourth are not shown: the fifth setting is the options' choice.
+constexpr int kRadku = 4;
+
+MultimediaControl *hudba()
+{
+    return hasDefaultInstance<frmHlavni>() ? defaultInstance<frmHlavni>()->MMControl1 : nullptr;
+}
+
+QString popisek(const QString &nazev, int hodnota)
+{
+    return nazev + (hodnota == 1 ? QStringLiteral(" - Zapnuto") : QStringLiteral(" - Vypnuto"));
+}
+
+void ukazChybu(MultimediaControl *h)
+{
+    if (h->error() != 0 && !h->errorMessage().trimmed().isEmpty())
+        basVesk::ZobrazZpravu(h->errorMessage(), 16, false);
+}
+
+}
+
+frmNastavHudbu::frmNastavHudbu() : Form(QStringLiteral("frmNastavHudbu"))
+{
+    setCaption(QStringLiteral("Nastavení hudby"));
+    canvas().setBackColor(rgb(252, 223, 165));
+    move(0, 0, 4095, 3270);
+    setKeyPreview(true);
+
+    chkNastav = new ControlArray<CheckBox>(this, QStringLiteral("chkNastav"));
+    CheckBox *chk = chkNastav->create(1);
+    chk->move(240, 240, 3615, 375);
+    chk->setBackColor(rgb(255, 192, 128));
+
+    opthudba = new ControlArray<OptionButton>(this, QStringLiteral("opthudba"));
+    const QString volby[2] = { QStringLiteral("Zvuky vín"), QStringLiteral("Hudba") };
+    const double volbyTop[2] = { 1140, 1365 };
+    for (int i = 0; i < 2; ++i) {
+        OptionButton *o = opthudba->create(i);
+        o->move(720, volbyTop[i], 2655, 255);
+        o->setCaption(volby[i]);
+        o->setBackColor(rgb(252, 223, 165));
+    }
+
+    cmdOkEnd = new ControlArray<CommandButton>(this, QStringLiteral("cmdOkEnd"));
+    const QString tlacitka[2] = { QStringLiteral("&Nastav"), QStringLiteral("&Storno") };
+    const double tlacitkaLeft[2] = { 480, 2520 };
+    for (int i = 0; i < 2; ++i) {
+        CommandButton *b = cmdOkEnd->create(i);
+        b->move(tlacitkaLeft[i], 2655, 1095, 375);
+        b->setCaption(tlacitka[i]);
+        b->setBackColor(rgb(208, 143, 80));
+    }
+
+    JeNovejsiWindows = [] { return basWinVer::JeNovejsiWindows(); };
+
+    connect(chkNastav, &ControlArrayBase::click, this, [this](int i) { chkNastav_Click(i); });
+    connect(cmdOkEnd, &ControlArrayBase::click, this, [this](int i) { cmdOkEnd_Click(i); });
+    connect(this, &Control::mouseMove, this, [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); });
+    connect(this, &Control::keyPress, this, [this](int &k) { Form_KeyPress(k); });
+}
+
+void frmNastavHudbu::Zobraz()
+{
+    using namespace basVesk;
+    CheckBox *prvni = chkNastav->item(1);
+    const int L = int(prvni->left());
+    const int krok = int(platform::system::roundHalfEven(prvni->height() * 1.2));
+    int T = int(prvni->top());
+    Nacitani = true;
+
+    std::unique_ptr<platform::dao::Recordset> rs;
+    if (Databaze)
+        rs = Databaze->openRecordset(QStringLiteral("Nastav"));
+    if (rs && rs->isOpen()) {
+        rs->setIndex(QStringLiteral("PrimaryKey"));
+        rs->moveFirst();
+        int k = 0;
+        while (!rs->eof()) {
+            ++k;
+            if (k > kRadku)
+                break;
+            CheckBox *chk = k > 1 ? chkNastav->load(k) : prvni;
+            if (!chk)
+                break;
+            chk->setVisible(true);
+            chk->move(L, T);
+            const QString nazev = rs->field(QStringLiteral("Nazev")).toString();
+            chk->setToolTipText(nazev);
+            chk->setValue(platform::system::toBool(rs->field(QStringLiteral("hodnota"))) ? 1 : 0);
+            chk->setCaption(popisek(nazev, chk->value()));
+            T += krok;
+            if (k == 2) {
+                opthudba->item(0)->move(opthudba->item(0)->left(), T);
+                T += krok / 2;
+                opthudba->item(1)->move(opthudba->item(1)->left(), T);
+                T += int(platform::system::roundHalfEven(0.6 * krok));
+                opthudba->item(Nastaveni[5] ? 0 : 1)->setValue(true);
+                for (int i = 0; i < 2; ++i)
+                    opthudba->item(i)->setEnabled(Nastaveni[2]);
+            }
+            rs->moveNext();
+        }
+    }
+
+    QList<Control *> poradi;
+    for (int k : { 1, 2 })
+        if (chkNastav->exists(k))
+            poradi << chkNastav->item(k);
+    poradi << opthudba->item(0) << opthudba->item(1);
+    for (int k : { 3, 4 })
+        if (chkNastav->exists(k))
+            poradi << chkNastav->item(k);
+    poradi << cmdOkEnd->item(0) << cmdOkEnd->item(1);
+    for (int i = 1; i < poradi.size(); ++i)
+        QWidget::setTabOrder(poradi[i - 1]->widget(), poradi[i]->widget());
+
+    Nacitani = false;
+    if (rs)
+        rs->close();
+
+    T += L / 2;
+    CommandButton *nastav = cmdOkEnd->item(0);
+    CommandButton *storno = cmdOkEnd->item(1);
+    nastav->move(2 * L, T);
+    storno->move(prvni->width() - storno->width(), T);
+
+    const int vyska = int(platform::system::roundHalfEven(T + L + nastav->height()));
+    const int sirka = int(prvni->width()) + 2 * L;
+    move((SirkaObrazovky - sirka) / 2, (VyskaObrazovky - vyska) / 2, sirka, vyska);
+    canvas().setAutoRedraw(true);
+    int32_t x = 0, y = 0, w = 0, h = vyska;
+    uint8_t tloustka = 0;
+    NakresliRamecek(this, x, y, w, h, tloustka);
+
+    Screen::setMousePointer(PointerArrow);
+    show(true, ZasobnikOken().Item(ZasobnikOken().Count()));
+}
+
+void frmNastavHudbu::chkNastav_Click(int Index)
+{
+    if (Nacitani)
+        return;
+    CheckBox *chk = chkNastav->item(Index);
+    if (!chk)
+        return;
+    chk->setCaption(popisek(chk->toolTipText(), chk->value()));
+
+    const auto hodnota = [this](int k) { return chkNastav->exists(k) ? chkNastav->item(k)->value() : 0; };
+    const auto odskrtni = [this](int k) {
+        if (chkNastav->exists(k))
+            chkNastav->item(k)->setValue(0);  // runs this handler for box k too
+    };
+    if (JeNovejsiWindows() != std::optional<bool>(true)) {
+        if (Index == 2 && hodnota(2) == 1) {
+            odskrtni(1);
+            odskrtni(3);
+        } else if (Index == 1 && hodnota(2) == 1 && hodnota(1) == 1) {
+            odskrtni(2);
+        } else if (Index == 3 && hodnota(2) == 1 && hodnota(3) == 1) {
+            odskrtni(2);
+        }
+    }
+    if (Index == 2) {
+        for (int i = 0; i < 2; ++i)
+            opthudba->item(i)->setEnabled(chk->value() != 0);
+    }
+}
+
+void frmNastavHudbu::cmdOkEnd_Click(int Index)
+{
+    using namespace basVesk;
+    if (Index != 0) {
+        Zavri();
+        return;
+    }
+
+    std::unique_ptr<platform::dao::Recordset> rs;
+    if (Databaze)
+        rs = Databaze->openRecordset(QStringLiteral("Nastav"));
+    if (rs && rs->isOpen()) {
+        rs->setIndex(QStringLiteral("PrimaryKey"));
+        rs->moveFirst();
+        int k = 0;
+        while (!rs->eof()) {
+            ++k;
+            if (k > kRadku || !chkNastav->exists(k))
+                break;
+            Nastaveni[k] = chkNastav->item(k)->value() == 1;
+            if (platform::system::toBool(rs->field(QStringLiteral("hodnota"))) != Nastaveni[k]) {
+                if (rs->edit()) {
+                    rs->setField(QStringLiteral("hodnota"), Nastaveni[k]);
+                    if (!rs->update())
+                        rs->cancelUpdate();
+                }
+            }
+            rs->moveNext();
+        }
+        rs->close();
+    }
+
+    MultimediaControl *h = hudba();
+    if (Nastaveni[2]) {
+        const bool vina = opthudba->item(0)->value();
+        if (Nastaveni[5] != vina || !h || h->modeValue() == kNeotevreno) {
+            Nastaveni[5] = vina;
+            if (h) {
+                Screen::setMousePointer(PointerHourglass);
+                h->setNotify(false);
+                h->setCommand(QStringLiteral("stop"));
+                h->setNotify(false);
+                h->setCommand(QStringLiteral("close"));
+                h->setNotify(false);
+                Screen::setMousePointer(PointerDefault);
+                h->setFileName(CestaMedia + (Nastaveni[5] ? QStringLiteral("zvuky\\vina.wav") : QStringLiteral("hudba.wav")));
+                Screen::setMousePointer(PointerHourglass);
+                h->setNotify(false);
+                h->setCommand(QStringLiteral("open"));
+                ukazChybu(h);
+                Screen::setMousePointer(PointerDefault);
+            }
+        }
+        if (h && h->error() == 0) {
+            h->setNotify(true);
+            h->setCommand(QStringLiteral("Play"));
+            ukazChybu(h);
+        }
+    } else if (h) {
+        h->setNotify(false);
+        h->setCommand(QStringLiteral("Stop"));
+    }
+    Zavri();
+}
+
+void frmNastavHudbu::Zavri()
+{
+    Screen::setMousePointer(PointerDefault);
+    unload();
+}
+
+void frmNastavHudbu::Form_MouseMove(int Button, int Shift, double X, double Y)
+{
+    Q_UNUSED(Shift)
+    if (Button == 0) {
+        PocatekX = 0;
+        PocatekY = 0;
+        return;
+    }
+    if (PocatekX == 0)
+        PocatekX = int32_t(platform::system::roundHalfEven(X));
+    if (PocatekY == 0)
+        PocatekY = int32_t(platform::system::roundHalfEven(Y));
+    move(left() + X - PocatekX, top() + Y - PocatekY);
+}
+
+// Enter presses "Nastav" (the focused "Storno" itself), Esc "Storno".
+void frmNastavHudbu::Form_KeyPress(int &KeyAscii)
+{
+    if (KeyAscii == KeyEscape) {
+        KeyAscii = 0;
+        cmdOkEnd_Click(1);
+    } else if (KeyAscii == KeyReturn) {
+        KeyAscii = 0;
+        cmdOkEnd_Click(cmdOkEnd->item(1)->hasFocus() ? 1 : 0);
+    }
+}

@@ -1,0 +1,44 @@
+// The sound settings dialog: one check box per stored setting of the table
+// Nastav, and under the background-sound box the choice between wine sounds
+// and music. "Nastav" stores the boxes, updates Nastaveni and starts,
+// switches or stops the main screen's background player; "Storno" changes
+// nothing.
+#pragma once
+
+#include "platform/forms/buttons.h"
+#include "platform/forms/controlarray.h"
+#include "platform/forms/form.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class frmNastavHudbu : public platform::forms::Form {
+    Q_OBJECT
+public:
+    frmNastavHudbu();
+
+    // Builds the dialog afresh from Nastav and shows it modally over the top
+    // window; returns when it has been closed.
+    void Zobraz();
+
+    void chkNastav_Click(int Index);
+    void cmdOkEnd_Click(int Index);
+    void Form_MouseMove(int Button, int Shift, double X, double Y);
+
+    platform::forms::ControlArray<platform::forms::CheckBox> *chkNastav;
+    platform::forms::ControlArray<platform::forms::OptionButton> *opthudba;
+    platform::forms::ControlArray<platform::forms::CommandButton> *cmdOkEnd;
+
+    // Whether the system is newer than Windows 95 (empty: cannot tell); the
+    // background sound excludes the other sounds otherwise. Tests replace it.
+    std::function<std::optional<bool>()> JeNovejsiWindows;
+
+private:
+    void Zavri();
+    void Form_KeyPress(int &KeyAscii);
+
+    bool Nacitani = false;
+    int32_t PocatekX = 0;
+    int32_t PocatekY = 0;
+};
