@@ -36,6 +36,7 @@ const Art kArt[] = {
     {"Zpet", Kind::Icon, 32, 32},
     {"Konec", Kind::Icon, 32, 32},
     {"ZvukOff", Kind::Icon, 32, 32},
+    {"ZvukOn", Kind::Icon, 32, 32},
     {"Pribor", Kind::Icon, 32, 32},
     {"Pribor2", Kind::Icon, 32, 32},
     {"Pribor4", Kind::Icon, 32, 32},
@@ -131,6 +132,7 @@ struct Solid {
 const Solid kIcons[] = {
     {"ZPET", 150}, {"Ukaz", 150}, {"Kriticka", 150}, {"Otazka", 150}, {"Vykricnik", 150},
     {"Informace", 150}, {"Tisk", 100}, {"Help", 150}, {"Konec", 150}, {"ZvukOff", 150},
+    {"ZvukOn", 100},
     {"zavazi", 150}, {"sipkanahoru", 150}, {"sipkadolu", 150}, {"sipkavlevo", 150},
     {"sipkavpravo", 150},
     // Spoon and fork are slender line art.

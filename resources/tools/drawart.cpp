@@ -729,6 +729,23 @@ QImage zvukOff()
     return img;
 }
 
+// The same loudspeaker, a little smaller, with two sound waves coming out of it.
+QImage zvukOn()
+{
+    QImage img = transparent(32, 32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(-1, 4, 24, 24), zvukOff());
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 2; ++i) {
+        const double r = 5 + 5 * i;
+        p.setPen(QPen(QColor(34, 28, 24), 2, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(QRectF(19 - r, 16 - r, 2 * r, 2 * r), -45 * 16, 90 * 16);
+    }
+    return img;
+}
+
 // One table utensil drawn upright in its own frame: the working end around
 // y = -8, the handle reaching down to y = 12.
 void utensil(QPainter &p, bool spoon)
@@ -933,6 +950,7 @@ int main(int argc, char **argv)
     ok &= save(help(), "icons", "Help");
     ok &= save(konec(), "icons", "Konec");
     ok &= save(zvukOff(), "icons", "ZvukOff");
+    ok &= save(zvukOn(), "icons", "ZvukOn");
     ok &= save(pribor(QString()), "icons", "PRIBOR");
     for (const char *n : {"2", "4", "6", "8"})
         ok &= save(pribor(QString::fromLatin1(n)), "icons", QStringLiteral("PRIBOR") + QLatin1String(n));
