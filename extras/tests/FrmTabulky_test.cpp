@@ -1,0 +1,249 @@
+// The reading window as the user works it: help pages by number, texts under
+// a heading with their links, term pages over it, and the way back.
+#include "extras/FrmTabulky.h"
+#include "extras/tests/okna.h"
+#include "recipe/RtfOvladac.h"
+#include "recipe/sousedni_sluzby.h"
+#include "platform/forms/screen.h"
+#include "startup/ZasobnikOken.h"
+#include "startup/basVesk.h"
+#include "platform/dao/database.h"
+
+#include <QImage>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace platform::forms;
+
+namespace {
+
+const char *const kData = R"(
+CREATE TABLE Help (ID INTEGER PRIMARY KEY, Nazev TEXT COLLATE CZECH, Recept TEXT COLLATE CZECH);
+CREATE TABLE IndexHesla (ID INTEGER PRIMARY KEY, nazvy TEXT COLLATE CZECH, Text TEXT COLLATE CZECH);
+INSERT INTO IndexHesla VALUES (12, 'Jíška', 'Mouka osmahnutá na tuku.'), (52, 'Zásmažka', 'Hustší jíška.');
+)";
+
+const QString kNapoveda = QStringLiteral(R"({\rtf1\ansi\ansicpg1250\deff0{\fonttbl{\f0\fswiss Arial;}}
+{\colortbl ;\red0\green0\blue0;}
+\pard\plain\f0\fs24 Hlavn\'ed obrazovka: viz *12j\'ed\'9aka* a dal\'9a\'ed.\par
+})");
+
+// The help page holds a term link, which a help page never follows.
+bool VlozNapovedu()
+{
+    return basVesk::Databaze->execute(QStringLiteral("INSERT INTO Help VALUES (100, 'Hlavní obrazovka', ?)"),
+                                      { kNapoveda });
+}
+
+const QString kText = QStringLiteral("Zahustěte *12jíškou* a podávejte, viz @3ukázka@ a *7bez řádku*.");
+
+RtfOvladac *Box(FrmTabulky *f)
+{
+    return f->RichTextBox1;
+}
+
+void Klavesa(FrmTabulky *f, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+{
+    QTest::keyClick(f->RichTextBox1->box(), k, m);
+}
+
+QString Vybrano(FrmTabulky *f)
+{
+    return f->RichTextBox1->box()->selText();
+}
+
+}
+
+TEST(ReadingWindow, HelpPageShowsItsTextAndAnswersLinkKeysOnlyWithNoLinks)
+{
+    OknaTest t(kData);
+    ASSERT_TRUE(t.ok());
+    ASSERT_TRUE(VlozNapovedu());
+    QString text, titulek;
+    int hloubka = 0;
+    bool odkazy = true;
+    Scenar s;
+    s << [&](FrmTabulky *f) {
+        text = Box(f)->text();
+        titulek = f->caption();
+        hloubka = t.hloubka();
+        odkazy = f->MaOdkazy;
+        Klavesa(f, Qt::Key_Tab);
+        Klavesa(f, Qt::Key_Space);
+        Klavesa(f, Qt::Key_Return);
+        f->widget()->grab().save(QStringLiteral("/tmp/n7/napoveda.png"));
+        Klavesa(f, Qt::Key_Escape);
+    };
+    s.spust();
+    sousedni::Registrovane().FrmTabulkyZobraz = nullptr;
+    defaultInstance<FrmTabulky>()->Zobraz(100);
+    EXPECT_TRUE(s.dobehl());
+    EXPECT_EQ(text, QStringLiteral("Hlavní obrazovka: viz *12jíška* a další."));
+    EXPECT_EQ(titulek, QStringLiteral("Zobrazení textu"));
+    EXPECT_EQ(hloubka, 2);
+    EXPECT_FALSE(odkazy);
+    // Enter's own beep comes with its announcement: the key then acts as Space.
+    EXPECT_EQ(t.oznameni(), QStringList(3, QStringLiteral("Nejsou odkazy")));
+    EXPECT_EQ(t.hloubka(), 1);
+}
+
+TEST(ReadingWindow, MissingHelpPageBeepsAndClosesAtOnce)
+{
+    OknaTest t(kData);
+    ASSERT_TRUE(t.ok());
+    QPointer<FrmTabulky> f = defaultInstance<FrmTabulky>();
+    Scenar s;
+    s.spust();
+    f->Zobraz(0);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Pipnuti(), 1);
+    EXPECT_TRUE(f->isUnloaded());
+    EXPECT_EQ(t.hloubka(), 1);
+    EXPECT_EQ(Screen::mousePointer(), PointerDefault);
+    Vyprazdni();
+    EXPECT_FALSE(f);
+}
+
+TEST(ReadingWindow, TabSelectsATermLinkAndSpaceOpensItsPageOverTheText)
+{
+    OknaTest t(kData);
+    ASSERT_TRUE(t.ok());
+    QString vybrano, heslo, titulek, poNavratu, plny;
+    int hloubka = 0;
+    Scenar s;
+    s << [&](FrmTabulky *f) {
+        plny = Box(f)->text();
+        Klavesa(f, Qt::Key_Tab);
+        vybrano = Vybrano(f);
+        f->widget()->grab().save(QStringLiteral("/tmp/n7/odkaz.png"));
+        Klavesa(f, Qt::Key_Space);  // runs on until the term page has closed
+        poNavratu = Vybrano(f);
+        Klavesa(f, Qt::Key_Escape);
+    };
+    s << [&](FrmTabulky *f) {
+        heslo = Box(f)->text();
+        titulek = f->caption();
+        hloubka = t.hloubka();
+        f->widget()->grab().save(QStringLiteral("/tmp/n7/heslo.png"));
+        Klavesa(f, Qt::Key_Escape);
+    };
+    s.spust();
+    defaultInstance<FrmTabulky>()->Zobraz(0, kText, QStringLiteral("Omáčka"));
+    EXPECT_TRUE(s.dobehl());
+    EXPECT_EQ(plny, QStringLiteral("Omáčka\n") + kText);
+    EXPECT_EQ(vybrano, QStringLiteral("*12jíškou*"));
+    EXPECT_EQ(heslo, QStringLiteral("Index *12Jíška\nMouka osmahnutá na tuku."));
+    EXPECT_EQ(titulek, QStringLiteral("Zobrazení indexu"));
+    EXPECT_EQ(hloubka, 3);
+    EXPECT_EQ(poNavratu, QStringLiteral("*12jíškou*"));
+    EXPECT_EQ(t.oznameni(), (QStringList { QStringLiteral("*12jíškou*"), QStringLiteral("*12jíškou*") }));
+    EXPECT_EQ(t.hloubka(), 1);
+}
+
+TEST(ReadingWindow, EnterBeepsAndOpensTheVideoOfTheSelectedLink)
+{
+    OknaTest t(kData);
+    ASSERT_TRUE(t.ok());
+    QList<int> videa;
+    sousedni::Registrovane().frmVideoZobraz = [&](int odkaz) { videa << odkaz; };
+    int pipnuti = -1;
+    QString vybrano;
+    Scenar s;
+    s << [&](FrmTabulky *f) {
+        Klavesa(f, Qt::Key_Tab);
+        Klavesa(f, Qt::Key_Tab);
+        vybrano = Vybrano(f);
+        Klavesa(f, Qt::Key_Return);
+        pipnuti = f->Pipnuti();
+        Klavesa(f, Qt::Key_Escape);
+    };
+    s.spust();
+    defaultInstance<FrmTabulky>()->Zobraz(0, kText, QString());
+    sousedni::Registrovane().frmVideoZobraz = nullptr;
+    EXPECT_TRUE(s.dobehl());
+    EXPECT_EQ(vybrano, QStringLiteral("@3ukázka@"));
+    EXPECT_EQ(videa, QList<int> { 3 });
+    EXPECT_EQ(pipnuti, 1);
+}
+
+TEST(ReadingWindow, TermMissingFromTheIndexOnlyBeepsAndPlainTextCaretIsRefused)
+{
+    OknaTest t(kData);
+    ASSERT_TRUE(t.ok());
+    int pipnuti = -1, hloubka = 0;
+    QString vybrano;
+    int kurzor = -1;
+    Scenar s;
+    s << [&](FrmTabulky *f) {
+        Klavesa(f, Qt::Key_Tab, Qt::ShiftModifier);  // from the start: nothing before
+        Klavesa(f, Qt::Key_Tab);
+        Klavesa(f, Qt::Key_Tab);
+        Klavesa(f, Qt::Key_Tab);
+        vybrano = Vybrano(f);
+        Klavesa(f, Qt::Key_Space);
+        hloubka = t.hloubka();
+        Box(f)->box()->setSelStart(3);
+        Klavesa(f, Qt::Key_Space);
+        kurzor = Box(f)->box()->selStart();
+        pipnuti = f->Pipnuti();
+        Klavesa(f, Qt::Key_Escape);
+    };
+    s.spust();
+    defaultInstance<FrmTabulky>()->Zobraz(0, kText, QStringLiteral("Omáčka"));
+    EXPECT_TRUE(s.dobehl());
+    EXPECT_EQ(vybrano, QStringLiteral("*7bez řádku*"));
+    EXPECT_EQ(hloubka, 2);
+    EXPECT_EQ(kurzor, 3);
+    EXPECT_EQ(pipnuti, 3);  // Shift+Tab at the start, term 7 missing, caret on no link
+    ASSERT_FALSE(t.oznameni().isEmpty());
+    EXPECT_EQ(t.oznameni().last(), QStringLiteral(" Není vybrán odkaz! "));
+}
+
+TEST(ReadingWindow, ATextWithOnlyVideoLinksHasNoNavigation)
+{
+    OknaTest t(kData);
+    ASSERT_TRUE(t.ok());
+    bool odkazy = true;
+    Scenar s;
+    s << [&](FrmTabulky *f) {
+        odkazy = f->MaOdkazy;
+        Klavesa(f, Qt::Key_Tab);
+        Klavesa(f, Qt::Key_Escape);
+    };
+    s.spust();
+    defaultInstance<FrmTabulky>()->Zobraz(0, QStringLiteral("Viz @3ukázka@ a @4další@."), QString());
+    EXPECT_TRUE(s.dobehl());
+    EXPECT_FALSE(odkazy);
+    EXPECT_EQ(t.oznameni(), QStringList { QStringLiteral("Nejsou odkazy") });
+}
+
+TEST(ReadingWindow, LaysOutFullScreenWithTheCloseImageBottomRight)
+{
+    OknaTest t(kData);
+    ASSERT_TRUE(t.ok());
+    double l = 0, tp = 0, bw = 0, bh = 0, il = 0, it = 0, w = 0, h = 0;
+    Scenar s;
+    s << [&](FrmTabulky *f) {
+        w = f->width();
+        h = f->height();
+        il = f->imgEnd->left();
+        it = f->imgEnd->top();
+        l = f->RichTextBox1->left();
+        tp = f->RichTextBox1->top();
+        bw = f->RichTextBox1->width();
+        bh = f->RichTextBox1->height();
+        f->imgEnd_Click();
+    };
+    s.spust();
+    defaultInstance<FrmTabulky>()->Zobraz(0, kText, QString());
+    EXPECT_TRUE(s.dobehl());
+    EXPECT_EQ(w, 12000);
+    EXPECT_EQ(h, 9000);
+    EXPECT_EQ(il, 11200);
+    EXPECT_EQ(it, 8200);
+    EXPECT_EQ(l, 200);
+    EXPECT_EQ(tp, 200);
+    EXPECT_EQ(bw, 11600);
+    EXPECT_EQ(bh, 7900);
+    EXPECT_EQ(t.hloubka(), 1);
+}

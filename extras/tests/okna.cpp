@@ -1,0 +1,97 @@
+#include "extras/tests/okna.h"
+
+#include "extras/FrmTabulky.h"
+#include "platform/dao/czech.h"
+#include "platform/dao/database.h"
+#include "platform/forms/screen.h"
+#include "startup/ZasobnikOken.h"
+#include "startup/basVesk.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTimer>
+#include <sqlite3.h>
+
+using namespace platform::forms;
+
+OknaTest::OknaTest(const char *sql)
+{
+    Screen::host();
+    const QString cesta = m_dir.filePath(QStringLiteral("Vesk.drc"));
+    sqlite3 *db = nullptr;
+    bool ok = sqlite3_open_v2(QFile::encodeName(cesta).constData(), &db,
+                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+        == SQLITE_OK;
+    ok = ok && platform::dao::installCzech(db) && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    if (!ok)
+        return;
+    basVesk::Databaze = platform::dao::Database::open(cesta);
+    if (!basVesk::Databaze)
+        return;
+    basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
+    m_zaznam = std::make_unique<hookwt_twin::Recording>();
+
+    basVesk::ZasobnikOken().Clear();
+    m_hlavni = new Form(QStringLiteral("frmHlavni"));
+    m_hlavni->load();
+    m_hlavni->move(0, 0, 12000, 9000);
+    m_hlavni->show();
+    basVesk::ZasobnikOken().Add(m_hlavni);
+    m_hlavni->setFocus();
+    m_ok = true;
+}
+
+OknaTest::~OknaTest()
+{
+    for (Form *f : loadedForms())
+        f->unload();
+    Vyprazdni();
+    basVesk::ZasobnikOken().Clear();
+    basVesk::Databaze.reset();
+    Screen::setMousePointer(PointerDefault);
+}
+
+int OknaTest::hloubka() const
+{
+    return basVesk::ZasobnikOken().Count();
+}
+
+void Scenar::spust()
+{
+    QTimer::singleShot(0, Screen::host(), [this] { tik(); });
+}
+
+void Scenar::tik()
+{
+    bool otevreno = false;
+    for (Form *f : loadedForms())
+        otevreno = otevreno || qobject_cast<FrmTabulky *>(f);
+    if (m_kroky.empty() && !otevreno)
+        return;
+    // A window that never loads or never closes must not hang the test.
+    if (++m_tiky > 200000) {
+        m_zaseklo = true;
+        m_kroky.clear();
+        for (Form *f : loadedForms())
+            if (qobject_cast<FrmTabulky *>(f))
+                f->unload();
+        return;
+    }
+    QTimer::singleShot(0, Screen::host(), [this] { tik(); });
+    if (m_kroky.empty())
+        return;
+    auto *f = qobject_cast<FrmTabulky *>(basVesk::ZasobnikOken().Horni());
+    if (!f || !f->Nacteno())
+        return;
+    Krok k = std::move(m_kroky.front());
+    m_kroky.pop_front();
+    k(f);
+}
+
+void Vyprazdni()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
