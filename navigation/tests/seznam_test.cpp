@@ -1,0 +1,466 @@
+#include "navigation/PripravSeznam.h"
+#include "navigation/frmRychlyRecept.h"
+#include "navigation/frmSeznam.h"
+#include "platform/dao/czech.h"
+#include "platform/dao/database.h"
+#include "platform/forms/screen.h"
+#include "recipe/frmRecept.h"
+#include "recipe/sousedni_sluzby.h"
+#include "startup/ZasobnikOken.h"
+#include "startup/basStart.h"
+#include "startup/basVesk.h"
+#include "startup/frmMessage.h"
+#include "tests/hookwt_twin/hookwt_twin.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+using namespace platform::forms;
+
+namespace {
+
+const QColor kPozadi(30, 90, 30);
+
+// Recipes 1-30 named "Recept n", quick recipes 1-3, three help topics.
+QString Schema()
+{
+    QString sql = QStringLiteral(
+        "CREATE TABLE Recepty (ID INTEGER PRIMARY KEY, Nazev TEXT COLLATE CZECH, DlouhyNazev TEXT COLLATE CZECH,"
+        " Porce INTEGER, Recept TEXT, Uvod TEXT, Prezentace TEXT, Poznamka TEXT, vino TEXT, Vlastni TEXT);"
+        "CREATE TABLE RychleRecepty (ID INTEGER PRIMARY KEY, Nazev TEXT COLLATE CZECH, Recept TEXT);"
+        "CREATE TABLE Help (ID INTEGER PRIMARY KEY, Nazev TEXT COLLATE CZECH, Recept TEXT);"
+        "INSERT INTO RychleRecepty VALUES (1, 'Chlebíček', 'text 1'), (2, 'Jednohubky', 'text 2'),"
+        " (3, 'Topinky', 'text 3');"
+        "INSERT INTO Help VALUES (1, 'skrytá', ''), (100, 'Hlavní obrazovka', ''), (200, 'Seznamy', '');");
+    for (int i = 1; i <= 30; ++i)
+        sql += QStringLiteral("INSERT INTO Recepty (ID, Nazev, DlouhyNazev, Porce) VALUES (%1, 'Recept %1', 'Recept %1', 4);")
+                   .arg(i);
+    return sql;
+}
+
+QString Ids(int od, int po)
+{
+    QString s;
+    for (int i = od; i <= po; ++i)
+        s += QString::number(i) + QLatin1Char(',');
+    return s;
+}
+
+// The window below the list: item 1 of the window stack.
+class frmDole : public Form {
+    Q_OBJECT
+public:
+    frmDole() : Form(QStringLiteral("frmDole")) { move(0, 0, 12000, 9000); }
+};
+
+// Answers every message box with its first button and keeps its text.
+class Odpovidac {
+public:
+    Odpovidac()
+    {
+        m_casovac.setInterval(0);
+        QObject::connect(&m_casovac, &QTimer::timeout, &m_casovac, [this] {
+            for (Form *okno : loadedForms()) {
+                auto *m = qobject_cast<frmMessage *>(okno);
+                if (!m || !m->isVisible() || m == m_posledni)
+                    continue;
+                m_posledni = m;
+                zpravy << m->Label1->caption();
+                CommandButton *b = m->cmdBtn->item(m->cmdBtn->lBound());
+                QTimer::singleShot(0, b, [b] { QTest::mouseClick(b->widget(), Qt::LeftButton); });
+            }
+        });
+        m_casovac.start();
+    }
+    QStringList zpravy;
+
+private:
+    QTimer m_casovac;
+    QObject *m_posledni = nullptr;
+};
+
+class Seznam : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Screen::host();
+        const QString cesta = dir.filePath(QStringLiteral("Vesk.drc"));
+        sqlite3 *db = nullptr;
+        bool ok = sqlite3_open(QFile::encodeName(cesta).constData(), &db) == SQLITE_OK;
+        ok = ok && platform::dao::installCzech(db)
+            && sqlite3_exec(db, Schema().toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+        sqlite3_close(db);
+        ASSERT_TRUE(ok);
+        basVesk::Databaze = platform::dao::Database::open(cesta);
+        ASSERT_TRUE(basVesk::Databaze);
+        basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
+        basVesk::CestaMedia.clear();
+        basVesk::Dotazy().ZobrazZpravu = [this](const QString &prompt, int32_t) {
+            otazky << prompt;
+            return 7;
+        };
+        auto &s = sousedni::Registrovane();
+        s.ZobrazNapovedu = [this](const QString &tema) { napoveda << tema; };
+        s.FrmTabulkyZobraz = [this](int co, const QString &text, const QString &nadpis) {
+            cteni << QStringLiteral("%1|%2|%3").arg(co).arg(text, nadpis);
+        };
+
+        dole = new frmDole();
+        dole->load();
+        dole->show();
+        basVesk::ZasobnikOken().Clear();
+        basVesk::ZasobnikOken().Add(dole);
+
+        QImage obr(800, 600, QImage::Format_RGB32);
+        obr.fill(kPozadi);
+        PripravSeznam(Picture(obr));
+        f = defaultInstance<frmSeznam>();
+    }
+
+    void TearDown() override
+    {
+        sousedni::Registrovane() = {};
+        basVesk::ObnovDotazy();
+        basVesk::ZasobnikOken().Clear();
+        for (Form *okno : loadedForms())
+            okno->unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        basVesk::Databaze.reset();
+    }
+
+    void Klavesa(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(f->widget(), k, m); }
+
+    // Bold lines, which must be the selected one alone.
+    QList<int> Tucne() const
+    {
+        QList<int> t;
+        for (int i = 1; i <= f->Radku; ++i)
+            if (f->lblSeznam->item(i)->fontSpec().bold)
+                t << i;
+        return t;
+    }
+
+    int Viditelne() const
+    {
+        int n = 0;
+        for (int i = 1; i <= f->Radku; ++i)
+            n += f->lblSeznam->item(i)->isVisible();
+        return n;
+    }
+
+    QTemporaryDir dir;
+    QPointer<frmDole> dole;
+    frmSeznam *f = nullptr;
+    QStringList otazky, napoveda, cteni;
+};
+
+}
+
+TEST_F(Seznam, LayoutMakesTwentyOneHiddenLinesAndParksTheWindowOffScreen)
+{
+    ASSERT_EQ(f->lblSeznam->uBound(), 21);
+    EXPECT_TRUE(f->lblSeznam->item(1)->isVisible());
+    for (int i = 2; i <= 21; ++i) {
+        SCOPED_TRACE(i);
+        const Label *l = f->lblSeznam->item(i);
+        EXPECT_FALSE(l->isVisible());
+        EXPECT_EQ(l->left(), 40);
+        EXPECT_EQ(l->top(), 24 + 25 * (i - 1));
+        EXPECT_EQ(l->width(), 313);
+        EXPECT_EQ(l->fontSpec(), f->lblSeznam->item(1)->fontSpec());
+        EXPECT_EQ(l->mousePointer(), PointerCustom);
+    }
+    EXPECT_EQ(f->left(), -12000);
+    EXPECT_EQ(f->top(), -9000);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(f->imgJablko->picture().isNull());
+    EXPECT_FALSE(f->ImgTlacitko->item(0)->picture().isNull());
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_TRUE(f->imgBtnHlavni->item(i)->picture().isNull()) << i;
+    const double sipky[4] = { 300, 35, 13, 322 };
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(f->imgSipky->item(i)->left(), sipky[i]) << i;
+    EXPECT_EQ(f->lblPozice->left(), 136);
+
+    // The list box, its frame and the bottom icons are the window's own background.
+    const QImage obr = f->canvas().image();
+    EXPECT_EQ(obr.pixelColor(100, 300), QColor(252, 223, 165));
+    EXPECT_EQ(obr.pixelColor(175, 574), QColor(252, 223, 165));
+    EXPECT_EQ(obr.pixelColor(10, 300), QColor(0xB4, 0xB4, 0xB4));
+    EXPECT_EQ(obr.pixelColor(340, 300), QColor(0, 0, 0));
+    EXPECT_EQ(obr.pixelColor(600, 450), kPozadi);
+    EXPECT_NE(obr.pixelColor(759, 559), kPozadi);
+}
+
+TEST_F(Seznam, OpensAtTheFirstItemOnTheMainScreenAndAnnouncesIt)
+{
+    hookwt_twin::Recording rec;
+    QString seznam = Ids(1, 22);
+    QString kde = QStringLiteral("RECEPTY");
+    f->Zobraz(seznam, kde);
+
+    EXPECT_EQ(kde, QStringLiteral("recepty"));
+    EXPECT_EQ(f->Pocet, 22);
+    EXPECT_EQ(f->Radek, 1);
+    EXPECT_EQ(f->VybranyId, 1);
+    EXPECT_EQ(f->left(), 0);
+    EXPECT_EQ(f->top(), 0);
+    EXPECT_EQ(basVesk::ZasobnikOken().Horni(), f);
+    EXPECT_EQ(basVesk::ZasobnikOken().Count(), 2);
+    EXPECT_EQ(Viditelne(), 21);
+    EXPECT_EQ(Tucne(), QList<int> { 1 });
+    EXPECT_EQ(f->imgJablko->top(), 24);
+    EXPECT_EQ(f->lblPozice->caption(), QStringLiteral("1 z 22"));
+    EXPECT_EQ(rec.texts(), QStringList { QStringLiteral("1Recept 1") });
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(f->imgSipky->item(i)->isVisible()) << i;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(f->imgBtn->item(i)->isVisible()) << i;
+}
+
+TEST_F(Seznam, ListsTheIdsInOrderUpToTheFirstOneNotInTheTable)
+{
+    struct Row {
+        const char *name;
+        QString seznam;
+        QStringList radky;
+    } rows[] = {
+        { "given order kept", QStringLiteral("12,5,30,"), { QStringLiteral("Recept 12"), QStringLiteral("Recept 5"), QStringLiteral("Recept 30") } },
+        { "missing id ends the list", QStringLiteral("2,99,3,"), { QStringLiteral("Recept 2") } },
+        { "text past the ids ends the list", QStringLiteral("4,5 OR 1=1,6,"), { QStringLiteral("Recept 4") } },
+        { "last id without comma", QStringLiteral("7,8"), { QStringLiteral("Recept 7") } },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        f->Zobraz(row.seznam, QStringLiteral("recepty"));
+        QStringList radky;
+        for (int i = 1; i <= f->Radku; ++i)
+            if (f->lblSeznam->item(i)->isVisible())
+                radky << f->lblSeznam->item(i)->caption();
+        EXPECT_EQ(radky, row.radky);
+        EXPECT_EQ(f->Pocet, row.radky.size());
+        Klavesa(Qt::Key_Escape);
+    }
+    EXPECT_EQ(basVesk::ZasobnikOken().Count(), 1);
+}
+
+TEST_F(Seznam, KeysMoveTheSelectionAndScrollThePage)
+{
+    struct Row {
+        const char *name;
+        int pocet;
+        std::vector<Qt::Key> keys;
+        int prvni, radek;
+        int viditelne;
+    } rows[] = {
+        { "end on 22 items leaves half a page", 22, { Qt::Key_End }, 12, 10, 10 },
+        { "down walks to the last item with the page full", 22, std::vector<Qt::Key>(25, Qt::Key_Down), 1, 21, 21 },
+        { "up on line 1 at the top stays", 22, { Qt::Key_Up }, 0, 1, 21 },
+        { "up on line 1 scrolls one line", 30, { Qt::Key_PageDown, Qt::Key_Up }, 19, 1, 11 },
+        { "page down then page up", 30, { Qt::Key_PageDown, Qt::Key_PageUp }, 0, 1, 21 },
+        { "page down selects the item a page further", 30, { Qt::Key_Down, Qt::Key_PageDown }, 20, 2, 10 },
+        { "home after end", 30, { Qt::Key_End, Qt::Key_Home }, 0, 1, 21 },
+        { "short list: page down selects the last", 5, { Qt::Key_PageDown }, 0, 5, 5 },
+        { "short list: end", 5, { Qt::Key_End }, 0, 5, 5 },
+        { "short list: down past the end stays", 5, std::vector<Qt::Key>(9, Qt::Key_Down), 0, 5, 5 },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        f->Zobraz(Ids(1, row.pocet), QStringLiteral("recepty"));
+        for (Qt::Key k : row.keys)
+            Klavesa(k);
+        EXPECT_EQ(f->Prvni, row.prvni);
+        EXPECT_EQ(f->Radek, row.radek);
+        EXPECT_EQ(Viditelne(), row.viditelne);
+        EXPECT_EQ(Tucne(), QList<int> { row.radek });
+        EXPECT_EQ(f->VybranyId, f->Prvni + f->Radek);
+        EXPECT_EQ(f->lblPozice->caption(), QStringLiteral("%1 z %2").arg(f->Prvni + f->Radek).arg(row.pocet));
+        Klavesa(Qt::Key_Escape);
+    }
+}
+
+TEST_F(Seznam, ReleasingUpOrDownAnnouncesTheSelectedItemAgain)
+{
+    f->Zobraz(Ids(1, 22), QStringLiteral("recepty"));
+    hookwt_twin::Recording rec;
+    Klavesa(Qt::Key_Up);
+    EXPECT_EQ(rec.texts(), QStringList { QStringLiteral("1Recept 1") });
+    Klavesa(Qt::Key_Down);
+    EXPECT_EQ(rec.texts(), (QStringList { QStringLiteral("1Recept 1"), QStringLiteral("2Recept 2"),
+                                          QStringLiteral("2Recept 2") }));
+}
+
+TEST_F(Seznam, ExactlyAPageOfItemsShowsNoArrows)
+{
+    f->Zobraz(Ids(1, 21), QStringLiteral("recepty"));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(f->imgSipky->item(i)->isVisible()) << i;
+}
+
+TEST_F(Seznam, ArrowsScrollWithoutChangingTheSelectedItem)
+{
+    f->Zobraz(Ids(1, 30), QStringLiteral("recepty"));
+    Klavesa(Qt::Key_Down);
+    Klavesa(Qt::Key_Down);
+    ASSERT_EQ(f->Radek, 3);
+
+    f->imgSipky_Click(0);
+    EXPECT_EQ(f->Prvni, 1);
+    EXPECT_EQ(f->Radek, 2);
+    EXPECT_EQ(f->VybranyId, 3);
+
+    // Off the page: no line bold, the marker above the window, Enter complains.
+    f->imgSipky_Click(3);
+    EXPECT_EQ(f->Prvni, 20);
+    EXPECT_EQ(f->Radek, -17);
+    EXPECT_TRUE(Tucne().isEmpty());
+    EXPECT_EQ(f->imgJablko->top(), -2 * f->imgJablko->height());
+    {
+        Odpovidac odpovidac;
+        Klavesa(Qt::Key_Return);
+        EXPECT_EQ(odpovidac.zpravy, QStringList { QStringLiteral("Není vybrán recept") });
+    }
+    // Down then selects the first line of the page.
+    Klavesa(Qt::Key_Down);
+    EXPECT_EQ(f->Radek, 1);
+    EXPECT_EQ(f->VybranyId, 21);
+}
+
+TEST_F(Seznam, HeldArrowRepeatsUntilTheEndOfTheListOrTheRelease)
+{
+    f->Zobraz(Ids(1, 30), QStringLiteral("recepty"));
+    f->imgSipky_MouseDown(3, 1, 0, 5, 5);
+    EXPECT_TRUE(f->Timer2->isEnabled());
+    EXPECT_EQ(f->Timer2->interval(), 500);
+    EXPECT_EQ(f->Timer2->tag(), QStringLiteral("10"));
+    EXPECT_EQ(f->imgSipky->item(3)->borderStyle(), 1);
+    EXPECT_EQ(f->Prvni, 0);
+
+    // The repeat stops by itself at the end: only half a page left.
+    f->Timer2_Timer();
+    EXPECT_EQ(f->Prvni, 20);
+    EXPECT_FALSE(f->Timer2->isEnabled());
+    f->imgSipky_MouseUp(3, 1, 0, 5, 5);
+    EXPECT_EQ(f->imgSipky->item(3)->borderStyle(), 0);
+
+    f->imgSipky_MouseDown(1, 1, 0, 5, 5);
+    EXPECT_EQ(f->Timer2->tag(), QStringLiteral("-1"));
+    // Pointer over the window ends it at once.
+    f->Form_MouseMove(0, 0, 100, 100);
+    EXPECT_FALSE(f->Timer2->isEnabled());
+    f->Timer2_Timer();
+    EXPECT_EQ(f->Prvni, 20);
+}
+
+TEST_F(Seznam, TabPlacesThePointerOnTheNextButtonAndAnnouncesIt)
+{
+    struct Row {
+        const char *name;
+        const char *kde;
+        Qt::KeyboardModifiers mod;
+        int fokus;
+        const char *tip;
+        QPoint stred;
+    } rows[] = {
+        { "recipes: tab to wines", "recepty", Qt::NoModifier, 1, "Doporučený výběr nápoje", QPoint(559, 380) },
+        { "recipes: shift tab to sound", "recepty", Qt::ShiftModifier, 7, " Nastavení hudby ", QPoint(391, 559) },
+        { "quick recipes: tab to sound", "RychleRecepty", Qt::NoModifier, 7, " Nastavení hudby ", QPoint(391, 559) },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        f->Zobraz(QStringLiteral("1,2,3,"), QString::fromLatin1(row.kde));
+        hookwt_twin::Recording rec;
+        Klavesa(Qt::Key_Tab, row.mod);
+        EXPECT_EQ(f->FokusTlacitka, row.fokus);
+        EXPECT_EQ(rec.texts(), QStringList { QString::fromUtf8(row.tip) });
+        EXPECT_EQ(Screen::host()->mapFromGlobal(QCursor::pos()), row.stred);
+        Klavesa(Qt::Key_Escape);
+    }
+}
+
+TEST_F(Seznam, EscGoesBackAndTheSameWindowServesTheQuickRecipes)
+{
+    f->Zobraz(Ids(1, 22), QStringLiteral("recepty"));
+    Klavesa(Qt::Key_Escape);
+    EXPECT_EQ(f->left(), -12000);
+    EXPECT_EQ(f->top(), -9000);
+    EXPECT_EQ(basVesk::ZasobnikOken().Count(), 1);
+    EXPECT_EQ(Viditelne(), 0);
+    EXPECT_TRUE(Tucne().isEmpty());
+    EXPECT_TRUE(f->lblPozice->caption().isEmpty());
+    EXPECT_TRUE(f->lblVino->caption().isEmpty());
+    EXPECT_FALSE(f->picFoto->isVisible());
+
+    QString kde = QStringLiteral("RychleRecepty");
+    QString seznam = QStringLiteral("3,1,");
+    f->Zobraz(seznam, kde);
+    EXPECT_EQ(defaultInstance<frmSeznam>(), f);
+    EXPECT_EQ(kde, QStringLiteral("rychlerecepty"));
+    EXPECT_TRUE(f->JineNezRecepty);
+    EXPECT_EQ(f->lblSeznam->item(1)->caption(), QStringLiteral("Topinky"));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(f->imgBtn->item(i)->isVisible()) << i;
+        EXPECT_FALSE(f->ImgTlacitko->item(i)->isVisible()) << i;
+    }
+    ASSERT_TRUE(hasDefaultInstance<frmRychlyRecept>());
+    frmRychlyRecept *panel = defaultInstance<frmRychlyRecept>();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->left(), 350 * 15);
+    EXPECT_EQ(panel->top(), 14 * 15);
+
+    // Enter and C send the selected quick recipe to the reading window.
+    Klavesa(Qt::Key_Down);
+    Klavesa(Qt::Key_C);
+    EXPECT_EQ(cteni, QStringList { QStringLiteral("0|text 1|Chlebíček") });
+
+    Klavesa(Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(hasDefaultInstance<frmRychlyRecept>());
+    EXPECT_EQ(basVesk::ZasobnikOken().Count(), 1);
+}
+
+TEST_F(Seznam, EnterOpensTheSelectedRecipeAndF1TheListHelp)
+{
+    f->Zobraz(QStringLiteral("5,6,7,"), QStringLiteral("recepty"));
+    Klavesa(Qt::Key_F1);
+    EXPECT_EQ(napoveda, QStringList { QStringLiteral("200") });
+
+    Klavesa(Qt::Key_Down);
+    Klavesa(Qt::Key_Return);
+    ASSERT_TRUE(hasDefaultInstance<frmRecept>());
+    frmRecept *recept = defaultInstance<frmRecept>();
+    EXPECT_EQ(recept->IDReceptu, 6);
+    EXPECT_EQ(basVesk::ZasobnikOken().Horni(), recept);
+    // The list is not the top window: its keys only bring the recipe forward.
+    const int prvni = f->Radek;
+    Klavesa(Qt::Key_Down);
+    EXPECT_EQ(f->Radek, prvni);
+    EXPECT_TRUE(cteni.isEmpty());
+}
+
+TEST_F(Seznam, AltF4AnsweredNoLeavesTheListOpen)
+{
+    f->Zobraz(Ids(1, 22), QStringLiteral("recepty"));
+    Klavesa(Qt::Key_Down);
+    Klavesa(Qt::Key_F4, Qt::AltModifier);
+    EXPECT_EQ(otazky.size(), 1);
+    EXPECT_EQ(f->Radek, 2);
+    EXPECT_EQ(f->left(), 0);
+    EXPECT_EQ(basVesk::ZasobnikOken().Horni(), f);
+}
+
+TEST_F(Seznam, Screenshot)
+{
+    f->Zobraz(Ids(1, 30), QStringLiteral("recepty"));
+    Klavesa(Qt::Key_Down);
+    const QString cil = QDir::temp().filePath(QStringLiteral("vesk-seznam.png"));
+    EXPECT_TRUE(Screen::host()->grab().save(cil));
+}
+
+#include "seznam_test.moc"
