@@ -1,0 +1,390 @@
+// The menu window over a stand-in main screen: building and placing a menu,
+// hover, delay, clicks, keys and closing level by level, judged by what the
+// user sees and hears (the announcements).
+#include "navigation/frmMenu.h"
+#include "navigation/tests/menufixture.h"
+#include "platform/forms/screen.h"
+#include "startup/ZasobnikOken.h"
+#include "startup/basStart.h"
+#include "startup/basVesk.h"
+#include "tests/hookwt_twin/hookwt_twin.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace platform::forms;
+
+namespace {
+
+// Menu 5: a submenu to the right (51, which has a submenu of its own at
+// 512), a disabled item, a submenu to the left, a section title running an
+// action and an action item.
+struct Radek {
+    const char *id, *label, *odkazy;
+};
+const Radek kRadky[] = {
+    { "50", "Ryby", "" },
+    { "51", "Kapr", "" },
+    { "511", "Smažený kapr", "12,5," },
+    { "512", "Pečený", "" },
+    { "5121", "Na kmíně", "3," },
+    { "52", "Zakázaná", "F" },
+    { "53", "Vlevo", "D" },
+    { "531", "Levá", "1," },
+    { "54", "@Oddíl", "7," },
+    { "55", "Akce", "3," },
+    { "120", "Hledání dle surovin", "" },
+    { "121", "Surovina:", "F" },
+    { "122", "Nápověda", "4" },
+};
+
+bool MaBarvu(const QImage &obraz, QRgb barva)
+{
+    for (int y = 0; y < obraz.height(); ++y)
+        for (int x = 0; x < obraz.width(); ++x)
+            if ((obraz.pixel(x, y) & 0xFFFFFF) == (barva & 0xFFFFFF))
+                return true;
+    return false;
+}
+
+class MenuOkno : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Screen::host();
+        ASSERT_TRUE(data.ok());
+        for (const Radek &r : kRadky)
+            ASSERT_TRUE(data.radek(QString::fromUtf8(r.id), QString::fromUtf8(r.label), QString::fromUtf8(r.odkazy)));
+        basVesk::Databaze = data.takeDb();
+        basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
+
+        hlavni = new Form(QStringLiteral("frmHlavni"));
+        hlavni->setCaption(QStringLiteral("Hlavní obrazovka"));
+        hlavni->move(0, 0, 12000, 9000);
+        hlavni->show();
+        basVesk::ZasobnikOken().Clear();
+        basVesk::ZasobnikOken().Add(hlavni);
+    }
+
+    void TearDown() override
+    {
+        if (hasDefaultInstance<frmMenu>())
+            defaultInstance<frmMenu>()->unload();
+        basVesk::ObnovDotazy();
+        basVesk::ZasobnikOken().Clear();
+        hlavni->unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        basVesk::Databaze.reset();
+    }
+
+    frmMenu *Otevri(const QString &id, float x = 1000, int32_t posun = 600, float y = 1500)
+    {
+        frmMenu *m = defaultInstance<frmMenu>();
+        m->parent = hlavni;
+        m->Zobraz(id, x, posun, y, false);
+        return m;
+    }
+
+    static void Klavesa(frmMenu *m, Qt::Key k, Qt::KeyboardModifiers mod = Qt::NoModifier)
+    {
+        QWidget *cil = m->Text1->isVisible() ? m->Text1->widget() : m->widget();
+        QTest::keyClick(cil, k, mod);
+    }
+
+    MenuFixture data;
+    Form *hlavni = nullptr;
+};
+
+TEST_F(MenuOkno, TopLevelMenuShowsItsTitleAndItemsBesideTheOpener)
+{
+    frmMenu *m = Otevri("5");
+    ASSERT_TRUE(m->isVisible());
+    EXPECT_EQ(m->caption(), "Ryby ");
+    ASSERT_EQ(m->lblOdkaz->uBound(), 5);
+    EXPECT_EQ(m->lblOdkaz->item(1)->toolTipText(), "Kapr   ");
+    EXPECT_EQ(m->lblOdkaz->item(4)->toolTipText(), "Oddíl");
+    EXPECT_EQ(m->lblOdkaz->item(4)->tag(), "7,");
+    EXPECT_FALSE(m->lblOdkaz->item(2)->isEnabled());
+    EXPECT_EQ(m->lblOdkaz->item(2)->toolTipText(), QString());
+    EXPECT_EQ(m->left(), 1600);
+    EXPECT_EQ(m->top(), 1500);
+
+    // One column: every label as wide as the widest text, the window 360 wider.
+    const double sirka = m->lblOdkaz->item(1)->width();
+    for (int i = 2; i <= 5; ++i)
+        EXPECT_EQ(m->lblOdkaz->item(i)->width(), sirka) << i;
+    EXPECT_EQ(m->width(), sirka + 360);
+    const double p = m->lblOdkaz->item(2)->top() - m->lblOdkaz->item(1)->top();
+    EXPECT_EQ(m->height(), m->lblOdkaz->item(1)->top() + 5 * p + 240);
+
+    const QImage obraz = m->canvas().image();
+    QDir().mkpath(QStringLiteral("/tmp/h2"));
+    obraz.save(QStringLiteral("/tmp/h2/menu5.png"));
+    EXPECT_TRUE(MaBarvu(obraz, qRgb(128, 0, 0))) << "title colour";
+    EXPECT_TRUE(MaBarvu(obraz, qRgb(150, 150, 150))) << "grey disabled item";
+}
+
+TEST_F(MenuOkno, MenuWithoutRowsIsNotShown)
+{
+    frmMenu *m = Otevri("6");
+    EXPECT_FALSE(m->isVisible());
+    EXPECT_TRUE(m->isLoaded());
+}
+
+TEST_F(MenuOkno, HoverFramesAndAnnouncesAnItemOnce)
+{
+    frmMenu *m = Otevri("5");
+    hookwt_twin::Recording rec;
+    m->lblOdkaz_MouseMove(1, 0, 0, 10, 10);
+    m->lblOdkaz_MouseMove(1, 0, 0, 20, 10);
+    m->lblOdkaz_MouseMove(3, 0, 0, 20, 10);
+    EXPECT_EQ(rec.texts(), (QStringList { "Kapr   ", "Vlevo   " }));
+    EXPECT_EQ(m->vybrano, 3);
+
+    // Only the frame of item 3 is left: 4 pixels of the selection colour
+    // just outside its label, none beside item 1.
+    const QImage obraz = m->canvas().image();
+    obraz.save(QStringLiteral("/tmp/h2/menu5_hover.png"));
+    const auto vyber = [&](int i) {
+        const Label *l = m->lblOdkaz->item(i);
+        const int x = int(l->left() / 15) - 3;
+        const int y = int((l->top() + l->height() / 2) / 15);
+        return obraz.pixel(x, y) & 0xFFFFFF;
+    };
+    EXPECT_EQ(vyber(3), qRgb(208, 143, 80) & 0xFFFFFF);
+    EXPECT_NE(vyber(1), qRgb(208, 143, 80) & 0xFFFFFF);
+}
+
+TEST_F(MenuOkno, HoverDelayOpensOnlySubmenusAndOnlyInMouseMode)
+{
+    frmMenu *m = Otevri("5");
+    m->Form_MouseMove(0, 0, 5, 5);
+    m->lblOdkaz_MouseMove(1, 0, 0, 10, 10);
+    EXPECT_TRUE(m->tmrPodmenu->isEnabled());
+    EXPECT_EQ(m->tmrPodmenu->interval(), 500);
+
+    // On to an action item before the delay runs out: nothing is chosen.
+    m->lblOdkaz_MouseMove(5, 0, 0, 10, 10);
+    m->tmrPodmenu_Timer();
+    EXPECT_FALSE(m->hasChild);
+    EXPECT_FALSE(m->tmrPodmenu->isEnabled());
+
+    // A key switches to keyboard mode: the delay chooses nothing there either.
+    m->lblOdkaz_MouseMove(1, 0, 0, 10, 10);
+    int klavesa = 'A';
+    m->Form_KeyDown(klavesa, 0);
+    m->lblOdkaz_MouseMove(1, 0, 0, 10, 10);
+    m->tmrPodmenu_Timer();
+    EXPECT_FALSE(m->hasChild);
+
+    m->Form_MouseMove(0, 0, 5, 5);
+    m->lblOdkaz_MouseMove(1, 0, 0, 10, 10);
+    m->tmrPodmenu_Timer();
+    ASSERT_TRUE(m->hasChild);
+    EXPECT_EQ(m->frmPodmenu->IdMenu, "51");
+
+    // Hovering the item whose submenu is open does not arm the delay again,
+    // and moving into the submenu stops the opener's delay.
+    m->lblOdkaz_MouseMove(5, 0, 0, 10, 10);
+    m->lblOdkaz_MouseMove(1, 0, 0, 10, 10);
+    EXPECT_FALSE(m->tmrPodmenu->isEnabled());
+    m->lblOdkaz_MouseMove(3, 0, 0, 10, 10);
+    EXPECT_TRUE(m->tmrPodmenu->isEnabled());
+    m->frmPodmenu->Form_MouseMove(0, 0, 5, 5);
+    EXPECT_FALSE(m->tmrPodmenu->isEnabled());
+}
+
+TEST_F(MenuOkno, ClickOpensSubmenuRightOrLeftOfTheMenu)
+{
+    frmMenu *m = Otevri("5");
+    hookwt_twin::Recording rec;
+    QTest::mouseClick(m->lblOdkaz->item(1)->widget(), Qt::LeftButton);
+    ASSERT_TRUE(m->hasChild);
+    QPointer<frmMenu> vpravo = m->frmPodmenu;
+    ASSERT_TRUE(vpravo && vpravo->isVisible());
+    EXPECT_EQ(vpravo->IdMenu, "51");
+    EXPECT_EQ(vpravo->parent, m);
+    EXPECT_EQ(vpravo->caption(), "Podmenu ");
+    EXPECT_EQ(vpravo->left(), m->left() + m->width());
+    EXPECT_EQ(vpravo->top(), m->top() + m->lblOdkaz->item(1)->top());
+    EXPECT_EQ(vpravo->lblOdkaz->item(1)->toolTipText(), "Smažený kapr   ");
+    EXPECT_EQ(vpravo->lblOdkaz->item(1)->top(), 200);
+    EXPECT_EQ(rec.texts(), QStringList { "Zvoleno Kapr   " });
+
+    m->lblOdkaz_Click(3);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(vpravo.isNull()) << "the previous submenu goes";
+    ASSERT_TRUE(m->frmPodmenu);
+    EXPECT_EQ(m->frmPodmenu->IdMenu, "53");
+    EXPECT_EQ(m->frmPodmenu->left(), m->left() - m->frmPodmenu->width());
+    EXPECT_TRUE(m->hasChild);
+}
+
+TEST_F(MenuOkno, DisabledItemCannotBeChosen)
+{
+    frmMenu *m = Otevri("5");
+    hookwt_twin::Recording rec;
+    m->lblOdkaz_Click(2);
+    EXPECT_FALSE(m->hasChild);
+    EXPECT_TRUE(rec.texts().isEmpty());
+}
+
+TEST_F(MenuOkno, EscClosesOneLevelAndAnnouncesTheOpener)
+{
+    frmMenu *m = Otevri("5");
+    m->lblOdkaz_Click(1);
+    QPointer<frmMenu> prvni = m->frmPodmenu;
+    ASSERT_TRUE(prvni);
+    prvni->lblOdkaz_Click(2);
+    QPointer<frmMenu> druha = prvni->frmPodmenu;
+    ASSERT_TRUE(druha && druha->isVisible());
+    EXPECT_EQ(druha->IdMenu, "512");
+
+    hookwt_twin::Recording rec;
+    Klavesa(druha, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(druha.isNull());
+    EXPECT_FALSE(prvni->hasChild);
+    EXPECT_TRUE(prvni->isVisible());
+    Klavesa(prvni, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(prvni.isNull());
+    EXPECT_FALSE(m->hasChild);
+    EXPECT_TRUE(m->isVisible());
+    EXPECT_EQ(rec.texts(), (QStringList { "Zpet Podmenu ", "Zpet Ryby " }));
+}
+
+TEST_F(MenuOkno, ClickOnTheOpenSubmenusItemReopensItOnlyAfterItClosed)
+{
+    frmMenu *m = Otevri("5");
+    m->lblOdkaz_Click(1);
+    QPointer<frmMenu> prvni = m->frmPodmenu;
+    m->lblOdkaz_Click(1);
+    EXPECT_EQ(m->frmPodmenu, prvni) << "already open: nothing happens";
+
+    Klavesa(prvni, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(m->hasChild);
+    EXPECT_EQ(m->OtevrenePodmenu, 1);
+    m->lblOdkaz_Click(1);
+    ASSERT_TRUE(m->frmPodmenu);
+    EXPECT_TRUE(m->frmPodmenu->isVisible());
+    EXPECT_EQ(m->frmPodmenu->IdMenu, "51");
+}
+
+TEST_F(MenuOkno, UnloadingAMenuTakesItsSubmenusAlong)
+{
+    frmMenu *m = Otevri("5");
+    m->lblOdkaz_Click(1);
+    QPointer<frmMenu> prvni = m->frmPodmenu;
+    prvni->lblOdkaz_Click(2);
+    QPointer<frmMenu> druha = prvni->frmPodmenu;
+    ASSERT_TRUE(druha);
+    m->unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(prvni.isNull());
+    EXPECT_TRUE(druha.isNull());
+}
+
+TEST_F(MenuOkno, ArrowKeysMoveThePointerOverEnabledItems)
+{
+    struct Pripad {
+        const char *name;
+        const char *klavesy;  // v Down, ^ Up
+        QString ohlaseno;     // the last item announced
+    };
+    const Pripad pripady[] = {
+        { "DownFromNothingGoesToTheFirstItem", "v", "Kapr   " },
+        { "DownSkipsTheDisabledItem", "vv", "Vlevo   " },
+        { "UpSkipsItBackToo", "vv^", "Kapr   " },
+        { "UpOnTheFirstItemStays", "v^^", "Kapr   " },
+        { "DownOnTheLastItemStays", "vvvvvvvv", "Akce   " },
+    };
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(p.name);
+        frmMenu *m = Otevri("5");
+        hookwt_twin::Recording rec;
+        for (const char *k = p.klavesy; *k; ++k)
+            Klavesa(m, *k == 'v' ? Qt::Key_Down : Qt::Key_Up);
+        ASSERT_FALSE(rec.texts().isEmpty());
+        EXPECT_EQ(rec.texts().last(), p.ohlaseno);
+        EXPECT_FALSE(m->RezimMysi);
+        m->unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(MenuOkno, EnterChoosesTheSelectedItemAndNothingWithoutOne)
+{
+    frmMenu *m = Otevri("5");
+    Klavesa(m, Qt::Key_Return);
+    EXPECT_FALSE(m->hasChild);
+    Klavesa(m, Qt::Key_Down);
+    Klavesa(m, Qt::Key_Return);
+    ASSERT_TRUE(m->hasChild);
+    EXPECT_EQ(m->frmPodmenu->IdMenu, "51");
+}
+
+TEST_F(MenuOkno, SearchMenuShowsTheSearchBoxInPlaceOfItsFirstItem)
+{
+    frmMenu *m = Otevri("12");
+    ASSERT_TRUE(m->isVisible());
+    EXPECT_FALSE(m->lblOdkaz->item(1)->isVisible());
+    ASSERT_TRUE(m->Text1->isVisible());
+    EXPECT_EQ(m->Text1->left(), m->lblOdkaz->item(1)->left());
+    EXPECT_EQ(m->Text1->top(), m->lblOdkaz->item(1)->top());
+    EXPECT_EQ(m->Text1->width(), m->lblNadpis->width());
+    EXPECT_EQ(m->Text1->height(), 330);
+    EXPECT_GE(m->width(), m->lblNadpis->width() + 360);
+    m->widget()->grab().save(QStringLiteral("/tmp/h2/menu12.png"));
+
+    // Letters (X too) type into the box; Enter chooses no item.
+    m->setFocus();
+    QTest::keyClicks(m->Text1->widget(), QStringLiteral("xa"));
+    EXPECT_EQ(m->Text1->text(), "xa");
+    Klavesa(m, Qt::Key_Down);
+    Klavesa(m, Qt::Key_Return);
+    EXPECT_FALSE(m->hasChild);
+}
+
+TEST_F(MenuOkno, AltXDeclinedLeavesTheMenusAsTheyWere)
+{
+    QStringList otazky;
+    basVesk::Dotazy().ZobrazZpravu = [&](const QString &text, int32_t) {
+        otazky << text.trimmed();
+        return 7;
+    };
+    frmMenu *m = Otevri("5");
+    m->lblOdkaz_Click(1);
+    Klavesa(m->frmPodmenu, Qt::Key_X, Qt::AltModifier);
+    EXPECT_EQ(otazky, QStringList { "Chcete ukončit program?" });
+    EXPECT_TRUE(m->isVisible());
+    ASSERT_TRUE(m->frmPodmenu);
+    EXPECT_TRUE(m->frmPodmenu->isVisible());
+}
+
+TEST_F(MenuOkno, ManyItemsMakeColumnsAndATallMenuEndsAtTheScreensBottom)
+{
+    MenuFixture vice;
+    ASSERT_TRUE(vice.ok());
+    ASSERT_TRUE(vice.radek("9", "Skryty"));
+    ASSERT_TRUE(vice.radek("900", "Mnoho"));
+    ASSERT_TRUE(vice.radky("90", 30, "Polozka", "", 2));
+    basVesk::Databaze = vice.takeDb();
+
+    frmMenu *m = Otevri("9");
+    ASSERT_EQ(m->lblOdkaz->uBound(), 30);
+    const Label *prvni = m->lblOdkaz->item(1);
+    const Label *dalsi = m->lblOdkaz->item(29);
+    EXPECT_EQ(dalsi->top(), prvni->top());
+    EXPECT_EQ(dalsi->left(), prvni->left() + prvni->width() + 240);
+    EXPECT_EQ(m->lblOdkaz->item(30)->left(), dalsi->left());
+    EXPECT_EQ(m->width(), dalsi->left() + dalsi->width() + 240);
+    const double p = m->lblOdkaz->item(2)->top() - prvni->top();
+    EXPECT_EQ(m->height(), prvni->top() + 28 * p + 240);
+    EXPECT_EQ(m->top() + m->height(), 9000);
+}
+
+}
