@@ -1,0 +1,184 @@
+#include "navigation/ProvedOdkaz.h"
+
+#include "navigation/frmHlavni.h"
+#include "platform/dao/database.h"
+#include "platform/forms/form.h"
+#include "platform/forms/guard.h"
+#include "platform/forms/screen.h"
+#include "platform/system/desktop.h"
+#include "platform/system/numbers.h"
+#include "recipe/frmFotoBig.h"
+#include "recipe/sousedni_sluzby.h"
+#include "startup/basVesk.h"
+
+#include "navigation/frmSeznam.h"
+#include "navigation/frmSit.h"
+
+#include <optional>
+
+using platform::forms::Form;
+using platform::forms::Screen;
+
+namespace basVesk {
+
+namespace {
+
+constexpr int Presypaci = 11;
+constexpr int Vychozi = 0;
+
+CileOdkazu SkutecneCile()
+{
+    CileOdkazu c;
+    c.frmSeznamZobraz = [](const QString &pSeznam, const QString &Tabulka) {
+        platform::forms::defaultInstance<frmSeznam>()->Zobraz(pSeznam, Tabulka);
+    };
+    c.frmSitZobraz = [] {
+        platform::forms::defaultInstance<frmSit>()->Zobraz();
+    };
+    c.frmFotoBigZobraz = [](const QString &ObrName, bool PautPosun, bool Male, const QList<int> &pSeznam, int pPozice) {
+        frmFotoBig::Zobraz(ObrName, PautPosun, Male, pSeznam, pPozice);
+    };
+    c.Beep = [] { platform::system::beep(); };
+    return c;
+}
+
+// CInt of a text: a number, blanks around it allowed, that fits 16 bits;
+// anything else fails the statement, so the call it feeds is skipped.
+std::optional<int> CeleCislo(const QString &text)
+{
+    bool ok = false;
+    const double d = text.trimmed().toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return platform::system::toInt16(d);
+}
+
+// Format(Index, "000"): the search writes result r as "0" + r in two digits,
+// which is r in three.
+QString TriCifry(int16_t Index)
+{
+    const int a = Index < 0 ? -int(Index) : int(Index);
+    return (Index < 0 ? QStringLiteral("-") : QString()) + QStringLiteral("%1").arg(a, 3, 10, QLatin1Char('0'));
+}
+
+// The recipes that use the ingredient of search result Index, as an ID list
+// in name order; empty when the row or the recipes are missing.
+QString ReceptySeSurovinou(int16_t Index)
+{
+    Screen::setMousePointer(Presypaci);
+    if (!Databaze)
+        return {};
+    std::optional<qlonglong> surovina;
+    auto rsMenu = Databaze->openRecordset(QStringLiteral("Menu"), platform::dao::RecordsetType::Table);
+    rsMenu->setIndex(QStringLiteral("PrimaryKey"));
+    if (rsMenu->seek(QStringLiteral("="), TriCifry(Index)) && !rsMenu->noMatch()) {
+        // The link code was pasted into the query text; only a whole number
+        // made a query that runs, so only that is bound.
+        bool ok = false;
+        const qlonglong id = rsMenu->fields(QStringLiteral("Odkazy")).toString().trimmed().toLongLong(&ok);
+        if (ok)
+            surovina = id;
+    }
+    QString seznam;
+    if (surovina) {
+        auto rs = Databaze->openRecordset(QStringLiteral("SELECT DISTINCT Recepty.Nazev, Recepty.ID, SpojSur.ID_Polozky "
+                                                         "FROM Recepty INNER JOIN SpojSur ON Recepty.ID = SpojSur.ID_Receptu "
+                                                         "WHERE (((SpojSur.ID_Polozky) = ?)) "
+                                                         "ORDER BY Recepty.Nazev; "),
+                                          { *surovina });
+        for (; rs->isOpen() && !rs->eof(); rs->moveNext())
+            seznam += rs->fields(QStringLiteral("ID")).toString() + u',';
+        rs->close();
+    }
+    rsMenu->close();
+    return seznam;
+}
+
+bool SeznamReceptu(int16_t Kod)
+{
+    const int posledni = (Kod < 0 ? -int(Kod) : int(Kod)) % 10;
+    return Kod == 3 || Kod == 6 || Kod == 15 || posledni == 1;
+}
+
+void Akce(int16_t Index, int16_t Kod, const QString &Parametr)
+{
+    CileOdkazu &cile = Cile();
+    switch (Kod) {
+    case 0: {
+        const QString seznam = ReceptySeSurovinou(Index);
+        if (!seznam.isEmpty())
+            cile.frmSeznamZobraz(seznam, QStringLiteral("recepty"));
+        else
+            cile.Beep();
+        break;
+    }
+    case 1:
+    case 9:
+    case 13:
+        sousedni::frmSponzorZobraz(Kod, QString());
+        break;
+    case 4:
+        if (Index == 1) {
+            sousedni::ZobrazNapovedu(QStringLiteral("10"));
+        } else if (const auto co = CeleCislo(Parametr)) {
+            sousedni::FrmTabulkyZobraz(*co, QString(), QString());
+        }
+        break;
+    case 7:
+    case 71:
+    case 72:
+        sousedni::frmNastavHudbuZobraz();
+        break;
+    case 10:
+        if (Index == 1) {
+            QList<int> vse;
+            for (int id = 1; id <= 50; ++id)
+                vse.append(id);
+            cile.frmFotoBigZobraz(QStringLiteral("1"), true, false, vse, 0);
+        } else {
+            cile.frmSitZobraz();
+        }
+        break;
+    case 18:
+        if (const auto video = platform::system::toInt16(platform::system::val(Parametr)))
+            sousedni::frmVideoZobraz(*video);
+        break;
+    default:
+        cile.frmSeznamZobraz(Parametr, SeznamReceptu(Kod) ? QStringLiteral("recepty") : QStringLiteral("RychleRecepty"));
+        break;
+    }
+}
+
+}
+
+CileOdkazu &Cile()
+{
+    static CileOdkazu cile = SkutecneCile();
+    return cile;
+}
+
+void ObnovCile()
+{
+    Cile() = SkutecneCile();
+}
+
+void ProvedOdkaz(int16_t Index, int16_t Kod, const QString &Parametr)
+{
+    const bool hlavni = platform::forms::hasDefaultInstance<frmHlavni>();
+    if (hlavni)
+        platform::forms::defaultInstance<frmHlavni>()->TmrPohyby->setEnabled(false);
+    for (Form *f : platform::forms::loadedForms()) {
+        if (f->name() == QLatin1String("frmMenu"))
+            f->hide();
+    }
+    Screen::setMousePointer(Presypaci);
+
+    // The menus must close and the pointer come back whatever the action did.
+    platform::forms::guard("ProvedOdkaz", [&] { Akce(Index, Kod, Parametr); });
+
+    if (platform::forms::hasDefaultInstance<frmHlavni>())
+        platform::forms::defaultInstance<frmHlavni>()->SkryjMenu();
+    Screen::setMousePointer(Vychozi);
+}
+
+}

@@ -1,0 +1,186 @@
+// The ingredient search: the scratch rows it writes into Menu for typed text
+// (pattern characters and quotes taken literally, case and blanks ignored,
+// the 84-row limit), and the result menu it opens beside menu "12".
+#include "navigation/frmMenu_hledani.h"
+
+#include "navigation/ProvedOdkaz.h"
+#include "navigation/frmMenu.h"
+#include "navigation/tests/surovinyfixture.h"
+#include "recipe/tests/tisk_qstring.h"
+#include "startup/basVesk.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The rows that are no scratch rows of the search stay as they were.
+const QStringList kStaleRadky = { QStringLiteral("1|Sponzor|8"), QStringLiteral("12|Hledání dle surovin|"),
+                                  QStringLiteral("120|Hledání dle surovin|<null>"),
+                                  QStringLiteral("121|Zadejte surovinu|F") };
+
+QStringList Vysledky(std::initializer_list<const char *> radky)
+{
+    QStringList l;
+    for (const char *r : radky)
+        l << QString::fromUtf8(r);
+    l << kStaleRadky;
+    return l;
+}
+
+TEST(HledejSuroviny, TypedTextIsAPlainPrefixWithoutRegardToCase)
+{
+    const struct {
+        const char *nazev;
+        const char *text;
+        QStringList radky;
+        const char *zprava;
+    } pripady[] = {
+        { "mala pismena", "sůl", Vysledky({ "001|Sůl|10", "002|sůl mořská|11" }), "" },
+        { "velka pismena", "SŮL M", Vysledky({ "001|sůl mořská|11" }), "" },
+        { "jedna shoda", "cib", Vysledky({ "001|Cibule|7" }), "" },
+        { "hvezdicka", "Cukr *", Vysledky({ "001|Cukr *moučka*|13" }), "" },
+        { "jen hvezdicka", "*", Vysledky({ "00|Nenalezena žádná surovina|F" }), "Nenalezena žádná surovina" },
+        { "otaznik", "Kmín?", Vysledky({ "001|Kmín?|15" }), "" },
+        { "mrizka", "Pepř #", Vysledky({ "001|Pepř #1|16" }), "" },
+        { "hranata zavorka", "[Směs]", Vysledky({ "001|[Směs] koření|18" }), "" },
+        { "otevrena zavorka", "[", Vysledky({ "001|[Směs] koření|18" }), "" },
+        { "apostrof", "O'B", Vysledky({ "001|O'Brien sýr|20" }), "" },
+        { "uvozovky", "Ovoce \"S", Vysledky({ "001|Ovoce \"Sušené\"|21" }), "" },
+        { "procento a podtrzitko", "Rum 4%", Vysledky({ "00|Nenalezena žádná surovina|F" }),
+          "Nenalezena žádná surovina" },
+        { "podtrzitko doslova", "Rum 4_", Vysledky({ "001|Rum 4_|23" }), "" },
+        { "SQL v textu", "x' OR '1'='1", Vysledky({ "00|Nenalezena žádná surovina|F" }),
+          "Nenalezena žádná surovina" },
+        { "nic", "Xyz", Vysledky({ "00|Nenalezena žádná surovina|F" }), "Nenalezena žádná surovina" },
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        SurovinyFixture data;
+        ASSERT_TRUE(data.ok());
+        EXPECT_EQ(hledani::ZapisVysledky(data.db(), QString::fromUtf8(p.text)), QString::fromUtf8(p.zprava));
+        EXPECT_EQ(RadkyMenu(data.db()), p.radky);
+    }
+}
+
+// 84 results fill three columns; one more gives the message instead.
+TEST(HledejSuroviny, AtMost84ResultsAreListed)
+{
+    for (const int pocet : { 84, 85 }) {
+        SCOPED_TRACE(pocet);
+        SurovinyFixture data;
+        ASSERT_TRUE(data.ok());
+        ASSERT_TRUE(data.db().execute(QStringLiteral("BEGIN")));
+        for (int i = 1; i <= pocet; ++i)
+            ASSERT_TRUE(data.db().execute(QStringLiteral("INSERT INTO Suroviny VALUES (?, ?)"),
+                                          { 100 + i, QStringLiteral("Zelí %1").arg(i) }));
+        ASSERT_TRUE(data.db().execute(QStringLiteral("COMMIT")));
+        const QString zprava = hledani::ZapisVysledky(data.db(), QStringLiteral("zelí"));
+        const QStringList radky = RadkyMenu(data.db());
+        if (pocet == 84) {
+            EXPECT_EQ(zprava, QString());
+            ASSERT_EQ(radky.size(), 84 + kStaleRadky.size());
+            EXPECT_EQ(radky.first(), QStringLiteral("001|Zelí 1|101"));
+            EXPECT_EQ(radky[83], QStringLiteral("084|Zelí 84|184"));
+        } else {
+            EXPECT_EQ(zprava, QStringLiteral("Příliš mnoho nalezených surovin"));
+            EXPECT_EQ(radky, Vysledky({ "00|Příliš mnoho nalezených surovin|F" }));
+        }
+    }
+}
+
+// Each search's rows reach the file, where the next one finds and replaces them.
+TEST(HledejSuroviny, NextSearchReplacesTheResultRows)
+{
+    SurovinyFixture data;
+    ASSERT_TRUE(data.ok());
+    hledani::ZapisVysledky(data.db(), QStringLiteral("S"));
+    EXPECT_EQ(RadkyMenu(data.db()).size(), 4 + kStaleRadky.size());
+    hledani::ZapisVysledky(data.db(), QStringLiteral("nic takového"));
+    EXPECT_EQ(RadkyMenu(data.db()), Vysledky({ "00|Nenalezena žádná surovina|F" }));
+    hledani::ZapisVysledky(data.db(), QStringLiteral("Salát"));
+    EXPECT_EQ(RadkyMenu(data.db()), Vysledky({ "001|Salát|12" }));
+    auto znovu = platform::dao::Database::open(data.path());
+    ASSERT_TRUE(znovu);
+    EXPECT_EQ(RadkyMenu(*znovu), Vysledky({ "001|Salát|12" }));
+}
+
+// The search run from menu "12" on the text in its box.
+class HledaniVOkne : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(data.ok());
+        basVesk::Databaze = data.takeDb();
+        basVesk::Cile().Beep = [this] { ++pipnuti; };
+        menu = platform::forms::newInstance<frmMenu>();
+        menu->parent = platform::forms::newInstance<platform::forms::Form>();
+        menu->parent->setObjectName(QStringLiteral("frmHlavni"));
+    }
+    void TearDown() override
+    {
+        if (menu) {
+            platform::forms::Form *rodic = menu->parent;
+            menu->unload();
+            if (rodic)
+                rodic->unload();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        basVesk::Databaze.reset();
+        basVesk::ObnovCile();
+    }
+
+    void Hledej(const QString &text)
+    {
+        menu->Text1->setText(text);
+        menu->HledejSuroviny();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    SurovinyFixture data;
+    QPointer<frmMenu> menu;
+    int pipnuti = 0;
+};
+
+TEST_F(HledaniVOkne, BlanksOnlyDoNothing)
+{
+    menu->Zobraz(QStringLiteral("12"), 3000, 1000, 1500, false);
+    const QStringList pred = RadkyMenu(*basVesk::Databaze);
+    Hledej(QStringLiteral("   "));
+    EXPECT_EQ(RadkyMenu(*basVesk::Databaze), pred);
+    EXPECT_EQ(pipnuti, 0);
+    EXPECT_FALSE(menu->frmPodmenu);
+    EXPECT_FALSE(menu->hasChild);
+}
+
+TEST_F(HledaniVOkne, ResultMenuOpensLeftOfTheSearchMenuAndIsReplaced)
+{
+    menu->Zobraz(QStringLiteral("12"), 3000, 1000, 1500, false);
+    ASSERT_TRUE(menu->Text1->isVisible());
+
+    Hledej(QStringLiteral("  sůl "));
+    EXPECT_EQ(pipnuti, 0);
+    QPointer<frmMenu> prvni = menu->frmPodmenu;
+    ASSERT_TRUE(prvni);
+    EXPECT_TRUE(menu->hasChild);
+    EXPECT_EQ(prvni->parent, menu.data());
+    EXPECT_EQ(prvni->IdMenu, QStringLiteral("0"));
+    EXPECT_TRUE(prvni->isVisible());
+    EXPECT_DOUBLE_EQ(prvni->left() + prvni->width(), menu->left());
+    EXPECT_DOUBLE_EQ(prvni->top(), menu->top() + menu->Text1->top());
+    EXPECT_EQ(prvni->lblOdkaz->uBound(), 2);
+    EXPECT_EQ((*prvni->lblOdkaz)[1]->tag(), QStringLiteral("10"));
+    EXPECT_EQ(prvni->caption(), QStringLiteral("Podmenu "));
+
+    // A search that finds nothing replaces the first result menu by the message.
+    Hledej(QStringLiteral("Xyz"));
+    EXPECT_FALSE(prvni);
+    ASSERT_TRUE(menu->frmPodmenu);
+    EXPECT_EQ(pipnuti, 1);
+    EXPECT_EQ(menu->frmPodmenu->caption(), QStringLiteral("Nenalezena žádná surovina"));
+    ASSERT_EQ(menu->frmPodmenu->lblOdkaz->uBound(), 1);
+    EXPECT_FALSE((*menu->frmPodmenu->lblOdkaz)[1]->isEnabled());
+}
+
+}

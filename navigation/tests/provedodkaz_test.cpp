@@ -1,0 +1,228 @@
+// The dispatcher: which screen each menu number, item and link code reaches,
+// with which arguments, and that the menus close and the pointer comes back
+// around every action.
+#include "navigation/ProvedOdkaz.h"
+
+#include "navigation/tests/surovinyfixture.h"
+#include "platform/forms/form.h"
+#include "platform/forms/guard.h"
+#include "platform/forms/screen.h"
+#include "recipe/sousedni_sluzby.h"
+#include "startup/basVesk.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+using platform::forms::Form;
+using platform::forms::Screen;
+
+namespace {
+
+QString Seznam(const QList<int> &l)
+{
+    QStringList s;
+    for (int v : l)
+        s << QString::number(v);
+    return s.join(u' ');
+}
+
+// Every target writes one line "Target(arguments)"; the state around the
+// action is noted with it.
+class Zapisovac {
+public:
+    Zapisovac()
+    {
+        auto &s = sousedni::Registrovane();
+        s.ZobrazNapovedu = [this](const QString &t) { Zapis(QStringLiteral("Napoveda(") + t + u')'); };
+        s.FrmTabulkyZobraz = [this](int co, const QString &text, const QString &nadpis) {
+            Zapis(QStringLiteral("Tabulky(%1|%2|%3)").arg(co).arg(text, nadpis));
+        };
+        s.frmVideoZobraz = [this](int odkaz) { Zapis(QStringLiteral("Video(%1)").arg(odkaz)); };
+        s.frmNastavHudbuZobraz = [this] { Zapis(QStringLiteral("Hudba()")); };
+        s.frmSponzorZobraz = [this](int typ, const QString &obr) { Zapis(QStringLiteral("Sponzor(%1|%2)").arg(typ).arg(obr)); };
+        auto &c = basVesk::Cile();
+        c.frmSeznamZobraz = [this](const QString &l, const QString &t) { Zapis(QStringLiteral("Seznam(") + l + u'|' + t + u')'); };
+        c.frmSitZobraz = [this] { Zapis(QStringLiteral("Sit()")); };
+        c.frmFotoBigZobraz = [this](const QString &obr, bool posun, bool male, const QList<int> &l, int pozice) {
+            Zapis(QStringLiteral("Foto(%1|%2|%3|%4|%5)").arg(obr).arg(posun).arg(male).arg(Seznam(l)).arg(pozice));
+        };
+        c.Beep = [this] { Zapis(QStringLiteral("Beep()")); };
+    }
+    ~Zapisovac()
+    {
+        sousedni::Registrovane() = {};
+        basVesk::ObnovCile();
+    }
+
+    void Zapis(const QString &cil)
+    {
+        cile << cil;
+        ukazatel << Screen::mousePointer();
+        for (Form *f : platform::forms::loadedForms())
+            if (f->name() == QLatin1String("frmMenu"))
+                menuViditelne |= f->isVisible();
+    }
+
+    QStringList cile;
+    QList<int> ukazatel;
+    bool menuViditelne = false;
+};
+
+struct Pripad {
+    const char *nazev;
+    int16_t Index;
+    int16_t Kod;
+    const char *Parametr;
+    const char *cil;  // "" = nothing opens
+};
+
+const QString Vse50 = [] {
+    QList<int> l;
+    for (int i = 1; i <= 50; ++i)
+        l << i;
+    return Seznam(l);
+}();
+
+const Pripad kPripady[] = {
+    { "sponzor 1", 3, 1, "12,", "Sponzor(1|)" },
+    { "sponzor 9", 1, 9, "x", "Sponzor(9|)" },
+    { "sponzor 13", 2, 13, "", "Sponzor(13|)" },
+    { "napoveda, prvni polozka, text jakykoli", 1, 4, "neco", "Napoveda(10)" },
+    { "napoveda, prvni polozka, cislo", 1, 4, "7", "Napoveda(10)" },
+    { "stranka napovedy", 2, 4, "7", "Tabulky(7||)" },
+    { "stranka napovedy s blanky", 5, 4, " 12 ", "Tabulky(12||)" },
+    { "stranka napovedy, zlomek na sude", 2, 4, "2.5", "Tabulky(2||)" },
+    { "stranka napovedy, ne cislo", 2, 4, "abc", "" },
+    { "stranka napovedy, cislo s textem", 2, 4, "3x", "" },
+    { "stranka napovedy, prazdna", 2, 4, "", "" },
+    { "stranka napovedy, mimo 16 bitu", 2, 4, "40000", "" },
+    { "nastaveni 7", 1, 7, "x", "Hudba()" },
+    { "nastaveni 71", 2, 71, "", "Hudba()" },
+    { "nastaveni 72", 3, 72, "1,", "Hudba()" },
+    { "prezentace fotografii", 1, 10, "x", "" },
+    { "mrizka fotografii", 2, 10, "x", "Sit()" },
+    { "mrizka fotografii, dalsi polozka", 7, 10, "", "Sit()" },
+    { "video", 1, 18, "5", "Video(5)" },
+    { "video, cislo na zacatku", 2, 18, "12abc", "Video(12)" },
+    { "video, bez cisla", 3, 18, "abc", "Video(0)" },
+    { "video, prazdne", 3, 18, "", "Video(0)" },
+    { "video, mimo 16 bitu", 3, 18, "99999", "" },
+    { "recepty 3", 1, 3, "12,5,40,", "Seznam(12,5,40,|recepty)" },
+    { "recepty 6", 1, 6, "1,", "Seznam(1,|recepty)" },
+    { "recepty 15", 1, 15, "2,", "Seznam(2,|recepty)" },
+    { "recepty 11", 1, 11, "3,", "Seznam(3,|recepty)" },
+    { "recepty 21", 1, 21, "4,", "Seznam(4,|recepty)" },
+    { "recepty 61", 1, 61, "5,", "Seznam(5,|recepty)" },
+    { "recepty 101", 1, 101, "6,", "Seznam(6,|recepty)" },
+    { "recepty -1", 1, -1, "7,", "Seznam(7,|recepty)" },
+    { "rychle recepty 2", 1, 2, "1,2,", "Seznam(1,2,|RychleRecepty)" },
+    { "rychle recepty 5", 1, 5, "", "Seznam(|RychleRecepty)" },
+    { "rychle recepty 12", 1, 12, "3,", "Seznam(3,|RychleRecepty)" },
+    { "rychle recepty 14", 1, 14, "3,", "Seznam(3,|RychleRecepty)" },
+    { "rychle recepty 22", 1, 22, "3,", "Seznam(3,|RychleRecepty)" },
+    { "rychle recepty 70", 1, 70, "3,", "Seznam(3,|RychleRecepty)" },
+    { "rychle recepty 73", 1, 73, "3,", "Seznam(3,|RychleRecepty)" },
+    { "rychle recepty 100", 1, 100, "12,5", "Seznam(12,5|RychleRecepty)" },
+};
+
+TEST(ProvedOdkaz, EachMenuNumberReachesItsScreenWithItsArguments)
+{
+    for (const Pripad &p : kPripady) {
+        SCOPED_TRACE(p.nazev);
+        Zapisovac z;
+        basVesk::ProvedOdkaz(p.Index, p.Kod, QString::fromUtf8(p.Parametr));
+        QStringList cekano;
+        if (*p.cil)
+            cekano << QString::fromUtf8(p.cil);
+        if (p.Kod == 10 && p.Index == 1)
+            cekano << QStringLiteral("Foto(1|1|0|%1|0)").arg(Vse50);
+        EXPECT_EQ(z.cile.join(u'\n').toStdString(), cekano.join(u'\n').toStdString());
+    }
+}
+
+// Kod 0: the search result's row gives the ingredient, the recipes that use
+// it come once each in Czech name order (ch after h, č after c).
+TEST(ProvedOdkaz, SearchResultListsTheRecipesOfItsIngredient)
+{
+    SurovinyFixture data;
+    ASSERT_TRUE(data.ok());
+    basVesk::Databaze = data.takeDb();
+    const struct {
+        const char *nazev;
+        int16_t Index;
+        const char *Parametr;
+        const char *cil;
+    } pripady[] = {
+        { "surovina receptu, i na dvou radcich", 1, "7", "Seznam(12,4,1,5,2,|recepty)" },
+        { "parametr se nebere", 1, "8", "Seznam(12,4,1,5,2,|recepty)" },
+        { "surovina bez receptu", 2, "7", "Beep()" },
+        { "prazdny odkaz", 3, "7", "Beep()" },
+        { "odkaz s SQL", 4, "7", "Beep()" },
+        { "odkaz bez hodnoty", 5, "7", "Beep()" },
+        { "odkaz s blanky", 6, "", "Seznam(12,4,1,5,2,|recepty)" },
+        { "radek chybi", 9, "7", "Beep()" },
+        { "zaporna polozka", -1, "7", "Beep()" },
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        Zapisovac z;
+        basVesk::ProvedOdkaz(p.Index, 0, QString::fromUtf8(p.Parametr));
+        EXPECT_EQ(z.cile, QStringList{ QString::fromUtf8(p.cil) });
+        EXPECT_EQ(Screen::mousePointer(), 0);
+    }
+    basVesk::Databaze.reset();
+}
+
+TEST(ProvedOdkaz, SearchResultWithoutDatabaseBeeps)
+{
+    basVesk::Databaze.reset();
+    Zapisovac z;
+    basVesk::ProvedOdkaz(1, 0, QStringLiteral("7"));
+    EXPECT_EQ(z.cile, QStringList{ QStringLiteral("Beep()") });
+}
+
+// The menus are hidden (still loaded) and the hourglass is up while the
+// action runs; afterwards the pointer is the default one, also when the
+// action failed or opened nothing.
+TEST(ProvedOdkaz, MenusHideAndPointerReturnsAroundEveryAction)
+{
+    struct {
+        const char *nazev;
+        int16_t Kod;
+        bool selze;
+    } pripady[] = { { "seznam", 3, false }, { "modalni okno", 7, false }, { "akce selze", 3, true },
+                    { "nic se neotevre", 4, false } };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        QPointer<Form> menu = new Form(QStringLiteral("frmMenu"));
+        QPointer<Form> podmenu = new Form(QStringLiteral("frmMenu"));
+        menu->load();
+        podmenu->load();
+        menu->show();
+        podmenu->show();
+        Zapisovac z;
+        if (p.selze)
+            basVesk::Cile().frmSeznamZobraz = [&z](const QString &, const QString &) {
+                z.Zapis(QStringLiteral("Seznam"));
+                throw std::runtime_error("seznam nejde otevrit");
+            };
+        const int chyby = platform::forms::guardedFailures();
+        basVesk::ProvedOdkaz(2, p.Kod, QStringLiteral("abc"));
+        if (p.Kod != 4) {
+            ASSERT_EQ(z.ukazatel.size(), 1);
+            EXPECT_EQ(z.ukazatel[0], 11);
+            EXPECT_FALSE(z.menuViditelne);
+        }
+        EXPECT_EQ(platform::forms::guardedFailures() - chyby, p.selze ? 1 : 0);
+        EXPECT_EQ(Screen::mousePointer(), 0);
+        ASSERT_TRUE(menu && podmenu);
+        EXPECT_FALSE(menu->isVisible());
+        EXPECT_FALSE(podmenu->isVisible());
+        menu->unload();
+        podmenu->unload();
+    }
+}
+
+}
