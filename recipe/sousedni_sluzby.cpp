@@ -44,4 +44,10 @@ void frmPrintZobraz(const QList<int> &pSeznam, int PPrepocet, bool PZobrKg, cons
         f(pSeznam, PPrepocet, PZobrKg, PKde);
 }
 
+void frmSaveZobraz(const QList<QPair<QString, long>> &lstSeznam, const QString &Kde)
+{
+    if (const auto &f = Registrovane().frmSaveZobraz)
+        f(lstSeznam, Kde);
+}
+
 }

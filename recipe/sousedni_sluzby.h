@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <functional>
 
@@ -24,6 +25,9 @@ struct Sluzby {
     // The modal print dialog for recipes (PKde empty), or printing at once.
     std::function<void(const QList<int> &pSeznam, int PPrepocet, bool PZobrKg, const QString &PKde)>
         frmPrintZobraz;
+    // The modal choice of the items to print: each offered item's name with
+    // its ID; Kde "Help", "RychleRecepty" or empty for recipes.
+    std::function<void(const QList<QPair<QString, long>> &lstSeznam, const QString &Kde)> frmSaveZobraz;
 };
 
 // The registered windows; a folder sets its member once at start-up.
@@ -35,5 +39,6 @@ void frmVideoZobraz(int odkaz);
 void frmNastavHudbuZobraz();
 void frmSponzorZobraz(int typ, const QString &obr);
 void frmPrintZobraz(const QList<int> &pSeznam, int PPrepocet, bool PZobrKg, const QString &PKde);
+void frmSaveZobraz(const QList<QPair<QString, long>> &lstSeznam, const QString &Kde);
 
 }

@@ -1,0 +1,524 @@
+// The list screen's side panel, its buttons and bottom buttons, the
+// quick-recipe panel and the help list's layout, on a small database and
+// sample disc of their own.
+#include "navigation/ZobrazNapovedu.h"
+#include "navigation/frmRychlyRecept.h"
+#include "navigation/frmSeznam.h"
+#include "platform/dao/database.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/screen.h"
+#include "platform/system/inifile.h"
+#include "platform/system/machine.h"
+#include "recipe/OdkazoveStitky.h"
+#include "recipe/basZobrazRtfVesk.h"
+#include "recipe/frmFotoBig.h"
+#include "recipe/frmRecept.h"
+#include "recipe/sousedni_sluzby.h"
+#include "resources/resources.h"
+#include "startup/ZasobnikOken.h"
+#include "startup/basStart.h"
+#include "startup/basVesk.h"
+#include "startup/frmMessage.h"
+#include "tests/hookwt_twin/hookwt_twin.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+using namespace platform::forms;
+
+namespace {
+
+// Recipe 1 has three wines stored out of key order, recipe 2 none, recipe 3
+// one whose name carries blanks. Help 1 and quick recipe 1 hold a term link.
+const char *const kData = R"(
+CREATE TABLE Recepty (ID INTEGER PRIMARY KEY, Nazev TEXT);
+INSERT INTO Recepty VALUES (1, 'Losos'), (2, 'Kapr'), (3, 'Pstruh');
+CREATE TABLE Vino (ID INTEGER PRIMARY KEY, Polozka TEXT);
+INSERT INTO Vino VALUES (1, 'Ryzlink'), (2, 'Sauvignon'), (3, 'Tramín'), (4, ' Pálava ');
+CREATE TABLE SpojVino (ID_Receptu INTEGER, ID_Polozky INTEGER);
+INSERT INTO SpojVino VALUES (1, 3), (3, 4), (1, 1), (1, 2);
+CREATE TABLE Help (ID INTEGER PRIMARY KEY, Nazev TEXT, Recept TEXT);
+CREATE TABLE RychleRecepty (ID INTEGER PRIMARY KEY, Nazev TEXT, Recept TEXT);
+)";
+
+const QString kText = QStringLiteral(
+    "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\r\n{\\colortbl ;\\red0\\green0\\blue0;}\r\n"
+    "\\pard\\plain\\f0\\fs28 Nejprve *12 osolte* rybu a pak ji opecte na m\\'e1sle.\\par\r\n}");
+
+QImage Plocha(int w, int h, QColor barva)
+{
+    QImage i(w, h, QImage::Format_RGB32);
+    i.fill(barva);
+    return i;
+}
+
+// Answers every message box of the program with OK and keeps its text.
+class Odpovidac {
+public:
+    Odpovidac()
+    {
+        m_casovac.setInterval(0);
+        QObject::connect(&m_casovac, &QTimer::timeout, &m_casovac, [this] {
+            for (Form *okno : loadedForms()) {
+                auto *m = qobject_cast<frmMessage *>(okno);
+                if (!m || !m->isVisible() || m == m_posledni)
+                    continue;
+                m_posledni = m;
+                zpravy << m->Label1->caption();
+                for (int i : m->cmdBtn->indexes()) {
+                    CommandButton *b = m->cmdBtn->item(i);
+                    if (b->isVisible())
+                        QTimer::singleShot(0, b, [b] { QTest::mouseClick(b->widget(), Qt::LeftButton); });
+                }
+            }
+        });
+        m_casovac.start();
+    }
+    QStringList zpravy;
+
+private:
+    QTimer m_casovac;
+    QPointer<QObject> m_posledni;
+};
+
+class Panel : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Screen::host();
+        ASSERT_TRUE(tmp.isValid());
+        QDir(tmp.path()).mkpath(QStringLiteral("d/foto/Male"));
+        ASSERT_TRUE(Plocha(60, 40, Qt::red).save(tmp.filePath(QStringLiteral("d/foto/Male/r1.bmp")), "BMP"));
+        ASSERT_TRUE(Plocha(60, 40, Qt::blue).save(tmp.filePath(QStringLiteral("d/foto/Male/r2.bmp")), "BMP"));
+        ASSERT_TRUE(Plocha(200, 150, Qt::green).save(tmp.filePath(QStringLiteral("d/foto/vino256.bmp")), "BMP"));
+        platform::system::setUpMachine(tmp.path(), platform::system::IniFile::parse(QStringLiteral("[Drives]\nD=d\n")),
+                                       {});
+        basVesk::CestaMedia = QStringLiteral("D:\\");
+        basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
+
+        const QString cesta = tmp.filePath(QStringLiteral("Vesk.drc"));
+        sqlite3 *db = nullptr;
+        bool ok = sqlite3_open_v2(QFile::encodeName(cesta).constData(), &db,
+                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK
+            && sqlite3_exec(db, kData, nullptr, nullptr, nullptr) == SQLITE_OK;
+        sqlite3_stmt *st = nullptr;
+        for (const char *tabulka : {"Help", "RychleRecepty"}) {
+            const QByteArray sql = "INSERT INTO " + QByteArray(tabulka) + " VALUES (?, ?, ?)";
+            ok = ok && sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) == SQLITE_OK;
+            const QByteArray text = kText.toUtf8();
+            for (int id : {1, 2}) {
+                const QByteArray nazev = QStringLiteral("Téma %1").arg(id).toUtf8();
+                sqlite3_bind_int(st, 1, id);
+                sqlite3_bind_text(st, 2, nazev.constData(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_text(st, 3, text.constData(), -1, SQLITE_TRANSIENT);
+                ok = ok && sqlite3_step(st) == SQLITE_DONE;
+                sqlite3_reset(st);
+            }
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(db);
+        ASSERT_TRUE(ok);
+        basVesk::Databaze = platform::dao::Database::open(cesta);
+        ASSERT_TRUE(basVesk::Databaze);
+
+        f = defaultInstance<frmSeznam>();
+        f->canvas().setScaleMode(ScaleMode::Pixels);
+        f->move(0, 0, basVesk::SirkaObrazovky, basVesk::VyskaObrazovky);
+        f->picFoto->move(360, 24, 417, 289);
+        f->lblVino->hide();
+        for (int i = 1; i <= 3; ++i)
+            f->lblSeznam->create(i);
+        for (int i = 0; i <= 2; ++i) {
+            f->imgBtn->create(i);
+            f->ImgTlacitko->create(i)->setPicture(Ram(i == 0));
+        }
+        for (int i = 1; i <= 5; ++i)
+            f->imgBtnHlavni->create(i);
+        f->show();
+    }
+
+    void TearDown() override
+    {
+        sousedni::Registrovane() = {};
+        basVesk::ObnovDotazy();
+        basVesk::ZasobnikOken().Clear();
+        for (Form *okno : loadedForms())
+            okno->unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        basVesk::Databaze.reset();
+        basVesk::CestaMedia.clear();
+        platform::system::setUpMachine(QCoreApplication::applicationDirPath());
+    }
+
+    static Picture Ram(bool dovnitr)
+    {
+        return resources::loadResPicture(dovnitr ? QStringLiteral("RamDovnitr") : QStringLiteral("RamVen"), 0);
+    }
+
+    // Fills the page with the recipes (or table rows) and selects line `radek`.
+    void Naplnit(const QString &tabulka, int radek)
+    {
+        const QStringList nazvy = tabulka == QLatin1String("Recepty")
+            ? QStringList{QStringLiteral("Losos"), QStringLiteral("Kapr"), QStringLiteral("Pstruh")}
+            : QStringList{QStringLiteral("Téma 1"), QStringLiteral("Téma 2")};
+        f->Seznam.clear();
+        for (int i = 0; i < nazvy.size(); ++i) {
+            f->Seznam.push_back({nazvy[i], i + 1});
+            Label *l = f->lblSeznam->item(i + 1);
+            l->setCaption(nazvy[i]);
+            l->setTag(QString::number(i + 1));
+            l->show();
+        }
+        f->Pocet = int(nazvy.size());
+        f->Radku = 3;
+        f->Prvni = 0;
+        f->Radek = radek;
+        f->VybranyId = int16_t(radek);
+        f->JineNezRecepty = tabulka != QLatin1String("Recepty");
+        f->rsSeznam = basVesk::Databaze->openRecordset(tabulka);
+        f->rsSeznam->setIndex(QStringLiteral("PrimaryKey"));
+        f->rsSeznam->seek(QStringLiteral("="), radek);
+    }
+
+    QColor Bod(int x, int y) const { return QColor(f->picFoto->canvas().image().pixel(x, y)); }
+    bool Vmackly(int i) const { return f->ImgTlacitko->item(i)->picture().image() == Ram(true).image(); }
+
+    QTemporaryDir tmp;
+    frmSeznam *f = nullptr;
+};
+
+}
+
+TEST_F(Panel, PhotographModePaintsTheSmallPhotoOfTheSelectedRecipeAtTheTopLeft)
+{
+    Naplnit(QStringLiteral("Recepty"), 1);
+    f->picFoto->hide();
+    f->ObnovPanel();
+    EXPECT_TRUE(f->picFoto->isVisible());
+    EXPECT_EQ(Bod(0, 0), QColor(Qt::red));
+    EXPECT_EQ(Bod(59, 39), QColor(Qt::red));
+    EXPECT_NE(Bod(60, 40), QColor(Qt::red));
+
+    // A recipe without a photograph gets the blank picture, no message.
+    Odpovidac odpovidac;
+    f->Radek = 3;
+    f->VybranyId = 3;
+    f->ObnovPanel();
+    QTest::qWait(20);
+    EXPECT_EQ(Bod(0, 0), QColor(Qt::white));
+    EXPECT_TRUE(odpovidac.zpravy.isEmpty());
+}
+
+TEST_F(Panel, WineModeListsTheWinesInStoredOrderCentredAndAnnouncesThem)
+{
+    struct Row {
+        const char *name;
+        int radek;
+        QString popisek;
+        QString oznameni;
+    };
+    const Row rows[] = {
+        {"three wines, one a line, no empty first line", 1, QStringLiteral("Tramín\r\nRyzlink\r\nSauvignon"),
+         QStringLiteral("Losos Víno Tramín\r\nRyzlink\r\nSauvignon")},
+        {"no wines", 2, QString(), QStringLiteral("Kapr Víno ")},
+        {"blanks trimmed on the label only", 3, QStringLiteral("Pálava"), QStringLiteral("Pstruh Víno  Pálava ")},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        hookwt_twin::Recording rec;
+        Naplnit(QStringLiteral("Recepty"), row.radek);
+        f->RezimPanelu = 0;
+        f->imgBtn_Click(1);
+        EXPECT_EQ(f->RezimPanelu, 1);
+        EXPECT_EQ(f->lblVino->caption(), row.popisek);
+        EXPECT_TRUE(f->lblVino->isVisible());
+        EXPECT_EQ(rec.texts(), QStringList{row.oznameni});
+        const double sw = f->picFoto->canvas().scaleWidth(), sh = f->picFoto->canvas().scaleHeight();
+        EXPECT_NEAR(f->lblVino->left() + f->lblVino->width() / 2, sw / 2, 1);
+        EXPECT_NEAR(f->lblVino->top() + f->lblVino->height() / 2, sh / 2, 1);
+        EXPECT_EQ(Bod(0, 0), QColor(Qt::green));
+        f->imgBtn_Click(0);
+    }
+}
+
+TEST_F(Panel, PhotographOverTheWineBackgroundKeepsTheBackgroundItDoesNotCover)
+{
+    Naplnit(QStringLiteral("Recepty"), 2);
+    f->imgBtn_Click(1);
+    f->imgBtn_Click(0);
+    EXPECT_EQ(f->RezimPanelu, 0);
+    EXPECT_FALSE(f->lblVino->isVisible());
+    EXPECT_EQ(Bod(10, 10), QColor(Qt::blue));
+    EXPECT_EQ(Bod(100, 100), QColor(Qt::green));
+}
+
+TEST_F(Panel, RefreshFollowsTheModeAndWineModeReadsTheNewRecipeAtOnce)
+{
+    Naplnit(QStringLiteral("Recepty"), 1);
+    f->RezimPanelu = 1;
+    f->ObnovPanel();
+    EXPECT_EQ(f->lblVino->caption(), QStringLiteral("Tramín\r\nRyzlink\r\nSauvignon"));
+    f->Radek = 3;
+    f->VybranyId = 3;
+    f->ObnovPanel();
+    EXPECT_EQ(f->lblVino->caption(), QStringLiteral("Pálava"));
+    EXPECT_EQ(f->RezimPanelu, 1);
+}
+
+TEST_F(Panel, PressedLooksOfThePanelButtons)
+{
+    struct Krok {
+        int tlacitko;
+        bool dolu; // mouse-down, else mouse-up
+    };
+    struct Row {
+        const char *name;
+        int rezim;
+        std::vector<Krok> kroky;
+        std::array<bool, 3> vmackle;
+    };
+    const Row rows[] = {
+        {"the wine button sinks at once and raises the photo button", 0, {{1, true}}, {false, true, false}},
+        {"the open button sinks while pressed, the mode stays sunk", 0, {{2, true}}, {true, false, true}},
+        {"and rises again when released", 0, {{2, true}, {2, false}}, {true, false, false}},
+        {"pressing the current mode changes nothing", 1, {{1, true}, {1, false}}, {false, true, false}},
+        {"the photo button from wine mode", 1, {{0, true}, {0, false}}, {true, false, false}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        f->RezimPanelu = row.rezim;
+        for (int i = 0; i <= 2; ++i)
+            f->ImgTlacitko->item(i)->setPicture(Ram(i == row.rezim));
+        for (const Krok &k : row.kroky) {
+            if (k.dolu)
+                f->imgBtn_MouseDown(k.tlacitko, 1, 0, 0, 0);
+            else
+                f->imgBtn_MouseUp(k.tlacitko, 1, 0, 0, 0);
+        }
+        for (int i = 0; i <= 2; ++i)
+            EXPECT_EQ(Vmackly(i), row.vmackle[size_t(i)]) << "frame " << i;
+    }
+}
+
+TEST_F(Panel, APanelButtonWithTheSelectionOffThePageWarnsAndKeepsModeAndLooks)
+{
+    Naplnit(QStringLiteral("Recepty"), 1);
+    f->imgBtn_Click(0);
+    const QImage predtim = f->picFoto->canvas().image();
+    f->Radek = frmSeznam::MimoStranku;
+    Odpovidac odpovidac;
+    f->imgBtn_MouseDown(1, 1, 0, 0, 0);
+    f->imgBtn_Click(1);
+    EXPECT_EQ(odpovidac.zpravy, QStringList{QStringLiteral("Není vybrán recept")});
+    EXPECT_EQ(f->RezimPanelu, 0);
+    EXPECT_TRUE(Vmackly(0));
+    EXPECT_FALSE(Vmackly(1));
+    EXPECT_FALSE(f->lblVino->isVisible());
+    EXPECT_EQ(f->picFoto->canvas().image(), predtim);
+}
+
+TEST_F(Panel, PhotoClickBrowsesTheListedRecipesFromTheSelectedOne)
+{
+    Naplnit(QStringLiteral("Recepty"), 2);
+    f->picFoto_Click();
+    ASSERT_TRUE(hasDefaultInstance<frmFotoBig>());
+    frmFotoBig *foto = defaultInstance<frmFotoBig>();
+    EXPECT_EQ(foto->FotoIds, (QList<int>{1, 2, 3}));
+    EXPECT_EQ(foto->FotoPos, 1);
+    EXPECT_TRUE(foto->Prohlizeni);
+    foto->Skryj();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Not in wine mode, and not in the other lists.
+    f->RezimPanelu = 1;
+    f->picFoto_Click();
+    f->RezimPanelu = 0;
+    f->JineNezRecepty = true;
+    f->picFoto_Click();
+    EXPECT_FALSE(hasDefaultInstance<frmFotoBig>() && defaultInstance<frmFotoBig>()->isVisible());
+}
+
+TEST_F(Panel, PrintOffersEveryListedItemWithTheKindOfList)
+{
+    QList<QPair<QString, long>> nabidka;
+    QStringList kde;
+    sousedni::Registrovane().frmSaveZobraz = [&](const QList<QPair<QString, long>> &s, const QString &k) {
+        nabidka = s;
+        kde << k;
+    };
+    Naplnit(QStringLiteral("Recepty"), 1);
+    f->imgBtnHlavni_Click(1);
+    EXPECT_EQ(nabidka, (QList<QPair<QString, long>>{{QStringLiteral("Losos"), 1}, {QStringLiteral("Kapr"), 2},
+                                                    {QStringLiteral("Pstruh"), 3}}));
+    Naplnit(QStringLiteral("RychleRecepty"), 1);
+    f->imgBtnHlavni_Click(1);
+    f->setCaption(QStringLiteral("Help"));
+    f->imgBtnHlavni_Click(1);
+    EXPECT_EQ(nabidka, (QList<QPair<QString, long>>{{QStringLiteral("Téma 1"), 1}, {QStringLiteral("Téma 2"), 2}}));
+    EXPECT_EQ(kde, (QStringList{QString(), QStringLiteral("RychleRecepty"), QStringLiteral("Help")}));
+}
+
+TEST_F(Panel, BottomButtonsOpenTheSoundSettingsAndAskBeforeTheEnd)
+{
+    int nastaveni = 0;
+    sousedni::Registrovane().frmNastavHudbuZobraz = [&] { ++nastaveni; };
+    QStringList otazky;
+    basVesk::Dotazy().ZobrazZpravu = [&](const QString &p, int32_t) {
+        otazky << p;
+        return 7;
+    };
+    f->imgBtnHlavni_Click(5);
+    f->imgBtnHlavni_Click(4);
+    EXPECT_EQ(nastaveni, 1);
+    EXPECT_EQ(otazky, QStringList{QStringLiteral("Chcete ukončit program?  ")});
+    EXPECT_TRUE(f->isVisible());
+
+    f->imgBtnHlavni_MouseDown(2, 1, 0, 0, 0);
+    EXPECT_EQ(f->imgBtnHlavni->item(2)->borderStyle(), 1);
+    f->imgBtnHlavni_MouseUp(2, 1, 0, 0, 0);
+    EXPECT_EQ(f->imgBtnHlavni->item(2)->borderStyle(), 0);
+}
+
+TEST_F(Panel, HelpAndQuickRecipeTextsAreDrawnWithoutLeavingLinkLabelsOnTheRecipeScreen)
+{
+    Form nosic(QStringLiteral("frmNosic"));
+    auto *pic = new PictureBox(&nosic, QStringLiteral("picRecept"));
+    OdkazoveStitky stitky(pic, [] { return 1; });
+    basZobrazRtfVesk::NastavStitkyOdkazu(&stitky);
+    auto tmave = [](const QImage &img) {
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                n += qGray(img.pixel(x, y)) < 100;
+        return n;
+    };
+
+    Naplnit(QStringLiteral("Help"), 1);
+    f->setCaption(QStringLiteral("Help"));
+    f->ObnovPanel();
+    EXPECT_GT(tmave(f->picFoto->canvas().image()), 50);
+
+    f->setCaption(QStringLiteral("Seznam receptů"));
+    Naplnit(QStringLiteral("RychleRecepty"), 2);
+    f->UmistiRychlyRecept();
+    defaultInstance<frmRychlyRecept>()->Zobraz();
+    f->ObnovPanel();
+    EXPECT_GT(tmave(defaultInstance<frmRychlyRecept>()->Picture1->canvas().image()), 50);
+
+    EXPECT_EQ(stitky.OdkazIndex->count(), 1); // the template only
+    EXPECT_EQ(basZobrazRtfVesk::StitkyOdkazu(), &stitky);
+    basZobrazRtfVesk::NastavStitkyOdkazu(nullptr);
+}
+
+TEST_F(Panel, QuickRecipePanelLiesOverTheSidePanelFramedAndGivesTheFocusBack)
+{
+    f->move(0, 0);
+    f->UmistiRychlyRecept();
+    frmRychlyRecept *r = defaultInstance<frmRychlyRecept>();
+    EXPECT_EQ(r->left(), 350 * 15);
+    EXPECT_EQ(r->top(), 14 * 15);
+    EXPECT_EQ(r->width(), 433 * 15);
+    EXPECT_EQ(r->height(), 513 * 15);
+    EXPECT_EQ(r->Picture1->left(), 120);
+    EXPECT_EQ(r->Picture1->top(), 120);
+    EXPECT_EQ(r->Picture1->width(), 433 * 15 - 240);
+    EXPECT_EQ(r->Picture1->height(), 513 * 15 - 240);
+    // The bevelled frame along the edge, inside the margin around Picture1.
+    EXPECT_NE(QColor(r->canvas().image().pixel(1, 100)), QColor(0xFC, 0xDF, 0xA5));
+
+    r->Zobraz();
+    EXPECT_EQ(r->owner(), f);
+    QTest::mouseClick(r->Picture1->widget(), Qt::LeftButton);
+    EXPECT_EQ(Screen::activeForm(), f);
+    r->setFocus();
+    EXPECT_EQ(Screen::activeForm(), f);
+}
+
+TEST(HelpListGeometry, FollowsTheMeasuredTopicLine)
+{
+    struct Row {
+        const char *name;
+        int width, height;
+        int p, N, sirka, fotoLeft, fotoWidth, W0, H0;
+    };
+    const Row rows[] = {
+        {"a 19-pixel line: pitch 23, 23 lines", 250, 19, 23, 23, 290, 330, 450, 291, 529},
+        {"the designed 21-pixel line: 21 lines", 250, 21, 25, 21, 290, 330, 450, 289, 525},
+        {"a wide topic narrows the panel", 400, 19, 23, 23, 440, 480, 300, 441, 529},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        const basVesk::RozvrzeniNapovedy g = basVesk::SpoctiNapovedu(40, 24, r.width, r.height, 800, 600, 16, 24, 536);
+        EXPECT_EQ(g.p, r.p);
+        EXPECT_EQ(g.N, r.N);
+        EXPECT_EQ(g.SirkaRadky, r.sirka);
+        EXPECT_EQ(g.FotoLeft, r.fotoLeft);
+        EXPECT_EQ(g.FotoWidth, r.fotoWidth);
+        EXPECT_EQ(g.FotoLeft + g.FotoWidth, 780); // 20 from the right edge
+        EXPECT_EQ(g.FotoHeight, 504);
+        EXPECT_EQ(g.X0, 16);
+        EXPECT_EQ(g.W0, r.W0);
+        EXPECT_EQ(g.H0, r.H0);
+    }
+}
+
+TEST_F(Panel, HelpListLayoutHidesThePanelButtonsAndDisablesItsOwnHelpButton)
+{
+    QPointer<frmSeznam> h = newInstance<frmSeznam>();
+    h->canvas().setScaleMode(ScaleMode::Pixels);
+    h->move(0, 0, basVesk::SirkaObrazovky, basVesk::VyskaObrazovky);
+    h->picFoto->move(360, 24, 417, 289);
+    h->imgJablko->move(16, 24, 23, 23);
+    Label *prvni = h->lblSeznam->create(1);
+    prvni->move(40, 24, 313, 21);
+    prvni->setFontName(QStringLiteral("Times New Roman"));
+    for (int i = 0; i <= 2; ++i) {
+        h->imgBtn->create(i);
+        h->ImgTlacitko->create(i);
+    }
+    const int lefts[6] = {0, 458, 556, 646, 736, 368};
+    for (int i = 1; i <= 5; ++i) {
+        Image *b = h->imgBtnHlavni->create(i);
+        b->setStretch(true);
+        b->move(lefts[i], 536, 47, 47);
+    }
+    for (int i = 0; i <= 3; ++i)
+        h->imgSipky->create(i)->move(0, 562, 18, 25);
+    h->lblPozice->move(72, 565, 77, 19);
+
+    basVesk::PostavNapovedu(h);
+
+    EXPECT_EQ(h->caption(), QStringLiteral("Help"));
+    EXPECT_TRUE(h->JeNapoveda());
+    for (int i = 0; i <= 2; ++i) {
+        EXPECT_FALSE(h->imgBtn->item(i)->isVisible());
+        EXPECT_FALSE(h->ImgTlacitko->item(i)->isVisible());
+    }
+    EXPECT_FALSE(h->imgBtnHlavni->item(2)->isEnabled());
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_TRUE(h->imgBtnHlavni->item(i)->picture().isNull()) << i;
+    const int p = int(prvni->height()) + 4;
+    EXPECT_EQ(h->lblSeznam->uBound(), 600 / p - 3);
+    EXPECT_EQ(int(h->lblSeznam->item(2)->top()), 24 + p);
+    EXPECT_EQ(h->picFoto->left() + h->picFoto->width(), 780);
+    EXPECT_EQ(h->picFoto->height(), 504);
+    EXPECT_EQ(h->picFoto->left(), prvni->width() + 40);
+    EXPECT_EQ(h->picFoto->borderStyle(), 1);
+    EXPECT_EQ(h->picFoto->canvas().backColor(), 0xA5DFFC);
+    EXPECT_FALSE(h->canvas().autoRedraw());
+    // Blue background, the list box in its colour, the print icon painted in.
+    const QImage img = h->canvas().image();
+    EXPECT_EQ(QColor(img.pixel(430, 580)), QColor(Qt::blue));
+    EXPECT_EQ(QColor(img.pixel(100, 300)), QColor(0xFC, 0xDF, 0xA5));
+    EXPECT_NE(QColor(img.pixel(458 + 23, 536 + 23)), QColor(Qt::blue));
+    EXPECT_EQ(QColor(img.pixel(556 + 23, 536 + 23)), QColor(Qt::blue));
+    h->widget()->grab().save(QStringLiteral("/tmp/n5/help_layout.png"));
+    h->unload();
+}
