@@ -368,10 +368,9 @@ void frmSeznam::imgSipky_Click(int Index)
 void frmSeznam::Timer2_Timer()
 {
     // The loop lets events run, so the timer may fire again inside it: one loop is enough.
-    static bool bezi = false;
-    if (bezi)
+    if (m_opakovani)
         return;
-    bezi = true;
+    m_opakovani = true;
     QPointer<frmSeznam> ja(this);
     while (ja && Timer2->isEnabled()) {
         const int krok = Timer2->tag().toInt();
@@ -380,7 +379,8 @@ void frmSeznam::Timer2_Timer()
         Posun(krok);
         basVesk::ZpracujUdalosti();
     }
-    bezi = false;
+    if (ja)
+        m_opakovani = false;
 }
 
 void frmSeznam::Form_MouseMove(int, int, double, double)

@@ -115,4 +115,6 @@ private:
     void ZobrazRadky();
     void VyberRadek(int Index);
     platform::forms::Label *Radka(int Index) const;
+
+    bool m_opakovani = false;  // the arrow auto-repeat loop runs
 };

@@ -455,12 +455,54 @@ TEST_F(Seznam, AltF4AnsweredNoLeavesTheListOpen)
     EXPECT_EQ(basVesk::ZasobnikOken().Horni(), f);
 }
 
-TEST_F(Seznam, Screenshot)
+TEST_F(Seznam, HelpListShowsTheTopicsModallyAtTheRequestedTopic)
+{
+    struct Row {
+        const char *tema;
+        int radek;
+    } rows[] = { { "100", 1 }, { "200", 2 }, { "10", 2 } };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.tema);
+        QPointer<frmSeznam> h = newInstance<frmSeznam>();
+        h->setCaption(QStringLiteral("Help"));
+        RozvrzeniSeznamu::NactiRadky(h, RozvrzeniSeznamu::MerRadky(h));
+        int radek = 0;
+        int hloubka = 0;
+        bool modalni = false;
+        QStringList radky;
+        QTimer::singleShot(0, h, [&] {
+            radek = h->Radek;
+            hloubka = basVesk::ZasobnikOken().Count();
+            modalni = h->isModal();
+            for (int i = 1; i <= h->Radku; ++i)
+                if (h->lblSeznam->item(i)->isVisible())
+                    radky << h->lblSeznam->item(i)->caption();
+            QTest::keyClick(h->widget(), Qt::Key_Escape);
+        });
+        QString tema = QString::fromLatin1(row.tema);
+        QString kde = QStringLiteral("Help");
+        h->Zobraz(tema, kde);
+
+        EXPECT_TRUE(modalni);
+        EXPECT_EQ(radek, row.radek);
+        EXPECT_EQ(hloubka, 2);
+        EXPECT_EQ(radky, (QStringList { QStringLiteral("Hlavní obrazovka"), QStringLiteral("Seznamy") }));
+        EXPECT_EQ(basVesk::ZasobnikOken().Count(), 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(h.isNull());
+    }
+    // The default instance was left alone.
+    EXPECT_EQ(f->left(), -12000);
+}
+
+TEST_F(Seznam, Screenshots)
 {
     f->Zobraz(Ids(1, 30), QStringLiteral("recepty"));
     Klavesa(Qt::Key_Down);
-    const QString cil = QDir::temp().filePath(QStringLiteral("vesk-seznam.png"));
-    EXPECT_TRUE(Screen::host()->grab().save(cil));
+    EXPECT_TRUE(Screen::host()->grab().save(QDir::temp().filePath(QStringLiteral("vesk-seznam-recepty.png"))));
+    Klavesa(Qt::Key_Escape);
+    f->Zobraz(QStringLiteral("1,2,3,"), QStringLiteral("RychleRecepty"));
+    EXPECT_TRUE(Screen::host()->grab().save(QDir::temp().filePath(QStringLiteral("vesk-seznam-rychle.png"))));
 }
 
 #include "seznam_test.moc"
