@@ -1,7 +1,10 @@
 #include "navigation/Priprava.h"
 
+#include "navigation/ZobrazNapovedu.h"
 #include "navigation/frmHlavni.h"
+#include "navigation/frmSit.h"
 #include "platform/mci/control.h"
+#include "recipe/sousedni_sluzby.h"
 #include "startup/Obrazovky.h"
 
 using platform::forms::defaultInstance;
@@ -13,6 +16,7 @@ void Registruj()
 {
     basVesk::PredpripraveneObrazovky &o = basVesk::Obrazovky();
     o.NactiHlavni = [] { defaultInstance<frmHlavni>(); };
+    o.NactiSit = [] { defaultInstance<frmSit>(); };
     o.PripravHlavni = &PripravHlavni;
     o.PripravSit = &PripravSit;
     o.PripravSeznam = &PripravSeznam;
@@ -20,6 +24,7 @@ void Registruj()
     o.HlavniHudba = []() -> platform::mci::MultimediaControl * {
         return hasDefaultInstance<frmHlavni>() ? defaultInstance<frmHlavni>()->MMControl1 : nullptr;
     };
+    sousedni::Registrovane().ZobrazNapovedu = [](const QString &Tema) { basVesk::ZobrazNapovedu(Tema); };
 }
 
 }

@@ -55,6 +55,9 @@ public:
     uint8_t AktSkupina = Zadna;   // group shown, 0-3
     std::array<QList<int>, 4> Skupiny;  // each group's photographs, ascending
 
+    // The beep of a photograph without a recipe; tests may replace it.
+    static void (*Pipni)();
+
 protected:
     void onLoad() override;
 
@@ -63,6 +66,7 @@ private:
     QString SvislyText(const QString &text);
     void Najed(int Index);
     bool MaVybranou() const;
+    int PoziceNaZasobniku() const;  // 0 when not on the window stack
 
     std::unique_ptr<platform::dao::Recordset> rsRecepty;
 };
