@@ -2,7 +2,6 @@
 
 #include "navigation/ZobrazNapovedu.h"
 #include "navigation/frmHlavni.h"
-#include "navigation/frmSit.h"
 #include "platform/mci/control.h"
 #include "recipe/sousedni_sluzby.h"
 #include "startup/Obrazovky.h"
@@ -16,7 +15,6 @@ void Registruj()
 {
     basVesk::PredpripraveneObrazovky &o = basVesk::Obrazovky();
     o.NactiHlavni = [] { defaultInstance<frmHlavni>(); };
-    o.NactiSit = [] { defaultInstance<frmSit>(); };
     o.PripravHlavni = &PripravHlavni;
     o.PripravSit = &PripravSit;
     o.PripravSeznam = &PripravSeznam;
