@@ -2,6 +2,7 @@
 
 #include "navigation/ZobrazNapovedu.h"
 #include "navigation/frmHlavni.h"
+#include "navigation/frmSit.h"
 #include "platform/mci/control.h"
 #include "recipe/sousedni_sluzby.h"
 #include "startup/Obrazovky.h"
@@ -15,6 +16,7 @@ void Registruj()
 {
     basVesk::PredpripraveneObrazovky &o = basVesk::Obrazovky();
     o.NactiHlavni = [] { defaultInstance<frmHlavni>(); };
+    o.NactiSit = [] { defaultInstance<frmSit>(); };
     o.PripravHlavni = &PripravHlavni;
     o.PripravSit = &PripravSit;
     o.PripravSeznam = &PripravSeznam;
