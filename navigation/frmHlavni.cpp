@@ -1,44 +1,74 @@
 #include "navigation/frmHlavni.h"
 
+#include "navigation/BodyHlavni.h"
+#include "navigation/ObrazkyHlavni.h"
+#include "navigation/frmMenu.h"
 #include "platform/forms/keys.h"
+#include "platform/forms/screen.h"
 #include "platform/mci/control.h"
+#include "platform/system/desktop.h"
+#include "platform/system/numbers.h"
+#include "recipe/sousedni_sluzby.h"
+#include "resources/resources.h"
 #include "startup/ZasobnikOken.h"
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
+
+#include <QThread>
 
 using namespace platform::forms;
 using basVesk::CestaMedia;
 using basVesk::Nastaveni;
 
+void (*frmHlavni::Pipni)() = platform::system::beep;
+
 frmHlavni::frmHlavni() : Form(QStringLiteral("frmHlavni"))
 {
+    setCaption(QStringLiteral("Morivale Vesky - halun pirs"));
+    canvas().setBackColor(0x000000);
+    move(0, 0, basVesk::SirkaObrazovky, basVesk::VyskaObrazovky);
+    setKeyPreview(true);
+
     imgClick = new ControlArray<Image>(this, QStringLiteral("imgClick"));
-    imgClick->create(0);
+    imgClick->create(0)->setMousePointer(PointerCustom);
+
     imgLstPohyb = new ControlArray<ImageList>(this, QStringLiteral("imgLstPohyb"));
-    for (int i = 0; i <= 18; ++i)
-        imgLstPohyb->create(i);
+    for (int i = 0; i < BodyHlavni::PocetBodu; ++i) {
+        ImageList *snimky = imgLstPohyb->create(i);
+        const BodyHlavni::Pohyb p = BodyHlavni::Snimky(i);
+        for (int n = 1; n <= p.snimku; ++n)
+            snimky->add(Picture(ObrazkyHlavni::Snimek(n, p.snimku, p.velikost)));
+    }
+
     TmrPohyby = new Timer(this, QStringLiteral("TmrPohyby"));
     TmrPohyby->setInterval(100);
     TmrPohyby->setEnabled(false);
     TmrPohyby->setTag(QStringLiteral("0"));
-
-    setCaption(QStringLiteral("Morivale Vesky"));
-    canvas().setBackColor(0x000000);
-    move(0, 0, basVesk::SirkaObrazovky, basVesk::VyskaObrazovky);
-    setKeyPreview(true);
 
     MMControl1 = new platform::mci::MultimediaControl(this);
     MMControl1->setObjectName(QStringLiteral("MMControl1"));
 
     connect(this, &Control::keyDown, this, [this](int &k, int shift) { Form_KeyDown(k, shift); });
     connect(this, &Control::gotFocus, this, [this] { Form_GotFocus(); });
+    connect(this, &Control::click, this, [this] { Form_Click(); });
+    connect(this, &Control::mouseMove, this, [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); });
+    connect(imgClick, &ControlArrayBase::mouseMove, this,
+            [this](int i, int b, int s, double x, double y) { imgClick_MouseMove(i, b, s, x, y); });
+    connect(imgClick, &ControlArrayBase::click, this, [this](int i) { imgClick_Click(i); });
+    connect(imgClick, &ControlArrayBase::mouseDown, this,
+            [this](int i, int b, int s, double x, double y) { imgClick_MouseDown(i, b, s, x, y); });
+    connect(TmrPohyby, &Control::timer, this, [this] { TmrPohyby_Timer(); });
     connect(MMControl1, &platform::mci::MultimediaControl::done, this, [this](int code) { MMControl1_Done(code); });
 }
 
 void frmHlavni::Zobraz()
 {
     basVesk::ZasobnikOken().Add(this);
+    AktPohyb = Zadny;
+    Vybrany = Zadny;
     show();
+    NaplnPozice();
+    defaultInstance<frmMenu>();
     if (Nastaveni[2]) {
         MMControl1->setFileName(CestaMedia + (Nastaveni[5] ? QStringLiteral("zvuky\\Vina.WAV") : QStringLiteral("HUDBA.WAV")));
         MMControl1->setNotify(false);
@@ -48,17 +78,117 @@ void frmHlavni::Zobraz()
     }
 }
 
-void frmHlavni::Form_KeyDown(int &KeyCode, int Shift)
+void frmHlavni::NaplnPozice()
 {
-    if (basVesk::AktivujHorniOkno(name())) {
-        KeyCode = 0;
+    for (int i = 0; i < BodyHlavni::PocetBodu; ++i) {
+        const BodyHlavni::Pohyb p = BodyHlavni::Snimky(i);
+        Pozice[size_t(i)] = { p.x, p.y };
+    }
+}
+
+void frmHlavni::SkryjMenu()
+{
+    if (!MenuZobrazeno)
+        return;
+    MenuZobrazeno = false;
+    TmrPohyby->setEnabled(false);
+    if (hasDefaultInstance<frmMenu>())
+        defaultInstance<frmMenu>()->unload();
+    setMousePointer(PointerDefault);
+    for (int i : imgClick->indexes())
+        imgClick->item(i)->setEnabled(true);
+    TmrPohyby->setEnabled(false);
+    Form *horni = basVesk::ZasobnikOken().Horni();
+    if (horni && horni->name() == name()) {
+        zOrder(0);
+        setFocus();
+        // The menu's window may take the activation back as it goes; a second
+        // activation after a moment keeps the main screen in front.
+        QThread::msleep(10);
+        zOrder(0);
+        setFocus();
+    }
+}
+
+void frmHlavni::imgClick_MouseMove(int Index, int, int, double, double)
+{
+    if (Index == AktPohyb)
+        return;
+    if (AktPohyb >= 0)
+        Form_MouseMove(0, 0, 0, 0);
+    AktPohyb = int16_t(Index);
+    Vybrany = int16_t(Index);
+    if (Nastaveni[1])
+        basVesk::PrehrajZvuk(int16_t(100 + Index));
+    TmrPohyby->setEnabled(true);
+}
+
+void frmHlavni::Form_MouseMove(int, int, double, double)
+{
+    if (MenuZobrazeno || AktPohyb < 0)
+        return;
+    AktPohyb = Zadny;
+    TmrPohyby->setEnabled(false);
+    TmrPohyby->setTag(QStringLiteral("0"));
+    canvas().cls();
+    basVesk::ZastavZvuk();
+}
+
+void frmHlavni::TmrPohyby_Timer()
+{
+    if (AktPohyb < 0 || !imgLstPohyb->exists(AktPohyb)) {
+        TmrPohyby->setEnabled(false);
+        TmrPohyby->setTag(QStringLiteral("0"));
+        canvas().cls();
         return;
     }
-    const bool alt = (Shift & ShiftMaskAlt) != 0;
-    if (KeyCode == KeyEscape || (alt && (KeyCode == 'X' || KeyCode == KeyF4))) {
-        KeyCode = 0;
+    ImageList *snimky = imgLstPohyb->item(AktPohyb);
+    int n = int(platform::system::val(TmrPohyby->tag())) + 1;
+    if (n > snimky->count())
+        n = 1;
+    canvas().paintPicture(snimky->picture(n), Pozice[size_t(AktPohyb)][0], Pozice[size_t(AktPohyb)][1]);
+    TmrPohyby->setTag(QString::number(n));
+}
+
+void frmHlavni::imgClick_Click(int Index)
+{
+    if (Index < 0 || Index >= BodyHlavni::PocetBodu)
+        return;
+    AktPohyb = int16_t(Index);
+    if (Index == 0) {
         basVesk::UkonciProgram();
+        return;
     }
+    if (Index == 7) {
+        sousedni::frmNastavHudbuZobraz();
+        return;
+    }
+    setMouseIcon(resources::loadResPicture(QStringLiteral("ZPET"), resources::ResIcon));
+    setMousePointer(PointerCustom);
+    MenuZobrazeno = true;
+    canvas().cls();
+    for (Control *c : controls())
+        c->setEnabled(false);
+    TmrPohyby->setEnabled(true);
+
+    const double posun = platform::system::roundHalfEven(
+        canvas().scaleX(imgLstPohyb->item(Index)->picture(1).width(), ScaleMode::Himetric, ScaleMode::Twips));
+    const float x = float(canvas().scaleX(Pozice[size_t(Index)][0], ScaleMode::User, ScaleMode::Twips));
+    const float y = float(canvas().scaleY(Pozice[size_t(Index)][1], ScaleMode::User, ScaleMode::Twips));
+    frmMenu *menu = defaultInstance<frmMenu>();
+    menu->parent = this;
+    menu->Zobraz(QString::number(Index), x, int32_t(posun), y, false);
+}
+
+void frmHlavni::imgClick_MouseDown(int, int, int, double, double) {}
+
+void frmHlavni::Form_Click()
+{
+    if (!MenuZobrazeno)
+        return;
+    SkryjMenu();
+    zOrder(0);
+    setFocus();
 }
 
 void frmHlavni::Form_GotFocus()
@@ -72,6 +202,57 @@ void frmHlavni::Form_GotFocus()
     }
 }
 
+void frmHlavni::Form_KeyDown(int &KeyCode, int Shift)
+{
+    if (basVesk::AktivujHorniOkno(name())) {
+        KeyCode = 0;
+        return;
+    }
+    if (MenuZobrazeno) {
+        if (hasDefaultInstance<frmMenu>()) {
+            frmMenu *menu = defaultInstance<frmMenu>();
+            menu->zOrder(0);
+            menu->setFocus();
+        }
+        KeyCode = 0;
+        return;
+    }
+    const BodyHlavni::Klavesa k = BodyHlavni::Rozeber(KeyCode, Shift, Vybrany);
+    switch (k.akce) {
+    case BodyHlavni::Akce::Nic:
+        return;
+    case BodyHlavni::Akce::Napoveda:
+        sousedni::ZobrazNapovedu(QStringLiteral("100"));
+        KeyCode = 0;
+        return;
+    case BodyHlavni::Akce::Konec:
+        KeyCode = 0;
+        basVesk::UkonciProgram();
+        return;
+    case BodyHlavni::Akce::Vyber: {
+        KeyCode = 0;
+        Image *bod = imgClick->item(k.cil);
+        if (!bod)
+            return;
+        const ScaleSystem s = canvas().scaleSystem();
+        const QPoint stred = BodyHlavni::Stred(QRectF(bod->left(), bod->top(), bod->width(), bod->height()),
+                                               1.0 / s.unitsPerPixelX(), 1.0 / s.unitsPerPixelY());
+        // The window stands at the screen's origin: its pixels are the screen's.
+        Screen::setCursorPos(stred.x(), stred.y());
+        basVesk::ZapisAkci(QString::number(k.cil) + bod->toolTipText());
+        return;
+    }
+    case BodyHlavni::Akce::Enter:
+        KeyCode = 0;
+        imgClick_Click(Vybrany);
+        return;
+    case BodyHlavni::Akce::Pipnuti:
+        KeyCode = 0;
+        Pipni();
+        return;
+    }
+}
+
 void frmHlavni::MMControl1_Done(int NotifyCode)
 {
     if (NotifyCode != 1)
@@ -79,12 +260,3 @@ void frmHlavni::MMControl1_Done(int NotifyCode)
     MMControl1->setFrom(MMControl1->start());
     MMControl1->setCommand(QStringLiteral("play"));
 }
-
-void frmHlavni::SkryjMenu() {}
-void frmHlavni::imgClick_MouseMove(int, int, int, double, double) {}
-void frmHlavni::imgClick_Click(int) {}
-void frmHlavni::imgClick_MouseDown(int, int, int, double, double) {}
-void frmHlavni::Form_MouseMove(int, int, double, double) {}
-void frmHlavni::Form_Click() {}
-void frmHlavni::TmrPohyby_Timer() {}
-void frmHlavni::NaplnPozice() {}

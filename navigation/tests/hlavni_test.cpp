@@ -1,9 +1,15 @@
+#include "navigation/BodyHlavni.h"
 #include "navigation/Priprava.h"
 #include "navigation/frmHlavni.h"
+#include "navigation/frmMenu.h"
+#include "platform/forms/timer.h"
+#include "recipe/sousedni_sluzby.h"
+#include "tests/hookwt_twin/hookwt_twin.h"
 #include "platform/forms/screen.h"
 #include "platform/mci/control.h"
 #include "platform/mci/fakebackend.h"
 #include "platform/system/inifile.h"
+#include "platform/system/desktop.h"
 #include "platform/system/machine.h"
 #include "startup/Obrazovky.h"
 #include "startup/ZasobnikOken.h"
@@ -20,8 +26,17 @@
 
 using platform::forms::Form;
 using platform::forms::defaultInstance;
+using platform::forms::hasDefaultInstance;
 
 namespace {
+
+int pipnuti = 0;
+const QColor kPozadi(10, 120, 30);
+
+QColor BodObrazovky(QPoint p)
+{
+    return QColor(platform::forms::Screen::host()->grab().toImage().pixel(p));
+}
 
 class Hlavni : public ::testing::Test {
 protected:
@@ -46,10 +61,42 @@ protected:
             return 7;
         };
         navigation::Registruj();
+        basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
+        pipnuti = 0;
+        asked.clear();
+        napoveda.clear();
+        nastaveni = 0;
+        frmHlavni::Pipni = [] { ++pipnuti; };
+        sousedni::Registrovane().ZobrazNapovedu = [this](const QString &tema) { napoveda << tema; };
+        sousedni::Registrovane().frmNastavHudbuZobraz = [this] { ++nastaveni; };
+    }
+
+    // The start's part: the background in the loading screen, the layout, the show.
+    frmHlavni *Spust()
+    {
+        QImage pozadi(800, 600, QImage::Format_RGB32);
+        pozadi.fill(kPozadi);
+        defaultInstance<frmSplash>()->imgPomPic->setPicture(platform::forms::Picture(pozadi));
+        basVesk::Obrazovky().NactiHlavni();
+        basVesk::Obrazovky().PripravHlavni();
+        basVesk::Obrazovky().HlavniZobraz();
+        defaultInstance<frmSplash>()->unload();
+        frmHlavni *hlavni = defaultInstance<frmHlavni>();
+        hlavni->setFocus();
+        return hlavni;
+    }
+
+    // The pointer onto the middle of a hot spot's own rectangle.
+    static void Ukaz(int bod)
+    {
+        const QRect r = BodyHlavni::Obdelnik(bod);
+        platform::forms::Screen::setCursorPos(int(r.center().x() * 0.08), int(r.center().y() * 0.06));
     }
 
     void TearDown() override
     {
+        sousedni::Registrovane() = {};
+        frmHlavni::Pipni = platform::system::beep;
         basVesk::ObnovDotazy();
         platform::mci::setBackendFactory({});
         basVesk::Obrazovky() = {};
@@ -64,6 +111,8 @@ protected:
     QTemporaryDir tmp;
     QList<platform::mci::FakeBackend *> players;
     QStringList asked;
+    QStringList napoveda;
+    int nastaveni = 0;
 };
 
 }
@@ -146,4 +195,166 @@ TEST_F(Hlavni, BackgroundMusicLoops)
             EXPECT_EQ(hudba->position(), 0);
         }
     }
+}
+
+TEST_F(Hlavni, LayoutPlacesNineteenHotSpotsWithTheirTitles)
+{
+    frmHlavni *hlavni = Spust();
+    ASSERT_EQ(hlavni->imgClick->indexes().size(), 19);
+    struct Row { int bod; QRect pixely; const char *tip; };
+    const Row rows[] = {
+        // 8595 + 1470 in the 10000 scale runs just past the right edge
+        { 0, QRect(688, 0, 118, 88), "Konec programu" },
+        { 1, QRect(0, 0, 244, 65), " Sponzor Dorn " },
+        { 4, QRect(15, 75, 157, 102), " Nápověda a nastavení " },
+        { 17, QRect(644, 82, 116, 88), " Časová náročnost " },
+        { 18, QRect(619, 362, 177, 162), " Vína " },
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.bod);
+        platform::forms::Image *bod = hlavni->imgClick->item(r.bod);
+        EXPECT_TRUE(bod->isVisible());
+        EXPECT_EQ(bod->toolTipText(), QString::fromUtf8(r.tip));
+        const QRect g = bod->widget()->geometry();
+        EXPECT_NEAR(g.left(), r.pixely.left(), 1);
+        EXPECT_NEAR(g.top(), r.pixely.top(), 1);
+        EXPECT_NEAR(g.width(), r.pixely.width(), 1);
+        EXPECT_NEAR(g.height(), r.pixely.height(), 1);
+    }
+    // Where 6 and 7 overlap, the pointer finds 7.
+    for (QPoint p : { QPoint(424, 132), QPoint(440, 145) })
+        EXPECT_EQ(hlavni->widget()->childAt(p), hlavni->imgClick->item(7)->widget()) << p.x();
+    EXPECT_EQ(BodObrazovky(QPoint(400, 300)), kPozadi);
+}
+
+TEST_F(Hlavni, HoverAnimatesInPlaceUntilThePointerReachesTheFreeSurface)
+{
+    frmHlavni *hlavni = Spust();
+    const QPoint ramecek1(25 + 31, 1 + 29);  // inside hot spot 1's frames at 317, 13
+    Ukaz(1);
+    EXPECT_EQ(hlavni->AktPohyb, 1);
+    EXPECT_EQ(hlavni->Vybrany, 1);
+    EXPECT_TRUE(hlavni->TmrPohyby->isEnabled());
+    EXPECT_EQ(BodObrazovky(ramecek1), kPozadi);  // the first frame comes with the first tick
+    QStringList snimky;
+    for (int tik = 0; tik < 5; ++tik) {
+        hlavni->TmrPohyby_Timer();
+        snimky << hlavni->TmrPohyby->tag();
+    }
+    EXPECT_EQ(snimky, QStringList({ "1", "2", "3", "4", "1" }));
+    EXPECT_NE(BodObrazovky(ramecek1), kPozadi);
+
+    // Straight onto another hot spot: the animation starts again there.
+    Ukaz(2);
+    EXPECT_EQ(hlavni->AktPohyb, 2);
+    EXPECT_EQ(hlavni->TmrPohyby->tag(), "0");
+    EXPECT_EQ(BodObrazovky(ramecek1), kPozadi);
+
+    platform::forms::Screen::setCursorPos(400, 20);
+    EXPECT_EQ(hlavni->AktPohyb, frmHlavni::Zadny);
+    EXPECT_EQ(hlavni->Vybrany, 2);
+    EXPECT_FALSE(hlavni->TmrPohyby->isEnabled());
+    hlavni->TmrPohyby_Timer();
+    EXPECT_EQ(hlavni->TmrPohyby->tag(), "0");
+}
+
+TEST_F(Hlavni, ArrowsVisitEveryHotSpotAndAnnounceIt)
+{
+    frmHlavni *hlavni = Spust();
+    hookwt_twin::Recording rec;
+    QStringList ocekavane;
+    QList<int> vybrane;
+    for (int krok = 1; krok <= 19; ++krok) {
+        QTest::keyClick(hlavni->widget(), Qt::Key_Right);
+        vybrane << hlavni->Vybrany;
+        const int bod = krok % 19;
+        ocekavane << QString::number(bod) + (bod == 0 ? QString() : QStringLiteral(" "))
+                + BodyHlavni::Retezec(100 + bod) + (bod == 0 ? QString() : QStringLiteral(" "));
+    }
+    QList<int> kruh;
+    for (int krok = 1; krok <= 19; ++krok)
+        kruh << krok % 19;
+    EXPECT_EQ(vybrane, kruh);
+    EXPECT_EQ(rec.texts(), ocekavane);
+    EXPECT_EQ(rec.texts().last(), "0Konec programu");
+    EXPECT_EQ(pipnuti, 0);
+}
+
+TEST_F(Hlavni, KeysChooseByLetterAndEnterClicksTheChosenHotSpot)
+{
+    struct Row {
+        const char *name;
+        QList<Qt::Key> keys;
+        int vybrany;
+        bool asks, settings, menu;
+        int beeps;
+    };
+    const Row rows[] = {
+        { "EnterWithNothingChosenBeeps", { Qt::Key_Return }, frmHlavni::Zadny, false, false, false, 1 },
+        { "EndThenEnterAsksToEnd", { Qt::Key_End, Qt::Key_Return }, 0, true, false, false, 0 },
+        { "ZThenEnterOpensTheSoundSettings", { Qt::Key_Z, Qt::Key_Return }, 7, false, true, false, 0 },
+        { "YIsZ", { Qt::Key_Y, Qt::Key_Return }, 7, false, true, false, 0 },
+        { "HThenEnterOpensItsMenu", { Qt::Key_H, Qt::Key_Return }, 12, false, false, true, 0 },
+        { "PgUpFrom3Gives18", { Qt::Key_D, Qt::Key_PageUp }, 18, false, false, false, 0 },
+        { "KeysWithoutMeaningBeep", { Qt::Key_B, Qt::Key_X, Qt::Key_F4, Qt::Key_Space }, frmHlavni::Zadny,
+          false, false, false, 4 },
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        TearDown();
+        SetUp();
+        frmHlavni *hlavni = Spust();
+        for (Qt::Key k : r.keys)
+            QTest::keyClick(hlavni->widget(), k);
+        EXPECT_EQ(hlavni->Vybrany, r.vybrany);
+        EXPECT_EQ(asked.size(), r.asks ? 1 : 0);
+        EXPECT_EQ(nastaveni, r.settings ? 1 : 0);
+        EXPECT_EQ(hlavni->MenuZobrazeno, r.menu);
+        EXPECT_EQ(pipnuti, r.beeps);
+    }
+}
+
+TEST_F(Hlavni, F1OpensTheMainScreensHelpWithoutABeep)
+{
+    frmHlavni *hlavni = Spust();
+    QTest::keyClick(hlavni->widget(), Qt::Key_F1);
+    EXPECT_EQ(napoveda, QStringList { "100" });
+    EXPECT_EQ(pipnuti, 0);
+}
+
+TEST_F(Hlavni, AnOpenMenuTakesEveryKeyAndAClickAnywhereClosesIt)
+{
+    frmHlavni *hlavni = Spust();
+    QTest::mouseClick(hlavni->imgClick->item(5)->widget(), Qt::LeftButton);
+    ASSERT_TRUE(hlavni->MenuZobrazeno);
+    ASSERT_TRUE(hasDefaultInstance<frmMenu>());
+    EXPECT_EQ(defaultInstance<frmMenu>()->parent, hlavni);
+    EXPECT_EQ(hlavni->AktPohyb, 5);
+    EXPECT_TRUE(hlavni->TmrPohyby->isEnabled());  // the clicked object goes on moving
+    EXPECT_EQ(hlavni->mousePointer(), platform::forms::PointerCustom);
+    for (int i = 0; i < 19; ++i)
+        EXPECT_FALSE(hlavni->imgClick->item(i)->isEnabled()) << i;
+
+    {
+        hookwt_twin::Recording rec;
+        for (Qt::Key k : { Qt::Key_Escape, Qt::Key_Right, Qt::Key_Return, Qt::Key_F1 })
+            QTest::keyClick(hlavni->widget(), k);
+        EXPECT_TRUE(rec.texts().isEmpty());
+    }
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_TRUE(napoveda.isEmpty());
+    EXPECT_EQ(pipnuti, 0);
+    EXPECT_TRUE(hlavni->MenuZobrazeno);
+
+    // On a hot spot, which takes no clicks while the menu is open.
+    QTest::mouseClick(hlavni->imgClick->item(0)->widget(), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(hlavni->MenuZobrazeno);
+    EXPECT_FALSE(hasDefaultInstance<frmMenu>());
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_FALSE(hlavni->TmrPohyby->isEnabled());
+    EXPECT_EQ(hlavni->AktPohyb, 5);  // the last frame stays until the free surface
+    EXPECT_EQ(hlavni->mousePointer(), platform::forms::PointerDefault);
+    for (int i = 0; i < 19; ++i)
+        EXPECT_TRUE(hlavni->imgClick->item(i)->isEnabled()) << i;
 }
