@@ -1,0 +1,331 @@
+#include "extras/frmNastavHudbu.h"
+
+#include "extras/tests/zvuky.h"
+#include "navigation/frmHlavni.h"
+#include "platform/mci/control.h"
+#include "recipe/sousedni_sluzby.h"
+#include "startup/basVesk.h"
+#include "startup/frmMessage.h"
+
+#include <QFileInfo>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace platform::forms;
+
+namespace {
+
+frmNastavHudbu *dialog()
+{
+    return hasDefaultInstance<frmNastavHudbu>() ? defaultInstance<frmNastavHudbu>() : nullptr;
+}
+
+bool otevren()
+{
+    return dialog() && dialog()->isVisible();
+}
+
+frmMessage *zprava()
+{
+    for (Form *f : loadedForms())
+        if (auto *m = qobject_cast<frmMessage *>(f); m && m->isVisible())
+            return m;
+    return nullptr;
+}
+
+void klik(Control *c)
+{
+    QTest::mouseClick(c->widget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+}
+
+CheckBox *box(int k)
+{
+    return dialog()->chkNastav->item(k);
+}
+
+QStringList popisky()
+{
+    QStringList p;
+    for (int k : dialog()->chkNastav->indexes())
+        p << box(k)->caption();
+    return p;
+}
+
+QList<bool> nastaveni()
+{
+    return QList<bool>(basVesk::Nastaveni.begin() + 1, basVesk::Nastaveni.end());
+}
+
+}
+
+TEST(SoundSettings, ShowsOneBoxPerRowAndTheBackgroundChoiceUnderTheSecond)
+{
+    zvuk::Prostredi p;
+    ASSERT_TRUE(p.ok());
+    struct Misto {
+        const char *co;
+        double left, top;
+    };
+    QList<Misto> mista;
+    QStringList napisy, tipy;
+    bool volbyPovoleny = false, hudbaVybrana = false, nahore = false;
+    double sirka = 0, vyska = 0;
+    int boxu = 0;
+    zvuk::Uzivatel u;
+    u.kdyz(otevren, [&] {
+        frmNastavHudbu *d = dialog();
+        for (int k = 1; k <= 4; ++k)
+            mista << Misto { "box", box(k)->left(), box(k)->top() };
+        for (int i = 0; i < 2; ++i)
+            mista << Misto { "option", d->opthudba->item(i)->left(), d->opthudba->item(i)->top() };
+        for (int i = 0; i < 2; ++i)
+            mista << Misto { "button", d->cmdOkEnd->item(i)->left(), d->cmdOkEnd->item(i)->top() };
+        mista << Misto { "dialog", d->left(), d->top() };
+        sirka = d->width();
+        vyska = d->height();
+        boxu = d->chkNastav->count();
+        napisy = popisky();
+        for (int k : d->chkNastav->indexes())
+            tipy << box(k)->toolTipText();
+        volbyPovoleny = d->opthudba->item(0)->isEnabled() && d->opthudba->item(1)->isEnabled();
+        hudbaVybrana = d->opthudba->item(1)->value() && !d->opthudba->item(0)->value();
+        nahore = d->owner() == p.hlavni();
+        klik(d->cmdOkEnd->item(1));
+    });
+    sousedni::frmNastavHudbuZobraz();
+
+    ASSERT_TRUE(u.dobehl());
+    const Misto ocekavana[] = {
+        { "box 1", 240, 240 },         { "box 2", 240, 690 },        { "box 3", 240, 1635 },
+        { "box 4", 240, 2085 },        { "option 0", 720, 1140 },    { "option 1", 720, 1365 },
+        { "Nastav", 480, 2655 },       { "Storno", 2520, 2655 },     { "dialog", 3952, 2865 },
+    };
+    ASSERT_EQ(mista.size(), std::size(ocekavana));
+    for (size_t i = 0; i < std::size(ocekavana); ++i) {
+        SCOPED_TRACE(ocekavana[i].co);
+        // Places come back to the nearest pixel.
+        EXPECT_NEAR(mista[int(i)].left, ocekavana[i].left, 15);
+        EXPECT_NEAR(mista[int(i)].top, ocekavana[i].top, 15);
+    }
+    EXPECT_NEAR(sirka, 4095, 15);
+    EXPECT_NEAR(vyska, 3270, 15);
+    EXPECT_EQ(boxu, 4) << "the fifth row is the options' choice, not a box";
+    EXPECT_EQ(napisy, (QStringList { "Zvuky na hlavní obrazovce - Vypnuto", "Hudba na pozadí - Zapnuto",
+                                      "Zvuky receptů - Zapnuto", "Zvuk videí - Zapnuto" }));
+    EXPECT_EQ(tipy, (QStringList { "Zvuky na hlavní obrazovce", "Hudba na pozadí", "Zvuky receptů", "Zvuk videí" }));
+    EXPECT_TRUE(volbyPovoleny);
+    EXPECT_TRUE(hudbaVybrana);
+    EXPECT_TRUE(nahore);
+    EXPECT_FALSE(hasDefaultInstance<frmNastavHudbu>());
+}
+
+TEST(SoundSettings, FewerRowsGiveFewerBoxesAndAShorterDialog)
+{
+    struct Row {
+        const char *name;
+        size_t radku;
+        int boxu;
+        double vyska;
+        double volba0;  // top of "Zvuky vín"
+    };
+    const Row rows[] = {
+        { "no rows", 0, 1, 975, 1140 },  // the design box stays, with nothing in it
+        { "one row", 1, 1, 1425, 1140 },
+        { "two rows", 2, 2, 2370, 1140 },
+        { "three rows", 3, 3, 2820, 1140 },
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        zvuk::Prostredi p({ zvuk::kNastav.begin(), zvuk::kNastav.begin() + r.radku });
+        ASSERT_TRUE(p.ok());
+        int boxu = 0;
+        double vyska = 0, volba0 = 0;
+        zvuk::Uzivatel u;
+        u.kdyz(otevren, [&] {
+            boxu = dialog()->chkNastav->count();
+            vyska = dialog()->height();
+            volba0 = dialog()->opthudba->item(0)->top();
+            QTest::keyClick(dialog()->widget(), Qt::Key_Escape);
+        });
+        sousedni::frmNastavHudbuZobraz();
+        ASSERT_TRUE(u.dobehl());
+        EXPECT_EQ(boxu, r.boxu);
+        EXPECT_NEAR(vyska, r.vyska, 15);
+        EXPECT_NEAR(volba0, r.volba0, 15);
+    }
+}
+
+TEST(SoundSettings, NastavStoresTheBoxesAndStartsSwitchesOrStopsTheBackground)
+{
+    struct Row {
+        const char *name;
+        bool hudbaOtevrena;                          // the main screen's music is open and playing
+        std::function<void(frmNastavHudbu *)> zmen;  // what the user changes before "Nastav"
+        QList<bool> nastaveni;                       // elements 1 to 5 afterwards
+        QList<bool> ulozene;                         // the five rows afterwards
+        int zapsano;                                 // rows written
+        QStringList prikazy;                         // what the music player was asked
+        bool hraje;
+    };
+    const QList<bool> puvodni = { false, true, true, true, false };
+    const Row rows[] = {
+        { "nothing changed, the music goes on", true, [](frmNastavHudbu *) {}, puvodni, puvodni, 0,
+          { "play" }, true },
+        { "music never opened is opened and played", false, [](frmNastavHudbu *) {}, puvodni, puvodni, 0,
+          { "open Hudba.wav", "play" }, true },
+        { "wine sounds instead of the music", true,
+          [](frmNastavHudbu *d) { klik(d->opthudba->item(0)); }, { false, true, true, true, true }, puvodni, 0,
+          { "pause", "close", "open Vina.WAV", "play" }, true },
+        { "background off stops it and keeps the old choice", true,
+          [](frmNastavHudbu *d) {
+              klik(d->opthudba->item(0));
+              klik(d->chkNastav->item(2));
+          },
+          { false, false, true, true, false }, { false, false, true, true, false }, 1, { "pause" }, false },
+        { "two boxes changed, two rows written", true,
+          [](frmNastavHudbu *d) {
+              klik(d->chkNastav->item(1));
+              klik(d->chkNastav->item(4));
+          },
+          { true, true, true, false, false }, { true, true, true, false, false }, 2, { "play" }, true },
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        zvuk::Prostredi p;
+        ASSERT_TRUE(p.ok());
+        if (r.hudbaOtevrena)
+            p.pustHudbu();
+        const int predtim = p.hudbaPrehravac()->calls().size();
+        const int zapsanoPredtim = p.zapsano();
+        zvuk::Uzivatel u;
+        u.kdyz(otevren, [&] {
+            r.zmen(dialog());
+            klik(dialog()->cmdOkEnd->item(0));
+        });
+        sousedni::frmNastavHudbuZobraz();
+
+        ASSERT_TRUE(u.dobehl());
+        EXPECT_FALSE(hasDefaultInstance<frmNastavHudbu>());
+        EXPECT_EQ(nastaveni(), r.nastaveni);
+        EXPECT_EQ(p.ulozene(), r.ulozene);
+        EXPECT_EQ(p.zapsano() - zapsanoPredtim, r.zapsano);
+        EXPECT_EQ(p.hudbaPrehravac()->calls().mid(predtim), r.prikazy);
+        EXPECT_EQ(p.hudbaPrehravac()->isPlaying(), r.hraje);
+        EXPECT_TRUE(p.hudba()->notify() || !r.hraje) << "the main screen loops what plays";
+    }
+}
+
+TEST(SoundSettings, StornoEscAndEnter)
+{
+    struct Row {
+        const char *name;
+        std::function<void(frmNastavHudbu *)> konec;
+        bool ulozeno;
+    };
+    const Row rows[] = {
+        { "Storno", [](frmNastavHudbu *d) { klik(d->cmdOkEnd->item(1)); }, false },
+        { "Esc", [](frmNastavHudbu *d) { QTest::keyClick(d->chkNastav->item(3)->widget(), Qt::Key_Escape); }, false },
+        { "Enter", [](frmNastavHudbu *d) { QTest::keyClick(d->chkNastav->item(3)->widget(), Qt::Key_Return); }, true },
+        { "Enter on Storno",
+          [](frmNastavHudbu *d) {
+              d->cmdOkEnd->item(1)->setFocus();
+              QTest::keyClick(d->cmdOkEnd->item(1)->widget(), Qt::Key_Return);
+          },
+          false },
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        zvuk::Prostredi p;
+        ASSERT_TRUE(p.ok());
+        p.pustHudbu();
+        const QStringList predtim = p.hudbaPrehravac()->calls();
+        zvuk::Uzivatel u;
+        u.kdyz(otevren, [&] {
+            klik(box(3));
+            klik(dialog()->opthudba->item(0));
+            r.konec(dialog());
+        });
+        sousedni::frmNastavHudbuZobraz();
+
+        ASSERT_TRUE(u.dobehl());
+        EXPECT_FALSE(hasDefaultInstance<frmNastavHudbu>());
+        const QList<bool> puvodni = { false, true, true, true, false };
+        EXPECT_EQ(p.ulozene(), r.ulozeno ? QList<bool>({ false, true, false, true, false }) : puvodni);
+        EXPECT_EQ(nastaveni(), r.ulozeno ? QList<bool>({ false, true, false, true, true }) : puvodni);
+        if (!r.ulozeno) {
+            EXPECT_EQ(p.hudbaPrehravac()->calls(), predtim) << "the player is not touched";
+        }
+    }
+}
+
+TEST(SoundSettings, OnWindows95TheBackgroundSoundExcludesTheHoverAndRecipeSounds)
+{
+    struct Row {
+        const char *name;
+        std::optional<bool> novejsi;
+        QStringList poZapnutiPozadi;
+        QStringList poZapnutiPrvniho;
+        bool volbyNakonec;
+    };
+    const QStringList vse = { "Zvuky na hlavní obrazovce - Zapnuto", "Hudba na pozadí - Zapnuto",
+                              "Zvuky receptů - Zapnuto", "Zvuk videí - Zapnuto" };
+    const QStringList jen24 = { "Zvuky na hlavní obrazovce - Vypnuto", "Hudba na pozadí - Zapnuto",
+                                "Zvuky receptů - Vypnuto", "Zvuk videí - Zapnuto" };
+    const QStringList jen14 = { "Zvuky na hlavní obrazovce - Zapnuto", "Hudba na pozadí - Vypnuto",
+                                "Zvuky receptů - Vypnuto", "Zvuk videí - Zapnuto" };
+    const Row rows[] = {
+        { "Windows 95", false, jen24, jen14, false },
+        { "version unknown", std::nullopt, jen24, jen14, false },
+        { "newer Windows", true, vse, vse, true },
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        zvuk::Prostredi p({ { "Zvuky na hlavní obrazovce", true }, { "Hudba na pozadí", false },
+                            { "Zvuky receptů", true }, { "Zvuk videí", true } });
+        ASSERT_TRUE(p.ok());
+        QStringList poPozadi, poPrvnim;
+        bool volbyPoPozadi = false, volbyNakonec = true;
+        defaultInstance<frmNastavHudbu>()->JeNovejsiWindows = [v = r.novejsi] { return v; };
+        zvuk::Uzivatel u;
+        u.kdyz(otevren, [&] {
+            frmNastavHudbu *d = dialog();
+            klik(box(2));
+            poPozadi = popisky();
+            volbyPoPozadi = d->opthudba->item(0)->isEnabled() && d->opthudba->item(1)->isEnabled();
+            if (r.novejsi != true)
+                klik(box(1));
+            poPrvnim = popisky();
+            volbyNakonec = d->opthudba->item(0)->isEnabled() && d->opthudba->item(1)->isEnabled();
+            klik(d->cmdOkEnd->item(1));
+        });
+        sousedni::frmNastavHudbuZobraz();
+
+        ASSERT_TRUE(u.dobehl());
+        EXPECT_EQ(poPozadi, r.poZapnutiPozadi);
+        EXPECT_TRUE(volbyPoPozadi);
+        EXPECT_EQ(poPrvnim, r.poZapnutiPrvniho);
+        EXPECT_EQ(volbyNakonec, r.volbyNakonec);
+    }
+}
+
+TEST(SoundSettings, AMusicFileThatCannotBeOpenedIsReportedAndTheDialogStillCloses)
+{
+    zvuk::Prostredi p;
+    ASSERT_TRUE(p.ok());
+    p.hudbaPrehravac()->setOpenFailure(QStringLiteral("Nelze otevřít zvuk"));
+    QStringList zpravy;
+    zvuk::Uzivatel u;
+    u.kdyz(otevren, [&] { klik(dialog()->cmdOkEnd->item(0)); })
+        .kdyz([] { return zprava() != nullptr; },
+              [&] {
+                  zpravy << zprava()->Label1->caption();
+                  klik(zprava()->cmdBtn->item(0));
+              });
+    sousedni::frmNastavHudbuZobraz();
+
+    ASSERT_TRUE(u.dobehl());
+    EXPECT_EQ(zpravy, QStringList { "Nelze otevřít zvuk" });
+    EXPECT_FALSE(hasDefaultInstance<frmNastavHudbu>());
+    EXPECT_FALSE(p.hudbaPrehravac()->isPlaying()) << "after a failed open nothing is played";
+    EXPECT_EQ(p.hudbaPrehravac()->calls(), QStringList { "open Hudba.wav" });
+}

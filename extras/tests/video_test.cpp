@@ -1,0 +1,373 @@
+#include "extras/frmVideo.h"
+
+#include "extras/tests/zvuky.h"
+#include "navigation/frmHlavni.h"
+#include "platform/forms/screen.h"
+#include "platform/mci/control.h"
+#include "recipe/sousedni_sluzby.h"
+#include "resources/resources.h"
+#include "startup/ZasobnikOken.h"
+#include "startup/basVesk.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace platform::forms;
+using platform::mci::FakeBackend;
+
+namespace {
+
+const QString kOteviram = QStringLiteral("Chvilku prosím počkejte, otevírám soubor s videem....");
+const QString kOtevreno = QStringLiteral("Soubor otevřen, začínám přehrávat ....");
+
+frmVideo *prehravac()
+{
+    return hasDefaultInstance<frmVideo>() ? defaultInstance<frmVideo>() : nullptr;
+}
+
+// The player is up and its start has run.
+bool bezi()
+{
+    frmVideo *v = prehravac();
+    return v && v->isVisible() && !v->tmrStart->isEnabled();
+}
+
+FakeBackend *video()
+{
+    return static_cast<FakeBackend *>(prehravac()->MMControlVideo->backend());
+}
+
+bool stisknuty(const Image *ram)
+{
+    return ram->picture().image() == resources::loadResPicture(QStringLiteral("RamDovnitr"), resources::ResBitmap).image();
+}
+
+QString stav()
+{
+    return prehravac()->Label1->caption();
+}
+
+void klik(Control *c)
+{
+    QTest::mouseClick(c->widget(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+}
+
+}
+
+TEST(VideoPlayer, PlaysTheNumberedVideoOverTheScreenAndGivesTheMusicBackOnClosing)
+{
+    zvuk::Prostredi p;
+    ASSERT_TRUE(p.ok());
+    p.pustHudbu();
+
+    double left = 0, top = 0;
+    QString soubor, popisek;
+    bool doObrazu = false, hraje = false, ztlumeno = true, hudbaHraje = true, hudbaZtlumena = false, nahore = false,
+         prehravaniStisknuto = false;
+    QPointer<FakeBackend> prehravacVidea;
+    zvuk::Uzivatel u;
+    u.kdyz(bezi, [&] {
+        frmVideo *v = prehravac();
+        left = v->left();
+        top = v->top();
+        prehravacVidea = video();
+        soubor = QFileInfo(video()->openedPath()).fileName();
+        doObrazu = video()->display() == v->Picture1->clientWidget();
+        hraje = video()->isPlaying();
+        ztlumeno = video()->isMuted();
+        hudbaHraje = p.hudbaPrehravac()->isPlaying();
+        hudbaZtlumena = p.hudbaPrehravac()->isMuted();
+        nahore = basVesk::ZasobnikOken().Count() == 2 && basVesk::ZasobnikOken().Item(2) == v;
+        popisek = stav();
+        prehravaniStisknuto = stisknuty(v->ImgTlacitko->item(1));
+        QTest::keyClick(v->widget(), Qt::Key_Escape);
+    });
+    sousedni::frmVideoZobraz(3);
+
+    EXPECT_TRUE(u.dobehl());
+    EXPECT_EQ(left, 2970);
+    EXPECT_EQ(top, 1725);
+    EXPECT_EQ(soubor, u"3.AVI");
+    EXPECT_TRUE(doObrazu);
+    EXPECT_TRUE(hraje);
+    EXPECT_FALSE(ztlumeno);
+    EXPECT_FALSE(hudbaHraje);
+    EXPECT_TRUE(hudbaZtlumena);
+    EXPECT_TRUE(nahore);
+    EXPECT_EQ(popisek, u"Přehrávám");
+    EXPECT_TRUE(prehravaniStisknuto);
+    EXPECT_EQ(p.oznameni(), (QStringList { kOteviram, kOtevreno }));
+
+    // Esc closed it: the video is closed, the stack as before, the music back.
+    ASSERT_TRUE(prehravacVidea);
+    EXPECT_EQ(prehravacVidea->calls().mid(0, 3),
+              (QStringList { QStringLiteral("open 3.AVI"), QStringLiteral("position 0"), QStringLiteral("play") }));
+    EXPECT_EQ(prehravacVidea->calls().last(), u"close");
+    EXPECT_FALSE(hasDefaultInstance<frmVideo>());
+    EXPECT_EQ(basVesk::ZasobnikOken().Count(), 1);
+    EXPECT_TRUE(p.hudbaPrehravac()->isPlaying());
+    EXPECT_FALSE(p.hudbaPrehravac()->isMuted());
+    EXPECT_TRUE(p.systemoveZpravy.isEmpty());
+}
+
+TEST(VideoPlayer, VideoSoundFollowsItsSettingAndTheKeyboardMode)
+{
+    struct Row {
+        const char *name;
+        bool pozadi, zvukVidea, rezimS;
+        bool hudbaUtisena, videoZtlumeno;
+        const char *tip;
+    };
+    const Row rows[] = {
+        { "background and video sound", true, true, false, true, false, "Vypnout zvuk" },
+        { "video sound off", true, false, false, false, true, "Zapnout zvuk" },
+        { "no background sound", false, true, false, false, false, "Vypnout zvuk" },
+        { "keyboard mode switches the video sound on", true, false, true, true, false, "Vypnout zvuk" },
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        zvuk::Prostredi p;
+        ASSERT_TRUE(p.ok());
+        basVesk::Nastaveni[2] = r.pozadi;
+        basVesk::Nastaveni[4] = r.zvukVidea;
+        basVesk::RezimS = r.rezimS;
+        if (r.pozadi)
+            p.pustHudbu();
+
+        bool hudbaHraje = false, ztlumeno = false, zvukStisknuty = false;
+        QString tip, ikona;
+        zvuk::Uzivatel u;
+        u.kdyz(bezi, [&] {
+            frmVideo *v = prehravac();
+            hudbaHraje = p.hudbaPrehravac()->isPlaying();
+            ztlumeno = video()->isMuted();
+            tip = v->imgBtn->item(0)->toolTipText();
+            zvukStisknuty = stisknuty(v->ImgTlacitko->item(0));
+            const bool zapnuto = v->imgBtn->item(0)->picture().image()
+                == resources::loadResPicture(QStringLiteral("ZvukOn"), resources::ResIcon).image();
+            ikona = zapnuto ? QStringLiteral("ZvukOn") : QStringLiteral("ZvukOff");
+            v->ImgTlacitko_Click(2);
+        });
+        sousedni::frmVideoZobraz(3);
+
+        const bool zapnuto = r.zvukVidea || r.rezimS;
+        EXPECT_TRUE(u.dobehl());
+        EXPECT_EQ(hudbaHraje, r.pozadi && !r.hudbaUtisena);
+        EXPECT_EQ(ztlumeno, r.videoZtlumeno);
+        EXPECT_EQ(tip, QString::fromUtf8(r.tip));
+        EXPECT_EQ(zvukStisknuty, zapnuto);
+        EXPECT_EQ(ikona, zapnuto ? u"ZvukOn" : u"ZvukOff");
+        EXPECT_EQ(basVesk::Nastaveni[4], zapnuto);
+        // Closing gives the music back only when background sound is on.
+        EXPECT_EQ(p.hudbaPrehravac()->isPlaying(), r.pozadi);
+        if (!r.pozadi) {
+            EXPECT_TRUE(p.hudbaPrehravac()->calls().isEmpty());
+        }
+    }
+}
+
+TEST(VideoPlayer, SoundButtonPressedTwiceComesBackButTheMusicWaitsForTheClosing)
+{
+    zvuk::Prostredi p;
+    ASSERT_TRUE(p.ok());
+    basVesk::Nastaveni[4] = false;
+    p.pustHudbu();
+
+    struct Pohled {
+        bool hudbaHraje, ztlumeno, stisknuto;
+        QString tip;
+    };
+    QList<Pohled> pohledy;
+    const auto pohled = [&] {
+        frmVideo *v = prehravac();
+        pohledy << Pohled { p.hudbaPrehravac()->isPlaying(), video()->isMuted(), stisknuty(v->ImgTlacitko->item(0)),
+                            v->imgBtn->item(0)->toolTipText() };
+    };
+    zvuk::Uzivatel u;
+    u.kdyz(bezi, [&] {
+         pohled();
+         klik(prehravac()->imgBtn->item(0));
+         pohled();
+         klik(prehravac()->ImgTlacitko->item(0));
+         pohled();
+         klik(prehravac()->imgBtn->item(2));
+     });
+    sousedni::frmVideoZobraz(3);
+
+    ASSERT_TRUE(u.dobehl());
+    ASSERT_EQ(pohledy.size(), 3);
+    EXPECT_TRUE(pohledy[0].hudbaHraje);
+    EXPECT_TRUE(pohledy[0].ztlumeno);
+    EXPECT_FALSE(pohledy[0].stisknuto);
+    EXPECT_EQ(pohledy[0].tip, u"Zapnout zvuk");
+
+    EXPECT_FALSE(pohledy[1].hudbaHraje);
+    EXPECT_FALSE(pohledy[1].ztlumeno);
+    EXPECT_TRUE(pohledy[1].stisknuto);
+    EXPECT_EQ(pohledy[1].tip, u"Vypnout zvuk");
+
+    EXPECT_FALSE(pohledy[2].hudbaHraje) << "switching the video sound off leaves the music silent";
+    EXPECT_TRUE(pohledy[2].ztlumeno);
+    EXPECT_FALSE(pohledy[2].stisknuto);
+    EXPECT_EQ(pohledy[2].tip, u"Zapnout zvuk");
+
+    EXPECT_FALSE(basVesk::Nastaveni[4]);
+    EXPECT_TRUE(p.hudbaPrehravac()->isPlaying());
+    EXPECT_FALSE(p.hudbaPrehravac()->isMuted());
+}
+
+TEST(VideoPlayer, TransportButtonsPauseResumeRewindAndReplayFromTheEnd)
+{
+    zvuk::Prostredi p;
+    ASSERT_TRUE(p.ok());
+
+    struct Pohled {
+        const char *po;
+        int mode;
+        bool hraje, prehrat, pauza;
+        qint64 pozice;
+    };
+    QList<Pohled> pohledy;
+    const auto pohled = [&](const char *po) {
+        frmVideo *v = prehravac();
+        pohledy << Pohled { po, v->MMControlVideo->modeValue(), video()->isPlaying(), stisknuty(v->ImgTlacitko->item(1)),
+                            stisknuty(v->ImgTlacitko->item(3)), video()->position() };
+    };
+    const auto tlacitko = [](int i) { return prehravac()->ImgTlacitko->item(i); };
+    QStringList oznameniNaKonci;
+    bool naKonciUvolneno = false, naZacatekUvolneno = false;
+
+    zvuk::Uzivatel u;
+    u.kdyz(bezi, [&] {
+         pohled("start");
+         klik(tlacitko(3));
+         pohled("pause");
+         klik(prehravac()->imgBtn->item(3));
+         pohled("pause again");
+         video()->finish();
+     })
+        .kdyz([] { return stav() == u"Přehrávání skončeno"; },
+              [&] {
+                  oznameniNaKonci = p.oznameni();
+                  pohled("end of the video");
+                  klik(tlacitko(3));
+                  pohled("pause after the end");
+                  klik(tlacitko(1));
+                  pohled("play after the end");
+                  klik(tlacitko(5));
+                  naKonciUvolneno = !stisknuty(tlacitko(5));
+                  pohled("to the end");
+                  klik(tlacitko(4));
+                  naZacatekUvolneno = !stisknuty(tlacitko(4));
+                  pohled("to the start");
+                  klik(tlacitko(2));
+              });
+    sousedni::frmVideoZobraz(3);
+
+    ASSERT_TRUE(u.dobehl());
+    const Pohled ocekavane[] = {
+        { "start", 526, true, true, false, 0 },
+        { "pause", 529, false, false, true, 0 },
+        { "pause again", 526, true, true, false, 0 },
+        { "end of the video", 525, false, false, false, 10000 },
+        { "pause after the end", 525, false, false, false, 10000 },
+        { "play after the end", 526, true, true, false, 0 },
+        { "to the end", 525, false, true, false, 10000 },
+        { "to the start", 525, false, true, false, 0 },
+    };
+    ASSERT_EQ(pohledy.size(), std::size(ocekavane));
+    for (size_t i = 0; i < std::size(ocekavane); ++i) {
+        const Pohled &o = ocekavane[i];
+        const Pohled &a = pohledy[int(i)];
+        SCOPED_TRACE(o.po);
+        EXPECT_EQ(a.mode, o.mode);
+        EXPECT_EQ(a.hraje, o.hraje);
+        EXPECT_EQ(a.prehrat, o.prehrat);
+        EXPECT_EQ(a.pauza, o.pauza);
+        EXPECT_EQ(a.pozice, o.pozice);
+    }
+    EXPECT_TRUE(naKonciUvolneno);
+    EXPECT_TRUE(naZacatekUvolneno);
+    EXPECT_EQ(oznameniNaKonci, (QStringList { kOteviram, kOtevreno, QStringLiteral("Přehrávání skončeno") }));
+    EXPECT_FALSE(hasDefaultInstance<frmVideo>());
+}
+
+TEST(VideoPlayer, AVideoThatCannotBeOpenedOrPlayedIsReportedAndThePlayerCloses)
+{
+    struct Row {
+        const char *name;
+        int odkaz;
+        const char *chybaPrehrani;
+        const char *zprava;
+        int oznameni;
+    };
+    const Row rows[] = {
+        { "no such video", 99, nullptr, "16 Soubor D:\\VIDEO\\99.AVI nebyl nalezen.", 1 },
+        { "a video that does not play", 3, "Poškozený soubor", "16 Poškozený soubor", 2 },
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        zvuk::Prostredi p;
+        ASSERT_TRUE(p.ok());
+        p.pustHudbu();
+        if (r.chybaPrehrani)
+            static_cast<FakeBackend *>(defaultInstance<frmVideo>()->MMControlVideo->backend())
+                ->setPlayFailure(QString::fromUtf8(r.chybaPrehrani));
+
+        sousedni::frmVideoZobraz(r.odkaz);
+
+        EXPECT_EQ(p.systemoveZpravy, QStringList { QString::fromUtf8(r.zprava) });
+        EXPECT_FALSE(hasDefaultInstance<frmVideo>());
+        EXPECT_EQ(basVesk::ZasobnikOken().Count(), 1);
+        EXPECT_TRUE(p.hudbaPrehravac()->isPlaying());
+        EXPECT_FALSE(p.hudbaPrehravac()->isMuted());
+        EXPECT_EQ(p.oznameni().size(), r.oznameni);
+    }
+}
+
+TEST(VideoPlayer, DraggingTheTextTheVideoAreaOrTheButtonStripMovesThePlayer)
+{
+    struct Row {
+        const char *name;
+        std::function<QWidget *(frmVideo *)> kde;
+        QPoint bod;
+    };
+    const Row rows[] = {
+        { "status text", [](frmVideo *v) { return v->Label1->widget(); }, QPoint(40, 30) },
+        { "video area", [](frmVideo *v) { return v->Picture1->widget(); }, QPoint(20, 250) },
+        { "button strip", [](frmVideo *v) { return v->widget(); }, QPoint(60, 340) },
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        zvuk::Prostredi p;
+        ASSERT_TRUE(p.ok());
+        double left = 0, top = 0;
+        zvuk::Uzivatel u;
+        u.kdyz(bezi, [&] {
+            QWidget *w = r.kde(prehravac());
+            const auto mys = [w](QEvent::Type typ, QPoint bod, Qt::MouseButtons tlacitka) {
+                QMouseEvent e(typ, bod, w->mapToGlobal(bod), typ == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                              tlacitka, Qt::NoModifier);
+                QApplication::sendEvent(w, &e);
+            };
+            mys(QEvent::MouseButtonPress, r.bod, Qt::LeftButton);
+            mys(QEvent::MouseMove, r.bod, Qt::LeftButton);
+            // The window follows, so the pointer stays where it was on it.
+            mys(QEvent::MouseMove, r.bod + QPoint(30, 20), Qt::LeftButton);
+            mys(QEvent::MouseMove, r.bod + QPoint(10, 5), Qt::LeftButton);
+            mys(QEvent::MouseButtonRelease, r.bod + QPoint(10, 5), Qt::NoButton);
+            mys(QEvent::MouseMove, r.bod, Qt::NoButton);
+            left = prehravac()->left();
+            top = prehravac()->top();
+            prehravac()->ImgTlacitko_Click(2);
+        });
+        sousedni::frmVideoZobraz(3);
+        ASSERT_TRUE(u.dobehl());
+        EXPECT_EQ(left, 2970 + 40 * 15);
+        EXPECT_EQ(top, 1725 + 25 * 15);
+    }
+}

@@ -1,0 +1,182 @@
+#include "extras/tests/zvuky.h"
+
+#include "extras/Registrace.h"
+#include "navigation/frmHlavni.h"
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/forms/screen.h"
+#include "platform/mci/control.h"
+#include "platform/system/inifile.h"
+#include "platform/system/machine.h"
+#include "startup/ZasobnikOken.h"
+#include "startup/basStart.h"
+#include "startup/basVesk.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <sqlite3.h>
+
+using namespace platform::forms;
+
+namespace zvuk {
+
+const std::vector<Radek> kNastav = {
+    { "Zvuky na hlavní obrazovce", false }, { "Hudba na pozadí", true }, { "Zvuky receptů", true },
+    { "Zvuk videí", true },                 { "Zvuky vín místo hudby", false },
+};
+
+Prostredi::Prostredi(const std::vector<Radek> &rows)
+{
+    for (const char *f : { "d/Hudba.wav", "d/zvuky/Vina.WAV", "d/video/3.AVI" }) {
+        const QString cesta = m_dir.filePath(QString::fromUtf8(f));
+        QDir().mkpath(QFileInfo(cesta).path());
+        QFile soubor(cesta);
+        if (!soubor.open(QIODevice::WriteOnly))
+            return;
+    }
+    platform::system::setUpMachine(m_dir.path(), platform::system::IniFile::parse(QStringLiteral("[Drives]\nD=d\n")),
+                                   {});
+    basVesk::CestaMedia = QStringLiteral("D:\\");
+    platform::mci::setBackendFactory([] { return std::make_unique<platform::mci::FakeBackend>(); });
+    basVesk::Dotazy().MsgBox = [this](const QString &text, int styl) {
+        systemoveZpravy << QStringLiteral("%1 %2").arg(styl).arg(text);
+        return 1;
+    };
+
+    const QString db = m_dir.filePath(QStringLiteral("Vesk.drc"));
+    sqlite3 *h = nullptr;
+    bool ok = sqlite3_open_v2(QFile::encodeName(db).constData(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                              nullptr)
+        == SQLITE_OK;
+    ok = ok
+        && sqlite3_exec(h, "CREATE TABLE Nastav (ID INTEGER PRIMARY KEY, Nazev TEXT, hodnota BOOLEAN NOT NULL DEFAULT 0);",
+                        nullptr, nullptr, nullptr)
+            == SQLITE_OK;
+    basVesk::Nastaveni = {};
+    for (size_t i = 0; ok && i < rows.size(); ++i) {
+        sqlite3_stmt *st = nullptr;
+        ok = sqlite3_prepare_v2(h, "INSERT INTO Nastav (ID, Nazev, hodnota) VALUES (?, ?, ?)", -1, &st, nullptr)
+            == SQLITE_OK;
+        // Keys with gaps: rows count by their order, not by their key.
+        ok = ok && sqlite3_bind_int(st, 1, int(10 * (i + 1))) == SQLITE_OK
+            && sqlite3_bind_text(st, 2, rows[i].nazev, -1, SQLITE_TRANSIENT) == SQLITE_OK
+            && sqlite3_bind_int(st, 3, rows[i].hodnota) == SQLITE_OK && sqlite3_step(st) == SQLITE_DONE;
+        sqlite3_finalize(st);
+        if (i + 1 < basVesk::Nastaveni.size())
+            basVesk::Nastaveni[i + 1] = rows[i].hodnota;
+    }
+    sqlite3_close(h);
+    if (!ok)
+        return;
+    basVesk::Databaze = platform::dao::Database::open(db);
+
+    m_zaznam = std::make_unique<hookwt_twin::Recording>();
+    basVesk::CestaAplikace = hookwt_twin::folder() + QLatin1Char('/');
+    extras::Registruj();
+
+    basVesk::ZasobnikOken().Clear();
+    frmHlavni *h2 = defaultInstance<frmHlavni>();
+    h2->show();
+    basVesk::ZasobnikOken().Add(h2);
+    h2->setFocus();
+    m_ok = basVesk::Databaze != nullptr;
+}
+
+Prostredi::~Prostredi()
+{
+    for (Form *f : loadedForms())
+        f->unload();
+    Dokonci();
+    basVesk::ZasobnikOken().Clear();
+    basVesk::Databaze.reset();
+    basVesk::Nastaveni = {};
+    basVesk::RezimS = false;
+    basVesk::CestaAplikace.clear();
+    basVesk::CestaMedia.clear();
+    basVesk::ObnovDotazy();
+    platform::mci::setBackendFactory({});
+    Screen::setMousePointer(PointerDefault);
+    platform::system::setUpMachine(QCoreApplication::applicationDirPath());
+}
+
+frmHlavni *Prostredi::hlavni() const
+{
+    return defaultInstance<frmHlavni>();
+}
+
+platform::mci::MultimediaControl *Prostredi::hudba() const
+{
+    return hlavni()->MMControl1;
+}
+
+platform::mci::FakeBackend *Prostredi::hudbaPrehravac() const
+{
+    return static_cast<platform::mci::FakeBackend *>(hudba()->backend());
+}
+
+void Prostredi::pustHudbu()
+{
+    platform::mci::MultimediaControl *h = hudba();
+    h->setFileName(basVesk::CestaMedia + QStringLiteral("HUDBA.WAV"));
+    h->setNotify(false);
+    h->setCommand(QStringLiteral("open"));
+    h->setNotify(true);
+    h->setCommand(QStringLiteral("play"));
+}
+
+QList<bool> Prostredi::ulozene() const
+{
+    QList<bool> hodnoty;
+    std::unique_ptr<platform::dao::Recordset> rs
+        = basVesk::Databaze->openRecordset(QStringLiteral("SELECT hodnota FROM Nastav ORDER BY ID"));
+    for (; rs && rs->isOpen() && !rs->eof(); rs->moveNext())
+        hodnoty << (rs->field(QStringLiteral("hodnota")).toInt() != 0);
+    return hodnoty;
+}
+
+int Prostredi::zapsano() const
+{
+    std::unique_ptr<platform::dao::Recordset> rs
+        = basVesk::Databaze->openRecordset(QStringLiteral("SELECT total_changes() AS n"));
+    return rs && rs->isOpen() && !rs->eof() ? rs->field(QStringLiteral("n")).toInt() : -1;
+}
+
+Uzivatel::Uzivatel()
+{
+    m_casovac.setInterval(0);
+    QObject::connect(&m_casovac, &QTimer::timeout, &m_casovac, [this] { tik(); });
+    m_casovac.start();
+}
+
+Uzivatel &Uzivatel::kdyz(Podminka kdy, Akce co)
+{
+    m_kroky.emplace_back(std::move(kdy), std::move(co));
+    return *this;
+}
+
+void Uzivatel::tik()
+{
+    if (m_kroky.empty()) {
+        m_casovac.stop();
+        return;
+    }
+    if (m_ceka || !m_kroky.front().first())
+        return;
+    Akce co = std::move(m_kroky.front().second);
+    m_kroky.pop_front();
+    m_ceka = true;
+    QTimer::singleShot(0, &m_casovac, [this, co = std::move(co)] {
+        m_ceka = false;
+        co();
+    });
+}
+
+void Dokonci()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+}

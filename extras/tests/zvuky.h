@@ -1,0 +1,82 @@
+// For the tests of the video player and the sound settings: a disc with the
+// music, the wine sounds and a video; fake players; the table Nastav in a
+// small database; the main screen with its background player at the bottom
+// of the window stack; the announcements and platform message boxes
+// recorded; and a driver that acts inside a modal window.
+#pragma once
+
+#include "platform/mci/fakebackend.h"
+#include "tests/hookwt_twin/hookwt_twin.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <memory>
+
+class frmHlavni;
+
+namespace platform::mci {
+class MultimediaControl;
+}
+
+namespace zvuk {
+
+struct Radek {
+    const char *nazev;
+    bool hodnota;
+};
+
+// The sample's five settings: hover sounds off, background, recipe and video
+// sound on, music rather than wine sounds.
+extern const std::vector<Radek> kNastav;
+
+class Prostredi {
+public:
+    // rows: the table Nastav in key order; Nastaveni is loaded from them.
+    explicit Prostredi(const std::vector<Radek> &rows = kNastav);
+    ~Prostredi();
+    bool ok() const { return m_ok; }
+
+    frmHlavni *hlavni() const;
+    platform::mci::MultimediaControl *hudba() const;
+    platform::mci::FakeBackend *hudbaPrehravac() const;
+    // Opens and plays HUDBA.WAV as the main screen does at the start.
+    void pustHudbu();
+
+    QStringList oznameni() const { return m_zaznam->texts(); }
+    QStringList systemoveZpravy;  // platform message boxes: "<style> <text>"
+
+    // The stored values of Nastav in key order, and the rows written so far.
+    QList<bool> ulozene() const;
+    int zapsano() const;
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<hookwt_twin::Recording> m_zaznam;
+    bool m_ok = false;
+};
+
+// Runs its steps one after the other inside modal windows: each waits, event
+// by event, until its condition holds, then acts from a fresh event so that
+// a step may open a further modal window and the next step runs inside it.
+class Uzivatel {
+public:
+    using Podminka = std::function<bool()>;
+    using Akce = std::function<void()>;
+    Uzivatel();
+    Uzivatel &kdyz(Podminka kdy, Akce co);
+    bool dobehl() const { return m_kroky.empty(); }
+
+private:
+    void tik();
+    std::deque<std::pair<Podminka, Akce>> m_kroky;
+    QTimer m_casovac;
+    bool m_ceka = false;  // an action is on its way
+};
+
+// Every pending event, deferred deletions included.
+void Dokonci();
+
+}
