@@ -15,7 +15,15 @@ QString ZapisVysledky(platform::dao::Database &db, const QString &Zacatek)
     using platform::dao::RecordsetType;
 
     // One transaction: the rows reach the file in one write, not one each.
-    const bool transakce = db.execute(QStringLiteral("BEGIN"));
+    struct Transakce {
+        platform::dao::Database &db;
+        const bool zahajena = db.execute(QStringLiteral("BEGIN"));
+        ~Transakce()
+        {
+            if (zahajena)
+                db.execute(QStringLiteral("COMMIT"));
+        }
+    } transakce{ db };
     db.execute(QStringLiteral("DELETE * FROM Menu WHERE ID LIKE '0*'"));
     auto rsMenu = db.openRecordset(QStringLiteral("Menu"), RecordsetType::Table);
     auto rs = db.openRecordset(QStringLiteral("SELECT * FROM Suroviny WHERE Polozka LIKE ?"),
@@ -51,8 +59,6 @@ QString ZapisVysledky(platform::dao::Database &db, const QString &Zacatek)
     }
     rs->close();
     rsMenu->close();
-    if (transakce)
-        db.execute(QStringLiteral("COMMIT"));
     return zprava;
 }
 

@@ -4,9 +4,13 @@
 #include "navigation/frmMenu_hledani.h"
 
 #include "navigation/ProvedOdkaz.h"
+#include "navigation/frmHlavni.h"
 #include "navigation/frmMenu.h"
 #include "navigation/tests/surovinyfixture.h"
 #include "recipe/tests/tisk_qstring.h"
+#include "platform/forms/screen.h"
+#include "platform/mci/control.h"
+#include "platform/mci/fakebackend.h"
 #include "startup/basVesk.h"
 
 #include <QCoreApplication>
@@ -88,6 +92,15 @@ TEST(HledejSuroviny, AtMost84ResultsAreListed)
             EXPECT_EQ(radky, Vysledky({ "00|Příliš mnoho nalezených surovin|F" }));
         }
     }
+}
+
+TEST(HledejSuroviny, IngredientsThatCannotBeReadCountAsNoMatch)
+{
+    SurovinyFixture data;
+    ASSERT_TRUE(data.ok());
+    ASSERT_TRUE(data.db().execute(QStringLiteral("DROP TABLE Suroviny")));
+    EXPECT_EQ(hledani::ZapisVysledky(data.db(), QStringLiteral("Sůl")), QStringLiteral("Nenalezena žádná surovina"));
+    EXPECT_EQ(RadkyMenu(data.db()), Vysledky({ "00|Nenalezena žádná surovina|F" }));
 }
 
 // Each search's rows reach the file, where the next one finds and replaces them.
@@ -181,6 +194,46 @@ TEST_F(HledaniVOkne, ResultMenuOpensLeftOfTheSearchMenuAndIsReplaced)
     EXPECT_EQ(menu->frmPodmenu->caption(), QStringLiteral("Nenalezena žádná surovina"));
     ASSERT_EQ(menu->frmPodmenu->lblOdkaz->uBound(), 1);
     EXPECT_FALSE((*menu->frmPodmenu->lblOdkaz)[1]->isEnabled());
+}
+
+// The whole road from the main screen: menu "12", a search, a click on a
+// result; the recipes of that ingredient reach the list screen and every
+// menu is gone afterwards.
+TEST(HledaniZHlavni, DISABLED_ChosenResultListsItsRecipesAndClosesTheMenus)
+{
+    SurovinyFixture data;
+    ASSERT_TRUE(data.ok());
+    basVesk::Databaze = data.takeDb();
+    platform::mci::setBackendFactory([] { return std::make_unique<platform::mci::FakeBackend>(); });
+    QStringList seznamy;
+    basVesk::Cile().frmSeznamZobraz = [&](const QString &l, const QString &t) { seznamy << l + u'|' + t; };
+
+    frmHlavni *hlavni = platform::forms::defaultInstance<frmHlavni>();
+    hlavni->MenuZobrazeno = true;
+    hlavni->TmrPohyby->setEnabled(true);
+    frmMenu *menu = platform::forms::defaultInstance<frmMenu>();
+    menu->parent = hlavni;
+    menu->Zobraz(QStringLiteral("12"), 3000, 1000, 1500, false);
+    menu->Text1->setText(QStringLiteral("Cib"));
+    menu->HledejSuroviny();
+    ASSERT_TRUE(menu->frmPodmenu);
+    QPointer<frmMenu> vysledky = menu->frmPodmenu;
+    vysledky->lblOdkaz_Click(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_EQ(seznamy, QStringList{ QStringLiteral("12,4,1,5,2,|recepty") });
+    EXPECT_FALSE(vysledky);
+    for (platform::forms::Form *f : platform::forms::loadedForms())
+        EXPECT_NE(f->name(), QStringLiteral("frmMenu"));
+    EXPECT_FALSE(hlavni->TmrPohyby->isEnabled());
+    EXPECT_EQ(platform::forms::Screen::mousePointer(), 0);
+
+    for (platform::forms::Form *f : platform::forms::loadedForms())
+        f->unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    platform::mci::setBackendFactory({});
+    basVesk::ObnovCile();
+    basVesk::Databaze.reset();
 }
 
 }
