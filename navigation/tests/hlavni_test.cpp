@@ -215,6 +215,8 @@ TEST_F(Hlavni, LayoutPlacesNineteenHotSpotsWithTheirTitles)
         platform::forms::Image *bod = hlavni->imgClick->item(r.bod);
         EXPECT_TRUE(bod->isVisible());
         EXPECT_EQ(bod->toolTipText(), QString::fromUtf8(r.tip));
+        EXPECT_EQ(bod->mousePointer(), platform::forms::PointerCustom);  // the hand
+        EXPECT_FALSE(bod->mouseIcon().isNull());
         const QRect g = bod->widget()->geometry();
         EXPECT_NEAR(g.left(), r.pixely.left(), 1);
         EXPECT_NEAR(g.top(), r.pixely.top(), 1);
@@ -282,9 +284,14 @@ TEST_F(Hlavni, ArrowsVisitEveryHotSpotAndAnnounceIt)
 
 TEST_F(Hlavni, KeysChooseByLetterAndEnterClicksTheChosenHotSpot)
 {
+    struct Klik {
+        Klik(Qt::Key k, Qt::KeyboardModifiers m = {}) : key(k), modifiers(m) {}
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
     struct Row {
         const char *name;
-        QList<Qt::Key> keys;
+        QList<Klik> keys;
         int vybrany;
         bool asks, settings, menu;
         int beeps;
@@ -296,6 +303,9 @@ TEST_F(Hlavni, KeysChooseByLetterAndEnterClicksTheChosenHotSpot)
         { "YIsZ", { Qt::Key_Y, Qt::Key_Return }, 7, false, true, false, 0 },
         { "HThenEnterOpensItsMenu", { Qt::Key_H, Qt::Key_Return }, 12, false, false, true, 0 },
         { "PgUpFrom3Gives18", { Qt::Key_D, Qt::Key_PageUp }, 18, false, false, false, 0 },
+        { "TabGoesOn", { Qt::Key_Tab, Qt::Key_Tab }, 2, false, false, false, 0 },
+        { "ShiftTabGoesBack", { { Qt::Key_Backtab, Qt::ShiftModifier } }, 18, false, false, false, 0 },
+        { "AltLetterChoosesToo", { { Qt::Key_C, Qt::AltModifier } }, 16, false, false, false, 0 },
         { "KeysWithoutMeaningBeep", { Qt::Key_B, Qt::Key_X, Qt::Key_F4, Qt::Key_Space }, frmHlavni::Zadny,
           false, false, false, 4 },
     };
@@ -304,8 +314,8 @@ TEST_F(Hlavni, KeysChooseByLetterAndEnterClicksTheChosenHotSpot)
         TearDown();
         SetUp();
         frmHlavni *hlavni = Spust();
-        for (Qt::Key k : r.keys)
-            QTest::keyClick(hlavni->widget(), k);
+        for (const Klik &k : r.keys)
+            QTest::keyClick(hlavni->widget(), k.key, k.modifiers);
         EXPECT_EQ(hlavni->Vybrany, r.vybrany);
         EXPECT_EQ(asked.size(), r.asks ? 1 : 0);
         EXPECT_EQ(nastaveni, r.settings ? 1 : 0);
@@ -357,4 +367,16 @@ TEST_F(Hlavni, AnOpenMenuTakesEveryKeyAndAClickAnywhereClosesIt)
     EXPECT_EQ(hlavni->mousePointer(), platform::forms::PointerDefault);
     for (int i = 0; i < 19; ++i)
         EXPECT_TRUE(hlavni->imgClick->item(i)->isEnabled()) << i;
+}
+
+TEST_F(Hlavni, MusicStoppedByAnotherScreenStaysStopped)
+{
+    basVesk::Nastaveni[2] = true;
+    basVesk::Obrazovky().HlavniZobraz();
+    platform::mci::MultimediaControl *hudba = basVesk::Obrazovky().HlavniHudba();
+    ASSERT_EQ(hudba->modeValue(), 526);
+    hudba->setNotify(false);
+    hudba->setCommand(QStringLiteral("stop"));
+    QCoreApplication::sendPostedEvents(hudba);
+    EXPECT_EQ(hudba->modeValue(), 525);
 }
