@@ -10,8 +10,8 @@
 #include "recipe/frmRecept.h"
 #include "startup/ZasobnikOken.h"
 #include "startup/basRamecky.h"
-#include "startup/basStart.h"
 #include "startup/basSluzby.h"
+#include "startup/basStart.h"
 #include "startup/basVesk.h"
 #include "startup/frmMessage.h"
 
@@ -22,7 +22,7 @@ void (*frmSit::Pipni)() = platform::system::beep;
 namespace {
 
 constexpr int PocetFotek = 50;
-constexpr int ZaKoncem = 555;  // past every photograph: the rest of the grid is not in the group
+constexpr int ZaKoncem = 555; // past every photograph: the rest of the grid is not in the group
 
 const QString ZadnaVybrana = QStringLiteral("Jeden recept musí být vybrán");
 
@@ -38,7 +38,8 @@ FontSpec PismoNazvu()
 
 }
 
-frmSit::frmSit() : Form(QStringLiteral("frmSit"))
+frmSit::frmSit()
+    : Form(QStringLiteral("frmSit"))
 {
     setCaption(QStringLiteral("Zobrazení fotografií"));
     move(0, 0, basVesk::SirkaObrazovky, basVesk::VyskaObrazovky);
@@ -64,34 +65,35 @@ frmSit::frmSit() : Form(QStringLiteral("frmSit"))
     imgBtnHlavni = new ControlArray<Image>(this, QStringLiteral("imgBtnHlavni"));
     const struct {
         int index;
-        const char *tip;
+        const char* tip;
         double left, top, width, height;
     } tlacitka[] = {
         { 0, "Zobrazí foto", 6650, 70, 1080, 1000 },
         { 2, " Zobraz recept ", 3400, 70, 1080, 1000 },
         { 3, "Zpět", 11265, 8250, 720, 720 },
     };
-    for (const auto &t : tlacitka) {
-        Image *b = imgBtnHlavni->create(t.index);
+    for (const auto& t : tlacitka) {
+        Image* b = imgBtnHlavni->create(t.index);
         b->setStretch(true);
         b->move(t.left, t.top, t.width, t.height);
         b->setToolTipText(QString::fromUtf8(t.tip));
     }
 
-    connect(this, &Control::keyDown, this, [this](int &k, int s) { Form_KeyDown(k, s); });
+    connect(this, &Control::keyDown, this, [this](int& k, int s) { Form_KeyDown(k, s); });
     connect(this, &Control::click, this, [this] { Form_Click(); });
-    connect(this, &Control::mouseMove, this, [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); });
+    connect(this, &Control::mouseMove, this,
+        [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); });
     connect(Label1, &Control::click, this, [this] { Label1_Click(); });
     connect(imgFoto, &ControlArrayBase::mouseMove, this,
-            [this](int i, int b, int s, double x, double y) { imgFoto_MouseMove(i, b, s, x, y); });
+        [this](int i, int b, int s, double x, double y) { imgFoto_MouseMove(i, b, s, x, y); });
     connect(imgFoto, &ControlArrayBase::click, this, [this](int i) { imgFoto_Click(i); });
     connect(imgFoto, &ControlArrayBase::dblClick, this, [this](int i) { imgFoto_DblClick(i); });
     connect(imgSkupina, &ControlArrayBase::click, this, [this](int i) { imgSkupina_Click(i); });
     connect(imgBtnHlavni, &ControlArrayBase::click, this, [this](int i) { imgBtnHlavni_Click(i); });
     connect(imgBtnHlavni, &ControlArrayBase::mouseDown, this,
-            [this](int i, int b, int s, double x, double y) { imgBtnHlavni_MouseDown(i, b, s, x, y); });
+        [this](int i, int b, int s, double x, double y) { imgBtnHlavni_MouseDown(i, b, s, x, y); });
     connect(imgBtnHlavni, &ControlArrayBase::mouseUp, this,
-            [this](int i, int b, int s, double x, double y) { imgBtnHlavni_MouseUp(i, b, s, x, y); });
+        [this](int i, int b, int s, double x, double y) { imgBtnHlavni_MouseUp(i, b, s, x, y); });
 }
 
 frmSit::~frmSit() = default;
@@ -100,14 +102,14 @@ void frmSit::onLoad()
 {
     Skupiny[0] = { 15, 16, 20, 41, 44 };
     Skupiny[1] = { 1, 3, 4, 5, 6, 7, 10, 13, 14, 18, 19, 23, 24, 26, 27, 28, 30, 32, 33, 34, 36, 37, 38, 39,
-                   40, 42, 43, 45, 47 };
+        40, 42, 43, 45, 47 };
     Skupiny[2] = { 2, 5, 8, 9, 11, 12, 13, 17, 19, 21, 22, 25, 29, 31, 35, 36, 37, 39, 46, 48, 49, 50 };
     Skupiny[3] = { 9, 35, 46, 50 };
 }
 
 int frmSit::PoziceNaZasobniku() const
 {
-    const basVesk::Zasobnik &z = basVesk::ZasobnikOken();
+    const basVesk::Zasobnik& z = basVesk::ZasobnikOken();
     for (int i = z.Count(); i >= 1; --i)
         if (z.Item(i) == this)
             return i;
@@ -116,11 +118,12 @@ int frmSit::PoziceNaZasobniku() const
 
 void frmSit::Zobraz()
 {
-    frmHlavni *hlavni = hasDefaultInstance<frmHlavni>() ? defaultInstance<frmHlavni>() : nullptr;
+    frmHlavni* hlavni = hasDefaultInstance<frmHlavni>() ? defaultInstance<frmHlavni>() : nullptr;
     if (hlavni)
         hlavni->TmrPohyby->setEnabled(false);
     if (basVesk::Databaze)
-        rsRecepty = basVesk::Databaze->openRecordset(QStringLiteral("Recepty"), platform::dao::RecordsetType::Table);
+        rsRecepty = basVesk::Databaze->openRecordset(
+            QStringLiteral("Recepty"), platform::dao::RecordsetType::Table);
     // A visit that ended on a group would otherwise open on that group's
     // picture and hot spots while the buttons act on the whole grid.
     if (AktSkupina != Zadna) {
@@ -142,14 +145,14 @@ void frmSit::Zpet()
     // Our own entry: a window that came on top meanwhile keeps its place.
     if (const int i = PoziceNaZasobniku())
         basVesk::ZasobnikOken().Remove(i);
-    if (Form *horni = basVesk::ZasobnikOken().Horni()) {
+    if (Form* horni = basVesk::ZasobnikOken().Horni()) {
         horni->zOrder(0);
         horni->setFocus();
     }
     rsRecepty.reset();
 }
 
-QString frmSit::SvislyText(const QString &text)
+QString frmSit::SvislyText(const QString& text)
 {
     basVesk::ZapisAkci(text);
     QString sloupec;
@@ -165,7 +168,7 @@ void frmSit::Najed(int Index)
 {
     VybranaFoto = static_cast<uint8_t>(Index);
     canvas().cls();
-    if (Image *foto = imgFoto->item(Index))
+    if (Image* foto = imgFoto->item(Index))
         basVesk::OramujObrazek(foto);
     if (rsRecepty && basVesk::NajdiZaznam(*rsRecepty, Index)) {
         const auto nazev = rsRecepty->fields(QStringLiteral("Nazev"));
@@ -217,11 +220,12 @@ void frmSit::Form_Click()
         return;
     }
     for (int i = 1; i <= PocetFotek; ++i)
-        if (Image *foto = imgFoto->item(i))
+        if (Image* foto = imgFoto->item(i))
             foto->setVisible(true);
     canvas().setAutoRedraw(true);
     canvas().cls();
-    canvas().paintPicture(basVesk::NactiObrazek(basVesk::CestaMedia + QStringLiteral("foto\\sitCela.bmp"), 0), 0, 0);
+    canvas().paintPicture(
+        basVesk::NactiObrazek(basVesk::CestaMedia + QStringLiteral("foto\\sitCela.bmp"), 0), 0, 0);
     canvas().setAutoRedraw(false);
     AktSkupina = Zadna;
     VybranaFoto = Zadna;
@@ -244,14 +248,15 @@ void frmSit::imgSkupina_Click(int Index)
     canvas().setAutoRedraw(true);
     canvas().cls();
     canvas().paintPicture(basVesk::NactiObrazek(basVesk::CestaMedia + QStringLiteral("foto\\sit")
-                                                + QString::number(Index) + QStringLiteral(".bmp"), 0),
-                          0, 0);
+                                  + QString::number(Index) + QStringLiteral(".bmp"),
+                              0),
+        0, 0);
 
-    const QList<int> &skupina = Skupiny[size_t(Index)];
+    const QList<int>& skupina = Skupiny[size_t(Index)];
     qsizetype k = 0;
     int n = skupina.isEmpty() ? ZaKoncem : skupina.at(0);
     for (int i = 1; i <= PocetFotek; ++i) {
-        Image *foto = imgFoto->item(i);
+        Image* foto = imgFoto->item(i);
         if (i < n) {
             if (foto)
                 foto->setVisible(false);
@@ -291,7 +296,7 @@ void frmSit::imgBtnHlavni_Click(int Index)
                 vsechny.append(i);
             frmFotoBig::Zobraz(QString::number(foto), false, false, vsechny, foto - 1);
         } else if (AktSkupina < Skupiny.size()) {
-            const QList<int> &skupina = Skupiny[AktSkupina];
+            const QList<int>& skupina = Skupiny[AktSkupina];
             const qsizetype p = skupina.indexOf(foto);
             if (p >= 0)
                 frmFotoBig::Zobraz(QString::number(foto), false, false, skupina, int(p));
@@ -307,17 +312,17 @@ void frmSit::imgBtnHlavni_Click(int Index)
 
 void frmSit::imgBtnHlavni_MouseDown(int Index, int, int, double, double)
 {
-    if (Image *b = imgBtnHlavni->item(Index))
+    if (Image* b = imgBtnHlavni->item(Index))
         b->setBorderStyle(1);
 }
 
 void frmSit::imgBtnHlavni_MouseUp(int Index, int, int, double, double)
 {
-    if (Image *b = imgBtnHlavni->item(Index))
+    if (Image* b = imgBtnHlavni->item(Index))
         b->setBorderStyle(0);
 }
 
-void frmSit::Form_KeyDown(int &KeyCode, int Shift)
+void frmSit::Form_KeyDown(int& KeyCode, int Shift)
 {
     if (KeyCode == KeyEscape) {
         Zpet();

@@ -29,7 +29,7 @@ public:
     void Zobraz();
 
     // Handlers, public so that tests can drive them like the events do.
-    void Form_KeyDown(int &KeyCode, int Shift);
+    void Form_KeyDown(int& KeyCode, int Shift);
     void Form_Click();
     void Form_MouseMove(int Button, int Shift, double X, double Y);
     void Label1_Click();
@@ -42,18 +42,18 @@ public:
     void imgBtnHlavni_MouseUp(int Index, int Button, int Shift, double X, double Y);
 
     // Hot spots over the painted grid (places: PripravSit).
-    platform::forms::ControlArray<platform::forms::Image> *imgFoto;       // 1-50, photograph = recipe ID
-    platform::forms::ControlArray<platform::forms::Image> *imgSkupina;    // 0-3 group pictures
-    platform::forms::ControlArray<platform::forms::Image> *imgBtnHlavni;  // 0 large, 2 recipe, 3 back
-    platform::forms::Label *Label1;                                       // the name, one character a line
+    platform::forms::ControlArray<platform::forms::Image>* imgFoto; // 1-50, photograph = recipe ID
+    platform::forms::ControlArray<platform::forms::Image>* imgSkupina; // 0-3 group pictures
+    platform::forms::ControlArray<platform::forms::Image>* imgBtnHlavni; // 0 large, 2 recipe, 3 back
+    platform::forms::Label* Label1; // the name, one character a line
 
-    static constexpr uint8_t Zadna = 255;  // no photograph / the whole grid
+    static constexpr uint8_t Zadna = 255; // no photograph / the whole grid
 
     // State, readable by tests.
-    uint8_t VybranaFoto = Zadna;  // photograph under the pointer or fixed
-    bool FotoZamcena = false;     // VybranaFoto was fixed by a click
-    uint8_t AktSkupina = Zadna;   // group shown, 0-3
-    std::array<QList<int>, 4> Skupiny;  // each group's photographs, ascending
+    uint8_t VybranaFoto = Zadna; // photograph under the pointer or fixed
+    bool FotoZamcena = false; // VybranaFoto was fixed by a click
+    uint8_t AktSkupina = Zadna; // group shown, 0-3
+    std::array<QList<int>, 4> Skupiny; // each group's photographs, ascending
 
     // The beep of a photograph without a recipe; tests may replace it.
     static void (*Pipni)();
@@ -63,10 +63,10 @@ protected:
 
 private:
     void Zpet();
-    QString SvislyText(const QString &text);
+    QString SvislyText(const QString& text);
     void Najed(int Index);
     bool MaVybranou() const;
-    int PoziceNaZasobniku() const;  // 0 when not on the window stack
+    int PoziceNaZasobniku() const; // 0 when not on the window stack
 
     std::unique_ptr<platform::dao::Recordset> rsRecepty;
 };

@@ -38,12 +38,13 @@ namespace {
 // Each picture of the grid in its own colour, so the screen tells which one is up.
 const QColor kPozadi(20, 20, 120);
 const QColor kCela(40, 160, 40);
-const QColor kSkupina[4] = { QColor(200, 200, 0), QColor(0, 200, 200), QColor(200, 0, 200), QColor(120, 60, 0) };
+const QColor kSkupina[4]
+    = { QColor(200, 200, 0), QColor(0, 200, 200), QColor(200, 0, 200), QColor(120, 60, 0) };
 const QColor kVyber(208, 143, 80);
 
 int pipnuti = 0;
 
-QImage Plocha(const QColor &barva)
+QImage Plocha(const QColor& barva)
 {
     QImage img(800, 600, QImage::Format_RGB32);
     img.fill(barva);
@@ -69,13 +70,13 @@ public:
     {
         m_casovac.setInterval(0);
         QObject::connect(&m_casovac, &QTimer::timeout, &m_casovac, [this] {
-            for (Form *okno : loadedForms()) {
-                auto *m = qobject_cast<frmMessage *>(okno);
+            for (Form* okno : loadedForms()) {
+                auto* m = qobject_cast<frmMessage*>(okno);
                 if (!m || !m->isVisible() || m == m_posledni)
                     continue;
                 m_posledni = m;
                 zpravy << m->Label1->caption();
-                CommandButton *b = m->cmdBtn->item(0);
+                CommandButton* b = m->cmdBtn->item(0);
                 QTimer::singleShot(0, b, [b] { QTest::mouseClick(b->widget(), Qt::LeftButton); });
             }
         });
@@ -100,26 +101,29 @@ protected:
         ASSERT_TRUE(Plocha(kCela).save(tmp.filePath(QStringLiteral("d/foto/sitCela.bmp"))));
         for (int g = 0; g < 4; ++g)
             ASSERT_TRUE(Plocha(kSkupina[g]).save(tmp.filePath(QStringLiteral("d/foto/sit%1.bmp").arg(g))));
-        platform::system::setUpMachine(tmp.path(), platform::system::IniFile::parse(QStringLiteral("[Drives]\nD=d\n")),
-                                       {});
+        platform::system::setUpMachine(
+            tmp.path(), platform::system::IniFile::parse(QStringLiteral("[Drives]\nD=d\n")), {});
         basVesk::CestaMedia = QStringLiteral("D:\\");
         basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
         basVesk::Nastaveni = {};
 
         // Every recipe of the grid but 13; one name with blanks.
-        QString sql = QStringLiteral(
-            "CREATE TABLE Recepty (ID INTEGER PRIMARY KEY, Nazev TEXT COLLATE CZECH, DlouhyNazev TEXT COLLATE CZECH, "
-            "Porce INTEGER, Recept TEXT, Uvod TEXT, Prezentace TEXT, Poznamka TEXT, vino TEXT, Vlastni TEXT);");
+        QString sql = QStringLiteral("CREATE TABLE Recepty (ID INTEGER PRIMARY KEY, Nazev TEXT COLLATE "
+                                     "CZECH, DlouhyNazev TEXT COLLATE CZECH, "
+                                     "Porce INTEGER, Recept TEXT, Uvod TEXT, Prezentace TEXT, Poznamka TEXT, "
+                                     "vino TEXT, Vlastni TEXT);");
         for (int id = 1; id <= 50; ++id) {
             if (id == 13)
                 continue;
-            const QString nazev = id == 12 ? QStringLiteral("Pstruh na  másle") : QStringLiteral("Ryba %1").arg(id);
-            sql += QStringLiteral("INSERT INTO Recepty (ID, Nazev, DlouhyNazev, Porce) VALUES (%1, '%2', '%2', 4);")
+            const QString nazev
+                = id == 12 ? QStringLiteral("Pstruh na  másle") : QStringLiteral("Ryba %1").arg(id);
+            sql += QStringLiteral(
+                "INSERT INTO Recepty (ID, Nazev, DlouhyNazev, Porce) VALUES (%1, '%2', '%2', 4);")
                        .arg(id)
                        .arg(nazev);
         }
         const QString cesta = tmp.filePath(QStringLiteral("Vesk.drc"));
-        sqlite3 *raw = nullptr;
+        sqlite3* raw = nullptr;
         ASSERT_EQ(sqlite3_open(QFile::encodeName(cesta).constData(), &raw), SQLITE_OK);
         const bool vytvorena = platform::dao::installCzech(raw)
             && sqlite3_exec(raw, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -129,7 +133,7 @@ protected:
         ASSERT_TRUE(basVesk::Databaze);
 
         platform::mci::setBackendFactory([] { return std::make_unique<platform::mci::FakeBackend>(); });
-        basVesk::Dotazy().ZobrazZpravu = [this](const QString &prompt, int32_t) {
+        basVesk::Dotazy().ZobrazZpravu = [this](const QString& prompt, int32_t) {
             otazky << prompt;
             return 7;
         };
@@ -151,7 +155,7 @@ protected:
         basVesk::ObnovDotazy();
         basVesk::Obrazovky() = {};
         basVesk::ZasobnikOken().Clear();
-        for (Form *f : loadedForms())
+        for (Form* f : loadedForms())
             f->unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         basVesk::Databaze.reset();
@@ -160,13 +164,10 @@ protected:
         frmSit::Pipni = platform::system::beep;
     }
 
-    QWindow *okno() const { return Screen::window()->windowHandle(); }
+    QWindow* okno() const { return Screen::window()->windowHandle(); }
     void najed(QPoint bod) { QTest::mouseMove(okno(), bod); }
     void klikni(QPoint bod) { QTest::mouseClick(okno(), Qt::LeftButton, {}, bod); }
-    void klikniTlacitko(int i)
-    {
-        QTest::mouseClick(sit->imgBtnHlavni->item(i)->widget(), Qt::LeftButton);
-    }
+    void klikniTlacitko(int i) { QTest::mouseClick(sit->imgBtnHlavni->item(i)->widget(), Qt::LeftButton); }
     QColor barva(QPoint bod) const { return QColor(sit->canvas().image().pixel(bod)); }
     // Whether photograph k carries the highlight frame: its brown line lies
     // 2 to 5 pixels outside the photograph's top edge.
@@ -189,11 +190,14 @@ protected:
         return keyCode;
     }
     QString nazev() const { return sit->Label1->caption(); }
-    frmFotoBig *prohlizec() const { return hasDefaultInstance<frmFotoBig>() ? defaultInstance<frmFotoBig>() : nullptr; }
+    frmFotoBig* prohlizec() const
+    {
+        return hasDefaultInstance<frmFotoBig>() ? defaultInstance<frmFotoBig>() : nullptr;
+    }
 
     QTemporaryDir tmp;
-    frmHlavni *hlavni = nullptr;
-    frmSit *sit = nullptr;
+    frmHlavni* hlavni = nullptr;
+    frmSit* sit = nullptr;
     QStringList otazky;
 };
 
@@ -210,8 +214,8 @@ QList<int> Od1Do(int n)
 TEST_F(Sit, LayoutPutsPhotograph50AndTheGroupsInTheTopRowAndTheNameStripRightOfTheGrid)
 {
     struct Row {
-        const char *name;
-        Image *bunka;
+        const char* name;
+        Image* bunka;
         double left, top;
     };
     const Row rows[] = {
@@ -225,7 +229,7 @@ TEST_F(Sit, LayoutPutsPhotograph50AndTheGroupsInTheTopRowAndTheNameStripRightOfT
         { "photo8_row2_left", sit->imgFoto->item(8), 0, 2250 },
         { "photo49_bottom_right", sit->imgFoto->item(49), 9630, 7875 },
     };
-    for (const Row &r : rows) {
+    for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         ASSERT_TRUE(r.bunka);
         EXPECT_DOUBLE_EQ(r.bunka->left(), r.left);
@@ -237,7 +241,7 @@ TEST_F(Sit, LayoutPutsPhotograph50AndTheGroupsInTheTopRowAndTheNameStripRightOfT
     EXPECT_EQ(sit->imgFoto->indexes(), Od1Do(50));
     EXPECT_EQ(viditelne(), Od1Do(50));
     // The top row's columns 2 and 4 hold the buttons, not photographs.
-    for (Control *c : sit->controls()) {
+    for (Control* c : sit->controls()) {
         if (c->name() == QLatin1String("imgFoto") || c->name() == QLatin1String("imgSkupina")) {
             EXPECT_FALSE(c->top() == 0 && (c->left() == 3210 || c->left() == 6420)) << c->index();
         }
@@ -281,11 +285,12 @@ TEST_F(Sit, OpensOverTheMainScreenAndEscGoesBack)
     // Back by the button, after a second opening.
     sit->Zobraz();
     EXPECT_EQ(basVesk::ZasobnikOken().Count(), 2);
-    // Pressed, the button shows a thin border; let go, it goes back.
-    QWidget *zpet = sit->imgBtnHlavni->item(3)->widget();
-    QTest::mousePress(zpet, Qt::LeftButton);
+    // Pressed, the button shows a thin border; let go, it goes back. It
+    // lies inside the name strip, and the click is its own.
+    const QPoint zpet(775, 574);
+    QTest::mousePress(okno(), Qt::LeftButton, {}, zpet);
     EXPECT_EQ(sit->imgBtnHlavni->item(3)->borderStyle(), 1);
-    QTest::mouseRelease(zpet, Qt::LeftButton);
+    QTest::mouseRelease(okno(), Qt::LeftButton, {}, zpet);
     EXPECT_EQ(sit->imgBtnHlavni->item(3)->borderStyle(), 0);
     EXPECT_FALSE(sit->isVisible());
     EXPECT_EQ(basVesk::ZasobnikOken().Horni(), hlavni);
@@ -294,7 +299,7 @@ TEST_F(Sit, OpensOverTheMainScreenAndEscGoesBack)
 TEST_F(Sit, AnswersOnlyEscAltXAndAltF4AndSwallowsEveryOtherKeyWithoutABeep)
 {
     struct Row {
-        const char *name;
+        const char* name;
         int key, shift;
         bool open, asked;
     };
@@ -308,14 +313,15 @@ TEST_F(Sit, AnswersOnlyEscAltXAndAltF4AndSwallowsEveryOtherKeyWithoutABeep)
         { "f1", KeyF1, 0, true, false },
         { "arrow", KeyRight, 0, true, false },
     };
-    for (const Row &r : rows) {
+    for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         otazky.clear();
         pipnuti = 0;
         sit->Zobraz();
         EXPECT_EQ(stisk(r.key, r.shift), 0);
         EXPECT_EQ(sit->isVisible(), r.open);
-        EXPECT_EQ(otazky, r.asked ? QStringList { QStringLiteral("Chcete ukončit program?  ") } : QStringList {});
+        EXPECT_EQ(
+            otazky, r.asked ? QStringList { QStringLiteral("Chcete ukončit program?  ") } : QStringList {});
         EXPECT_EQ(pipnuti, 0);
         if (sit->isVisible())
             stisk(KeyEscape, 0);
@@ -399,7 +405,8 @@ TEST_F(Sit, AGroupShowsItsPictureAndOnlyItsPhotographsAnswer)
 {
     const QList<int> skupiny[4] = {
         { 15, 16, 20, 41, 44 },
-        { 1, 3, 4, 5, 6, 7, 10, 13, 14, 18, 19, 23, 24, 26, 27, 28, 30, 32, 33, 34, 36, 37, 38, 39, 40, 42, 43, 45, 47 },
+        { 1, 3, 4, 5, 6, 7, 10, 13, 14, 18, 19, 23, 24, 26, 27, 28, 30, 32, 33, 34, 36, 37, 38, 39, 40, 42,
+            43, 45, 47 },
         { 2, 5, 8, 9, 11, 12, 13, 17, 19, 21, 22, 25, 29, 31, 35, 36, 37, 39, 46, 48, 49, 50 },
         { 9, 35, 46, 50 },
     };
@@ -444,7 +451,7 @@ TEST_F(Sit, AClickOnTheGroupAlreadyShownChangesNothing)
 TEST_F(Sit, ShowLargeBrowsesTheWholeGridOrOnlyTheGroupFromTheFixedPhotograph)
 {
     struct Row {
-        const char *name;
+        const char* name;
         int skupina; // -1 the whole grid
         int foto;
         QList<int> seznam;
@@ -457,7 +464,7 @@ TEST_F(Sit, ShowLargeBrowsesTheWholeGridOrOnlyTheGroupFromTheFixedPhotograph)
         { "group0_15", 0, 15, { 15, 16, 20, 41, 44 }, 0 },
     };
     sit->Zobraz();
-    for (const Row &r : rows) {
+    for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         if (r.skupina >= 0)
             QTest::mouseClick(sit->imgSkupina->item(r.skupina)->widget(), Qt::LeftButton);
@@ -465,7 +472,7 @@ TEST_F(Sit, ShowLargeBrowsesTheWholeGridOrOnlyTheGroupFromTheFixedPhotograph)
             klikni(kVolnaPlocha);
         klikni(StredFotky(r.foto));
         klikniTlacitko(0);
-        frmFotoBig *f = prohlizec();
+        frmFotoBig* f = prohlizec();
         ASSERT_TRUE(f);
         EXPECT_EQ(f->FotoIds, r.seznam);
         EXPECT_EQ(f->FotoPos, r.pozice);
@@ -481,7 +488,7 @@ TEST_F(Sit, ADoubleClickOnAPhotographOpensItLargeAtOnce)
 {
     sit->Zobraz();
     QTest::mouseDClick(okno(), Qt::LeftButton, {}, StredFotky(33));
-    frmFotoBig *f = prohlizec();
+    frmFotoBig* f = prohlizec();
     ASSERT_TRUE(f);
     ASSERT_FALSE(f->FotoIds.isEmpty());
     EXPECT_EQ(f->FotoIds.at(f->FotoPos), 33);
@@ -497,7 +504,8 @@ TEST_F(Sit, TheButtonsWithoutAFixedPhotographSayOneRecipeMustBeChosen)
         sit->imgBtnHlavni_Click(i);
     }
     EXPECT_EQ(odpovidac.zpravy,
-              (QStringList { QStringLiteral("Jeden recept musí být vybrán"), QStringLiteral("Jeden recept musí být vybrán") }));
+        (QStringList { QStringLiteral("Jeden recept musí být vybrán"),
+            QStringLiteral("Jeden recept musí být vybrán") }));
     EXPECT_FALSE(prohlizec());
     EXPECT_EQ(basVesk::ZasobnikOken().Horni(), sit);
 }
@@ -507,7 +515,7 @@ TEST_F(Sit, TheRecipeButtonOpensTheFixedPhotographsRecipeOverTheGrid)
     sit->Zobraz();
     klikni(StredFotky(27));
     klikniTlacitko(2);
-    frmRecept *r = defaultInstance<frmRecept>();
+    frmRecept* r = defaultInstance<frmRecept>();
     EXPECT_EQ(r->IDReceptu, 27);
     EXPECT_EQ(basVesk::ZasobnikOken().Horni(), r);
     EXPECT_FALSE(sit->FotoZamcena);
