@@ -2,6 +2,8 @@
 // modally at one topic and unloaded when the user closes it.
 #pragma once
 
+#include "navigation/SeznamVypocty.h"
+
 #include <QString>
 
 class frmSeznam;
@@ -16,20 +18,15 @@ void ZobrazNapovedu(const QString &Tema);
 // blue background, topic-sized lines, the text panel, no panel buttons).
 void PostavNapovedu(frmSeznam *f);
 
-// The help list's geometry in the window's pixels, worked out from line 1 as
-// it measures with the widest topic caption in bold 12 pt.
-struct RozvrzeniNapovedy {
-    int X = 0, Y = 0, p = 0;            // line origin and pitch
-    int N = 0;                          // number of lines
-    int SirkaRadky = 0;                 // every line's width
-    int FotoLeft = 0, FotoWidth = 0, FotoHeight = 0;  // side panel (its top stays)
-    int X0 = 0, Y0 = 0, W0 = 0, H0 = 0; // list box
+// Where the help list differs from the list screen: the lines are as wide as
+// the widest topic measured in bold plus their left margin, the panel starts
+// right of them, reaches to half a margin from the window's right edge and
+// down to 8 pixels above the bottom buttons.
+struct PanelNapovedy {
+    int SirkaRadky = 0;
+    int Left = 0, Width = 0, Height = 0;
 };
-
-// lineLeft/Top/Width/Height: line 1 after measuring; oknoSirka/Vyska: the
-// window's inner size; jablkoLeft: the marker's left; fotoTop: the panel's
-// top; tlacitkaTop: the top of the bottom buttons.
-RozvrzeniNapovedy SpoctiNapovedu(int lineLeft, int lineTop, int lineWidth, int lineHeight, int oknoSirka,
-                                 int oknoVyska, int jablkoLeft, int fotoTop, int tlacitkaTop);
+PanelNapovedy SpoctiPanel(const SeznamVypocty::Radky &r, int sirkaTitulku, int sirkaOkna, int horniPanelu,
+                          int horniTlacitek);
 
 }

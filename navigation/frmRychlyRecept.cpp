@@ -1,5 +1,6 @@
 #include "navigation/frmRychlyRecept.h"
 
+#include "navigation/frmSeznam.h"
 #include "platform/forms/scale.h"
 #include "startup/basRamecky.h"
 
@@ -52,15 +53,7 @@ void frmRychlyRecept::onLoad()
 
 void frmRychlyRecept::Zobraz()
 {
-    Form *seznam = nullptr;
-    for (Form *f : loadedForms()) {
-        // The list screen's default instance: the help list is another frmSeznam, but modal.
-        if (f->name() == QLatin1String("frmSeznam") && f->caption() != QLatin1String("Help")) {
-            seznam = f;
-            break;
-        }
-    }
-    show(false, seznam);
+    show(false, hasDefaultInstance<frmSeznam>() ? defaultInstance<frmSeznam>() : nullptr);
 }
 
 void frmRychlyRecept::onActivate()

@@ -93,8 +93,6 @@ public:
     // The selected row's text into the help panel or the quick-recipe panel,
     // or the photograph or wines of the selected recipe.
     void ObnovPanel();
-    // Puts the quick-recipe panel (loading it) 10 pixels left of and above picFoto.
-    void UmistiRychlyRecept();
     void imgBtn_Click(int Index);
     void imgBtn_MouseDown(int Index, int Button, int Shift, double X, double Y);
     void imgBtn_MouseUp(int Index, int Button, int Shift, double X, double Y);

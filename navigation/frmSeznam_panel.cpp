@@ -6,7 +6,6 @@
 #include "navigation/ZobrazNapovedu.h"
 #include "navigation/frmRychlyRecept.h"
 #include "platform/dao/database.h"
-#include "platform/forms/scale.h"
 #include "platform/system/numbers.h"
 #include "recipe/basZobrazRtfVesk.h"
 #include "recipe/frmFotoBig.h"
@@ -113,14 +112,6 @@ void frmSeznam::ObnovPanel()
     } else {
         imgBtn_Click(RezimPanelu);
     }
-}
-
-void frmSeznam::UmistiRychlyRecept()
-{
-    frmRychlyRecept *panel = defaultInstance<frmRychlyRecept>();
-    const double x = canvas().scaleX(picFoto->left() - 10, ScaleMode::Pixels, ScaleMode::Twips);
-    const double y = canvas().scaleY(picFoto->top() - 10, ScaleMode::Pixels, ScaleMode::Twips);
-    panel->move(left() + x, top() + y);
 }
 
 void frmSeznam::imgBtn_Click(int Index)

@@ -407,7 +407,6 @@ TEST_F(Panel, HelpAndQuickRecipeTextsAreDrawnWithoutLeavingLinkLabelsOnTheRecipe
 
     f->setCaption(QStringLiteral("Seznam receptů"));
     Naplnit(QStringLiteral("RychleRecepty"), 2);
-    f->UmistiRychlyRecept();
     defaultInstance<frmRychlyRecept>()->Zobraz();
     f->ObnovPanel();
     EXPECT_GT(tmave(defaultInstance<frmRychlyRecept>()->Picture1->canvas().image()), 50);
@@ -417,13 +416,9 @@ TEST_F(Panel, HelpAndQuickRecipeTextsAreDrawnWithoutLeavingLinkLabelsOnTheRecipe
     basZobrazRtfVesk::NastavStitkyOdkazu(nullptr);
 }
 
-TEST_F(Panel, QuickRecipePanelLiesOverTheSidePanelFramedAndGivesTheFocusBack)
+TEST_F(Panel, QuickRecipePanelIsFramedAndGivesTheFocusBackToTheList)
 {
-    f->move(0, 0);
-    f->UmistiRychlyRecept();
     frmRychlyRecept *r = defaultInstance<frmRychlyRecept>();
-    EXPECT_EQ(r->left(), 350 * 15);
-    EXPECT_EQ(r->top(), 14 * 15);
     EXPECT_EQ(r->width(), 433 * 15);
     EXPECT_EQ(r->height(), 513 * 15);
     EXPECT_EQ(r->Picture1->left(), 120);
@@ -439,33 +434,31 @@ TEST_F(Panel, QuickRecipePanelLiesOverTheSidePanelFramedAndGivesTheFocusBack)
     EXPECT_EQ(Screen::activeForm(), f);
     r->setFocus();
     EXPECT_EQ(Screen::activeForm(), f);
+    EXPECT_TRUE(r->isVisible());
 }
 
-TEST(HelpListGeometry, FollowsTheMeasuredTopicLine)
+TEST(HelpListGeometry, PanelFollowsTheMeasuredTopicLine)
 {
     struct Row {
         const char *name;
-        int width, height;
-        int p, N, sirka, fotoLeft, fotoWidth, W0, H0;
+        int titulek, vyska;
+        int N, sirka, left, width;
     };
     const Row rows[] = {
-        {"a 19-pixel line: pitch 23, 23 lines", 250, 19, 23, 23, 290, 330, 450, 291, 529},
-        {"the designed 21-pixel line: 21 lines", 250, 21, 25, 21, 290, 330, 450, 289, 525},
-        {"a wide topic narrows the panel", 400, 19, 23, 23, 440, 480, 300, 441, 529},
+        {"a 19-pixel line: pitch 23, 23 lines", 250, 19, 23, 290, 330, 450},
+        {"the designed 21-pixel line: 21 lines", 250, 21, 21, 290, 330, 450},
+        {"a wide topic narrows the panel", 400, 19, 23, 440, 480, 300},
     };
-    for (const Row &r : rows) {
-        SCOPED_TRACE(r.name);
-        const basVesk::RozvrzeniNapovedy g = basVesk::SpoctiNapovedu(40, 24, r.width, r.height, 800, 600, 16, 24, 536);
-        EXPECT_EQ(g.p, r.p);
-        EXPECT_EQ(g.N, r.N);
-        EXPECT_EQ(g.SirkaRadky, r.sirka);
-        EXPECT_EQ(g.FotoLeft, r.fotoLeft);
-        EXPECT_EQ(g.FotoWidth, r.fotoWidth);
-        EXPECT_EQ(g.FotoLeft + g.FotoWidth, 780); // 20 from the right edge
-        EXPECT_EQ(g.FotoHeight, 504);
-        EXPECT_EQ(g.X0, 16);
-        EXPECT_EQ(g.W0, r.W0);
-        EXPECT_EQ(g.H0, r.H0);
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const SeznamVypocty::Radky r = SeznamVypocty::RadkyZPrvni(40, 24, row.vyska, 600);
+        const basVesk::PanelNapovedy p = basVesk::SpoctiPanel(r, row.titulek, 800, 24, 536);
+        EXPECT_EQ(r.N, row.N);
+        EXPECT_EQ(p.SirkaRadky, row.sirka);
+        EXPECT_EQ(p.Left, row.left);
+        EXPECT_EQ(p.Width, row.width);
+        EXPECT_EQ(p.Left + p.Width, 780); // 20 from the right edge
+        EXPECT_EQ(p.Height, 504);         // its 8-pixel frame ends just above the buttons at 536
     }
 }
 
