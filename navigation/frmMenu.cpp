@@ -13,9 +13,7 @@
 #include "startup/basSluzby.h"
 #include "startup/basVesk.h"
 
-#if 0
 #include "navigation/ProvedOdkaz.h"
-#endif
 
 using namespace platform::forms;
 
@@ -303,9 +301,7 @@ void frmMenu::lblOdkaz_Click(int Index)
     const std::optional<int16_t> cislo = basMenu::CisloMenu(IdMenu);
     if (!cislo)
         return;
-#if 0
     basVesk::ProvedOdkaz(int16_t(Index), *cislo, kod);
-#endif
 }
 
 void frmMenu::Form_KeyDown(int &KeyCode, int Shift)
@@ -371,9 +367,7 @@ void frmMenu::Form_KeyPress(int &KeyAscii)
     } else if (KeyAscii == KeyReturn) {
         KeyAscii = 0;
         if (Text1->isVisible()) {
-#if 0
             HledejSuroviny();
-#endif
         } else if (vybrano > 0) {
             lblOdkaz_Click(vybrano);
         }

@@ -1,6 +1,8 @@
 // The menu window over a stand-in main screen: building and placing a menu,
 // hover, delay, clicks, keys and closing level by level, judged by what the
 // user sees and hears (the announcements).
+#include "navigation/ProvedOdkaz.h"
+#include "navigation/frmHlavni.h"
 #include "navigation/frmMenu.h"
 #include "navigation/tests/menufixture.h"
 #include "platform/forms/screen.h"
@@ -8,9 +10,12 @@
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
+#include "tests/testpaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -38,6 +43,7 @@ const Radek kRadky[] = {
     { "120", "Hledání dle surovin", "" },
     { "121", "Surovina:", "F" },
     { "122", "Nápověda", "4" },
+    { "400001", "Mimo rozsah", "1," },
 };
 
 bool MaBarvu(const QImage &obraz, QRgb barva)
@@ -66,6 +72,11 @@ protected:
         hlavni->show();
         basVesk::ZasobnikOken().Clear();
         basVesk::ZasobnikOken().Add(hlavni);
+
+        basVesk::Cile().frmSeznamZobraz = [this](const QString &seznam, const QString &tabulka) {
+            seznamy << seznam + u'|' + tabulka;
+        };
+        basVesk::Cile().Beep = [this] { ++pipnuti; };
     }
 
     void TearDown() override
@@ -75,6 +86,9 @@ protected:
         basVesk::ObnovDotazy();
         basVesk::ZasobnikOken().Clear();
         hlavni->unload();
+        if (hasDefaultInstance<frmHlavni>())
+            defaultInstance<frmHlavni>()->unload();
+        basVesk::ObnovCile();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         basVesk::Databaze.reset();
     }
@@ -95,6 +109,8 @@ protected:
 
     MenuFixture data;
     Form *hlavni = nullptr;
+    QStringList seznamy;  // lists the dispatcher opened: "list|table"
+    int pipnuti = 0;
 };
 
 TEST_F(MenuOkno, TopLevelMenuShowsItsTitleAndItemsBesideTheOpener)
@@ -340,13 +356,16 @@ TEST_F(MenuOkno, SearchMenuShowsTheSearchBoxInPlaceOfItsFirstItem)
     EXPECT_GE(m->width(), m->lblNadpis->width() + 360);
     m->widget()->grab().save(QStringLiteral("/tmp/h2/menu12.png"));
 
-    // Letters (X too) type into the box; Enter chooses no item.
+    // Letters (X too) type into the box; Enter searches instead of choosing an item.
     m->setFocus();
     QTest::keyClicks(m->Text1->widget(), QStringLiteral("xa"));
     EXPECT_EQ(m->Text1->text(), "xa");
     Klavesa(m, Qt::Key_Down);
+    EXPECT_EQ(m->vybrano, 2);
     Klavesa(m, Qt::Key_Return);
-    EXPECT_FALSE(m->hasChild);
+    EXPECT_TRUE(seznamy.isEmpty()) << "item 2 is not chosen";
+    ASSERT_TRUE(m->frmPodmenu);
+    EXPECT_EQ(m->frmPodmenu->IdMenu, "0") << "the search ran";
 }
 
 TEST_F(MenuOkno, AltXDeclinedLeavesTheMenusAsTheyWere)
@@ -385,6 +404,105 @@ TEST_F(MenuOkno, ManyItemsMakeColumnsAndATallMenuEndsAtTheScreensBottom)
     const double p = m->lblOdkaz->item(2)->top() - prvni->top();
     EXPECT_EQ(m->height(), prvni->top() + 28 * p + 240);
     EXPECT_EQ(m->top() + m->height(), 9000);
+}
+
+TEST_F(MenuOkno, ActionItemGoesToTheDispatcherWithTheMenusNumber)
+{
+    frmMenu *m = Otevri("5");
+    m->lblOdkaz_Click(1);
+    QPointer<frmMenu> podmenu = m->frmPodmenu;
+    ASSERT_TRUE(podmenu);
+    QTest::mouseClick(podmenu->lblOdkaz->item(1)->widget(), Qt::LeftButton);
+    EXPECT_EQ(seznamy, QStringList { "12,5,|recepty" });
+    EXPECT_FALSE(m->isVisible()) << "the dispatcher hides every menu";
+    EXPECT_FALSE(podmenu && podmenu->isVisible());
+
+    seznamy.clear();
+    frmMenu *velke = newInstance<frmMenu>();
+    velke->Zobraz("40000", 1000, 600, 1500);
+    ASSERT_TRUE(velke->isVisible());
+    velke->lblOdkaz_Click(1);
+    EXPECT_TRUE(seznamy.isEmpty()) << "a menu number beyond 16 bits runs nothing";
+    velke->unload();
+}
+
+TEST_F(MenuOkno, EscOnAHotSpotMenuClosesItThroughTheMainScreen)
+{
+    hlavni->unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    frmHlavni *h = defaultInstance<frmHlavni>();
+    hlavni = new Form(QStringLiteral("nic"));
+    basVesk::ZasobnikOken().Clear();
+    basVesk::ZasobnikOken().Add(h);
+    h->show();
+    h->MenuZobrazeno = true;
+    frmMenu *m = defaultInstance<frmMenu>();
+    m->parent = h;
+    m->Zobraz("5", 1000, 600, 1500);
+    ASSERT_TRUE(m->isVisible());
+
+    hookwt_twin::Recording rec;
+    Klavesa(m, Qt::Key_Escape);
+    EXPECT_FALSE(hasDefaultInstance<frmMenu>());
+    EXPECT_FALSE(h->MenuZobrazeno);
+    EXPECT_EQ(rec.texts(), QStringList { "Zpet " + h->caption() });
+}
+
+TEST_F(MenuOkno, EnterInTheSearchMenuOpensTheResultMenuLeftOfIt)
+{
+    frmMenu *m = Otevri("12", 6000);
+    m->Text1->setText(QStringLiteral("kmín"));
+    Klavesa(m, Qt::Key_Return);
+    ASSERT_TRUE(m->hasChild);
+    frmMenu *vysledky = m->frmPodmenu;
+    ASSERT_TRUE(vysledky && vysledky->isVisible());
+    EXPECT_EQ(vysledky->IdMenu, "0");
+    EXPECT_EQ(vysledky->left(), m->left() - vysledky->width());
+    EXPECT_EQ(vysledky->top(), m->top() + m->Text1->top());
+    ASSERT_EQ(vysledky->lblOdkaz->uBound(), 1);
+    EXPECT_FALSE(vysledky->lblOdkaz->item(1)->isEnabled());
+    EXPECT_EQ(pipnuti, 1);
+
+    // Back in the search menu the last search is selected, ready to be typed over.
+    Klavesa(vysledky, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m->setFocus();
+    EXPECT_TRUE(m->Text1->hasFocus());
+    EXPECT_EQ(m->Text1->selStart(), 0);
+    EXPECT_EQ(m->Text1->selLength(), 4);
+}
+
+// The sample book: every hot spot but 7 has a menu with a title and items.
+TEST_F(MenuOkno, SampleBookHasAMenuForEveryHotSpotButSeven)
+{
+    const QString vzor = QDir(testpaths::appDir()).filePath(QStringLiteral("Vesk.drc"));
+    if (!QFile::exists(vzor))
+        GTEST_SKIP() << "the sample book is built with the whole program";
+    QTemporaryDir kopie;
+    const QString soubor = kopie.filePath(QStringLiteral("Vesk.drc"));
+    ASSERT_TRUE(QFile::copy(vzor, soubor));
+    basVesk::Databaze = platform::dao::Database::open(soubor);
+    ASSERT_TRUE(basVesk::Databaze);
+
+    for (int i = 1; i <= 18; ++i) {
+        SCOPED_TRACE(i);
+        frmMenu *m = Otevri(QString::number(i));
+        if (i == 7) {
+            EXPECT_FALSE(m->isVisible());
+        } else {
+            EXPECT_TRUE(m->isVisible());
+            EXPECT_FALSE(m->caption().trimmed().isEmpty());
+            EXPECT_GE(m->lblOdkaz->uBound(), 1);
+        }
+        if (i == 2) {
+            m->lblOdkaz_Click(1);
+            ASSERT_TRUE(m->frmPodmenu);
+            EXPECT_TRUE(m->frmPodmenu->isVisible());
+            Screen::host()->grab().save(QStringLiteral("/tmp/h2/sample_menu2.png"));
+        }
+        m->unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 }
