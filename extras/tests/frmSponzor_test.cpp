@@ -135,7 +135,6 @@ TEST(SponsorPages, PageThirteenButtonOpensItsTermAndTheSurfaceOnlyDeselects)
     EXPECT_EQ(f->VybranyBtn, 6);
     ASSERT_TRUE(hasDefaultInstance<frmIndex>());
     EXPECT_EQ(defaultInstance<frmIndex>()->lblNadpis->caption(), QStringLiteral("Konzervy"));
-    frmIndex::Zobraz(nullptr);  // closes it; a second opening would be on row 1
     defaultInstance<frmIndex>()->Skryj();
     Vyprazdni();
     ASSERT_EQ(basVesk::ZasobnikOken().Horni(), f);
@@ -171,7 +170,9 @@ TEST(SponsorPages, WhileLoadingThePageIgnoresTheUser)
     f->tmrStart_Timer();
     EXPECT_FALSE(f->Nacitani);
     EXPECT_TRUE(f->isEnabled());
-    Klavesa(f, Qt::Key_Escape);
+    // The page sees the key first, whichever control has the focus.
+    f->optBtn->item(3)->setFocus();
+    QTest::keyClick(f->optBtn->item(3)->widget(), Qt::Key_Escape);
     EXPECT_TRUE(f->isUnloaded());
 }
 
