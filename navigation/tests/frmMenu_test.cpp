@@ -126,6 +126,9 @@ TEST_F(MenuOkno, TopLevelMenuShowsItsTitleAndItemsBesideTheOpener)
     EXPECT_EQ(m->lblOdkaz->item(2)->toolTipText(), QString());
     EXPECT_EQ(m->left(), 1600);
     EXPECT_EQ(m->top(), 1500);
+    // Every item shows the pointing hand the template was given.
+    EXPECT_EQ(m->lblOdkaz->item(3)->mousePointer(), PointerCustom);
+    EXPECT_FALSE(m->lblOdkaz->item(3)->mouseIcon().isNull());
 
     // One column: every label as wide as the widest text, the window 360 wider.
     const double sirka = m->lblOdkaz->item(1)->width();
@@ -466,7 +469,6 @@ TEST_F(MenuOkno, EnterInTheSearchMenuOpensTheResultMenuLeftOfIt)
     // Back in the search menu the last search is selected, ready to be typed over.
     Klavesa(vysledky, Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    m->setFocus();
     EXPECT_TRUE(m->Text1->hasFocus());
     EXPECT_EQ(m->Text1->selStart(), 0);
     EXPECT_EQ(m->Text1->selLength(), 4);
