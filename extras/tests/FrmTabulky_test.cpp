@@ -10,6 +10,8 @@
 #include "platform/dao/database.h"
 
 #include <QImage>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -110,9 +112,16 @@ TEST(ReadingWindow, TabSelectsATermLinkAndSpaceOpensItsPageOverTheText)
     ASSERT_TRUE(t.ok());
     QString vybrano, heslo, titulek, poNavratu, plny;
     int hloubka = 0;
+    Qt::Alignment zarovnaniNadpisu, zarovnaniTextu;
+    QFont pismoNadpisu, pismoTextu;
     Scenar s;
     s << [&](FrmTabulky *f) {
         plny = Box(f)->text();
+        const QTextBlock nadpis = Box(f)->box()->document()->firstBlock();
+        zarovnaniNadpisu = nadpis.blockFormat().alignment();
+        zarovnaniTextu = nadpis.next().blockFormat().alignment();
+        pismoNadpisu = nadpis.begin().fragment().charFormat().font();
+        pismoTextu = nadpis.next().begin().fragment().charFormat().font();
         Klavesa(f, Qt::Key_Tab);
         vybrano = Vybrano(f);
         f->widget()->grab().save(QStringLiteral("/tmp/n7/odkaz.png"));
@@ -131,6 +140,13 @@ TEST(ReadingWindow, TabSelectsATermLinkAndSpaceOpensItsPageOverTheText)
     defaultInstance<FrmTabulky>()->Zobraz(0, kText, QStringLiteral("Omáčka"));
     EXPECT_TRUE(s.dobehl());
     EXPECT_EQ(plny, QStringLiteral("Omáčka\n") + kText);
+    EXPECT_EQ(zarovnaniNadpisu & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_FALSE(zarovnaniTextu & Qt::AlignHCenter);
+    EXPECT_EQ(pismoNadpisu.pointSizeF(), 16);
+    EXPECT_TRUE(pismoNadpisu.bold());
+    EXPECT_TRUE(pismoNadpisu.italic());
+    EXPECT_EQ(pismoTextu.pointSizeF(), 12);
+    EXPECT_FALSE(pismoTextu.bold());
     EXPECT_EQ(vybrano, QStringLiteral("*12jíškou*"));
     EXPECT_EQ(heslo, QStringLiteral("Index *12Jíška\nMouka osmahnutá na tuku."));
     EXPECT_EQ(titulek, QStringLiteral("Zobrazení indexu"));
