@@ -10,7 +10,10 @@
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
 #include "startup/frmMessage.h"
+#include "platform/system/inifile.h"
+#include "platform/system/machine.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
+#include "tests/testpaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -503,6 +506,49 @@ TEST_F(Seznam, Screenshots)
     Klavesa(Qt::Key_Escape);
     f->Zobraz(QStringLiteral("1,2,3,"), QStringLiteral("RychleRecepty"));
     EXPECT_TRUE(Screen::host()->grab().save(QDir::temp().filePath(QStringLiteral("vesk-seznam-rychle.png"))));
+}
+
+// The sample book and disc: a menu's list of recipes with their photographs,
+// and the quick recipes with their texts.
+TEST(SeznamVzorek, ShowsTheSampleListsWithTheirPanels)
+{
+    Screen::host();
+    QTemporaryDir dir;
+    const QString app = testpaths::appDir();
+    ASSERT_TRUE(QFile::copy(app + QStringLiteral("/Vesk.drc"), dir.filePath(QStringLiteral("Vesk.drc"))));
+    basVesk::Databaze = platform::dao::Database::open(dir.filePath(QStringLiteral("Vesk.drc")));
+    ASSERT_TRUE(basVesk::Databaze);
+    platform::system::setUpMachine(app, platform::system::IniFile::parse(QStringLiteral("[Drives]\nD=disc\n")), {});
+    basVesk::CestaMedia = QStringLiteral("D:\\");
+    basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
+    frmDole *dole = new frmDole();
+    dole->load();
+    dole->show();
+    basVesk::ZasobnikOken().Clear();
+    basVesk::ZasobnikOken().Add(dole);
+    PripravSeznam(Picture());
+    frmSeznam *f = defaultInstance<frmSeznam>();
+
+    f->Zobraz(QStringLiteral("23,1,42,34,3,"), QStringLiteral("recepty"));
+    EXPECT_EQ(f->Pocet, 5);
+    EXPECT_EQ(f->lblSeznam->item(2)->caption(), QStringLiteral("Kapr na kmíně"));
+    EXPECT_EQ(f->lblPozice->caption(), QStringLiteral("1 z 5"));
+    EXPECT_TRUE(Screen::host()->grab().save(QDir::temp().filePath(QStringLiteral("vesk-seznam-vzorek.png"))));
+    QTest::keyClick(f->widget(), Qt::Key_Escape);
+
+    f->Zobraz(QStringLiteral("1,2,3,"), QStringLiteral("RychleRecepty"));
+    EXPECT_EQ(f->Pocet, 3);
+    EXPECT_TRUE(Screen::host()->grab().save(QDir::temp().filePath(QStringLiteral("vesk-seznam-vzorek-rychle.png"))));
+    QTest::keyClick(f->widget(), Qt::Key_Escape);
+    EXPECT_EQ(basVesk::ZasobnikOken().Count(), 1);
+
+    basVesk::ZasobnikOken().Clear();
+    for (Form *okno : loadedForms())
+        okno->unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    basVesk::Databaze.reset();
+    basVesk::CestaMedia.clear();
+    platform::system::setUpMachine(QCoreApplication::applicationDirPath());
 }
 
 #include "seznam_test.moc"
