@@ -8,7 +8,6 @@
 #include "platform/forms/keys.h"
 #include "platform/forms/screen.h"
 #include "platform/system/numbers.h"
-#include "recipe/frmRecept.h"
 #include "recipe/sousedni_sluzby.h"
 #include "startup/ZasobnikOken.h"
 #include "startup/basStart.h"
@@ -155,9 +154,7 @@ frmSeznam::frmSeznam() : Form(QStringLiteral("frmSeznam"))
             [this](int i, int b, int s, double x, double y) { imgSipky_MouseUp(i, b, s, x, y); });
     connect(imgSipky, &ControlArrayBase::click, this, [this](int i) { imgSipky_Click(i); });
     connect(Timer2, &Control::timer, this, [this] { Timer2_Timer(); });
-#if 0
     PripojPanel();
-#endif
 }
 
 frmSeznam::~frmSeznam() = default;
@@ -313,11 +310,8 @@ void frmSeznam::lblSeznam_Click(int Index)
         return;
     const int pozice = Prvni + Radek;
     basVesk::ZapisAkci(QString::number(pozice) + nova->caption());
-    if (!KlavesaDrzena || RezimPanelu == 1) {
-#if 0
+    if (!KlavesaDrzena || RezimPanelu == 1)
         ObnovPanel();
-#endif
-    }
     lblPozice->setCaption(QString::number(pozice) + QStringLiteral(" z ") + QString::number(Pocet));
 }
 
@@ -521,24 +515,14 @@ void frmSeznam::Form_KeyPress(int &KeyAscii)
     if (klavesa != KeyReturn)
         return;
     if (FokusTlacitka == 1 || FokusTlacitka == 2) {
-#if 0
         imgBtn_MouseDown(2 - FokusTlacitka, 0, 0, 0, 0);
         imgBtn_Click(2 - FokusTlacitka);
-#endif
     } else if (FokusTlacitka >= 3 && FokusTlacitka <= 7) {
-#if 0
         imgBtnHlavni_Click(FokusTlacitka - 2);
-#endif
     } else if (FokusTlacitka == 0) {
         if (const Label *l = Radka(Radek)) {
-            if (l->isVisible()) {
-#if 0
+            if (l->isVisible())
                 lblSeznam_DblClick(Radek);
-#else
-                if (!JineNezRecepty)
-                    defaultInstance<frmRecept>()->Zobraz(VybranyId);
-#endif
-            }
         } else {
             basVesk::ZobrazZpravu(NeniVybran, 48, false);
         }
