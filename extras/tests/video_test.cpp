@@ -4,12 +4,16 @@
 #include "navigation/frmHlavni.h"
 #include "platform/forms/screen.h"
 #include "platform/mci/control.h"
+#include "platform/mci/videoview.h"
 #include "recipe/sousedni_sluzby.h"
 #include "resources/resources.h"
 #include "startup/ZasobnikOken.h"
 #include "startup/basVesk.h"
+#include "tests/testpaths.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPointer>
@@ -370,4 +374,43 @@ TEST(VideoPlayer, DraggingTheTextTheVideoAreaOrTheButtonStripMovesThePlayer)
         EXPECT_EQ(left, 2970 + 40 * 15);
         EXPECT_EQ(top, 1725 + 25 * 15);
     }
+}
+
+TEST(VideoPlayer, RealPlayerShowsASampleVideoInItsAreaToTheEnd)
+{
+    const QString vzor = QDir(testpaths::appDir()).filePath(QStringLiteral("disc/video/1.AVI"));
+    if (!QFile::exists(vzor))
+        GTEST_SKIP() << "the sample disc is not built";
+    zvuk::Prostredi p;
+    ASSERT_TRUE(p.ok());
+    ASSERT_TRUE(QFile::copy(vzor, QDir(p.disk()).filePath(QStringLiteral("video/1.AVI"))));
+    platform::mci::setBackendFactory({});
+
+    QColor uprostred;
+    QString naKonci;
+    zvuk::Uzivatel u;
+    u.kdyz(
+         [] {
+             if (!bezi())
+                 return false;
+             auto *obraz = prehravac()->Picture1->clientWidget()->findChild<platform::mci::VideoView *>();
+             return (obraz && obraz->isVisible() && !obraz->frame().isNull()) || stav() == u"Přehrávání skončeno";
+         },
+         [&] {
+             const QImage snimek = Screen::host()->grab().toImage();
+             // The middle of the video area, 2970 + 120 + 5790 / 2 twips across.
+             uprostred = snimek.pixelColor(400, 300);
+         })
+        .kdyz([] { return stav() == u"Přehrávání skončeno"; },
+              [&] {
+                  naKonci = stav();
+                  QTest::keyClick(prehravac()->widget(), Qt::Key_Escape);
+              });
+    sousedni::frmVideoZobraz(1);
+
+    ASSERT_TRUE(u.dobehl());
+    EXPECT_TRUE(p.systemoveZpravy.isEmpty());
+    EXPECT_NE(uprostred, QColor(255, 192, 128)) << "a frame of the video covers the video area";
+    EXPECT_EQ(naKonci, u"Přehrávání skončeno");
+    EXPECT_EQ(basVesk::ZasobnikOken().Count(), 1);
 }

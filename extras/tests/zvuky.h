@@ -38,6 +38,8 @@ public:
     explicit Prostredi(const std::vector<Radek> &rows = kNastav);
     ~Prostredi();
     bool ok() const { return m_ok; }
+    // The folder of drive D:, the disc.
+    QString disk() const { return m_dir.filePath(QStringLiteral("d")); }
 
     frmHlavni *hlavni() const;
     platform::mci::MultimediaControl *hudba() const;
