@@ -3,6 +3,7 @@
 // the main screen; the note typed there is stored.
 #include "extras/Registrace.h"
 #include "navigation/Priprava.h"
+#include "printing/Registrace.h"
 #include "platform/forms/screen.h"
 #include "platform/richtext/richtextbox.h"
 #include "recipe/OdkazoveStitky.h"
@@ -276,6 +277,8 @@ TEST_P(PoskozenaData, StartsWalksARecipeAndKeepsTheNote)
     navigation::Registruj();
 
     extras::Registruj();
+
+    printing::Registruj();
     RegistrujRecept();
     RegistrujCileOdkazu();
     const bool start = basVesk::Main();

@@ -2,6 +2,7 @@
 // a private copy of the sample application folder.
 #include "extras/Registrace.h"
 #include "navigation/Priprava.h"
+#include "printing/Registrace.h"
 #include "platform/dao/database.h"
 #include "platform/forms/screen.h"
 #include "platform/richtext/richtextbox.h"
@@ -82,6 +83,7 @@ protected:
         // The program's own registration before it runs.
         navigation::Registruj();
         extras::Registruj();
+        printing::Registruj();
         RegistrujRecept();
         RegistrujCileOdkazu();
         ASSERT_TRUE(basVesk::Main());
