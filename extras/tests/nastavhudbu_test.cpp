@@ -7,7 +7,9 @@
 #include "startup/basVesk.h"
 #include "startup/frmMessage.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -328,4 +330,58 @@ TEST(SoundSettings, AMusicFileThatCannotBeOpenedIsReportedAndTheDialogStillClose
     EXPECT_FALSE(hasDefaultInstance<frmNastavHudbu>());
     EXPECT_FALSE(p.hudbaPrehravac()->isPlaying()) << "after a failed open nothing is played";
     EXPECT_EQ(p.hudbaPrehravac()->calls(), QStringList { "open Hudba.wav" });
+}
+
+TEST(SoundSettings, TabGoesThroughTheBoxesWithTheChoiceAfterTheBackgroundBox)
+{
+    zvuk::Prostredi p;
+    ASSERT_TRUE(p.ok());
+    QStringList poradi;
+    zvuk::Uzivatel u;
+    u.kdyz(otevren, [&] {
+        frmNastavHudbu *d = dialog();
+        box(1)->setFocus();
+        for (int i = 0; i < 8; ++i) {
+            Control *c = Control::fromWidget(QApplication::focusWidget());
+            poradi << (c ? QStringLiteral("%1(%2)").arg(c->name()).arg(c->index()) : QStringLiteral("?"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        klik(d->cmdOkEnd->item(1));
+    });
+    sousedni::frmNastavHudbuZobraz();
+
+    ASSERT_TRUE(u.dobehl());
+    EXPECT_EQ(poradi, (QStringList { "chkNastav(1)", "chkNastav(2)", "opthudba(0)", "opthudba(1)", "chkNastav(3)",
+                                     "chkNastav(4)", "cmdOkEnd(0)", "cmdOkEnd(1)" }));
+}
+
+TEST(SoundSettings, DraggingTheDialogMovesIt)
+{
+    zvuk::Prostredi p;
+    ASSERT_TRUE(p.ok());
+    double left = 0, top = 0;
+    zvuk::Uzivatel u;
+    u.kdyz(otevren, [&] {
+        QWidget *w = dialog()->widget();
+        const auto mys = [w](QEvent::Type typ, QPoint bod, Qt::MouseButtons tlacitka) {
+            QMouseEvent e(typ, bod, w->mapToGlobal(bod), typ == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                          tlacitka, Qt::NoModifier);
+            QApplication::sendEvent(w, &e);
+        };
+        // The free strip between the boxes' column and the right edge.
+        const QPoint bod(266, 100);
+        mys(QEvent::MouseButtonPress, bod, Qt::LeftButton);
+        mys(QEvent::MouseMove, bod, Qt::LeftButton);
+        mys(QEvent::MouseMove, bod + QPoint(-30, 20), Qt::LeftButton);
+        mys(QEvent::MouseButtonRelease, bod + QPoint(-30, 20), Qt::NoButton);
+        mys(QEvent::MouseMove, bod, Qt::NoButton);
+        left = dialog()->left();
+        top = dialog()->top();
+        klik(dialog()->cmdOkEnd->item(1));
+    });
+    sousedni::frmNastavHudbuZobraz();
+
+    ASSERT_TRUE(u.dobehl());
+    EXPECT_NEAR(left, 3952 - 30 * 15, 15);
+    EXPECT_NEAR(top, 2865 + 20 * 15, 15);
 }
