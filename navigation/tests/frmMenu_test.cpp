@@ -466,6 +466,14 @@ TEST_F(MenuOkno, EnterInTheSearchMenuOpensTheResultMenuLeftOfIt)
     EXPECT_FALSE(vysledky->lblOdkaz->item(1)->isEnabled());
     EXPECT_EQ(pipnuti, 1);
 
+    // Its one item, the grey message, cannot be selected from the keyboard either.
+    {
+        hookwt_twin::Recording rec;
+        Klavesa(vysledky, Qt::Key_Down);
+        EXPECT_TRUE(rec.texts().isEmpty());
+        EXPECT_EQ(vysledky->vybrano, -5);
+    }
+
     // Back in the search menu the last search is selected, ready to be typed over.
     Klavesa(vysledky, Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
