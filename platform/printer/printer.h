@@ -1,0 +1,113 @@
+// The printer the program prints on: positions and sizes in twips of the
+// printable area (ScaleLeft and ScaleTop are 0), a current position that
+// printed text moves on, and one current font. The document starts at the
+// first thing drawn and ends with endDoc; a printer that cannot be opened
+// (no printer installed) takes every call and draws nothing.
+#pragma once
+
+#include <QImage>
+#include <QRgb>
+#include <QString>
+
+#include <memory>
+
+class QPainter;
+class QPrinter;
+
+namespace platform::printer {
+
+struct Font {
+    QString name = QStringLiteral("Arial");
+    int charset = 0;
+    double size = 10;   // points
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool operator==(const Font &) const = default;
+};
+
+class Printer
+{
+public:
+    // The system's default printer.
+    Printer();
+    // A printer that writes its documents to the PDF file `pdfFile` (A4).
+    explicit Printer(const QString &pdfFile);
+    ~Printer();
+    Printer(const Printer &) = delete;
+    Printer &operator=(const Printer &) = delete;
+
+    // False once the document could not be opened for drawing.
+    bool isUsable() const { return !m_failed; }
+
+    double scaleLeft() const { return 0; }
+    double scaleTop() const { return 0; }
+    double scaleWidth() const;    // printable width
+    double scaleHeight() const;   // printable height
+    double width() const;         // paper width
+    double height() const;        // paper height
+
+    double currentX() const { return m_x; }
+    double currentY() const { return m_y; }
+    void setCurrentX(double x) { m_x = x; }
+    void setCurrentY(double y) { m_y = y; }
+
+    const Font &font() const { return m_font; }
+    Font &font() { return m_font; }
+    void setFont(const Font &font) { m_font = font; }
+    QRgb foreColor() const { return m_foreColor; }
+    void setForeColor(QRgb color) { m_foreColor = color; }
+    int drawWidth() const { return m_drawWidth; }
+    void setDrawWidth(int pixels) { m_drawWidth = pixels < 1 ? 1 : pixels; }
+
+    // Text with its baseline on currentY (true) instead of its top.
+    bool baselineAlign() const { return m_baseline; }
+    void setBaselineAlign(bool on) { m_baseline = on; }
+
+    // In the current font, twips.
+    double textWidth(const QString &text) const;
+    double textHeight(const QString &text = QStringLiteral("H")) const;
+
+    // Prints text at the current position; without a line end the position
+    // moves right by its width, with one it goes to the left edge one line
+    // (of the current font) lower.
+    void print(const QString &text, bool lineEnd = true);
+    void newLine() { print(QString(), true); }
+    void line(double x1, double y1, double x2, double y2, QRgb color);
+    // Stretched to w x h.
+    void paintPicture(const QImage &picture, double x, double y, double w, double h);
+
+    void newPage();
+    // Ends the document and hands it over; the next drawing starts a new one.
+    void endDoc();
+    // Drops the document being printed.
+    void killDoc();
+
+    // Pages started in the current document (0 before anything was drawn).
+    int pageCount() const { return m_pages; }
+
+private:
+    bool begin();
+    double toDevice(double twips) const;
+    double toTwips(double device) const;
+    QFont qfont() const;
+
+    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QPainter> m_painter;
+    bool m_failed = false;
+    int m_pages = 0;
+    double m_x = 0;
+    double m_y = 0;
+    Font m_font;
+    QRgb m_foreColor = qRgb(0, 0, 0);
+    int m_drawWidth = 1;
+    bool m_baseline = false;
+};
+
+// The program's printer object, created on the default printer at first use.
+Printer &printer();
+// Replaces the program's printer (tests print to a PDF file); null returns
+// to the default printer at the next use.
+void setPrinter(std::unique_ptr<Printer> replacement);
+
+}
