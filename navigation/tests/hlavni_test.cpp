@@ -2,6 +2,7 @@
 #include "navigation/Priprava.h"
 #include "navigation/frmHlavni.h"
 #include "navigation/frmMenu.h"
+#include "navigation/tests/menufixture.h"
 #include "platform/forms/timer.h"
 #include "recipe/sousedni_sluzby.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
@@ -96,6 +97,7 @@ protected:
     void TearDown() override
     {
         sousedni::Registrovane() = {};
+        basVesk::Databaze.reset();
         frmHlavni::Pipni = platform::system::beep;
         basVesk::ObnovDotazy();
         platform::mci::setBackendFactory({});
@@ -379,4 +381,32 @@ TEST_F(Hlavni, MusicStoppedByAnotherScreenStaysStopped)
     hudba->setCommand(QStringLiteral("stop"));
     QCoreApplication::sendPostedEvents(hudba);
     EXPECT_EQ(hudba->modeValue(), 525);
+}
+
+TEST_F(Hlavni, AHotSpotsMenuOpensBesideItsAnimation)
+{
+    MenuFixture data;
+    ASSERT_TRUE(data.ok());
+    for (const char *id : { "10", "11", "180", "181" })
+        ASSERT_TRUE(data.radek(QString::fromLatin1(id), QStringLiteral("Položka"), QStringLiteral("1,")));
+    basVesk::Databaze = data.takeDb();
+    frmHlavni *hlavni = Spust();
+
+    // Hot spot 1 paints its 63-pixel frames at 317, 13: the menu starts right
+    // of them, at 317 x 1.2 + 63 x 15 twips, level with their top.
+    QTest::mouseClick(hlavni->imgClick->item(1)->widget(), Qt::LeftButton);
+    ASSERT_TRUE(hasDefaultInstance<frmMenu>());
+    frmMenu *menu = defaultInstance<frmMenu>();
+    ASSERT_TRUE(menu->isVisible());
+    EXPECT_NEAR(menu->left(), 380.4 + 945, 0.01);
+    EXPECT_NEAR(menu->top(), 11.7, 0.01);
+    QTest::mouseClick(hlavni->imgClick->item(0)->widget(), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(hasDefaultInstance<frmMenu>());
+
+    // Hot spot 18's frames stand too far right: the menu ends where they start.
+    QTest::mouseClick(hlavni->imgClick->item(18)->widget(), Qt::LeftButton);
+    ASSERT_TRUE(hasDefaultInstance<frmMenu>());
+    menu = defaultInstance<frmMenu>();
+    EXPECT_NEAR(menu->left() + menu->width(), 8736 * 1.2, 0.01);
 }
