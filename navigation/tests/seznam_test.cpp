@@ -15,7 +15,9 @@
 #include "tests/hookwt_twin/hookwt_twin.h"
 #include "tests/testpaths.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -297,6 +299,52 @@ TEST_F(Seznam, ReleasingUpOrDownAnnouncesTheSelectedItemAgain)
     Klavesa(Qt::Key_Down);
     EXPECT_EQ(rec.texts(), (QStringList { QStringLiteral("1Recept 1"), QStringLiteral("2Recept 2"),
                                           QStringLiteral("2Recept 2") }));
+}
+
+TEST_F(Seznam, AHeldDownKeyAnnouncesOnlyTheMovesUntilItIsLetGo)
+{
+    f->Zobraz(Ids(1, 22), QStringLiteral("recepty"));
+    hookwt_twin::Recording rec;
+    QWidget *w = f->widget();
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent dolu(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, QString(), i > 0);
+        QApplication::sendEvent(w, &dolu);
+        if (i < 2) {
+            QKeyEvent opakovani(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(w, &opakovani);
+            EXPECT_TRUE(f->KlavesaDrzena);
+        }
+    }
+    QKeyEvent pusteni(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(w, &pusteni);
+    EXPECT_FALSE(f->KlavesaDrzena);
+    EXPECT_EQ(rec.texts(), (QStringList { QStringLiteral("2Recept 2"), QStringLiteral("3Recept 3"),
+                                          QStringLiteral("4Recept 4"), QStringLiteral("4Recept 4") }));
+}
+
+TEST_F(Seznam, EnterPressesTheButtonTheKeyboardIsOn)
+{
+    struct Row {
+        const char *name;
+        int taby;
+        int rezim;        // side panel mode afterwards
+        int hloubka;      // window stack afterwards
+    } rows[] = {
+        { "wines", 1, 1, 2 },
+        { "photograph", 2, 0, 2 },
+        { "back", 5, 0, 1 },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        f->Zobraz(Ids(1, 5), QStringLiteral("recepty"));
+        for (int i = 0; i < row.taby; ++i)
+            Klavesa(Qt::Key_Tab);
+        Klavesa(Qt::Key_Return);
+        EXPECT_EQ(f->RezimPanelu, row.rezim);
+        EXPECT_EQ(basVesk::ZasobnikOken().Count(), row.hloubka);
+        if (basVesk::ZasobnikOken().Count() > 1)
+            Klavesa(Qt::Key_Escape);
+    }
 }
 
 TEST_F(Seznam, ExactlyAPageOfItemsShowsNoArrows)

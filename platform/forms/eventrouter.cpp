@@ -117,6 +117,11 @@ bool EventRouter::handleKey(QWidget *receiver, QKeyEvent *event)
         return true;
     }
     const bool press = event->type() == QEvent::KeyPress;
+    // A held key repeats its key-down only; its key-up comes once, when it is let go.
+    if (!press && event->isAutoRepeat()) {
+        event->accept();
+        return true;
+    }
     const int shift = shiftFromQt(event->modifiers());
     int keyCode = keyCodeFromQt(event->key(), event->modifiers());
     if (keyCode != 0) {
