@@ -199,7 +199,7 @@ TEST_F(HledaniVOkne, ResultMenuOpensLeftOfTheSearchMenuAndIsReplaced)
 // The whole road from the main screen: menu "12", a search, a click on a
 // result; the recipes of that ingredient reach the list screen and every
 // menu is gone afterwards.
-TEST(HledaniZHlavni, DISABLED_ChosenResultListsItsRecipesAndClosesTheMenus)
+TEST(HledaniZHlavni, ChosenResultListsItsRecipesAndClosesTheMenus)
 {
     SurovinyFixture data;
     ASSERT_TRUE(data.ok());
