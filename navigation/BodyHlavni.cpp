@@ -11,11 +11,11 @@ namespace BodyHlavni {
 namespace {
 
 struct Bod {
-    const char *titulek;
-    int left, top, width, height;  // user scale
-    int16_t x, y;                  // frames painted here
-    int snimku, sirka, vyska;      // frames: count, pixels
-    char pismeno;                  // 0: none
+    const char* titulek;
+    int left, top, width, height; // user scale
+    int16_t x, y; // frames painted here
+    int snimku, sirka, vyska; // frames: count, pixels
+    char pismeno; // 0: none
 };
 
 const Bod kBody[PocetBodu] = {
@@ -40,7 +40,10 @@ const Bod kBody[PocetBodu] = {
     { "Vína", 7739, 6033, 2207, 2700, 8736, 6721, 6, 72, 54, 'V' },
 };
 
-bool Platny(int i) { return i >= 0 && i < PocetBodu; }
+bool Platny(int i)
+{
+    return i >= 0 && i < PocetBodu;
+}
 
 int ZPismene(int KeyCode)
 {
@@ -63,7 +66,7 @@ QRect Obdelnik(int i)
 {
     if (!Platny(i))
         return {};
-    const Bod &b = kBody[i];
+    const Bod& b = kBody[i];
     return QRect(b.left, b.top, b.width, b.height);
 }
 
@@ -71,16 +74,16 @@ Pohyb Snimky(int i)
 {
     if (!Platny(i))
         return { 0, 0, 0, QSize() };
-    const Bod &b = kBody[i];
+    const Bod& b = kBody[i];
     return { b.x, b.y, b.snimku, QSize(b.sirka, b.vyska) };
 }
 
-QPoint Stred(const QRectF &misto, double pixeluNaJednotkuX, double pixeluNaJednotkuY)
+QPoint Stred(const QRectF& misto, double pixeluNaJednotkuX, double pixeluNaJednotkuY)
 {
     const double cx = misto.left() + static_cast<long>(roundHalfEven(misto.width())) / 2;
     const double cy = misto.top() + static_cast<long>(roundHalfEven(misto.height())) / 2;
     return QPoint(static_cast<int>(roundHalfEven(cx * pixeluNaJednotkuX)),
-                  static_cast<int>(roundHalfEven(cy * pixeluNaJednotkuY)));
+        static_cast<int>(roundHalfEven(cy * pixeluNaJednotkuY)));
 }
 
 Klavesa Rozeber(int KeyCode, int Shift, int vybrany)

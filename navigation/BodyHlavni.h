@@ -11,7 +11,7 @@
 
 namespace BodyHlavni {
 
-inline constexpr int PocetBodu = 19;  // hot spots 0 to 18
+inline constexpr int PocetBodu = 19; // hot spots 0 to 18
 
 // LoadResString: the title of hot spot id - 100; empty for any other id.
 QString Retezec(int id);
@@ -31,16 +31,16 @@ Pohyb Snimky(int i);
 // The centre a key moves the pointer to, in pixels, of a hot spot placed at
 // `misto` (user units): the width and height rounded to whole units and
 // halved with the remainder dropped, the sums converted and rounded.
-QPoint Stred(const QRectF &misto, double pixeluNaJednotkuX, double pixeluNaJednotkuY);
+QPoint Stred(const QRectF& misto, double pixeluNaJednotkuX, double pixeluNaJednotkuY);
 
 // What a key does on the main screen while no menu is open.
 enum class Akce {
-    Nic,        // Shift, Ctrl or Alt alone
-    Napoveda,   // F1
-    Konec,      // Esc, Alt+X, Alt+F4
-    Vyber,      // the pointer goes to hot spot `cil`
-    Enter,      // click the chosen hot spot
-    Pipnuti,    // a key without meaning, or Enter with nothing chosen
+    Nic, // Shift, Ctrl or Alt alone
+    Napoveda, // F1
+    Konec, // Esc, Alt+X, Alt+F4
+    Vyber, // the pointer goes to hot spot `cil`
+    Enter, // click the chosen hot spot
+    Pipnuti, // a key without meaning, or Enter with nothing chosen
 };
 struct Klavesa {
     Akce akce;

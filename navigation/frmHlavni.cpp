@@ -22,7 +22,8 @@ using basVesk::Nastaveni;
 
 void (*frmHlavni::Pipni)() = platform::system::beep;
 
-frmHlavni::frmHlavni() : Form(QStringLiteral("frmHlavni"))
+frmHlavni::frmHlavni()
+    : Form(QStringLiteral("frmHlavni"))
 {
     setCaption(QStringLiteral("Morivale Vesky - halun pirs"));
     canvas().setBackColor(0x000000);
@@ -34,7 +35,7 @@ frmHlavni::frmHlavni() : Form(QStringLiteral("frmHlavni"))
 
     imgLstPohyb = new ControlArray<ImageList>(this, QStringLiteral("imgLstPohyb"));
     for (int i = 0; i < BodyHlavni::PocetBodu; ++i) {
-        ImageList *snimky = imgLstPohyb->create(i);
+        ImageList* snimky = imgLstPohyb->create(i);
         const BodyHlavni::Pohyb p = BodyHlavni::Snimky(i);
         for (int n = 1; n <= p.snimku; ++n)
             snimky->add(Picture(ObrazkyHlavni::Snimek(n, p.snimku, p.velikost)));
@@ -48,17 +49,19 @@ frmHlavni::frmHlavni() : Form(QStringLiteral("frmHlavni"))
     MMControl1 = new platform::mci::MultimediaControl(this);
     MMControl1->setObjectName(QStringLiteral("MMControl1"));
 
-    connect(this, &Control::keyDown, this, [this](int &k, int shift) { Form_KeyDown(k, shift); });
+    connect(this, &Control::keyDown, this, [this](int& k, int shift) { Form_KeyDown(k, shift); });
     connect(this, &Control::gotFocus, this, [this] { Form_GotFocus(); });
     connect(this, &Control::click, this, [this] { Form_Click(); });
-    connect(this, &Control::mouseMove, this, [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); });
+    connect(this, &Control::mouseMove, this,
+        [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); });
     connect(imgClick, &ControlArrayBase::mouseMove, this,
-            [this](int i, int b, int s, double x, double y) { imgClick_MouseMove(i, b, s, x, y); });
+        [this](int i, int b, int s, double x, double y) { imgClick_MouseMove(i, b, s, x, y); });
     connect(imgClick, &ControlArrayBase::click, this, [this](int i) { imgClick_Click(i); });
     connect(imgClick, &ControlArrayBase::mouseDown, this,
-            [this](int i, int b, int s, double x, double y) { imgClick_MouseDown(i, b, s, x, y); });
+        [this](int i, int b, int s, double x, double y) { imgClick_MouseDown(i, b, s, x, y); });
     connect(TmrPohyby, &Control::timer, this, [this] { TmrPohyby_Timer(); });
-    connect(MMControl1, &platform::mci::MultimediaControl::done, this, [this](int code) { MMControl1_Done(code); });
+    connect(MMControl1, &platform::mci::MultimediaControl::done, this,
+        [this](int code) { MMControl1_Done(code); });
 }
 
 void frmHlavni::Zobraz()
@@ -70,7 +73,8 @@ void frmHlavni::Zobraz()
     NaplnPozice();
     defaultInstance<frmMenu>();
     if (Nastaveni[2]) {
-        MMControl1->setFileName(CestaMedia + (Nastaveni[5] ? QStringLiteral("zvuky\\Vina.WAV") : QStringLiteral("HUDBA.WAV")));
+        MMControl1->setFileName(
+            CestaMedia + (Nastaveni[5] ? QStringLiteral("zvuky\\Vina.WAV") : QStringLiteral("HUDBA.WAV")));
         MMControl1->setNotify(false);
         MMControl1->setCommand(QStringLiteral("open"));
         MMControl1->setNotify(true);
@@ -98,7 +102,7 @@ void frmHlavni::SkryjMenu()
     for (int i : imgClick->indexes())
         imgClick->item(i)->setEnabled(true);
     TmrPohyby->setEnabled(false);
-    Form *horni = basVesk::ZasobnikOken().Horni();
+    Form* horni = basVesk::ZasobnikOken().Horni();
     if (horni && horni->name() == name()) {
         zOrder(0);
         setFocus();
@@ -142,7 +146,7 @@ void frmHlavni::TmrPohyby_Timer()
         canvas().cls();
         return;
     }
-    ImageList *snimky = imgLstPohyb->item(AktPohyb);
+    ImageList* snimky = imgLstPohyb->item(AktPohyb);
     int n = int(platform::system::val(TmrPohyby->tag())) + 1;
     if (n > snimky->count())
         n = 1;
@@ -167,7 +171,7 @@ void frmHlavni::imgClick_Click(int Index)
     setMousePointer(PointerCustom);
     MenuZobrazeno = true;
     canvas().cls();
-    for (Control *c : controls())
+    for (Control* c : controls())
         c->setEnabled(false);
     TmrPohyby->setEnabled(true);
 
@@ -175,12 +179,12 @@ void frmHlavni::imgClick_Click(int Index)
         canvas().scaleX(imgLstPohyb->item(Index)->picture(1).width(), ScaleMode::Himetric, ScaleMode::Twips));
     const float x = float(canvas().scaleX(Pozice[size_t(Index)][0], ScaleMode::User, ScaleMode::Twips));
     const float y = float(canvas().scaleY(Pozice[size_t(Index)][1], ScaleMode::User, ScaleMode::Twips));
-    frmMenu *menu = defaultInstance<frmMenu>();
+    frmMenu* menu = defaultInstance<frmMenu>();
     menu->parent = this;
     menu->Zobraz(QString::number(Index), x, int32_t(posun), y, false);
 }
 
-void frmHlavni::imgClick_MouseDown(int, int, int, double, double) {}
+void frmHlavni::imgClick_MouseDown(int, int, int, double, double) { }
 
 void frmHlavni::Form_Click()
 {
@@ -193,16 +197,16 @@ void frmHlavni::Form_Click()
 
 void frmHlavni::Form_GotFocus()
 {
-    basVesk::Zasobnik &zasobnik = basVesk::ZasobnikOken();
+    basVesk::Zasobnik& zasobnik = basVesk::ZasobnikOken();
     if (zasobnik.Count() > 1) {
-        if (Form *horni = zasobnik.Horni()) {
+        if (Form* horni = zasobnik.Horni()) {
             horni->zOrder(0);
             horni->setFocus();
         }
     }
 }
 
-void frmHlavni::Form_KeyDown(int &KeyCode, int Shift)
+void frmHlavni::Form_KeyDown(int& KeyCode, int Shift)
 {
     if (basVesk::AktivujHorniOkno(name())) {
         KeyCode = 0;
@@ -210,7 +214,7 @@ void frmHlavni::Form_KeyDown(int &KeyCode, int Shift)
     }
     if (MenuZobrazeno) {
         if (hasDefaultInstance<frmMenu>()) {
-            frmMenu *menu = defaultInstance<frmMenu>();
+            frmMenu* menu = defaultInstance<frmMenu>();
             menu->zOrder(0);
             menu->setFocus();
         }
@@ -231,12 +235,12 @@ void frmHlavni::Form_KeyDown(int &KeyCode, int Shift)
         return;
     case BodyHlavni::Akce::Vyber: {
         KeyCode = 0;
-        Image *bod = imgClick->item(k.cil);
+        Image* bod = imgClick->item(k.cil);
         if (!bod)
             return;
         const ScaleSystem s = canvas().scaleSystem();
         const QPoint stred = BodyHlavni::Stred(QRectF(bod->left(), bod->top(), bod->width(), bod->height()),
-                                               1.0 / s.unitsPerPixelX(), 1.0 / s.unitsPerPixelY());
+            1.0 / s.unitsPerPixelX(), 1.0 / s.unitsPerPixelY());
         // The window stands at the screen's origin: its pixels are the screen's.
         Screen::setCursorPos(stred.x(), stred.y());
         basVesk::ZapisAkci(QString::number(k.cil) + bod->toolTipText());

@@ -13,7 +13,7 @@ namespace {
 constexpr int Nic = -5;
 
 struct KlavesaCase {
-    const char *name;
+    const char* name;
     int keyCode, shift, vybrany;
     Akce akce;
     int cil;
@@ -62,13 +62,13 @@ const KlavesaCase kKlavesy[] = {
     { "SpaceBeeps", KeySpace, 0, 3, Akce::Pipnuti, -1 },
 };
 
-class Klavesy : public ::testing::TestWithParam<KlavesaCase> {};
+class Klavesy : public ::testing::TestWithParam<KlavesaCase> { };
 
 }
 
 TEST_P(Klavesy, ChooseTheHotSpot)
 {
-    const KlavesaCase &c = GetParam();
+    const KlavesaCase& c = GetParam();
     const Klavesa k = Rozeber(c.keyCode, c.shift, c.vybrany);
     EXPECT_EQ(k.akce, c.akce);
     if (c.akce == Akce::Vyber || c.akce == Akce::Enter) {
@@ -77,13 +77,13 @@ TEST_P(Klavesy, ChooseTheHotSpot)
 }
 
 INSTANTIATE_TEST_SUITE_P(HlavniObrazovka, Klavesy, ::testing::ValuesIn(kKlavesy),
-                         [](const ::testing::TestParamInfo<KlavesaCase> &i) { return std::string(i.param.name); });
+    [](const ::testing::TestParamInfo<KlavesaCase>& i) { return std::string(i.param.name); });
 
 TEST(BodyHlavni, EveryLetterReachesItsOwnHotSpotAndOnly17HasNone)
 {
-    const char *pismena = "KISDNMEZATFUHLORC";
+    const char* pismena = "KISDNMEZATFUHLORC";
     QList<int> dosazene;
-    for (const char *p = pismena; *p; ++p) {
+    for (const char* p = pismena; *p; ++p) {
         const Klavesa k = Rozeber(*p, 0, 5);
         ASSERT_EQ(k.akce, Akce::Vyber) << *p;
         dosazene << k.cil;
@@ -110,7 +110,11 @@ TEST(BodyHlavni, StringTableHoldsTheTitlesAt100To118Only)
 TEST(BodyHlavni, KeyboardCentreRoundsTheSizeThenDropsTheHalf)
 {
     const double px = 800.0 / 10000, py = 600.0 / 10000;
-    struct Row { const char *name; QRectF misto; QPoint stred; };
+    struct Row {
+        const char* name;
+        QRectF misto;
+        QPoint stred;
+    };
     const Row rows[] = {
         // 8595 + 735 = 9330 -> 746.4; 0 + 736 = 736 -> 44.16
         { "EndHotSpot", QRectF(8595, 0, 1470, 1473), QPoint(746, 44) },
@@ -119,7 +123,7 @@ TEST(BodyHlavni, KeyboardCentreRoundsTheSizeThenDropsTheHalf)
         // a width of 1300.5 rounds to 1300 (halves to even) before halving
         { "HalfWidthRoundsToEven", QRectF(0, 0, 1300.5, 1301.5), QPoint(52, 39) },
     };
-    for (const Row &r : rows) {
+    for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         EXPECT_EQ(Stred(r.misto, px, py), r.stred);
     }

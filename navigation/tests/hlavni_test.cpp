@@ -3,20 +3,20 @@
 #include "navigation/frmHlavni.h"
 #include "navigation/frmMenu.h"
 #include "navigation/tests/menufixture.h"
-#include "platform/forms/timer.h"
-#include "recipe/sousedni_sluzby.h"
-#include "tests/hookwt_twin/hookwt_twin.h"
 #include "platform/forms/screen.h"
+#include "platform/forms/timer.h"
 #include "platform/mci/control.h"
 #include "platform/mci/fakebackend.h"
-#include "platform/system/inifile.h"
 #include "platform/system/desktop.h"
+#include "platform/system/inifile.h"
 #include "platform/system/machine.h"
+#include "recipe/sousedni_sluzby.h"
 #include "startup/Obrazovky.h"
 #include "startup/ZasobnikOken.h"
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
 #include "startup/frmSplash.h"
+#include "tests/hookwt_twin/hookwt_twin.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,8 +25,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-using platform::forms::Form;
 using platform::forms::defaultInstance;
+using platform::forms::Form;
 using platform::forms::hasDefaultInstance;
 
 namespace {
@@ -43,13 +43,13 @@ class Hlavni : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char *f : { "d/Hudba.wav", "d/zvuky/Vina.WAV" }) {
+        for (const char* f : { "d/Hudba.wav", "d/zvuky/Vina.WAV" }) {
             QDir().mkpath(QFileInfo(tmp.filePath(QString::fromUtf8(f))).path());
             QFile file(tmp.filePath(QString::fromUtf8(f)));
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         }
-        platform::system::setUpMachine(tmp.path(), platform::system::IniFile::parse(QStringLiteral("[Drives]\nD=d\n")),
-                                       {});
+        platform::system::setUpMachine(
+            tmp.path(), platform::system::IniFile::parse(QStringLiteral("[Drives]\nD=d\n")), {});
         basVesk::CestaMedia = QStringLiteral("D:\\");
         players.clear();
         platform::mci::setBackendFactory([this] {
@@ -57,7 +57,7 @@ protected:
             players << p.get();
             return p;
         });
-        basVesk::Dotazy().ZobrazZpravu = [this](const QString &prompt, int32_t) {
+        basVesk::Dotazy().ZobrazZpravu = [this](const QString& prompt, int32_t) {
             asked << prompt;
             return 7;
         };
@@ -68,12 +68,12 @@ protected:
         napoveda.clear();
         nastaveni = 0;
         frmHlavni::Pipni = [] { ++pipnuti; };
-        sousedni::Registrovane().ZobrazNapovedu = [this](const QString &tema) { napoveda << tema; };
+        sousedni::Registrovane().ZobrazNapovedu = [this](const QString& tema) { napoveda << tema; };
         sousedni::Registrovane().frmNastavHudbuZobraz = [this] { ++nastaveni; };
     }
 
     // The start's part: the background in the loading screen, the layout, the show.
-    frmHlavni *Spust()
+    frmHlavni* Spust()
     {
         QImage pozadi(800, 600, QImage::Format_RGB32);
         pozadi.fill(kPozadi);
@@ -82,7 +82,7 @@ protected:
         basVesk::Obrazovky().PripravHlavni();
         basVesk::Obrazovky().HlavniZobraz();
         defaultInstance<frmSplash>()->unload();
-        frmHlavni *hlavni = defaultInstance<frmHlavni>();
+        frmHlavni* hlavni = defaultInstance<frmHlavni>();
         hlavni->setFocus();
         return hlavni;
     }
@@ -104,14 +104,14 @@ protected:
         basVesk::Obrazovky() = {};
         basVesk::ZasobnikOken().Clear();
         basVesk::Nastaveni = {};
-        for (Form *f : platform::forms::loadedForms())
+        for (Form* f : platform::forms::loadedForms())
             f->unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         platform::system::setUpMachine(QCoreApplication::applicationDirPath());
     }
 
     QTemporaryDir tmp;
-    QList<platform::mci::FakeBackend *> players;
+    QList<platform::mci::FakeBackend*> players;
     QStringList asked;
     QStringList napoveda;
     int nastaveni = 0;
@@ -128,7 +128,7 @@ TEST_F(Hlavni, ShowsItsBackgroundAsTheFirstWindowOfTheStack)
     basVesk::Obrazovky().PripravHlavni();
     basVesk::Obrazovky().HlavniZobraz();
 
-    frmHlavni *hlavni = defaultInstance<frmHlavni>();
+    frmHlavni* hlavni = defaultInstance<frmHlavni>();
     EXPECT_EQ(basVesk::ZasobnikOken().Count(), 1);
     EXPECT_EQ(basVesk::ZasobnikOken().Item(1), hlavni);
     EXPECT_TRUE(hlavni->isVisible());
@@ -140,27 +140,34 @@ TEST_F(Hlavni, ShowsItsBackgroundAsTheFirstWindowOfTheStack)
 TEST_F(Hlavni, EscAltXAndAltF4AskToEnd)
 {
     basVesk::Obrazovky().HlavniZobraz();
-    frmHlavni *hlavni = defaultInstance<frmHlavni>();
-    struct Row { Qt::Key key; Qt::KeyboardModifiers modifiers; bool asks; };
-    const Row rows[] = {
-        { Qt::Key_Escape, Qt::NoModifier, true }, { Qt::Key_X, Qt::AltModifier, true },
-        { Qt::Key_F4, Qt::AltModifier, true },    { Qt::Key_X, Qt::NoModifier, false },
-        { Qt::Key_F4, Qt::NoModifier, false },    { Qt::Key_Return, Qt::NoModifier, false },
+    frmHlavni* hlavni = defaultInstance<frmHlavni>();
+    struct Row {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool asks;
     };
-    for (const Row &r : rows) {
+    const Row rows[] = {
+        { Qt::Key_Escape, Qt::NoModifier, true },
+        { Qt::Key_X, Qt::AltModifier, true },
+        { Qt::Key_F4, Qt::AltModifier, true },
+        { Qt::Key_X, Qt::NoModifier, false },
+        { Qt::Key_F4, Qt::NoModifier, false },
+        { Qt::Key_Return, Qt::NoModifier, false },
+    };
+    for (const Row& r : rows) {
         SCOPED_TRACE(QKeySequence(r.key | r.modifiers).toString().toStdString());
         asked.clear();
         QTest::keyClick(hlavni->widget(), r.key, r.modifiers);
         EXPECT_EQ(asked, r.asks ? QStringList { "Chcete ukončit program?  " } : QStringList {});
     }
-    EXPECT_FALSE(hlavni->isUnloaded());  // "Ne"
+    EXPECT_FALSE(hlavni->isUnloaded()); // "Ne"
 }
 
 TEST_F(Hlavni, AKeyWithAnotherWindowOnTopGoesToThatWindow)
 {
     basVesk::Obrazovky().HlavniZobraz();
-    frmHlavni *hlavni = defaultInstance<frmHlavni>();
-    Form *recept = new Form(QStringLiteral("frmRecept"));
+    frmHlavni* hlavni = defaultInstance<frmHlavni>();
+    Form* recept = new Form(QStringLiteral("frmRecept"));
     recept->load();
     recept->show();
     basVesk::ZasobnikOken().Add(recept);
@@ -172,16 +179,20 @@ TEST_F(Hlavni, AKeyWithAnotherWindowOnTopGoesToThatWindow)
 
 TEST_F(Hlavni, BackgroundMusicLoops)
 {
-    struct Row { bool on, wine; const char *file; };
-    const Row rows[] = { { true, false, "Hudba.wav" }, { true, true, "Vina.WAV" }, { false, false, nullptr } };
-    for (const Row &r : rows) {
+    struct Row {
+        bool on, wine;
+        const char* file;
+    };
+    const Row rows[]
+        = { { true, false, "Hudba.wav" }, { true, true, "Vina.WAV" }, { false, false, nullptr } };
+    for (const Row& r : rows) {
         SCOPED_TRACE(r.file ? r.file : "off");
         TearDown();
         SetUp();
         basVesk::Nastaveni[2] = r.on;
         basVesk::Nastaveni[5] = r.wine;
         basVesk::Obrazovky().HlavniZobraz();
-        platform::mci::MultimediaControl *hudba = basVesk::Obrazovky().HlavniHudba();
+        platform::mci::MultimediaControl* hudba = basVesk::Obrazovky().HlavniHudba();
         ASSERT_NE(hudba, nullptr);
         ASSERT_EQ(players.size(), 1);
         if (!r.file) {
@@ -201,9 +212,13 @@ TEST_F(Hlavni, BackgroundMusicLoops)
 
 TEST_F(Hlavni, LayoutPlacesNineteenHotSpotsWithTheirTitles)
 {
-    frmHlavni *hlavni = Spust();
+    frmHlavni* hlavni = Spust();
     ASSERT_EQ(hlavni->imgClick->indexes().size(), 19);
-    struct Row { int bod; QRect pixely; const char *tip; };
+    struct Row {
+        int bod;
+        QRect pixely;
+        const char* tip;
+    };
     const Row rows[] = {
         // 8595 + 1470 in the 10000 scale runs just past the right edge
         { 0, QRect(688, 0, 118, 88), "Konec programu" },
@@ -212,12 +227,12 @@ TEST_F(Hlavni, LayoutPlacesNineteenHotSpotsWithTheirTitles)
         { 17, QRect(644, 82, 116, 88), " Časová náročnost " },
         { 18, QRect(619, 362, 177, 162), " Vína " },
     };
-    for (const Row &r : rows) {
+    for (const Row& r : rows) {
         SCOPED_TRACE(r.bod);
-        platform::forms::Image *bod = hlavni->imgClick->item(r.bod);
+        platform::forms::Image* bod = hlavni->imgClick->item(r.bod);
         EXPECT_TRUE(bod->isVisible());
         EXPECT_EQ(bod->toolTipText(), QString::fromUtf8(r.tip));
-        EXPECT_EQ(bod->mousePointer(), platform::forms::PointerCustom);  // the hand
+        EXPECT_EQ(bod->mousePointer(), platform::forms::PointerCustom); // the hand
         EXPECT_FALSE(bod->mouseIcon().isNull());
         const QRect g = bod->widget()->geometry();
         EXPECT_NEAR(g.left(), r.pixely.left(), 1);
@@ -233,13 +248,13 @@ TEST_F(Hlavni, LayoutPlacesNineteenHotSpotsWithTheirTitles)
 
 TEST_F(Hlavni, HoverAnimatesInPlaceUntilThePointerReachesTheFreeSurface)
 {
-    frmHlavni *hlavni = Spust();
-    const QPoint ramecek1(25 + 31, 1 + 29);  // inside hot spot 1's frames at 317, 13
+    frmHlavni* hlavni = Spust();
+    const QPoint ramecek1(25 + 31, 1 + 29); // inside hot spot 1's frames at 317, 13
     Ukaz(1);
     EXPECT_EQ(hlavni->AktPohyb, 1);
     EXPECT_EQ(hlavni->Vybrany, 1);
     EXPECT_TRUE(hlavni->TmrPohyby->isEnabled());
-    EXPECT_EQ(BodObrazovky(ramecek1), kPozadi);  // the first frame comes with the first tick
+    EXPECT_EQ(BodObrazovky(ramecek1), kPozadi); // the first frame comes with the first tick
     QStringList snimky;
     for (int tik = 0; tik < 5; ++tik) {
         hlavni->TmrPohyby_Timer();
@@ -264,7 +279,7 @@ TEST_F(Hlavni, HoverAnimatesInPlaceUntilThePointerReachesTheFreeSurface)
 
 TEST_F(Hlavni, ArrowsVisitEveryHotSpotAndAnnounceIt)
 {
-    frmHlavni *hlavni = Spust();
+    frmHlavni* hlavni = Spust();
     hookwt_twin::Recording rec;
     QStringList ocekavane;
     QList<int> vybrane;
@@ -287,12 +302,16 @@ TEST_F(Hlavni, ArrowsVisitEveryHotSpotAndAnnounceIt)
 TEST_F(Hlavni, KeysChooseByLetterAndEnterClicksTheChosenHotSpot)
 {
     struct Klik {
-        Klik(Qt::Key k, Qt::KeyboardModifiers m = {}) : key(k), modifiers(m) {}
+        Klik(Qt::Key k, Qt::KeyboardModifiers m = {})
+            : key(k)
+            , modifiers(m)
+        {
+        }
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
     };
     struct Row {
-        const char *name;
+        const char* name;
         QList<Klik> keys;
         int vybrany;
         bool asks, settings, menu;
@@ -309,14 +328,14 @@ TEST_F(Hlavni, KeysChooseByLetterAndEnterClicksTheChosenHotSpot)
         { "ShiftTabGoesBack", { { Qt::Key_Backtab, Qt::ShiftModifier } }, 18, false, false, false, 0 },
         { "AltLetterChoosesToo", { { Qt::Key_C, Qt::AltModifier } }, 16, false, false, false, 0 },
         { "KeysWithoutMeaningBeep", { Qt::Key_B, Qt::Key_X, Qt::Key_F4, Qt::Key_Space }, frmHlavni::Zadny,
-          false, false, false, 4 },
+            false, false, false, 4 },
     };
-    for (const Row &r : rows) {
+    for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         TearDown();
         SetUp();
-        frmHlavni *hlavni = Spust();
-        for (const Klik &k : r.keys)
+        frmHlavni* hlavni = Spust();
+        for (const Klik& k : r.keys)
             QTest::keyClick(hlavni->widget(), k.key, k.modifiers);
         EXPECT_EQ(hlavni->Vybrany, r.vybrany);
         EXPECT_EQ(asked.size(), r.asks ? 1 : 0);
@@ -328,7 +347,7 @@ TEST_F(Hlavni, KeysChooseByLetterAndEnterClicksTheChosenHotSpot)
 
 TEST_F(Hlavni, F1OpensTheMainScreensHelpWithoutABeep)
 {
-    frmHlavni *hlavni = Spust();
+    frmHlavni* hlavni = Spust();
     QTest::keyClick(hlavni->widget(), Qt::Key_F1);
     EXPECT_EQ(napoveda, QStringList { "100" });
     EXPECT_EQ(pipnuti, 0);
@@ -336,13 +355,13 @@ TEST_F(Hlavni, F1OpensTheMainScreensHelpWithoutABeep)
 
 TEST_F(Hlavni, AnOpenMenuTakesEveryKeyAndAClickAnywhereClosesIt)
 {
-    frmHlavni *hlavni = Spust();
+    frmHlavni* hlavni = Spust();
     QTest::mouseClick(hlavni->imgClick->item(5)->widget(), Qt::LeftButton);
     ASSERT_TRUE(hlavni->MenuZobrazeno);
     ASSERT_TRUE(hasDefaultInstance<frmMenu>());
     EXPECT_EQ(defaultInstance<frmMenu>()->parent, hlavni);
     EXPECT_EQ(hlavni->AktPohyb, 5);
-    EXPECT_TRUE(hlavni->TmrPohyby->isEnabled());  // the clicked object goes on moving
+    EXPECT_TRUE(hlavni->TmrPohyby->isEnabled()); // the clicked object goes on moving
     EXPECT_EQ(hlavni->mousePointer(), platform::forms::PointerCustom);
     for (int i = 0; i < 19; ++i)
         EXPECT_FALSE(hlavni->imgClick->item(i)->isEnabled()) << i;
@@ -365,7 +384,7 @@ TEST_F(Hlavni, AnOpenMenuTakesEveryKeyAndAClickAnywhereClosesIt)
     EXPECT_FALSE(hasDefaultInstance<frmMenu>());
     EXPECT_TRUE(asked.isEmpty());
     EXPECT_FALSE(hlavni->TmrPohyby->isEnabled());
-    EXPECT_EQ(hlavni->AktPohyb, 5);  // the last frame stays until the free surface
+    EXPECT_EQ(hlavni->AktPohyb, 5); // the last frame stays until the free surface
     EXPECT_EQ(hlavni->mousePointer(), platform::forms::PointerDefault);
     for (int i = 0; i < 19; ++i)
         EXPECT_TRUE(hlavni->imgClick->item(i)->isEnabled()) << i;
@@ -375,7 +394,7 @@ TEST_F(Hlavni, MusicStoppedByAnotherScreenStaysStopped)
 {
     basVesk::Nastaveni[2] = true;
     basVesk::Obrazovky().HlavniZobraz();
-    platform::mci::MultimediaControl *hudba = basVesk::Obrazovky().HlavniHudba();
+    platform::mci::MultimediaControl* hudba = basVesk::Obrazovky().HlavniHudba();
     ASSERT_EQ(hudba->modeValue(), 526);
     hudba->setNotify(false);
     hudba->setCommand(QStringLiteral("stop"));
@@ -387,16 +406,16 @@ TEST_F(Hlavni, AHotSpotsMenuOpensBesideItsAnimation)
 {
     MenuFixture data;
     ASSERT_TRUE(data.ok());
-    for (const char *id : { "10", "11", "180", "181" })
+    for (const char* id : { "10", "11", "180", "181" })
         ASSERT_TRUE(data.radek(QString::fromLatin1(id), QStringLiteral("Položka"), QStringLiteral("1,")));
     basVesk::Databaze = data.takeDb();
-    frmHlavni *hlavni = Spust();
+    frmHlavni* hlavni = Spust();
 
     // Hot spot 1 paints its 63-pixel frames at 317, 13: the menu starts right
     // of them, at 317 x 1.2 + 63 x 15 twips, level with their top.
     QTest::mouseClick(hlavni->imgClick->item(1)->widget(), Qt::LeftButton);
     ASSERT_TRUE(hasDefaultInstance<frmMenu>());
-    frmMenu *menu = defaultInstance<frmMenu>();
+    frmMenu* menu = defaultInstance<frmMenu>();
     ASSERT_TRUE(menu->isVisible());
     EXPECT_NEAR(menu->left(), 380.4 + 945, 0.01);
     EXPECT_NEAR(menu->top(), 11.7, 0.01);
