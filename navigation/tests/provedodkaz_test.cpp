@@ -3,6 +3,11 @@
 // around every action.
 #include "navigation/ProvedOdkaz.h"
 
+#include "navigation/frmHlavni.h"
+#include "navigation/frmMenu.h"
+#include "platform/mci/control.h"
+#include "platform/mci/fakebackend.h"
+
 #include "navigation/tests/surovinyfixture.h"
 #include "platform/forms/form.h"
 #include "platform/forms/guard.h"
@@ -10,7 +15,9 @@
 #include "recipe/sousedni_sluzby.h"
 #include "startup/basVesk.h"
 
+#include <QCoreApplication>
 #include <QPointer>
+#include <QTimer>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -223,6 +230,48 @@ TEST(ProvedOdkaz, MenusHideAndPointerReturnsAroundEveryAction)
         menu->unload();
         podmenu->unload();
     }
+}
+
+// A modal window opened by an action: the menus stay loaded but hidden while
+// it is up and are gone once it has closed.
+TEST(ProvedOdkaz, MenusGoOnlyAfterAModalWindowCloses)
+{
+    SurovinyFixture data;
+    ASSERT_TRUE(data.ok());
+    basVesk::Databaze = data.takeDb();
+    platform::mci::setBackendFactory([] { return std::make_unique<platform::mci::FakeBackend>(); });
+    frmHlavni *hlavni = platform::forms::defaultInstance<frmHlavni>();
+    hlavni->MenuZobrazeno = true;
+    QPointer<frmMenu> menu = platform::forms::defaultInstance<frmMenu>();
+    menu->parent = hlavni;
+    menu->Zobraz(QStringLiteral("12"), 3000, 1000, 1500, false);
+    ASSERT_TRUE(menu->isVisible());
+
+    bool menuBehemNahrano = false;
+    bool menuBehemViditelne = true;
+    sousedni::Registrovane().frmNastavHudbuZobraz = [&] {
+        auto *dialog = platform::forms::newInstance<Form>();
+        QTimer::singleShot(0, dialog, [&, dialog] {
+            menuBehemNahrano = menu && menu->isLoaded() && !menu->isUnloaded();
+            menuBehemViditelne = menu && menu->isVisible();
+            dialog->unload();
+        });
+        dialog->show(true);
+    };
+    basVesk::ProvedOdkaz(1, 7, QString());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_TRUE(menuBehemNahrano);
+    EXPECT_FALSE(menuBehemViditelne);
+    EXPECT_FALSE(menu);
+    EXPECT_EQ(Screen::mousePointer(), 0);
+
+    sousedni::Registrovane() = {};
+    for (Form *f : platform::forms::loadedForms())
+        f->unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    platform::mci::setBackendFactory({});
+    basVesk::Databaze.reset();
 }
 
 }
