@@ -233,7 +233,8 @@ void frmSeznam::Zobraz(QString &seznam, QString &Kde)
     Screen::setMousePointer(PointerDefault);
 
     auto &zasobnik = basVesk::ZasobnikOken();
-    if (Kde == QLatin1String("help")) {
+    // Only the help instance closes by unloading, which is what ends a modal show.
+    if (Kde == QLatin1String("help") && JeNapoveda()) {
         lblSeznam_Click(tema + 1);
         zasobnik.Add(this);
         show(true, zasobnik.Item(zasobnik.Count() - 1));
