@@ -8,6 +8,7 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/controlarray.h"
 #include "platform/forms/form.h"
+#include "platform/forms/frame.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
 #include "platform/forms/progressbar.h"
@@ -19,6 +20,7 @@
 #include <QString>
 #include <QVariant>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class frmPrint : public platform::forms::Form
@@ -29,6 +31,30 @@ public:
     ~frmPrint() override;
 
     // --- dialog and print job ---
+    // For recipes (PKde empty): the dialog of sections, portions (0 shows 4)
+    // and units, modal; returns when it has closed. For "help" or
+    // "rychlerecepty": prints the items at once without showing the window.
+    void Zobraz(const QList<int> &pSeznam, int PPrepocet = 0, bool PZobrKg = false, const QString &PKde = {});
+    // Closes after a job: the print choice too unless recipes were printed.
+    void Skryj();
+    // The print job over SeznamTisku in the table Tabulka.
+    void Command1_Click();
+    void Command2_Click();
+    // The cancel question; "Ano" sets Prerusit.
+    void cmdPrerus_Click();
+    void Chco_Click(int Index);
+    void Form_MouseMove(int Button, int Shift, double X, double Y);
+
+    platform::forms::Frame *Frame1 = nullptr;
+    platform::forms::Label *Label3 = nullptr;             // frames the portions box
+    platform::forms::Label *lblRecept = nullptr;          // name of the item being printed
+    platform::forms::CommandButton *Command1 = nullptr;   // "&Tisk"
+    platform::forms::CommandButton *Command2 = nullptr;   // "&Storno"
+    platform::forms::CommandButton *cmdPrerus = nullptr;  // cancels a running job
+
+    QList<int> SeznamTisku;
+    // Prints the item rsTisk stands on; tests put a recorder in its place.
+    std::function<void()> TiskniPolozku;
     platform::forms::ControlArray<platform::forms::CheckBox> *Chco = nullptr;  // 0-7 sections
     platform::forms::TextBox *Text1 = nullptr;            // portions
     platform::forms::CheckBox *chkZobrKg = nullptr;       // amounts in grams
@@ -85,4 +111,17 @@ public:
     void TiskniOdkazy();
     void TiskniNadpis(QString &text, int16_t &size, bool &underline);
     // --- end of text engine, printed pages, lists and auxiliary recipes ---
+
+    // --- dialog and print job (continued) ---
+protected:
+    void onDeactivate() override;
+    void onUnload(int &cancel) override;
+
+private:
+    void UkazChybuTiskarny();
+
+    bool Tiskne = false;      // between the switch to printing and the end of the job
+    bool Pta = false;         // the cancel question is open
+    int32_t PocatekX = 0;
+    int32_t PocatekY = 0;
 };

@@ -1,0 +1,325 @@
+#include "printing/frmPrint.h"
+
+#include "platform/dao/database.h"
+#include "platform/forms/color.h"
+#include "platform/forms/keys.h"
+#include "platform/forms/screen.h"
+#include "platform/system/numbers.h"
+#include "printing/frmSave.h"
+#include "startup/basRamecky.h"
+#include "startup/basSluzby.h"
+#include "startup/basVesk.h"
+#include "startup/frmMessage.h"
+
+using namespace platform::forms;
+
+namespace {
+
+const QString OtazkaPreruseni = QStringLiteral(" Opravdu chcete ukončit tisk? ");
+const QString SpatnePorce = QStringLiteral("Musí být zadáno celé číslo od 1 do 99!");
+// Without a usable printer the job draws nothing; the user must not take that for a print.
+const QString NeniTiskarna = QStringLiteral("Tiskárnu nelze použít, nic nebylo vytištěno.");
+
+constexpr long Pozadi = rgb(0xFC, 0xDF, 0xA5);
+constexpr long PozadiTlacitek = rgb(0xFF, 0xC8, 0x60);
+constexpr long PozadiRamu = rgb(0xFF, 0xD7, 0x82);
+
+struct Cast {
+    int index;
+    const char *napis;
+    double top, width;
+};
+
+// Top to bottom as the dialog shows them; the index is the section's number.
+const Cast Casti[] = {
+    { 2, "Foto", 240, 1470 },     { 5, "Postup", 675, 1605 }, { 6, "Servis", 1110, 1605 },
+    { 3, "Odkazy", 1545, 1470 },  { 4, "Víno", 1980, 1470 },  { 1, "Nákup", 2415, 1605 },
+    { 0, "Nářadí", 3400, 1470 },  { 7, "Poznámka", 3840, 1605 },
+};
+
+CommandButton *tlacitko(Control *kde, const char *jmeno, const QString &napis, double l, double t)
+{
+    auto *b = new CommandButton(kde, QString::fromLatin1(jmeno));
+    b->move(l, t, 1470, 450);
+    b->setCaption(napis);
+    b->setBackColor(PozadiTlacitek);
+    return b;
+}
+
+ProgressBar *pruh(Control *kde, const char *jmeno, double t)
+{
+    auto *p = new ProgressBar(kde, QString::fromLatin1(jmeno));
+    p->move(240, t, 3855, 375);
+    p->setVisible(false);
+    return p;
+}
+
+}
+
+frmPrint::frmPrint() : Form(QStringLiteral("frmPrint"))
+{
+    setCaption(QStringLiteral("Tisk"));
+    canvas().setBackColor(Pozadi);
+    move(0, 0, 4410, 4785);
+    setKeyPreview(true);
+
+    Command1 = tlacitko(this, "Command1", QStringLiteral("&Tisk"), 2625, 360);
+    Command2 = tlacitko(this, "Command2", QStringLiteral("&Storno"), 2625, 1005);
+
+    Frame1 = new Frame(this, QStringLiteral("Frame1"));
+    Frame1->move(240, 240, 2265, 4335);
+    Frame1->setCaption(QStringLiteral("Výběr částí pro tisk"));
+    Frame1->setBackColor(PozadiRamu);
+
+    Chco = new ControlArray<CheckBox>(Frame1, QStringLiteral("Chco"));
+    for (const Cast &c : Casti) {
+        CheckBox *box = Chco->create(c.index);
+        box->move(240, c.top, c.width, 435);
+        box->setCaption(QString::fromUtf8(c.napis));
+        box->setBackColor(PozadiRamu);
+        box->setValue(1);
+    }
+
+    Label3 = new Label(Frame1, QStringLiteral("Label3"));
+    Label3->move(240, 2850, 1920, 195);
+    Label3->setCaption(QStringLiteral("Přepočítat na            porce"));
+    Label3->setBackColor(PozadiRamu);
+
+    Text1 = new TextBox(Frame1, QStringLiteral("Text1"));
+    Text1->move(1320, 2760, 375, 285);
+    Text1->setMaxLength(2);
+
+    chkZobrKg = new CheckBox(Frame1, QStringLiteral("chkZobrKg"));
+    chkZobrKg->move(480, 3120, 1455, 255);
+    chkZobrKg->setCaption(QStringLiteral("Jednotky v g"));
+    chkZobrKg->setToolTipText(QStringLiteral("Množství přepočítat na gramy nebo na lžíce"));
+    chkZobrKg->setBackColor(PozadiRamu);
+
+    prgSeznam = pruh(this, "prgSeznam", 1200);
+
+    lblRecept = new Label(this, QStringLiteral("lblRecept"));
+    lblRecept->move(240, 840, 3945, 240);
+    lblRecept->setBackColor(Pozadi);
+    lblRecept->setVisible(false);
+
+    Label1 = new Label(this, QStringLiteral("Label1"));
+    Label1->move(240, 2160, 1320, 255);
+    Label1->setCaption(QStringLiteral("Moment prosím ..."));
+    Label1->setBackColor(Pozadi);
+    Label1->setVisible(false);
+
+    prgRecept = pruh(this, "prgRecept", 2400);
+
+    cmdPrerus = tlacitko(this, "cmdPrerus", QStringLiteral("Storno"), 1440, 3360);
+    cmdPrerus->setVisible(false);
+
+    Image1 = new Image(this, QStringLiteral("Image1"));
+    Image1->move(-1200, 3960, 3570, 5655);
+    Image1->setStretch(true);
+    Image1->setVisible(false);
+
+    TiskniPolozku = [this] {
+#if 0  // the printed page lands with the text engine
+        TiskniRecept();
+#endif
+    };
+
+    connect(Command1, &Control::click, this, [this] { Command1_Click(); });
+    connect(Command2, &Control::click, this, [this] { Command2_Click(); });
+    connect(cmdPrerus, &Control::click, this, [this] { cmdPrerus_Click(); });
+    connect(Chco, &ControlArrayBase::click, this, [this](int i) { Chco_Click(i); });
+    const auto tahni = [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); };
+    connect(this, &Control::mouseMove, this, tahni);
+    connect(Frame1, &Control::mouseMove, this, tahni);
+    connect(Label1, &Control::mouseMove, this, tahni);
+    connect(this, &Control::keyPress, this, [this](int &k) {
+        // "&Tisk" is the default button and "&Storno" the cancel button, while they show.
+        if (Tiskne || (k != KeyReturn && k != KeyEscape))
+            return;
+        const bool storno = k == KeyEscape || Command2->hasFocus();
+        k = 0;
+        if (storno)
+            Command2_Click();
+        else
+            Command1_Click();
+    });
+}
+
+frmPrint::~frmPrint() = default;
+
+void frmPrint::Zobraz(const QList<int> &pSeznam, int PPrepocet, bool PZobrKg, const QString &PKde)
+{
+    using namespace basVesk;
+    Text1->setText(PPrepocet == 0 ? QStringLiteral("4") : QString::number(PPrepocet));
+    if (PZobrKg)
+        chkZobrKg->setValue(1);
+    SeznamTisku = pSeznam;
+    Tabulka = PKde;
+    if (!Tabulka.isEmpty()) {
+        Command1_Click();
+        return;
+    }
+
+    Screen::setMousePointer(PointerHourglass);
+    move((SirkaObrazovky - width()) / 2, (VyskaObrazovky - height()) / 2);
+    canvas().setAutoRedraw(true);
+    int32_t x = 0, y = 0, w = 0, h = 0;
+    uint8_t sirka = 0;
+    NakresliRamecek(this, x, y, w, h, sirka);
+    Screen::setMousePointer(PointerDefault);
+    show(true, ZasobnikOken().Item(ZasobnikOken().Count()));
+}
+
+void frmPrint::Command1_Click()
+{
+    using namespace basVesk;
+    if (Tabulka.isEmpty() && Chco->item(1)->value() == 1) {
+        const double porce = platform::system::val(Text1->text());
+        if (porce < 1 || porce > 99) {
+            ZobrazZpravu(SpatnePorce, 48, false);
+            Text1->setFocus();
+            return;
+        }
+    }
+
+    Tiskne = true;
+    Frame1->setVisible(false);
+    Command1->setVisible(false);
+    Command2->setVisible(false);
+    prgRecept->setVisible(true);
+    Label1->setVisible(true);
+    lblRecept->setVisible(true);
+    cmdPrerus->setVisible(true);
+
+    ProgressBar *postup = nullptr;
+    if (!Tabulka.isEmpty()) {
+        if (hasDefaultInstance<frmSave>()) {
+            frmSave *volba = defaultInstance<frmSave>();
+            for (Control *c : volba->controls())
+                c->setVisible(false);
+            postup = volba->ProgressBar1;
+        }
+    } else {
+        Tabulka = QStringLiteral("Recepty");
+        postup = prgSeznam;
+    }
+
+    if (Databaze)
+        rsTisk = Databaze->openRecordset(Tabulka);
+    if (rsTisk && rsTisk->isOpen())
+        rsTisk->setIndex(QStringLiteral("PrimaryKey"));
+
+    const int pocet = int(SeznamTisku.size());
+    if (pocet > 1 && postup) {
+        postup->setVisible(true);
+        postup->setMax(pocet);
+    }
+
+    ZpracujUdalosti();
+    Zahlavi = QStringLiteral("Morivale Vesky");
+    PrvniStrana = 1;
+
+    // A job takes at most 256 items, as many as its counter counts.
+    for (int i = 0; i < pocet && i < 256; ++i) {
+        AktId = SeznamTisku[i];
+        if (!rsTisk || !rsTisk->isOpen() || !rsTisk->seek(QStringLiteral("="), AktId) || rsTisk->noMatch())
+            continue;
+        lblRecept->setCaption(rsTisk->field(QStringLiteral("Nazev")).toString());
+        if (postup)
+            postup->setValue(i);
+        ZpracujUdalosti();
+        if (Prerusit)
+            break;
+        if (TiskniPolozku)
+            TiskniPolozku();
+    }
+
+    if (rsTisk) {
+        rsTisk->close();
+        rsTisk.reset();
+    }
+    Screen::setMousePointer(PointerDefault);
+
+    if (!Prerusit && !Tiskarna().isUsable())
+        UkazChybuTiskarny();
+    if (Prerusit)
+        Tiskarna().killDoc();
+    Tiskarna().endDoc();
+    Tiskne = false;
+    Skryj();
+}
+
+void frmPrint::UkazChybuTiskarny()
+{
+    basVesk::ZobrazZpravu(NeniTiskarna, 48, false);
+}
+
+void frmPrint::Skryj()
+{
+    if (Tabulka.compare(QStringLiteral("recepty"), Qt::CaseInsensitive) != 0 && hasDefaultInstance<frmSave>())
+        defaultInstance<frmSave>()->unload();
+    unload();
+}
+
+void frmPrint::Command2_Click()
+{
+    unload();
+}
+
+void frmPrint::cmdPrerus_Click()
+{
+    Pta = true;
+    Prerusit = basVesk::ZobrazZpravu(OtazkaPreruseni, 52, false) == 6;
+    Pta = false;
+    if (isUnloaded())
+        return;
+    zOrder(0);
+    setFocus();
+}
+
+// Only a running job has something to cancel; the question's own box takes
+// the activation too and must not ask again.
+void frmPrint::onDeactivate()
+{
+    if (Tiskne && !Pta && isVisible())
+        cmdPrerus_Click();
+}
+
+void frmPrint::Chco_Click(int Index)
+{
+    if (Index != 1)
+        return;
+    const bool nakup = Chco->item(1)->value() == 1;
+    Label3->setEnabled(nakup);
+    Text1->setEnabled(nakup);
+}
+
+void frmPrint::Form_MouseMove(int Button, int Shift, double X, double Y)
+{
+    Q_UNUSED(Shift)
+    if (Button == 0) {
+        PocatekX = 0;
+        PocatekY = 0;
+        return;
+    }
+    if (PocatekX == 0)
+        PocatekX = int32_t(platform::system::roundHalfEven(X));
+    if (PocatekY == 0)
+        PocatekY = int32_t(platform::system::roundHalfEven(Y));
+    move(left() + X - PocatekX, top() + Y - PocatekY);
+}
+
+void frmPrint::onUnload(int &cancel)
+{
+    Q_UNUSED(cancel)
+    if (rsTisk) {
+        rsTisk->close();
+        rsTisk.reset();
+    }
+    Frame1->setVisible(true);
+    Command1->setVisible(true);
+    Command2->setVisible(true);
+    prgRecept->setVisible(false);
+    prgRecept->setValue(0);
+    SlovaRadku.clear();
+}
