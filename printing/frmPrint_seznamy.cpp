@@ -1,0 +1,102 @@
+// The printed lists of a recipe: ingredients rescaled to the chosen portions,
+// tools, auxiliary recipes, and the section headings.
+#include "printing/frmPrint.h"
+
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "recipe/suroviny.h"
+#include "recipe/suroviny_data.h"
+#include "startup/basSluzby.h"
+#include "startup/basVesk.h"
+
+using platform::dao::RecordsetOption;
+using platform::dao::RecordsetType;
+using platform::printer::Font;
+
+void frmPrint::TiskniSuroviny(float &koef)
+{
+    if (!basVesk::Databaze)
+        return;
+    auto &p = Tiskarna();
+    const bool gramy = chkZobrKg && chkZobrKg->value() == 1;
+    const auto radky = suroviny::NactiSuroviny(*basVesk::Databaze, AktId.toInt(), gramy);
+    for (const suroviny::Radek &r : suroviny::RadkySeznamu(radky, koef)) {
+        // An alternative stays with its ingredient: no page break before it.
+        if (!r.nahrada && p.currentY() + 400 >= p.scaleHeight())
+            NovaStrana();
+        p.setCurrentX(LevyOkraj);
+        p.print(r.text);
+    }
+}
+
+void frmPrint::TiskniPomucky()
+{
+    if (!basVesk::Databaze)
+        return;
+    auto rs = basVesk::Databaze->openRecordset(
+        QStringLiteral("SELECT Polozka FROM Pomucky, SpojPomucky "
+                       "WHERE ID_Receptu = ? AND ID = ID_Polozky ORDER BY Polozka"),
+        {AktId}, RecordsetType::Dynaset, RecordsetOption::ReadOnly);
+    if (!rs->isOpen() || rs->eof()) {
+        rs->close();
+        return;
+    }
+    QString nadpis = QStringLiteral("Pomůcky: ");
+    int16_t velikost = 0;
+    bool podtrzeni = false;
+    TiskniNadpis(nadpis, velikost, podtrzeni);
+    QString seznam = rs->field(QStringLiteral("Polozka")).toString();
+    for (rs->moveNext(); !rs->eof(); rs->moveNext())
+        seznam += QStringLiteral(", ") + rs->field(QStringLiteral("Polozka")).toString();
+    TiskniText(seznam);
+    rs->close();
+}
+
+void frmPrint::TiskniOdkazy()
+{
+    if (!basVesk::Databaze)
+        return;
+    auto &p = Tiskarna();
+    auto rs = basVesk::Databaze->openRecordset(
+        QStringLiteral("SELECT Polozka, ID, Text FROM SpojOdkazy, Odkazy "
+                       "WHERE Odkazy.ID = SpojOdkazy.ID_Polozky "
+                       "AND SpojOdkazy.ID_Receptu = ? ORDER BY Polozka"),
+        {AktId}, RecordsetType::Dynaset, RecordsetOption::ReadOnly);
+    while (rs->isOpen() && !rs->eof() && !Prerusit) {
+        const QString polozka = rs->field(QStringLiteral("Polozka")).toString();
+        p.newLine();
+        p.newLine();
+        QString nadpis = QStringLiteral("Odkaz: ") + polozka;
+        int16_t velikost = 0;
+        bool podtrzeni = false;
+        TiskniNadpis(nadpis, velikost, podtrzeni);
+        if (Label1)
+            Label1->setCaption(QStringLiteral(" Tisknu odkaz ") + polozka + QStringLiteral(" ... "));
+        basVesk::ZpracujUdalosti();
+        if (Prerusit)
+            break;
+        const QVariant v = rs->field(QStringLiteral("Text"));
+        QString text = v.isNull() ? QString() : v.toString();
+        TiskniRtf(text);
+        rs->moveNext();
+    }
+    rs->close();
+}
+
+void frmPrint::TiskniNadpis(QString &text, int16_t &size, bool &underline)
+{
+    auto &p = Tiskarna();
+    if (size == 0)
+        size = 12;
+    const Font nadpis{QStringLiteral("Arial"), 238, static_cast<double>(size), true, true, underline};
+    p.font() = nadpis;
+    p.print(QStringLiteral(" "));
+    if (p.currentY() + HorniOkraj + 2 * p.textHeight(QStringLiteral("H")) > VyskaStranky) {
+        NovaStrana();
+        p.font() = nadpis;
+    }
+    p.setCurrentX(LevyOkraj);
+    p.print(text);
+    p.print(QStringLiteral(" "));
+    p.font() = Font{QStringLiteral("Times New Roman"), 238, 12, false, true, false};
+}

@@ -1,0 +1,265 @@
+// The printer text engine: stored rich texts and plain strings cut into
+// words, set line by line, justified to the text column with the last line
+// of every paragraph left-aligned.
+#include "printing/frmPrint.h"
+
+#include "platform/richtext/rtfreader.h"
+#include "platform/system/codepage.h"
+#include "platform/system/numbers.h"
+#include "startup/basSluzby.h"
+
+#include <cmath>
+
+using platform::printer::Font;
+using platform::system::roundHalfEven;
+
+namespace {
+
+constexpr int kBufferStart = 50;
+constexpr int kBufferAfterLine = 30;
+constexpr int kBufferGrowth = 20;
+
+const QString kKonecOdstavce = QStringLiteral("endPara");
+
+int Zaokrouhli(double v)
+{
+    return static_cast<int>(roundHalfEven(v));
+}
+
+Font ZeSpec(const platform::richtext::FontSpec &spec, const Font &dosavadni)
+{
+    Font f = dosavadni;
+    // The reader leaves a face or size it was not given empty: the font keeps its own.
+    if (!spec.face.isEmpty()) {
+        f.name = spec.face;
+        f.charset = spec.charset;
+    }
+    if (spec.size > 0)
+        f.size = spec.size;
+    f.bold = spec.bold;
+    f.italic = spec.italic;
+    f.underline = spec.underline;
+    return f;
+}
+
+platform::richtext::FontSpec NaSpec(const Font &f)
+{
+    platform::richtext::FontSpec s;
+    s.face = f.name;
+    s.charset = f.charset;
+    s.size = f.size;
+    s.bold = f.bold;
+    s.italic = f.italic;
+    s.underline = f.underline;
+    return s;
+}
+
+void NovyBuffer(QList<frmPrint::SlovoTisku> &buffer, int posledni)
+{
+    buffer.clear();
+    buffer.resize(posledni + 1);
+}
+
+class CtenarTisku : public platform::richtext::ReadSink
+{
+public:
+    explicit CtenarTisku(frmPrint &f)
+        : m_f(f)
+    {
+    }
+
+    void word(const platform::richtext::Word &w) override
+    {
+        m_f.AktSlovo.Font = ZeSpec(w.style.font, m_f.FontTisku);
+        m_f.FontTisku = m_f.AktSlovo.Font;
+        m_f.AktSlovo.Color = w.style.color;
+        m_f.AktSlovo.Text = w.text;
+        m_f.PoziceVTextu = w.end + 1;
+        m_f.PridejSlovo();
+    }
+
+    void paragraphEnd(int position) override
+    {
+        m_f.PoziceVTextu = position + 1;
+        m_f.AktSlovo.Text = kKonecOdstavce;
+        m_f.PridejSlovo();
+    }
+
+    bool keepReading() override { return !m_f.Prerusit; }
+
+private:
+    frmPrint &m_f;
+};
+
+}
+
+void frmPrint::PrenesFont(const Font &src, Font &dst)
+{
+    dst.name = src.name;
+    dst.charset = src.charset;
+    dst.size = src.size;
+    dst.bold = src.bold;
+    dst.italic = src.italic;
+    dst.underline = src.underline;
+}
+
+void frmPrint::TiskniRtf(QString &text)
+{
+    if (text.isEmpty())
+        return;
+    auto &p = Tiskarna();
+    NovyBuffer(SlovaRadku, kBufferStart);
+    PocetSlov = 0;
+    SirkaRadku = 0;
+    AktSlovo.Text.clear();
+    AktSlovo.Font = FontTisku;
+    p.setBaselineAlign(true);
+    if (prgRecept)
+        prgRecept->setMax(text.size() + 10);
+
+    platform::richtext::ReadOptions o;
+    o.markers = platform::richtext::Markers::Dropped;
+    o.startStyle.font = NaSpec(FontTisku);
+    o.startStyle.color = AktSlovo.Color;
+    o.plain = platform::richtext::plainFont(10);
+    CtenarTisku ctenar(*this);
+    const auto vysledek = platform::richtext::readStoredText(text, o, ctenar);
+    // The style the text left carries over to the next stored text.
+    FontTisku = ZeSpec(vysledek.endStyle.font, FontTisku);
+    AktSlovo.Font = FontTisku;
+    AktSlovo.Color = vysledek.endStyle.color;
+
+    UkonciOdstavec();
+    text.clear();
+    SlovaRadku.clear();
+    PocetSlov = 0;
+    SirkaRadku = 0;
+    AktSlovo.Text.clear();
+    PoziceVTextu = 0;
+}
+
+void frmPrint::TiskniText(QString &text)
+{
+    auto &p = Tiskarna();
+    SirkaRadku = Zaokrouhli(p.currentX());
+    NovyBuffer(SlovaRadku, kBufferStart);
+    PocetSlov = 0;
+    if (!text.isEmpty() && text.back().unicode() > 32)
+        text += u' ';
+
+    AktSlovo.Color = 0;
+    AktSlovo.Font = Font{};
+    PrenesFont(p.font(), AktSlovo.Font);
+    AktSlovo.Text.clear();
+
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const ushort b = c.unicode();
+        if ((b >= '0' && b <= '9') || b >= 65) {
+            AktSlovo.Text += c;
+        } else if (b == 13) {
+            ++i; // the line feed after it
+            PridejSlovo();
+            AktSlovo.Text = QStringLiteral("endpara");
+            PridejSlovo();
+        } else {
+            AktSlovo.Text += c;
+            PridejSlovo();
+        }
+    }
+    UkonciOdstavec();
+    SlovaRadku.clear();
+    PocetSlov = 0;
+    SirkaRadku = 0;
+}
+
+void frmPrint::PridejSlovo()
+{
+    if (AktSlovo.Text.isEmpty())
+        return;
+    if (AktSlovo.Text.compare(kKonecOdstavce, Qt::CaseInsensitive) == 0) {
+        UkonciOdstavec();
+        AktSlovo.Text.clear();
+        return;
+    }
+    auto &p = Tiskarna();
+    PrenesFont(AktSlovo.Font, p.font());
+    const int w = Zaokrouhli(p.textWidth(AktSlovo.Text));
+    if (SirkaRadku + w > SirkaTextu)
+        TiskniRadek();
+    SirkaRadku += w;
+    ++PocetSlov;
+    if (PocetSlov >= SlovaRadku.size())
+        SlovaRadku.resize(PocetSlov + kBufferGrowth + 1);
+    SlovoTisku ulozene;
+    ulozene.Text = AktSlovo.Text;
+    ulozene.Color = AktSlovo.Color;
+    PrenesFont(AktSlovo.Font, ulozene.Font);
+    SlovaRadku[PocetSlov] = ulozene;
+    AktSlovo.Text.clear();
+}
+
+void frmPrint::TiskniRadek()
+{
+    const int n = PocetSlov;
+    if (n <= 1) {
+        UkonciOdstavec();
+        return;
+    }
+    auto &p = Tiskarna();
+    const float gap = static_cast<float>(SirkaTextu - SirkaRadku) / static_cast<float>(n - 1);
+    double x = LevyOkraj;
+    if (p.currentY() + HorniOkraj > VyskaStranky)
+        NovaStrana();
+
+    // Underlined neighbours are joined by underlined blanks across the gap.
+    QString vypln;
+    const int mezera = Zaokrouhli(p.textWidth(QStringLiteral(" ")));
+    if (mezera != 0)
+        vypln = QString(Zaokrouhli(gap) / mezera + 1, u' ');
+
+    for (int i = 1; i < n; ++i) {
+        const SlovoTisku &s = SlovaRadku[i];
+        p.setCurrentX(x);
+        PrenesFont(s.Font, p.font());
+        p.setForeColor(s.Color);
+        const double sirka = p.textWidth(s.Text);
+        p.print(s.Text, false);
+        if (s.Font.underline && SlovaRadku[i + 1].Font.underline)
+            p.print(vypln, false);
+        x = x + gap + Zaokrouhli(sirka);
+    }
+    const SlovoTisku &posledni = SlovaRadku[n];
+    p.setCurrentX(x);
+    PrenesFont(posledni.Font, p.font());
+    p.setForeColor(posledni.Color);
+    p.print(posledni.Text, false);
+
+    p.newLine();
+    if (prgRecept)
+        prgRecept->setValue(PoziceVTextu);
+    NovyBuffer(SlovaRadku, kBufferAfterLine);
+    PocetSlov = 0;
+    SirkaRadku = 0;
+}
+
+void frmPrint::UkonciOdstavec()
+{
+    auto &p = Tiskarna();
+    if (p.currentY() + HorniOkraj > VyskaStranky)
+        NovaStrana();
+    p.setCurrentX(LevyOkraj);
+    for (int i = 1; i <= PocetSlov && i < SlovaRadku.size(); ++i) {
+        const SlovoTisku &s = SlovaRadku[i];
+        PrenesFont(s.Font, p.font());
+        p.setForeColor(s.Color);
+        p.print(s.Text, false);
+    }
+    p.newLine();
+    if (prgRecept)
+        prgRecept->setValue(PoziceVTextu);
+    NovyBuffer(SlovaRadku, kBufferAfterLine);
+    PocetSlov = 0;
+    SirkaRadku = 0;
+    basVesk::ZpracujUdalosti();
+}

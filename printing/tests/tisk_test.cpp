@@ -1,0 +1,352 @@
+// The printed pages, read back from a PDF: titles and headings, rescaled
+// amounts, justified paragraphs and page breaks.
+#include "printing/frmPrint.h"
+
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/printer/printer.h"
+#include "recipe/tests/receptyfixture.h"
+#include "startup/basVesk.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using platform::printer::Printer;
+
+namespace {
+
+const char *const kSuroviny = R"(
+CREATE TABLE Suroviny (ID INTEGER PRIMARY KEY, polozka TEXT COLLATE CZECH);
+INSERT INTO Suroviny VALUES (2, 'Cibule'), (5, 'Hovězí maso'), (6, 'Šalotka'), (7, 'Máslo'), (9, 'Paprika sladká');
+CREATE TABLE Upresneni (ID INTEGER PRIMARY KEY, polozka TEXT COLLATE CZECH);
+INSERT INTO Upresneni VALUES (3, 'nadrobno');
+CREATE TABLE Jednotky (ID INTEGER PRIMARY KEY, polozka TEXT COLLATE CZECH);
+INSERT INTO Jednotky VALUES (1, 'g'), (2, ' ks '), (3, 'lžička'), (4, 'lžíce');
+CREATE TABLE Help (ID INTEGER PRIMARY KEY, Nazev TEXT COLLATE CZECH, Recept TEXT);
+)";
+
+QString Ulozeny(const QString &telo)
+{
+    return QStringLiteral("{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1029{\\fonttbl{\\f0\\froman\\fcharset238"
+                          "{\\*\\fname Times New Roman;}Times New Roman CE;}{\\f1\\fswiss\\fcharset238"
+                          "{\\*\\fname Arial;}Arial CE;}}\r\n"
+                          "{\\colortbl\\red0\\green0\\blue0;\\red255\\green0\\blue0;}\r\n")
+        + telo + QStringLiteral("\r\n}");
+}
+
+QString Odstavec(int slov)
+{
+    QString t;
+    for (int i = 1; i <= slov; ++i)
+        t += QStringLiteral("slovo%1 ").arg(i);
+    return t;
+}
+
+struct Slovo {
+    QString text;
+    double x1, y1, x2; // twips of the printable area
+    int strana;
+};
+
+class Tisk : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(db.ok());
+        for (const QString &prikaz : QString::fromUtf8(kSuroviny).split(u';', Qt::SkipEmptyParts)) {
+            if (!prikaz.trimmed().isEmpty()) {
+                ASSERT_TRUE(db.exec(prikaz)) << qPrintable(prikaz);
+            }
+        }
+        basVesk::Databaze = db.takeDb();
+        pdf = dir.filePath(QStringLiteral("tisk.pdf"));
+        platform::printer::setPrinter(std::make_unique<Printer>(pdf));
+        f = std::make_unique<frmPrint>();
+        f->Zahlavi = QStringLiteral("Morivale Vesky");
+        f->PrvniStrana = 1;
+        f->Tabulka = QStringLiteral("Recepty");
+        if (f->Text1)
+            f->Text1->setText(QStringLiteral("4"));
+    }
+
+    void TearDown() override
+    {
+        f->rsTisk.reset();
+        f.reset();
+        platform::printer::setPrinter(nullptr);
+        basVesk::Databaze.reset();
+    }
+
+    void Vytiskni(const QString &tabulka, int id)
+    {
+        f->Tabulka = tabulka;
+        f->rsTisk = basVesk::Databaze->openRecordset(tabulka, platform::dao::RecordsetType::Table);
+        ASSERT_TRUE(f->rsTisk->setIndex(QStringLiteral("PrimaryKey")));
+        ASSERT_TRUE(f->rsTisk->seek(QStringLiteral("="), id));
+        f->AktId = id;
+        f->TiskniRecept();
+    }
+
+    // A page prepared by hand for the engine alone.
+    void Stranka(int levy, int sirka, int vyska)
+    {
+        f->LevyOkraj = levy;
+        f->SirkaTextu = sirka;
+        f->HorniOkraj = 1200;
+        f->VyskaStranky = vyska;
+        f->NovaStrana();
+        f->PrvniStrana = 2;
+    }
+
+    QString Text()
+    {
+        platform::printer::printer().endDoc();
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        p.waitForFinished(-1);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+    QList<Slovo> Slova()
+    {
+        platform::printer::printer().endDoc();
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        p.waitForFinished(-1);
+        const QString html = QString::fromUtf8(p.readAllStandardOutput());
+        static const QRegularExpression re(QStringLiteral(
+            R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"));
+        QList<Slovo> slova;
+        int strana = 0;
+        // PDF points from the sheet's corner; the printable area starts 360 twips in.
+        const auto twipy = [](const QString &pt) { return pt.toDouble() * 20 - 360; };
+        for (auto it = re.globalMatch(html); it.hasNext();) {
+            const auto m = it.next();
+            if (m.captured(0).startsWith(QLatin1String("<page"))) {
+                ++strana;
+                continue;
+            }
+            slova.append({m.captured(4), twipy(m.captured(1)), twipy(m.captured(2)), twipy(m.captured(3)), strana});
+        }
+        return slova;
+    }
+
+    ReceptyFixture db;
+    QTemporaryDir dir;
+    QString pdf;
+    std::unique_ptr<frmPrint> f;
+};
+
+}
+
+TEST_F(Tisk, ARecipeWithEverySectionPrintsItsHeadingsListsAndTexts)
+{
+    ASSERT_TRUE(basVesk::Databaze->execute(QStringLiteral("UPDATE Recepty SET Vlastni = ? WHERE ID = 1"),
+                                           {Ulozeny(QStringLiteral("\\pard\\plain\\f0\\fs24 Moje pozn\\'e1mka.\\par"))}));
+    f->Text1->setText(QStringLiteral("6"));
+    f->chkZobrKg->setValue(1);
+    Vytiskni(QStringLiteral("Recepty"), ReceptyFixture::S_Vsim);
+    const QString t = Text();
+
+    EXPECT_TRUE(t.contains(QStringLiteral("CD talvirna - Morivale Vesky")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Segedínský guláš")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Porce: 6")));
+    // 500 g for 4 portions printed for 6; an ingredient without unit or amount keeps its name.
+    EXPECT_TRUE(t.contains(QStringLiteral("Hovězí maso (g): 750")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Cibule - nadrobno ( ks )")) == false);
+    EXPECT_TRUE(t.contains(QStringLiteral("Cibule - nadrobno (ks): 0,8")));
+    EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("\\n\\s*- nebo Šalotka"))));
+    EXPECT_TRUE(t.contains(QStringLiteral("Paprika sladká: 30")));
+    // Links print as their plain text.
+    EXPECT_TRUE(t.contains(QStringLiteral("Nakrájíme cibuli a maso (foto), jak ukazuje video.")));
+    EXPECT_FALSE(t.contains(u'*'));
+    EXPECT_FALSE(t.contains(u'#'));
+    EXPECT_TRUE(t.contains(QStringLiteral("Úvod s paprikou.")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Na talíř.")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Frankovka, viz víno.")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Vlastní poznámka:")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Moje poznámka.")));
+    // Tools in Czech order, one paragraph.
+    EXPECT_TRUE(t.contains(QStringLiteral("Pomůcky:")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Cedník, Hrnec, Chňapka, Sítko, Šlehač")));
+    // Auxiliary recipes by title, each with its heading and text.
+    const QStringList odkazy{QStringLiteral("Odkaz: Bešamel"), QStringLiteral("Odkaz: Čirý vývar"),
+                             QStringLiteral("Odkaz: Demi-glace"), QStringLiteral("Odkaz: Žampionová omáčka")};
+    qsizetype kde = 0;
+    for (const QString &o : odkazy) {
+        const qsizetype dalsi = t.indexOf(o, kde);
+        EXPECT_GT(dalsi, kde) << qPrintable(o);
+        kde = std::max(kde, dalsi);
+    }
+    EXPECT_TRUE(t.contains(QStringLiteral("Omáčka s houbami.")));
+    // The sections come in the printed order: list, procedure, wine, note, tools, auxiliary recipes.
+    EXPECT_LT(t.indexOf(QStringLiteral("Porce: 6")), t.indexOf(QStringLiteral("Úvod s paprikou")));
+    EXPECT_LT(t.indexOf(QStringLiteral("Frankovka")), t.indexOf(QStringLiteral("Vlastní poznámka")));
+    EXPECT_LT(t.indexOf(QStringLiteral("Vlastní poznámka")), t.indexOf(QStringLiteral("Pomůcky:")));
+    EXPECT_LT(t.indexOf(QStringLiteral("Šlehač")), t.indexOf(QStringLiteral("Odkaz: Bešamel")));
+}
+
+TEST_F(Tisk, SpoonsAndSectionChoicesShapeTheRecipePage)
+{
+    // Only the shopping list, in spoons for 2 portions (half the recipe).
+    for (int i = 0; i < 8; ++i)
+        f->Chco->item(i)->setValue(i == 1 ? 1 : 0);
+    f->chkZobrKg->setValue(0);
+    f->Text1->setText(QStringLiteral("2"));
+    Vytiskni(QStringLiteral("Recepty"), ReceptyFixture::S_Vsim);
+    const QString t = Text();
+    EXPECT_TRUE(t.contains(QStringLiteral("Porce: 2")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Cibule - nadrobno (lžíce): 1")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Paprika sladká (lžička): 0,8")));
+    // No spoon amount for the meat: its name only.
+    EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("Hovězí maso\\s*\\n"))));
+    EXPECT_FALSE(t.contains(QStringLiteral("Nakrájíme")));
+    EXPECT_FALSE(t.contains(QStringLiteral("Pomůcky")));
+    EXPECT_FALSE(t.contains(QStringLiteral("Odkaz:")));
+}
+
+TEST_F(Tisk, AHelpTopicPrintsItsTitleAndTextOnly)
+{
+    ASSERT_TRUE(basVesk::Databaze->execute(QStringLiteral("INSERT INTO Help VALUES (7, ?, ?)"),
+                                           {QStringLiteral("Jak tisknout"),
+                                            Ulozeny(QStringLiteral("\\pard\\plain\\f0\\fs24 Zvolte recepty.\\par"))}));
+    Vytiskni(QStringLiteral("Help"), 7);
+    const QString t = Text();
+    EXPECT_TRUE(t.contains(QStringLiteral("Jak tisknout")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Zvolte recepty.")));
+    EXPECT_FALSE(t.contains(QStringLiteral("Porce")));
+    EXPECT_FALSE(t.contains(QStringLiteral("Pomůcky")));
+}
+
+TEST_F(Tisk, ABlankPersonalNotePrintsNoHeading)
+{
+    for (const QVariant &pozn : {QVariant(), QVariant(Ulozeny(QStringLiteral("\\pard\\plain\\f0\\fs24    \\par")))}) {
+        ASSERT_TRUE(basVesk::Databaze->execute(QStringLiteral("UPDATE Recepty SET Vlastni = ? WHERE ID = 2"), {pozn}));
+        platform::printer::setPrinter(std::make_unique<Printer>(pdf));
+        Vytiskni(QStringLiteral("Recepty"), ReceptyFixture::Bez_Niceho);
+        const QString t = Text();
+        EXPECT_TRUE(t.contains(QStringLiteral("Chléb s máslem")));
+        EXPECT_FALSE(t.contains(QStringLiteral("Vlastní poznámka")));
+        EXPECT_FALSE(t.contains(QStringLiteral("Pomůcky")));
+    }
+}
+
+TEST_F(Tisk, FullLinesAreJustifiedToTheColumnAndTheLastLineIsNot)
+{
+    Stranka(1000, 6000, 16838);
+    QString text = Ulozeny(QStringLiteral("\\pard\\plain\\f0\\fs24 ") + Odstavec(60) + QStringLiteral("\\par"));
+    f->TiskniRtf(text);
+    EXPECT_TRUE(text.isEmpty());
+    EXPECT_EQ(f->PoziceVTextu, 0);
+    EXPECT_EQ(f->PocetSlov, 0);
+
+    QMap<int, QList<Slovo>> radky;
+    for (const Slovo &s : Slova())
+        if (s.text.startsWith(QLatin1String("slovo")))
+            radky[qRound(s.y1)].append(s);
+    ASSERT_GE(radky.size(), 4);
+    const auto posledni = radky.lastKey();
+    int slov = 0;
+    for (auto it = radky.cbegin(); it != radky.cend(); ++it) {
+        const QList<Slovo> &r = it.value();
+        slov += r.size();
+        EXPECT_NEAR(r.first().x1, 1000, 30);
+        if (it.key() != posledni) {
+            // Ends, with its trailing blank, at the column's right edge.
+            EXPECT_GT(r.last().x2, 7000 - 120) << qPrintable(r.last().text);
+            EXPECT_LE(r.last().x2, 7000 + 20) << qPrintable(r.last().text);
+        } else {
+            EXPECT_LT(r.last().x2, 7000 - 500);
+        }
+    }
+    EXPECT_EQ(slov, 60);
+}
+
+TEST_F(Tisk, StoredTextsPrintTheirCharactersWithoutMarkersOrBraces)
+{
+    Stranka(1000, 9000, 16838);
+    const struct {
+        const char *telo;
+        const char *tiskne;
+    } pripady[] = {
+        {"\\pard\\plain\\f2\\fs20 Ahoj\\par }", "Ahoj"},
+        {"\\pard\\plain *12chl\\'e9b*5 kus\\'f9\\par", "chléb kusů"},
+        {"\\pard\\plain p\\'f8edkrm\\par", "předkrm"},
+        {"\\pard\\plain \\f1\\b\\cf1 Tu\\'e8n\\'e9 \\b0\\i kurz\\'edva\\par", "Tučné kurzíva"},
+    };
+    for (const auto &p : pripady) {
+        QString text = Ulozeny(QString::fromUtf8(p.telo));
+        f->TiskniRtf(text);
+    }
+    const QString t = Text();
+    for (const auto &p : pripady)
+        EXPECT_TRUE(t.contains(QString::fromUtf8(p.tiskne))) << p.tiskne;
+    EXPECT_FALSE(t.contains(u'}'));
+    EXPECT_FALSE(t.contains(u'*'));
+}
+
+TEST_F(Tisk, PlainStringsEndWithABlankAndEmptyOnesPrintOneLine)
+{
+    Stranka(1000, 9000, 16838);
+    auto &p = platform::printer::printer();
+    QString text = QStringLiteral("Nůž, prkénko");
+    const double y = p.currentY();
+    f->TiskniText(text);
+    EXPECT_EQ(text, QStringLiteral("Nůž, prkénko "));
+    const double radek = p.currentY() - y;
+    EXPECT_GT(radek, 0);
+    QString prazdny;
+    f->TiskniText(prazdny);
+    EXPECT_NEAR(p.currentY() - y, 2 * radek, 1);
+    EXPECT_TRUE(Text().contains(QStringLiteral("Nůž, prkénko")));
+}
+
+TEST_F(Tisk, LongTextsAndListsBreakOntoNewPagesWithTheirHeader)
+{
+    Stranka(1000, 5000, 16838);
+    QString text = Ulozeny(QStringLiteral("\\pard\\plain\\f0\\fs24 ") + Odstavec(600) + QStringLiteral("\\par"));
+    f->TiskniRtf(text);
+    const QList<Slovo> slova = Slova();
+    ASSERT_FALSE(slova.isEmpty());
+    const int stran = slova.last().strana;
+    EXPECT_GE(stran, 2);
+    int hlavicek = 0;
+    for (const Slovo &s : slova) {
+        if (s.text == QLatin1String("talvirna"))
+            ++hlavicek;
+        // Nothing of the text runs into the bottom margin.
+        if (s.text.startsWith(QLatin1String("slovo"))) {
+            EXPECT_LT(s.y1, 16838 - 1200 + 400);
+        }
+    }
+    EXPECT_EQ(hlavicek, stran);
+    EXPECT_EQ(slova.last().text, QStringLiteral("slovo600"));
+}
+
+TEST_F(Tisk, AHeadingNearTheBottomGoesToTheNextPageAndSizeZeroReadsTwelve)
+{
+    Stranka(1000, 9000, 16838);
+    auto &p = platform::printer::printer();
+    p.setCurrentY(16838 - 1200 - 300);
+    QString nadpis = QStringLiteral("Pomůcky: ");
+    int16_t velikost = 0;
+    bool podtrzeni = false;
+    f->TiskniNadpis(nadpis, velikost, podtrzeni);
+    EXPECT_EQ(velikost, 12);
+    EXPECT_EQ(p.font().name, QStringLiteral("Times New Roman"));
+    EXPECT_EQ(p.font().size, 12);
+    EXPECT_TRUE(p.font().italic);
+    int nalezeno = 0;
+    for (const Slovo &s : Slova()) {
+        if (s.text == QStringLiteral("Pomůcky:")) {
+            EXPECT_EQ(s.strana, 2);
+            ++nalezeno;
+        }
+    }
+    EXPECT_EQ(nalezeno, 1);
+}
