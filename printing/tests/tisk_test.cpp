@@ -350,3 +350,35 @@ TEST_F(Tisk, AHeadingNearTheBottomGoesToTheNextPageAndSizeZeroReadsTwelve)
     }
     EXPECT_EQ(nalezeno, 1);
 }
+
+TEST_F(Tisk, ACancelledRecipeStopsAfterItsTitle)
+{
+    f->Prerusit = true;
+    Vytiskni(QStringLiteral("Recepty"), ReceptyFixture::S_Vsim);
+    const QString t = Text();
+    EXPECT_TRUE(t.contains(QStringLiteral("Segedínský guláš")));
+    EXPECT_FALSE(t.contains(QStringLiteral("Porce")));
+    EXPECT_FALSE(t.contains(QStringLiteral("Nakrájíme")));
+    EXPECT_FALSE(t.contains(QStringLiteral("Odkaz:")));
+}
+
+TEST_F(Tisk, AnIngredientListAtTheBottomGoesOnOnTheNextPageWithItsAlternativeKept)
+{
+    Stranka(1000, 9000, 16838);
+    auto &p = platform::printer::printer();
+    const double radek = p.textHeight();
+    // The meat and the onion still fit; the onion's alternative follows it
+    // below the limit, and the paprika starts the next page.
+    p.setCurrentY(p.scaleHeight() - 400 - 1.5 * radek);
+    f->AktId = ReceptyFixture::S_Vsim;
+    f->chkZobrKg->setValue(1);
+    float koef = 1;
+    f->TiskniSuroviny(koef);
+    QMap<QString, int> strana;
+    for (const Slovo &s : Slova())
+        strana[s.text] = s.strana;
+    EXPECT_EQ(strana.value(QStringLiteral("Hovězí")), 1);
+    EXPECT_EQ(strana.value(QStringLiteral("Cibule")), 1);
+    EXPECT_EQ(strana.value(QStringLiteral("Šalotka")), 1);
+    EXPECT_EQ(strana.value(QStringLiteral("Paprika")), 2);
+}
