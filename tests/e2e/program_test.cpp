@@ -2,6 +2,9 @@
 // a private copy of the sample application folder.
 #include "extras/Registrace.h"
 #include "navigation/Priprava.h"
+#include "navigation/frmHlavni.h"
+#include "navigation/frmMenu.h"
+#include "navigation/frmSeznam.h"
 #include "printing/Registrace.h"
 #include "platform/dao/database.h"
 #include "platform/forms/screen.h"
@@ -438,6 +441,78 @@ TEST_F(Program, ARecipeWalkedThroughAsAUserWould)
     EXPECT_EQ(Vrchni(), u"frmHlavni"_s);
     EXPECT_FALSE(f->isVisible());
     Snimek(u"26-zpet-na-hlavni"_s);
+}
+
+// From the main screen to a recipe the way a user goes: a hot spot, its menu,
+// a submenu, the list of recipes, a line; and back again, one Esc a screen.
+TEST_F(Program, ARecipeReachedFromTheMainScreenThroughMenuAndList)
+{
+    auto* hlavni = qobject_cast<frmHlavni*>(Nacteny(u"frmHlavni"_s));
+    ASSERT_NE(hlavni, nullptr);
+    const auto menu = [](const QString& id) -> frmMenu* {
+        for (Form* f : loadedForms())
+            if (auto* m = qobject_cast<frmMenu*>(f); m && m->IdMenu == id && m->isVisible())
+                return m;
+        return nullptr;
+    };
+    // Items are painted into the menu's picture, in the order of their rows.
+    const auto polozka = [](frmMenu* m, int i) -> Label* {
+        return m->lblOdkaz->uBound() >= i ? m->lblOdkaz->item(i) : nullptr;
+    };
+
+    // Hot spot 8, "Abecední seznam", opens its menu.
+    QTest::mouseClick(hlavni->imgClick->item(8)->widget(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    frmMenu* abeceda = menu(u"8"_s) ? menu(u"8"_s) : menu(u"80"_s);
+    ASSERT_NE(abeceda, nullptr) << "the hot spot's menu";
+    Snimek(u"30-menu"_s);
+
+    // Its first item, "Recepty", opens its submenu at once on a click.
+    Label* recepty = polozka(abeceda, 1);
+    ASSERT_NE(recepty, nullptr);
+    QTest::mouseClick(recepty->widget(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(abeceda->frmPodmenu);
+    frmMenu* podmenu = abeceda->frmPodmenu;
+    Snimek(u"31-podmenu"_s);
+
+    // Its first item, "A až K", lists its recipes, in the menu's order.
+    const QString seznam = app.hodnota(u"SELECT Odkazy FROM Menu WHERE ID || '' = '811'"_s).toString();
+    const int prvni = seznam.section(u',', 0, 0).toInt();
+    ASSERT_GT(prvni, 0);
+    Label* aazk = polozka(podmenu, 1);
+    ASSERT_NE(aazk, nullptr);
+    EXPECT_EQ(aazk->tag(), seznam);
+    QTest::mouseClick(aazk->widget(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    frmSeznam* s = defaultInstance<frmSeznam>();
+    EXPECT_EQ(Vrchni(), u"frmSeznam"_s);
+    EXPECT_TRUE(s->isVisible());
+    EXPECT_EQ(s->Pocet, seznam.count(u','));
+    EXPECT_EQ(s->lblSeznam->item(1)->caption(),
+        app.hodnota(u"SELECT Nazev FROM Recepty WHERE ID = %1"_s.arg(prvni)).toString());
+    EXPECT_EQ(menu(u"8"_s), nullptr);
+    EXPECT_EQ(menu(u"80"_s), nullptr);
+    Snimek(u"32-seznam"_s);
+
+    // A double click on the first line opens that recipe over the list.
+    QTest::mouseDClick(s->lblSeznam->item(1)->widget(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    frmRecept* r = defaultInstance<frmRecept>();
+    EXPECT_EQ(Vrchni(), u"frmRecept"_s);
+    EXPECT_EQ(r->IDReceptu, prvni);
+    EXPECT_EQ(Hloubka(), 3);
+    Snimek(u"33-recept-ze-seznamu"_s);
+
+    QTest::keyClick(r->widget(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Vrchni(), u"frmSeznam"_s);
+    QTest::keyClick(s->widget(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Hloubka(), 1);
+    EXPECT_EQ(Vrchni(), u"frmHlavni"_s);
+    EXPECT_LT(s->widget()->geometry().right(), 0) << "the list is parked off screen";
+    Snimek(u"34-zpet-na-hlavni"_s);
 }
 
 }

@@ -56,27 +56,30 @@ bool jeVideo(const QString& soubor)
 
 }
 
-Prehravac::Prehravac(QStringList* log, std::function<void(const QString&)> poOtevreni)
-    : m_log(log)
-    , m_poOtevreni(std::move(poOtevreni))
+Prehravac::Prehravac(std::shared_ptr<const Spojeni> spojeni)
+    : m_spojeni(std::move(spojeni))
 {
+}
+
+void Prehravac::zapis(const QString& co)
+{
+    if (m_spojeni->log)
+        *m_spojeni->log << (jeVideo(m_soubor) ? QStringLiteral("video: ") : QStringLiteral("sound: ")) + co;
 }
 
 bool Prehravac::open(const QString& path, QWidget* display, QString* error)
 {
     m_soubor = QFileInfo(path).fileName();
-    *m_log << (jeVideo(m_soubor) ? QStringLiteral("video") : QStringLiteral("sound"))
-            + QStringLiteral(": open ") + m_soubor;
+    zapis(QStringLiteral("open ") + m_soubor);
     const bool ok = FakeBackend::open(path, display, error);
-    if (ok && m_poOtevreni)
-        m_poOtevreni(m_soubor);
+    if (ok && m_spojeni->poOtevreni)
+        m_spojeni->poOtevreni(m_soubor);
     return ok;
 }
 
 bool Prehravac::play(QString* error)
 {
-    *m_log << (jeVideo(m_soubor) ? QStringLiteral("video") : QStringLiteral("sound"))
-            + QStringLiteral(": play");
+    zapis(QStringLiteral("play"));
     const bool ok = FakeBackend::play(error);
     // Queued: the program starts waiting for the end only after play returns.
     if (ok && jeVideo(m_soubor))
@@ -89,15 +92,13 @@ bool Prehravac::play(QString* error)
 
 void Prehravac::pause()
 {
-    *m_log << (jeVideo(m_soubor) ? QStringLiteral("video") : QStringLiteral("sound"))
-            + QStringLiteral(": pause");
+    zapis(QStringLiteral("pause"));
     FakeBackend::pause();
 }
 
 void Prehravac::close()
 {
-    *m_log << (jeVideo(m_soubor) ? QStringLiteral("video") : QStringLiteral("sound"))
-            + QStringLiteral(": close");
+    zapis(QStringLiteral("close"));
     FakeBackend::close();
 }
 
@@ -139,11 +140,14 @@ SoukromaAplikace::SoukromaAplikace(bool vlastniDisk)
     // A monitor of exactly the designed size with small fonts: no display question.
     platform::system::setDisplayForTesting(QSize(800, 600), 15);
 
-    platform::mci::setBackendFactory([this]() -> std::unique_ptr<platform::mci::MediaBackend> {
-        return std::make_unique<Prehravac>(&prehravani, [this](const QString& soubor) {
-            if (priOtevreni)
-                priOtevreni(soubor);
-        });
+    m_spojeni = std::make_shared<Prehravac::Spojeni>();
+    m_spojeni->log = &prehravani;
+    m_spojeni->poOtevreni = [this](const QString& soubor) {
+        if (priOtevreni)
+            priOtevreni(soubor);
+    };
+    platform::mci::setBackendFactory([spojeni = m_spojeni]() -> std::unique_ptr<platform::mci::MediaBackend> {
+        return std::make_unique<Prehravac>(spojeni);
     });
 
     basVesk::StartDotazy& d = basVesk::Dotazy();
@@ -167,6 +171,7 @@ SoukromaAplikace::SoukromaAplikace(bool vlastniDisk)
 
 SoukromaAplikace::~SoukromaAplikace()
 {
+    *m_spojeni = {};
     for (platform::forms::Form* f : platform::forms::loadedForms())
         f->unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -33,18 +33,24 @@ inline void PrintTo(const QStringList& l, std::ostream* os)
 namespace e2e {
 
 // A player that plays nothing: a video ends as soon as it starts, a sound
-// plays until it is stopped. Every call goes to the shared log.
+// plays until it is stopped. Every call goes to the log of the application
+// that made it; a player that outlives its application (the recipe sound is
+// one for the whole process) logs nothing more.
 class Prehravac : public platform::mci::FakeBackend {
 public:
-    Prehravac(QStringList* log, std::function<void(const QString& soubor)> poOtevreni);
+    struct Spojeni {
+        QStringList* log = nullptr;
+        std::function<void(const QString& soubor)> poOtevreni;
+    };
+    explicit Prehravac(std::shared_ptr<const Spojeni> spojeni);
     bool open(const QString& path, QWidget* display, QString* error) override;
     bool play(QString* error) override;
     void pause() override;
     void close() override;
 
 private:
-    QStringList* m_log;
-    std::function<void(const QString&)> m_poOtevreni;
+    void zapis(const QString& co);
+    std::shared_ptr<const Spojeni> m_spojeni;
     QString m_soubor;
 };
 
@@ -85,6 +91,7 @@ public:
 private:
     QTemporaryDir m_dir;
     QByteArray m_runtime;
+    std::shared_ptr<Prehravac::Spojeni> m_spojeni;
     bool m_ok = false;
 };
 
