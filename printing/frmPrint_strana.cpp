@@ -167,10 +167,13 @@ void frmPrint::TiskniRecept()
         p.setCurrentX(LevyOkraj);
         const QString porce = Text1 ? Text1->text() : QString();
         p.print(QStringLiteral("Porce: ") + porce);
-        // Without a portion count or a number of portions there is nothing to rescale by.
+        // Without a number of portions on either side there is nothing to
+        // rescale by: the list is left out, the portions line stays.
+        bool cislo = false;
+        const double zvolene = QString(porce).trimmed().replace(u',', u'.').toDouble(&cislo);
         const double porceReceptu = platform::system::val(Pole(*this, QStringLiteral("Porce")));
-        if (porceReceptu != 0) {
-            float koef = static_cast<float>(platform::system::val(porce) / porceReceptu);
+        if (cislo && porceReceptu != 0) {
+            float koef = static_cast<float>(zvolene / porceReceptu);
             if (std::isfinite(koef))
                 TiskniSuroviny(koef);
         }

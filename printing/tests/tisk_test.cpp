@@ -382,3 +382,28 @@ TEST_F(Tisk, AnIngredientListAtTheBottomGoesOnOnTheNextPageWithItsAlternativeKep
     EXPECT_EQ(strana.value(QStringLiteral("Šalotka")), 1);
     EXPECT_EQ(strana.value(QStringLiteral("Paprika")), 2);
 }
+
+TEST_F(Tisk, PortionsThatCannotRescalePrintThePortionsLineWithoutTheList)
+{
+    const struct {
+        const char *porceReceptu;
+        const char *zvolene;
+        bool seznam;
+    } pripady[] = {
+        {"4", "6", true},
+        {"0", "4", false},
+        {"NULL", "4", false},
+        {"4", "x", false},
+        {"4", "", false},
+    };
+    for (const auto &c : pripady) {
+        ASSERT_TRUE(basVesk::Databaze->execute(
+            QStringLiteral("UPDATE Recepty SET Porce = %1 WHERE ID = 1").arg(QString::fromLatin1(c.porceReceptu))));
+        platform::printer::setPrinter(std::make_unique<Printer>(pdf));
+        f->Text1->setText(QString::fromLatin1(c.zvolene));
+        Vytiskni(QStringLiteral("Recepty"), ReceptyFixture::S_Vsim);
+        const QString t = Text();
+        EXPECT_TRUE(t.contains((QStringLiteral("Porce: ") + QString::fromLatin1(c.zvolene)).trimmed())) << c.porceReceptu << c.zvolene;
+        EXPECT_EQ(t.contains(QStringLiteral("Hovězí maso")), c.seznam) << c.porceReceptu << c.zvolene;
+    }
+}
