@@ -97,6 +97,8 @@ void frmSeznam::ObnovPanel()
         return rsSeznam ? rsSeznam->fields(QStringLiteral("Recept")).toString() : QString();
     };
     if (JeNapoveda()) {
+        // A topic without text still shows its empty panel.
+        picFoto->show();
         picFoto->canvas().setAutoRedraw(true);
         picFoto->canvas().cls();
         NakresliText(picFoto, text());

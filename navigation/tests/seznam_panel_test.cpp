@@ -1,6 +1,7 @@
 // The list screen's side panel, its buttons and bottom buttons, the
 // quick-recipe panel and the help list's layout, on a small database and
 // sample disc of their own.
+#include "navigation/PripravSeznam.h"
 #include "navigation/ZobrazNapovedu.h"
 #include "navigation/frmRychlyRecept.h"
 #include "navigation/frmSeznam.h"
@@ -20,6 +21,7 @@
 #include "startup/basVesk.h"
 #include "startup/frmMessage.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
+#include "tests/testpaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -514,4 +516,139 @@ TEST_F(Panel, HelpListLayoutHidesThePanelButtonsAndDisablesItsOwnHelpButton)
     EXPECT_EQ(QColor(img.pixel(556 + 23, 536 + 23)), QColor(Qt::blue));
     h->widget()->grab().save(QStringLiteral("/tmp/n5/help_layout.png"));
     h->unload();
+}
+
+namespace {
+
+// The laid-out list screen over a plain window, on a copy of the sample
+// database and the sample disc.
+class Vzorek : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Screen::host();
+        ASSERT_TRUE(tmp.isValid());
+        const QString kopie = tmp.filePath(QStringLiteral("Vesk.drc"));
+        ASSERT_TRUE(QFile::copy(testpaths::appDir() + QStringLiteral("/Vesk.drc"), kopie));
+        QFile(kopie).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        basVesk::Databaze = platform::dao::Database::open(kopie);
+        ASSERT_TRUE(basVesk::Databaze);
+        platform::system::setUpMachine(testpaths::appDir());
+        basVesk::CestaMedia = QStringLiteral("D:\\");
+        basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
+        sousedni::Registrovane().ZobrazNapovedu = [](const QString &t) { basVesk::ZobrazNapovedu(t); };
+
+        dole = new Form(QStringLiteral("frmDole"));
+        dole->move(0, 0, basVesk::SirkaObrazovky, basVesk::VyskaObrazovky);
+        dole->canvas().setBackColor(0x303030);
+        dole->show();
+        basVesk::ZasobnikOken().Clear();
+        basVesk::ZasobnikOken().Add(dole);
+        PripravSeznam(Picture(Plocha(800, 600, QColor(60, 110, 60))));
+        f = defaultInstance<frmSeznam>();
+    }
+
+    void TearDown() override
+    {
+        sousedni::Registrovane() = {};
+        basVesk::ZasobnikOken().Clear();
+        for (Form *okno : loadedForms())
+            okno->unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete dole;
+        basVesk::Databaze.reset();
+        basVesk::CestaMedia.clear();
+        platform::system::setUpMachine(QCoreApplication::applicationDirPath());
+    }
+
+    static void Snimek(const char *jmeno)
+    {
+        QDir().mkpath(QStringLiteral("/tmp/n5"));
+        Screen::host()->grab().save(QStringLiteral("/tmp/n5/") + QLatin1String(jmeno) + QStringLiteral(".png"));
+    }
+
+    QTemporaryDir tmp;
+    QPointer<Form> dole;
+    frmSeznam *f = nullptr;
+};
+
+}
+
+TEST_F(Vzorek, RecipeListShowsThePhotoThenTheWinesByTheButton)
+{
+    QString ids = QStringLiteral("1,2,3,4,");
+    QString kde = QStringLiteral("recepty");
+    f->RezimPanelu = 0;
+    f->Zobraz(ids, kde);
+    QTest::qWait(20);
+    Snimek("panel_foto");
+    const QImage male = basVesk::NactiObrazek(QStringLiteral("D:\\foto\\Male\\r1.bmp")).image();
+    ASSERT_FALSE(male.isNull());
+    EXPECT_TRUE(f->picFoto->isVisible());
+    EXPECT_EQ(f->picFoto->canvas().image().pixel(male.width() / 2, male.height() / 2),
+              male.pixel(male.width() / 2, male.height() / 2));
+
+    hookwt_twin::Recording rec;
+    QTest::mouseClick(f->imgBtn->item(1)->widget(), Qt::LeftButton);
+    QTest::qWait(20);
+    Snimek("panel_vina");
+    EXPECT_EQ(f->RezimPanelu, 1);
+    EXPECT_EQ(f->lblVino->caption(), QStringLiteral("Veltlínské zelené\r\nRyzlink vlašský"));
+    EXPECT_TRUE(rec.texts().contains(QStringLiteral("%1 Víno Veltlínské zelené\r\nRyzlink vlašský")
+                                         .arg(f->lblSeznam->item(1)->caption())));
+
+    // Down selects the next recipe; the wines follow it at once.
+    QTest::keyClick(f->widget(), Qt::Key_Down);
+    EXPECT_EQ(f->lblVino->caption(), QStringLiteral("Chardonnay\r\nRulandské šedé"));
+    f->RezimPanelu = 0;
+}
+
+TEST_F(Vzorek, QuickRecipeListShowsTheTextInItsPanelOverTheSidePanel)
+{
+    QString ids = QStringLiteral("1,2,3,");
+    QString kde = QStringLiteral("RychleRecepty");
+    f->Zobraz(ids, kde);
+    QTest::qWait(20);
+    Snimek("panel_rychly_recept");
+    ASSERT_TRUE(hasDefaultInstance<frmRychlyRecept>());
+    frmRychlyRecept *r = defaultInstance<frmRychlyRecept>();
+    EXPECT_TRUE(r->isVisible());
+    EXPECT_EQ(r->left(), f->left() + 350 * 15);
+    EXPECT_EQ(r->top(), f->top() + 14 * 15);
+    const QImage text = r->Picture1->canvas().image();
+    int tmave = 0;
+    for (int y = 0; y < text.height(); ++y)
+        for (int x = 0; x < text.width(); ++x)
+            tmave += qGray(text.pixel(x, y)) < 100;
+    EXPECT_GT(tmave, 100);
+    EXPECT_EQ(Screen::activeForm(), f);
+}
+
+TEST_F(Vzorek, HelpListOpensModallyAtTheTopicAndIsGoneWhenClosed)
+{
+    QPointer<frmSeznam> napoveda;
+    int radky = 0;
+    QString vybrany;
+    bool modalni = false;
+    QTimer::singleShot(50, [&] {
+        for (Form *okno : loadedForms())
+            if (auto *s = qobject_cast<frmSeznam *>(okno); s && s != f)
+                napoveda = s;
+        if (!napoveda)
+            return;
+        Snimek("napoveda");
+        radky = napoveda->lblSeznam->uBound();
+        modalni = napoveda->isModal();
+        if (Label *l = napoveda->lblSeznam->item(napoveda->Radek))
+            vybrany = l->caption();
+        QTest::keyClick(napoveda->widget(), Qt::Key_Escape);
+    });
+    basVesk::ZobrazNapovedu(QStringLiteral("200"));
+    EXPECT_TRUE(modalni);
+    EXPECT_EQ(vybrany, QStringLiteral("Seznamy receptů"));
+    EXPECT_GT(radky, 3);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(napoveda.isNull());
+    EXPECT_EQ(basVesk::ZasobnikOken().Horni(), dole.data());
+    EXPECT_EQ(Screen::mousePointer(), 0);
 }
