@@ -94,6 +94,8 @@ frmVideo::frmVideo() : Form(QStringLiteral("frmVideo"))
     setCaption(QStringLiteral("Video"));
     canvas().setBackColor(rgb(255, 224, 192));
     move(0, 0, 6060, 5550);
+    // The form draws and reports the pointer in pixels, so its controls are
+    // placed in pixels too (twips / 15); the video area keeps twips inside.
     canvas().setScaleMode(ScaleMode::Pixels);
 
     Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
