@@ -118,11 +118,7 @@ frmPrint::frmPrint() : Form(QStringLiteral("frmPrint"))
     Image1->setStretch(true);
     Image1->setVisible(false);
 
-    TiskniPolozku = [this] {
-#if 0  // the printed page lands with the text engine
-        TiskniRecept();
-#endif
-    };
+    TiskniPolozku = [this] { TiskniRecept(); };
 
     connect(Command1, &Control::click, this, [this] { Command1_Click(); });
     connect(Command2, &Control::click, this, [this] { Command2_Click(); });
@@ -234,6 +230,7 @@ void frmPrint::Command1_Click()
             TiskniPolozku();
     }
 
+    Tiskne = false;
     if (rsTisk) {
         rsTisk->close();
         rsTisk.reset();
@@ -245,7 +242,6 @@ void frmPrint::Command1_Click()
     if (Prerusit)
         Tiskarna().killDoc();
     Tiskarna().endDoc();
-    Tiskne = false;
     Skryj();
 }
 
@@ -277,8 +273,8 @@ void frmPrint::cmdPrerus_Click()
     setFocus();
 }
 
-// Only a running job has something to cancel; the question's own box takes
-// the activation too and must not ask again.
+// Only the items being printed can be cancelled; the question's own box, and
+// any other message box, takes the activation too and must not ask again.
 void frmPrint::onDeactivate()
 {
     if (Tiskne && !Pta && isVisible())

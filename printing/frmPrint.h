@@ -120,7 +120,7 @@ protected:
 private:
     void UkazChybuTiskarny();
 
-    bool Tiskne = false;      // between the switch to printing and the end of the job
+    bool Tiskne = false;      // while the items are being printed
     bool Pta = false;         // the cancel question is open
     int32_t PocatekX = 0;
     int32_t PocatekY = 0;

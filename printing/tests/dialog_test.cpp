@@ -1,0 +1,310 @@
+#include "printing/frmPrint.h"
+#include "printing/frmSave.h"
+#include "printing/tests/tiskprostredi.h"
+
+#include "platform/printer/printer.h"
+#include "recipe/sousedni_sluzby.h"
+
+#include <QPrinterInfo>
+#include <gtest/gtest.h>
+
+using namespace platform::forms;
+using namespace tisk;
+
+namespace {
+
+const QList<int> VsechnyCasti = { 0, 1, 2, 3, 4, 5, 6, 7 };
+
+QStringList napisyCasti(frmPrint *d)
+{
+    QStringList n;
+    for (int i : d->Chco->indexes())
+        n << d->Chco->item(i)->caption();
+    return n;
+}
+
+}
+
+TEST(PrintDialog, OpensWithEverySectionCheckedAndThePortionsAndUnitsOfTheCaller)
+{
+    struct Pripad {
+        const char *co;
+        int porce;
+        bool gramy;
+        const char *text;
+    } pripady[] = { { "portions left out", 0, false, "4" }, { "six portions in grams", 6, true, "6" } };
+    for (const Pripad &c : pripady) {
+        SCOPED_TRACE(c.co);
+        Prostredi p;
+        ASSERT_TRUE(p.ok());
+        p.zaznamenavej();
+        QString porce;
+        QList<int> zaskrtnute;
+        QStringList napisy;
+        int gramy = -1;
+        bool tiskPovolen = false;
+        Uzivatel u;
+        u.kdyz([] { return dialog() != nullptr; }, [&] {
+            frmPrint *d = dialog();
+            porce = d->Text1->text();
+            gramy = d->chkZobrKg->value();
+            for (int i : d->Chco->indexes())
+                if (d->Chco->item(i)->value() == 1)
+                    zaskrtnute << i;
+            napisy = napisyCasti(d);
+            tiskPovolen = d->Command1->isVisible() && d->Command1->isEnabled();
+            klik(d->Command2->widget());
+        });
+        sousedni::frmPrintZobraz({ 1 }, c.porce, c.gramy, QString());
+        ASSERT_TRUE(u.dobehl());
+        EXPECT_EQ(porce, QString::fromLatin1(c.text));
+        EXPECT_EQ(gramy, c.gramy ? 1 : 0);
+        EXPECT_EQ(zaskrtnute, VsechnyCasti);
+        EXPECT_EQ(napisy, (QStringList { "Nářadí", "Nákup", "Foto", "Odkazy", "Víno", "Postup", "Servis", "Poznámka" }));
+        EXPECT_TRUE(tiskPovolen);
+        EXPECT_TRUE(p.vytisknuto.isEmpty()) << "Storno prints nothing";
+        dokonci();
+        EXPECT_FALSE(hasDefaultInstance<frmPrint>()) << "the window is unloaded";
+    }
+}
+
+TEST(PrintDialog, TheChosenSectionsPortionsAndUnitsReachEveryPrintedRecipe)
+{
+    Prostredi p;
+    ASSERT_TRUE(p.ok());
+    QList<double> postup;
+    double maximum = 0;
+    bool seznamViditelny = false, dialogSkryty = false;
+    p.zaznamenavej([&](int) {
+        frmPrint *d = tiskovaOkno();
+        postup << d->prgSeznam->value();
+        maximum = d->prgSeznam->max();
+        seznamViditelny = d->prgSeznam->isVisible() && d->cmdPrerus->isVisible();
+        dialogSkryty = !d->Frame1->isVisible() && !d->Command1->isVisible() && !d->Command2->isVisible();
+    });
+    Uzivatel u;
+    u.kdyz([] { return dialog() != nullptr; }, [&] {
+        frmPrint *d = dialog();
+        klik(d->Chco->item(2)->widget());  // no photograph
+        klik(d->Chco->item(7)->widget());  // no personal note
+        d->Text1->setText(QStringLiteral("2a"));
+        klik(d->chkZobrKg->widget());
+        klik(d->Command1->widget());
+    });
+    // The second recipe is not in the book: it is passed over.
+    sousedni::frmPrintZobraz({ 2, 4, 3 }, 6, false, QString());
+    ASSERT_TRUE(u.dobehl());
+    const QList<int> casti = { 0, 1, 3, 4, 5, 6 };
+    EXPECT_EQ(p.vytisknuto, (QList<Polozka> {
+                                { 2, QStringLiteral("Anglický koláč"), QStringLiteral("Recepty"), casti, QStringLiteral("2a"), true },
+                                { 3, QStringLiteral("Cuketa"), QStringLiteral("Recepty"), casti, QStringLiteral("2a"), true },
+                            }));
+    EXPECT_EQ(postup, (QList<double> { 0, 2 })) << "the missing recipe takes no step of the bar";
+    EXPECT_EQ(maximum, 3);
+    EXPECT_TRUE(seznamViditelny);
+    EXPECT_TRUE(dialogSkryty);
+    dokonci();
+    EXPECT_FALSE(hasDefaultInstance<frmPrint>());
+}
+
+TEST(PrintDialog, OneRecipeNeverShowsTheListBar)
+{
+    Prostredi p;
+    ASSERT_TRUE(p.ok());
+    bool seznamViditelny = true;
+    p.zaznamenavej([&](int) { seznamViditelny = tiskovaOkno()->prgSeznam->isVisible(); });
+    Uzivatel u;
+    u.kdyz([] { return dialog() != nullptr; }, [&] { klik(dialog()->Command1->widget()); });
+    sousedni::frmPrintZobraz({ 5 }, 4, false, QString());
+    ASSERT_TRUE(u.dobehl());
+    ASSERT_EQ(p.vytisknuto.size(), 1);
+    EXPECT_EQ(p.vytisknuto[0].nazev, QStringLiteral("Dýně"));
+    EXPECT_FALSE(seznamViditelny);
+}
+
+TEST(PrintDialog, PortionsOutsideOneToNinetyNineStopTheJobOnlyWithTheShoppingList)
+{
+    struct Pripad {
+        const char *porce;
+        bool nakup;
+        bool zprava;
+    } pripady[] = {
+        { "0", true, true },   { "", true, true },    { "abc", true, true }, { "99", true, false },
+        { "2a", true, false }, { "0", false, false }, { "", false, false },  { "abc", false, false },
+    };
+    for (const Pripad &c : pripady) {
+        SCOPED_TRACE(std::string("portions \"") + c.porce + (c.nakup ? "\" with" : "\" without") + " shopping list");
+        Prostredi p;
+        ASSERT_TRUE(p.ok());
+        p.zaznamenavej();
+        QString text;
+        bool dialogZustal = false, fokusNaPorcich = false;
+        Uzivatel u;
+        u.kdyz([] { return dialog() != nullptr; }, [&] {
+            frmPrint *d = dialog();
+            if (!c.nakup)
+                klik(d->Chco->item(1)->widget());
+            d->Text1->setText(QString::fromLatin1(c.porce));
+            klik(d->Command1->widget());
+        });
+        if (c.zprava) {
+            u.kdyz(zprava, [&] {
+                text = textZpravy();
+                odpovez(QStringLiteral("OK"));
+            });
+            u.kdyz([] { return !zprava(); }, [&] {
+                frmPrint *d = dialog();
+                dialogZustal = d && d->Frame1->isVisible() && d->Command1->isVisible() && !d->cmdPrerus->isVisible();
+                fokusNaPorcich = d && d->Text1->hasFocus();
+                klik(d->Command2->widget());
+            });
+        }
+        sousedni::frmPrintZobraz({ 1 }, 4, false, QString());
+        ASSERT_TRUE(u.dobehl());
+        if (c.zprava) {
+            EXPECT_EQ(text, QStringLiteral("Musí být zadáno celé číslo od 1 do 99!"));
+            EXPECT_TRUE(dialogZustal);
+            EXPECT_TRUE(fokusNaPorcich);
+            EXPECT_TRUE(p.vytisknuto.isEmpty());
+        } else {
+            EXPECT_EQ(p.vytisknuto.size(), 1);
+        }
+    }
+}
+
+TEST(PrintDialog, TheShoppingListBoxEnablesThePortionsButNotTheGramsBox)
+{
+    Prostredi p;
+    ASSERT_TRUE(p.ok());
+    QList<bool> stavy;
+    Uzivatel u;
+    u.kdyz([] { return dialog() != nullptr; }, [&] {
+        frmPrint *d = dialog();
+        const auto zapis = [&] { stavy << d->Label3->isEnabled() << d->Text1->isEnabled() << d->chkZobrKg->isEnabled(); };
+        klik(d->Chco->item(1)->widget());
+        zapis();
+        klik(d->Chco->item(1)->widget());
+        zapis();
+        klik(d->Chco->item(0)->widget());
+        zapis();
+        klik(d->Command2->widget());
+    });
+    sousedni::frmPrintZobraz({ 1 }, 4, false, QString());
+    ASSERT_TRUE(u.dobehl());
+    EXPECT_EQ(stavy, (QList<bool> { false, false, true, true, true, true, true, true, true }));
+}
+
+TEST(PrintJob, AnsweringAnoToTheCancelQuestionStopsTheJobAndDropsTheDocument)
+{
+    struct Pripad {
+        const char *odpoved;
+        QList<int> vytisknuto;
+    } pripady[] = { { "Ano", { 1, 2 } }, { "Ne", { 1, 2, 3 } } };
+    for (const Pripad &c : pripady) {
+        SCOPED_TRACE(c.odpoved);
+        Prostredi p;
+        ASSERT_TRUE(p.ok());
+        const QString pdf = p.soubor(QStringLiteral("tisk.pdf"));
+        QString otazka;
+        Uzivatel u;
+        // The user presses the cancel button while the second recipe prints.
+        p.zaznamenavej([&](int n) {
+            if (n != 2)
+                return;
+            u.kdyz(zprava, [&] {
+                otazka = textZpravy();
+                odpovez(QString::fromLatin1(c.odpoved));
+            });
+            klik(tiskovaOkno()->cmdPrerus->widget());
+        });
+        u.kdyz([] { return dialog() != nullptr; }, [&] { klik(dialog()->Command1->widget()); });
+        sousedni::frmPrintZobraz({ 1, 2, 3 }, 4, false, QString());
+        ASSERT_TRUE(u.dobehl());
+        EXPECT_EQ(otazka, QStringLiteral(" Opravdu chcete ukončit tisk? "));
+        QList<int> ids;
+        for (const Polozka &x : p.vytisknuto)
+            ids << x.id;
+        EXPECT_EQ(ids, c.vytisknuto);
+        const QString text = pdfText(pdf);
+        // A PDF file cannot be taken back once written; the finished job's must hold every item.
+        if (QString::fromLatin1(c.odpoved) == QStringLiteral("Ne")) {
+            EXPECT_TRUE(text.contains(QStringLiteral("Bramboráky")));
+            EXPECT_TRUE(text.contains(QStringLiteral("Anglický koláč")));
+            EXPECT_TRUE(text.contains(QStringLiteral("Cuketa")));
+        }
+        dokonci();
+        EXPECT_FALSE(hasDefaultInstance<frmPrint>());
+    }
+}
+
+TEST(PrintJob, WithoutAUsablePrinterTheUserIsToldThatNothingWasPrinted)
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "this machine has a default printer";
+    Prostredi p;
+    ASSERT_TRUE(p.ok());
+    platform::printer::setPrinter(nullptr);
+    p.zaznamenavej();
+    QString text;
+    Uzivatel u;
+    u.kdyz([] { return dialog() != nullptr; }, [&] { klik(dialog()->Command1->widget()); });
+    u.kdyz(zprava, [&] {
+        text = textZpravy();
+        odpovez(QStringLiteral("OK"));
+    });
+    sousedni::frmPrintZobraz({ 1 }, 4, false, QString());
+    ASSERT_TRUE(u.dobehl());
+    EXPECT_EQ(text, QStringLiteral("Tiskárnu nelze použít, nic nebylo vytištěno."));
+    EXPECT_EQ(p.vytisknuto.size(), 1);
+}
+
+TEST(PrintJob, HelpTopicsAndQuickRecipesPrintAtOnceOnThePrintChoice)
+{
+    struct Pripad {
+        const char *kde;
+        QList<QPair<QString, long>> polozky;
+        const char *tabulka;
+        QList<int> ids;
+        bool pruh;
+    } pripady[] = {
+        { "Help", { { "Tisk", 10 }, { "Seznamy", 11 } }, "help", { 11, 10 }, true },
+        { "RychleRecepty", { { "Toust", 20 } }, "rychlerecepty", { 20 }, false },
+    };
+    for (const Pripad &c : pripady) {
+        SCOPED_TRACE(c.kde);
+        Prostredi p;
+        ASSERT_TRUE(p.ok());
+        bool oknoTiskuVidet = true, ovladaceSkryte = false, pruhVidet = false;
+        double maximum = 0;
+        p.zaznamenavej([&](int) {
+            frmSave *v = hasDefaultInstance<frmSave>() ? defaultInstance<frmSave>() : nullptr;
+            oknoTiskuVidet = tiskovaOkno()->isVisible();
+            ovladaceSkryte = v && !v->lstSeznam->isVisible() && !v->lstVybrano->isVisible()
+                && !v->cmdOkEnd->item(0)->isVisible() && !v->Label2->isVisible() && v->isVisible();
+            pruhVidet = v && v->ProgressBar1->isVisible();
+            maximum = v ? v->ProgressBar1->max() : 0;
+        });
+        Uzivatel u;
+        u.kdyz([] { return volba() != nullptr; }, [&] {
+            klik(volba()->cmdRuka->item(3)->widget());
+            klik(volba()->cmdOkEnd->item(0)->widget());
+        });
+        sousedni::frmSaveZobraz(c.polozky, QString::fromLatin1(c.kde));
+        ASSERT_TRUE(u.dobehl());
+        QList<int> ids;
+        for (const Polozka &x : p.vytisknuto) {
+            ids << x.id;
+            EXPECT_EQ(x.tabulka, QString::fromLatin1(c.tabulka));
+        }
+        EXPECT_EQ(ids, c.ids) << "in the order of the sorted chosen list";
+        EXPECT_FALSE(oknoTiskuVidet);
+        EXPECT_TRUE(ovladaceSkryte);
+        EXPECT_EQ(pruhVidet, c.pruh);
+        if (c.pruh) {
+            EXPECT_EQ(maximum, c.ids.size());
+        }
+        dokonci();
+        EXPECT_FALSE(hasDefaultInstance<frmPrint>());
+        EXPECT_FALSE(hasDefaultInstance<frmSave>()) << "the job closes the print choice";
+    }
+}

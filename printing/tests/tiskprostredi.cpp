@@ -1,0 +1,187 @@
+#include "printing/tests/tiskprostredi.h"
+
+#include "platform/dao/database.h"
+#include "platform/forms/form.h"
+#include "platform/printer/printer.h"
+#include "printing/Registrace.h"
+#include "printing/frmPrint.h"
+#include "printing/frmSave.h"
+#include "startup/ZasobnikOken.h"
+#include "startup/basVesk.h"
+#include "startup/frmMessage.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTest>
+#include <sqlite3.h>
+
+using namespace platform::forms;
+
+namespace tisk {
+
+namespace {
+
+std::function<void(int)> g_pri;
+QList<Polozka> *g_zaznam = nullptr;
+
+bool proved(sqlite3 *db, const char *sql)
+{
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+frmMessage *otevrenaZprava()
+{
+    for (Form *f : loadedForms())
+        if (auto *m = qobject_cast<frmMessage *>(f); m && m->isVisible())
+            return m;
+    return nullptr;
+}
+
+}
+
+Prostredi::Prostredi()
+{
+    const QByteArray db = m_dir.filePath(QStringLiteral("Vesk.drc")).toUtf8();
+    sqlite3 *h = nullptr;
+    m_ok = m_dir.isValid() && sqlite3_open(db.constData(), &h) == SQLITE_OK
+        && proved(h, "CREATE TABLE Recepty (ID INTEGER PRIMARY KEY, Nazev TEXT);"
+                     "INSERT INTO Recepty VALUES (1, 'Bramboráky'), (2, 'Anglický koláč'), (3, 'Cuketa'), (5, 'Dýně');"
+                     "CREATE TABLE Help (ID INTEGER PRIMARY KEY, Nazev TEXT);"
+                     "INSERT INTO Help VALUES (10, 'Tisk'), (11, 'Seznamy');"
+                     "CREATE TABLE RychleRecepty (ID INTEGER PRIMARY KEY, Nazev TEXT);"
+                     "INSERT INTO RychleRecepty VALUES (20, 'Toust'), (21, 'Omeleta');");
+    sqlite3_close(h);
+    if (!m_ok)
+        return;
+    basVesk::Databaze = platform::dao::Database::open(QString::fromUtf8(db));
+    m_ok = basVesk::Databaze != nullptr;
+    basVesk::ZasobnikOken().Clear();
+    // Tests print to a file; a test of the missing printer sets the default one back.
+    platform::printer::setPrinter(std::make_unique<platform::printer::Printer>(soubor(QStringLiteral("tisk.pdf"))));
+    printing::Registruj();
+}
+
+Prostredi::~Prostredi()
+{
+    for (Form *f : loadedForms())
+        f->unload();
+    dokonci();
+    g_pri = {};
+    g_zaznam = nullptr;
+    platform::printer::setPrinter(nullptr);
+    basVesk::Databaze.reset();
+}
+
+void Prostredi::zaznamenavej(std::function<void(int)> pri)
+{
+    g_pri = std::move(pri);
+    g_zaznam = &vytisknuto;
+    // Each job runs on a fresh print window: give every new one the recorder.
+    frmPrint *okno = defaultInstance<frmPrint>();
+    okno->TiskniPolozku = [okno] {
+        if (!g_zaznam)
+            return;
+        Polozka p;
+        p.id = okno->AktId.toInt();
+        p.nazev = okno->rsTisk->field(QStringLiteral("Nazev")).toString();
+        p.tabulka = okno->Tabulka;
+        for (int i : okno->Chco->indexes())
+            if (okno->Chco->item(i)->value() == 1)
+                p.casti << i;
+        p.porce = okno->Text1->text();
+        p.gramy = okno->chkZobrKg->value() == 1;
+        g_zaznam->append(p);
+        okno->Tiskarna().print(p.nazev);
+        if (g_pri)
+            g_pri(int(g_zaznam->size()));
+    };
+}
+
+Uzivatel::Uzivatel()
+{
+    m_casovac.setInterval(0);
+    QObject::connect(&m_casovac, &QTimer::timeout, &m_casovac, [this] { tik(); });
+    m_casovac.start();
+}
+
+Uzivatel &Uzivatel::kdyz(Podminka kdy, Akce co)
+{
+    m_kroky.emplace_back(std::move(kdy), std::move(co));
+    return *this;
+}
+
+void Uzivatel::tik()
+{
+    if (m_kroky.empty() || m_ceka || !m_kroky.front().first())
+        return;
+    Akce co = std::move(m_kroky.front().second);
+    m_kroky.pop_front();
+    m_ceka = true;
+    QTimer::singleShot(0, &m_casovac, [this, co = std::move(co)] {
+        m_ceka = false;
+        co();
+    });
+}
+
+frmPrint *tiskovaOkno()
+{
+    return hasDefaultInstance<frmPrint>() ? defaultInstance<frmPrint>() : nullptr;
+}
+
+frmPrint *dialog()
+{
+    frmPrint *f = tiskovaOkno();
+    return f && f->isVisible() ? f : nullptr;
+}
+
+frmSave *volba()
+{
+    frmSave *f = hasDefaultInstance<frmSave>() ? defaultInstance<frmSave>() : nullptr;
+    return f && f->isVisible() ? f : nullptr;
+}
+
+bool zprava()
+{
+    return otevrenaZprava() != nullptr;
+}
+
+QString textZpravy()
+{
+    frmMessage *m = otevrenaZprava();
+    return m ? m->Label1->caption() : QString();
+}
+
+void odpovez(const QString &tlacitko)
+{
+    frmMessage *m = otevrenaZprava();
+    if (!m)
+        return;
+    for (int i : m->cmdBtn->indexes())
+        if (m->cmdBtn->item(i)->isVisible() && m->cmdBtn->item(i)->caption() == tlacitko) {
+            klik(m->cmdBtn->item(i)->widget());
+            return;
+        }
+}
+
+QString pdfText(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") });
+    if (!p.waitForFinished() || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+void klik(QWidget *w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+}
+
+void dokonci()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+}

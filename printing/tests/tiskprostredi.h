@@ -1,0 +1,77 @@
+// For the tests of the print dialog and the print choice: the tables Recepty,
+// Help and RychleRecepty in a small database, the printed items recorded
+// instead of the printed pages, the program's message boxes answered, and a
+// driver that acts inside the modal windows.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <deque>
+#include <functional>
+
+class frmPrint;
+class frmSave;
+
+namespace tisk {
+
+// What the print window knew when it printed one item.
+struct Polozka {
+    int id = 0;
+    QString nazev;
+    QString tabulka;
+    QList<int> casti;  // the checked sections, ascending
+    QString porce;
+    bool gramy = false;
+    bool operator==(const Polozka &) const = default;
+};
+
+class Prostredi {
+public:
+    // Recepty 1 "Bramboráky", 2 "Anglický koláč", 3 "Cuketa", 5 "Dýně";
+    // Help 10 "Tisk", 11 "Seznamy"; RychleRecepty 20 "Toust", 21 "Omeleta".
+    Prostredi();  // prints to the file tisk.pdf in its folder
+    ~Prostredi();
+    bool ok() const { return m_ok; }
+    QString soubor(const QString &jmeno) const { return m_dir.filePath(jmeno); }
+
+    // Records every item the print window prints instead of printing it;
+    // `pri` runs after the item was recorded (the item's number from 1).
+    void zaznamenavej(std::function<void(int)> pri = {});
+    QList<Polozka> vytisknuto;
+
+private:
+    QTemporaryDir m_dir;
+    bool m_ok = false;
+};
+
+// Steps taken in order, each as soon as its condition holds; they run from
+// the event loop, also inside modal windows.
+class Uzivatel {
+public:
+    using Podminka = std::function<bool()>;
+    using Akce = std::function<void()>;
+    Uzivatel();
+    Uzivatel &kdyz(Podminka kdy, Akce co);
+    bool dobehl() const { return m_kroky.empty(); }
+
+private:
+    void tik();
+    QTimer m_casovac;
+    std::deque<std::pair<Podminka, Akce>> m_kroky;
+    bool m_ceka = false;
+};
+
+frmPrint *dialog();        // the print window while it is loaded and shown
+frmPrint *tiskovaOkno();   // the print window while it is loaded
+frmSave *volba();          // the print choice while it is shown
+bool zprava();             // a message box is open
+QString textZpravy();
+void odpovez(const QString &tlacitko);  // presses the open message box's button
+QString pdfText(const QString &pdf);    // the text pdftotext reads from a PDF
+void klik(class QWidget *w);
+void dokonci();  // runs pending events and deletes unloaded windows
+
+}
