@@ -626,29 +626,58 @@ TEST_F(Vzorek, QuickRecipeListShowsTheTextInItsPanelOverTheSidePanel)
 
 TEST_F(Vzorek, HelpListOpensModallyAtTheTopicAndIsGoneWhenClosed)
 {
-    QPointer<frmSeznam> napoveda;
-    int radky = 0;
-    QString vybrany;
-    bool modalni = false;
-    QTimer::singleShot(50, [&] {
-        for (Form *okno : loadedForms())
-            if (auto *s = qobject_cast<frmSeznam *>(okno); s && s != f)
-                napoveda = s;
-        if (!napoveda)
-            return;
-        Snimek("napoveda");
-        radky = napoveda->lblSeznam->uBound();
-        modalni = napoveda->isModal();
-        if (Label *l = napoveda->lblSeznam->item(napoveda->Radek))
-            vybrany = l->caption();
-        QTest::keyClick(napoveda->widget(), Qt::Key_Escape);
-    });
-    basVesk::ZobrazNapovedu(QStringLiteral("200"));
-    EXPECT_TRUE(modalni);
-    EXPECT_EQ(vybrany, QStringLiteral("Seznamy receptů"));
-    EXPECT_GT(radky, 3);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(napoveda.isNull());
-    EXPECT_EQ(basVesk::ZasobnikOken().Horni(), dole.data());
-    EXPECT_EQ(Screen::mousePointer(), 0);
+    struct Row {
+        const char *tema;
+        const char *vybrany;
+    };
+    // Each opening is a fresh instance: nothing of the previous visit carries over.
+    const Row rows[] = {{"200", "Seznamy receptů"}, {"100", "Hlavní obrazovka"}, {"10", "Obsah nápovědy"}};
+    QStringList tisk;
+    QString kde;
+    bool napovedaZije = true;
+    sousedni::Registrovane().frmSaveZobraz = [&](const QList<QPair<QString, long>> &s, const QString &k) {
+        for (const auto &p : s)
+            tisk << p.first;
+        kde = k;
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.tema);
+        QPointer<frmSeznam> napoveda;
+        int radky = 0;
+        QString vybrany;
+        bool modalni = false;
+        QTimer::singleShot(50, [&] {
+            for (Form *okno : loadedForms())
+                if (auto *s = qobject_cast<frmSeznam *>(okno); s && s != f)
+                    napoveda = s;
+            if (!napoveda)
+                return;
+            if (row.tema == QLatin1String("200")) {
+                Snimek("napoveda");
+                QTest::mouseClick(napoveda->imgBtnHlavni->item(1)->widget(), Qt::LeftButton);
+                napovedaZije = napoveda->imgBtnHlavni->item(2)->isEnabled();
+            }
+            radky = napoveda->lblSeznam->uBound();
+            modalni = napoveda->isModal();
+            if (Label *l = napoveda->lblSeznam->item(napoveda->Radek))
+                vybrany = l->caption();
+            QTest::keyClick(napoveda->widget(), Qt::Key_Down);
+            QTest::keyClick(napoveda->widget(), Qt::Key_Escape);
+        });
+        basVesk::ZobrazNapovedu(QString::fromUtf8(row.tema));
+        EXPECT_TRUE(modalni);
+        EXPECT_EQ(vybrany, QString::fromUtf8(row.vybrany));
+        EXPECT_GT(radky, 3);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(napoveda.isNull());
+        EXPECT_EQ(basVesk::ZasobnikOken().Horni(), dole.data());
+        EXPECT_EQ(Screen::mousePointer(), 0);
+    }
+    // Print offers every topic between 1 and 10000 in key order; the help
+    // list's own help button is dead.
+    EXPECT_FALSE(napovedaZije);
+    EXPECT_EQ(kde, QStringLiteral("Help"));
+    ASSERT_EQ(tisk.size(), 12);
+    EXPECT_EQ(tisk.first(), QStringLiteral("Obsah nápovědy"));
+    EXPECT_EQ(tisk.last(), QStringLiteral("Ovládání klávesnicí"));
 }
