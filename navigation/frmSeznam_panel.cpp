@@ -52,8 +52,7 @@ void NakresliText(PictureBox *pic, const QString &TextRtf)
     basZobrazRtfVesk::NastavStitkyOdkazu(stitky);
 }
 
-}
-
+// The wines of a recipe, one a line, in the order the database keeps them.
 QString NactiVina(platform::dao::Database &db, long IdReceptu)
 {
     std::unique_ptr<platform::dao::Recordset> rs =
@@ -68,6 +67,8 @@ QString NactiVina(platform::dao::Database &db, long IdReceptu)
     }
     rs->close();
     return s.mid(2);
+}
+
 }
 
 void frmSeznam::PripojPanel()
