@@ -308,3 +308,46 @@ TEST(PrintJob, HelpTopicsAndQuickRecipesPrintAtOnceOnThePrintChoice)
         EXPECT_FALSE(hasDefaultInstance<frmSave>()) << "the job closes the print choice";
     }
 }
+
+// The printed pages themselves, read back from the PDF file.
+TEST(PrintJob, TheSectionsChosenInTheDialogDecideWhatThePageShows)
+{
+    struct Pripad {
+        const char *co;
+        bool postup;
+    } pripady[] = { { "with the procedure", true }, { "without the procedure", false } };
+    for (const Pripad &c : pripady) {
+        SCOPED_TRACE(c.co);
+        Prostredi p;
+        ASSERT_TRUE(p.ok());
+        Uzivatel u;
+        u.kdyz([] { return dialog() != nullptr; }, [&] {
+            if (!c.postup)
+                klik(dialog()->Chco->item(5)->widget());
+            klik(dialog()->Command1->widget());
+        });
+        sousedni::frmPrintZobraz({ 1 }, 4, false, QString());
+        ASSERT_TRUE(u.dobehl());
+        const QString text = pdfText(p.soubor(QStringLiteral("tisk.pdf")));
+        EXPECT_TRUE(text.contains(QStringLiteral("CD talvirna - Morivale Vesky"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Bramboráky s česnekem"))) << text.toStdString();
+        EXPECT_EQ(text.contains(QStringLiteral("nastrouhejte brambory")), c.postup) << text.toStdString();
+    }
+}
+
+TEST(PrintJob, HelpTopicsChosenInThePrintChoiceArePrintedWithTheirTexts)
+{
+    Prostredi p;
+    ASSERT_TRUE(p.ok());
+    Uzivatel u;
+    u.kdyz([] { return volba() != nullptr; }, [&] {
+        volba()->lstSeznam->setListIndex(0);
+        volba()->lstSeznam_DblClick();
+        klik(volba()->cmdOkEnd->item(0)->widget());
+    });
+    sousedni::frmSaveZobraz({ { "Tisk", 10 }, { "Seznamy", 11 } }, QStringLiteral("Help"));
+    ASSERT_TRUE(u.dobehl());
+    const QString text = pdfText(p.soubor(QStringLiteral("tisk.pdf")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Tisk vybranych polozek"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Seznamy"))) << "only the chosen topic";
+}

@@ -24,6 +24,10 @@ namespace {
 std::function<void(int)> g_pri;
 QList<Polozka> *g_zaznam = nullptr;
 
+// A stored text as the rich-text control writes it, with one paragraph.
+#define RTF(text) "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil\\fcharset238 Times New Roman;}}\r\n" \
+                  "{\\colortbl ;\\red0\\green0\\blue0;}\r\n\\pard\\plain\\f0\\fs24 " text "\\par }"
+
 bool proved(sqlite3 *db, const char *sql)
 {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -44,10 +48,12 @@ Prostredi::Prostredi()
     const QByteArray db = m_dir.filePath(QStringLiteral("Vesk.drc")).toUtf8();
     sqlite3 *h = nullptr;
     m_ok = m_dir.isValid() && sqlite3_open(db.constData(), &h) == SQLITE_OK
-        && proved(h, "CREATE TABLE Recepty (ID INTEGER PRIMARY KEY, Nazev TEXT);"
-                     "INSERT INTO Recepty VALUES (1, 'Bramboráky'), (2, 'Anglický koláč'), (3, 'Cuketa'), (5, 'Dýně');"
-                     "CREATE TABLE Help (ID INTEGER PRIMARY KEY, Nazev TEXT);"
-                     "INSERT INTO Help VALUES (10, 'Tisk'), (11, 'Seznamy');"
+        && proved(h, "CREATE TABLE Recepty (ID INTEGER PRIMARY KEY, Nazev TEXT, DlouhyNazev TEXT, Porce INTEGER, Recept TEXT);"
+                     "INSERT INTO Recepty (ID, Nazev) VALUES (1, 'Bramboráky'), (2, 'Anglický koláč'), (3, 'Cuketa'), (5, 'Dýně');"
+                     "UPDATE Recepty SET DlouhyNazev = 'Bramboráky s česnekem', Porce = 4,"
+                     " Recept = '" RTF("Postup: nastrouhejte brambory") "' WHERE ID = 1;"
+                     "CREATE TABLE Help (ID INTEGER PRIMARY KEY, Nazev TEXT, Recept TEXT);"
+                     "INSERT INTO Help VALUES (10, 'Tisk', '" RTF("Tisk vybranych polozek") "'), (11, 'Seznamy', NULL);"
                      "CREATE TABLE RychleRecepty (ID INTEGER PRIMARY KEY, Nazev TEXT);"
                      "INSERT INTO RychleRecepty VALUES (20, 'Toust'), (21, 'Omeleta');");
     sqlite3_close(h);
