@@ -5,7 +5,10 @@
 #include "platform/printer/printer.h"
 #include "recipe/sousedni_sluzby.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPrinterInfo>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace platform::forms;
@@ -350,4 +353,63 @@ TEST(PrintJob, HelpTopicsChosenInThePrintChoiceArePrintedWithTheirTexts)
     const QString text = pdfText(p.soubor(QStringLiteral("tisk.pdf")));
     EXPECT_TRUE(text.contains(QStringLiteral("Tisk vybranych polozek"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Seznamy"))) << "only the chosen topic";
+}
+
+TEST(PrintDialog, EnterPrintsAndEscClosesWithoutPrinting)
+{
+    struct Pripad {
+        const char *co;
+        Qt::Key klavesa;
+        int vytisknuto;
+    } pripady[] = { { "Enter", Qt::Key_Return, 1 }, { "Esc", Qt::Key_Escape, 0 } };
+    for (const Pripad &c : pripady) {
+        SCOPED_TRACE(c.co);
+        Prostredi p;
+        ASSERT_TRUE(p.ok());
+        p.zaznamenavej();
+        Uzivatel u;
+        u.kdyz([] { return dialog() != nullptr; }, [&] {
+            dialog()->Text1->setFocus();
+            QTest::keyClick(dialog()->Text1->widget(), c.klavesa);
+        });
+        sousedni::frmPrintZobraz({ 1 }, 4, false, QString());
+        ASSERT_TRUE(u.dobehl());
+        EXPECT_EQ(p.vytisknuto.size(), c.vytisknuto);
+        dokonci();
+        EXPECT_FALSE(hasDefaultInstance<frmPrint>());
+    }
+}
+
+TEST(PrintDialog, DraggingTheWindowOrItsFrameMovesTheDialog)
+{
+    Prostredi p;
+    ASSERT_TRUE(p.ok());
+    QList<double> posuny;
+    Uzivatel u;
+    u.kdyz([] { return dialog() != nullptr; }, [&] {
+        frmPrint *d = dialog();
+        for (QWidget *w : { d->widget(), d->Frame1->widget() }) {
+            const auto mys = [w](QEvent::Type typ, QPoint bod, Qt::MouseButtons tlacitka) {
+                QMouseEvent e(typ, bod, w->mapToGlobal(bod), typ == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                              tlacitka, Qt::NoModifier);
+                QApplication::sendEvent(w, &e);
+            };
+            const double left = d->left(), top = d->top();
+            const QPoint bod(6, 6);
+            mys(QEvent::MouseButtonPress, bod, Qt::LeftButton);
+            mys(QEvent::MouseMove, bod, Qt::LeftButton);
+            mys(QEvent::MouseMove, bod + QPoint(20, 10), Qt::LeftButton);
+            mys(QEvent::MouseButtonRelease, bod + QPoint(20, 10), Qt::NoButton);
+            mys(QEvent::MouseMove, bod, Qt::NoButton);
+            posuny << d->left() - left << d->top() - top;
+        }
+        klik(d->Command2->widget());
+    });
+    sousedni::frmPrintZobraz({ 1 }, 4, false, QString());
+    ASSERT_TRUE(u.dobehl());
+    // Moves come back to the nearest pixel.
+    ASSERT_EQ(posuny.size(), 4);
+    const double ocekavane[] = { 300, 150, 300, 150 };
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(posuny[i], ocekavane[i], 15) << i;
 }
