@@ -4,10 +4,12 @@
 
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
+#include "platform/forms/picture.h"
 #include "platform/printer/printer.h"
 #include "recipe/tests/receptyfixture.h"
 #include "startup/basVesk.h"
 
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -406,4 +408,40 @@ TEST_F(Tisk, PortionsThatCannotRescalePrintThePortionsLineWithoutTheList)
         EXPECT_TRUE(t.contains((QStringLiteral("Porce: ") + QString::fromLatin1(c.zvolene)).trimmed())) << c.porceReceptu << c.zvolene;
         EXPECT_EQ(t.contains(QStringLiteral("Hovězí maso")), c.seznam) << c.porceReceptu << c.zvolene;
     }
+}
+
+TEST_F(Tisk, EveryItemStartsWithItsGeometryAndTheLogoInTheHeaderBand)
+{
+    QImage logo(238, 377, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    f->Image1->setPicture(platform::forms::Picture(logo));
+    Vytiskni(QStringLiteral("Recepty"), ReceptyFixture::Bez_Niceho);
+    // A4 with 360-twip margins: a tenth of the printable width on each side.
+    EXPECT_EQ(f->LevyOkraj, 1119);
+    EXPECT_EQ(f->SirkaTextu, 8948);
+    EXPECT_EQ(f->HorniOkraj, 1200);
+    EXPECT_EQ(f->VyskaStranky, 16838);
+    EXPECT_EQ(f->PrvniStrana, 2);
+    Text();
+
+    // At 144 dpi a pixel is 10 twips; the sheet's corner is 360 twips outside the printable area.
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("144"),
+                                         QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                         QStringLiteral("1"), QStringLiteral("-singlefile"), pdf,
+                                         dir.filePath(QStringLiteral("strana"))});
+    p.waitForFinished(-1);
+    const QImage strana(dir.filePath(QStringLiteral("strana.png")));
+    ASSERT_FALSE(strana.isNull());
+    QRect cervena;
+    for (int y = 0; y < strana.height(); ++y)
+        for (int x = 0; x < strana.width(); ++x) {
+            const QColor c = strana.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 80 && c.blue() < 80)
+                cervena |= QRect(x, y, 1, 1);
+        }
+    EXPECT_NEAR(cervena.left(), (360 + 1119) / 10.0, 2);
+    EXPECT_NEAR(cervena.top(), (360 + 247) / 10.0, 2);
+    EXPECT_NEAR(cervena.width(), 44.6, 2);
+    EXPECT_NEAR(cervena.height(), 70.6, 2);
 }
