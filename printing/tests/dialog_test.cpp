@@ -257,6 +257,8 @@ TEST(PrintJob, WithoutAUsablePrinterTheUserIsToldThatNothingWasPrinted)
     });
     sousedni::frmPrintZobraz({ 1 }, 4, false, QString());
     ASSERT_TRUE(u.dobehl());
+    // Reaching this line also shows that the box, which takes the activation
+    // from the printing window, did not raise the cancel question.
     EXPECT_EQ(text, QStringLiteral("Tiskárnu nelze použít, nic nebylo vytištěno."));
     EXPECT_EQ(p.vytisknuto.size(), 1);
 }
