@@ -445,3 +445,39 @@ TEST_F(Tisk, EveryItemStartsWithItsGeometryAndTheLogoInTheHeaderBand)
     EXPECT_NEAR(cervena.width(), 44.6, 2);
     EXPECT_NEAR(cervena.height(), 70.6, 2);
 }
+
+TEST_F(Tisk, UnderlinedNeighboursOnAJustifiedLineShareOneUnderline)
+{
+    Stranka(1000, 4000, 16838);
+    QString text = Ulozeny(QStringLiteral("\\pard\\plain\\f0\\fs24 \\ul aaaa bbbb \\ul0 cccc dddd "
+                                          "dddddddddddddddddddddddddddddd\\par"));
+    f->TiskniRtf(text);
+    QMap<QString, Slovo> slova;
+    for (const Slovo &s : Slova())
+        slova.insert(s.text, s);
+    ASSERT_TRUE(slova.contains(QStringLiteral("aaaa")) && slova.contains(QStringLiteral("cccc")));
+    // Both gaps are wide: the line is spread to the column.
+    ASSERT_GT(slova[QStringLiteral("bbbb")].x1 - slova[QStringLiteral("aaaa")].x2, 300);
+    ASSERT_GT(slova[QStringLiteral("cccc")].x1 - slova[QStringLiteral("bbbb")].x2, 300);
+
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("144"),
+                                         QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("radek"))});
+    p.waitForFinished(-1);
+    const QImage img(dir.filePath(QStringLiteral("radek.png")));
+    ASSERT_FALSE(img.isNull());
+    const auto px = [](double twipy) { return qRound((twipy + 360) / 10); };
+    // Whether some pixel row of the line is dark all the way across the gap between two words.
+    const auto podtrzeno = [&](const Slovo &a, const Slovo &b) {
+        for (int y = px(a.y1); y < px(a.y1) + 40 && y < img.height(); ++y) {
+            bool cela = true;
+            for (int x = px(a.x2) + 2; x < px(b.x1) - 2 && cela; ++x)
+                cela = qGray(img.pixel(x, y)) < 128;
+            if (cela)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(podtrzeno(slova[QStringLiteral("aaaa")], slova[QStringLiteral("bbbb")]));
+    EXPECT_FALSE(podtrzeno(slova[QStringLiteral("bbbb")], slova[QStringLiteral("cccc")]));
+}
