@@ -481,3 +481,23 @@ TEST_F(Tisk, UnderlinedNeighboursOnAJustifiedLineShareOneUnderline)
     EXPECT_TRUE(podtrzeno(slova[QStringLiteral("aaaa")], slova[QStringLiteral("bbbb")]));
     EXPECT_FALSE(podtrzeno(slova[QStringLiteral("bbbb")], slova[QStringLiteral("cccc")]));
 }
+
+TEST_F(Tisk, AWordWiderThanTheColumnGetsALineOfItsOwn)
+{
+    Stranka(1000, 1000, 16838);
+    auto &p = platform::printer::printer();
+    p.font() = platform::printer::Font{QStringLiteral("Times New Roman"), 238, 12, false, true, false};
+    const double radek = p.textHeight();
+    const double y = p.currentY();
+    QString text = QStringLiteral("nejneobhospodařovávatelnějšímu a");
+    f->TiskniText(text);
+    // An empty line before the wide word, the word alone, then the rest.
+    EXPECT_NEAR(p.currentY() - y, 3 * radek, 1);
+    QMap<QString, Slovo> slova;
+    for (const Slovo &s : Slova())
+        slova.insert(s.text, s);
+    const Slovo siroke = slova.value(QStringLiteral("nejneobhospodařovávatelnějšímu"));
+    EXPECT_NEAR(siroke.x1, 1000, 30);
+    EXPECT_GT(siroke.x2, 2000);
+    EXPECT_GT(slova.value(QStringLiteral("a")).y1, siroke.y1);
+}
