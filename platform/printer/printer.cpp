@@ -158,6 +158,8 @@ void Printer::endDoc()
     m_pages = 0;
     m_x = 0;
     m_y = 0;
+    // A new document has a fresh device context: text stands on its top again.
+    m_baseline = false;
 }
 
 void Printer::killDoc()
@@ -171,6 +173,8 @@ void Printer::killDoc()
     m_pages = 0;
     m_x = 0;
     m_y = 0;
+    // A new document has a fresh device context: text stands on its top again.
+    m_baseline = false;
 }
 
 namespace {

@@ -62,9 +62,11 @@ TEST(Printer, PrintMovesThePositionAndWritesCzechOnPages)
         p.paintPicture(QImage(4, 3, QImage::Format_RGB32), 0, 0, 400, 300);
         p.newPage();
         EXPECT_EQ(p.pageCount(), 2);
+        p.setBaselineAlign(true);
         p.print(QStringLiteral("Druhá strana"));
         p.endDoc();
         EXPECT_EQ(p.pageCount(), 0);
+        EXPECT_FALSE(p.baselineAlign());
     }
     EXPECT_TRUE(pdfText(pdf, 1).contains(QStringLiteral("Příliš žluťoučký kůň")));
     EXPECT_FALSE(pdfText(pdf, 1).contains(QStringLiteral("Druhá")));
