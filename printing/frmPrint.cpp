@@ -6,6 +6,7 @@
 #include "platform/forms/screen.h"
 #include "platform/system/numbers.h"
 #include "printing/frmSave.h"
+#include "resources/resources.h"
 #include "startup/basRamecky.h"
 #include "startup/basSluzby.h"
 #include "startup/basVesk.h"
@@ -116,6 +117,7 @@ frmPrint::frmPrint() : Form(QStringLiteral("frmPrint"))
     Image1 = new Image(this, QStringLiteral("Image1"));
     Image1->move(-1200, 3960, 3570, 5655);
     Image1->setStretch(true);
+    Image1->setPicture(resources::loadResPicture(QStringLiteral("LogoTisku"), resources::ResBitmap));
     Image1->setVisible(false);
 
     TiskniPolozku = [this] { TiskniRecept(); };

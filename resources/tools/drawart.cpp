@@ -746,6 +746,69 @@ QImage zvukOn()
     return img;
 }
 
+// The logo at the head of every printed page: a tall card with a fish on a
+// plate under a cook's hat, in dark inks that print well on any printer.
+QImage logoTisku()
+{
+    const int w = 238, h = 377;
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor ink(40, 52, 86);
+    p.setPen(QPen(ink, 6));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(5, 5, w - 10, h - 10), 18, 18);
+    p.setPen(QPen(ink, 2));
+    p.drawRoundedRect(QRectF(16, 16, w - 32, h - 32), 12, 12);
+
+    // The cook's hat.
+    p.setBrush(QColor(245, 245, 245));
+    p.setPen(QPen(ink, 4));
+    QPainterPath hat;
+    hat.setFillRule(Qt::WindingFill);
+    hat.addEllipse(QRectF(62, 40, 54, 54));
+    hat.addEllipse(QRectF(92, 28, 58, 58));
+    hat.addEllipse(QRectF(124, 42, 52, 52));
+    hat.addRect(QRectF(76, 76, 86, 48));
+    p.drawPath(hat.simplified());
+    p.drawLine(QPointF(76, 112), QPointF(162, 112));
+
+    // The plate and the fish on it.
+    p.setBrush(QColor(232, 236, 244));
+    p.drawEllipse(QRectF(26, 150, w - 52, 120));
+    p.setPen(QPen(ink, 2));
+    p.drawEllipse(QRectF(46, 166, w - 92, 88));
+    QPainterPath fish;
+    fish.moveTo(58, 210);
+    fish.cubicTo(86, 176, 150, 178, 172, 210);
+    fish.cubicTo(150, 242, 86, 244, 58, 210);
+    fish.moveTo(172, 210);
+    fish.lineTo(196, 190);
+    fish.lineTo(192, 210);
+    fish.lineTo(196, 230);
+    fish.closeSubpath();
+    p.setPen(QPen(ink, 3));
+    p.setBrush(QColor(150, 170, 200));
+    p.drawPath(fish);
+    p.setBrush(ink);
+    p.drawEllipse(QPointF(78, 205), 4, 4);
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 3; ++i)
+        p.drawArc(QRectF(98 + 18 * i, 196, 22, 28), -60 * 16, 120 * 16);
+
+    // The book's two words under the plate.
+    QFont f(QStringLiteral("Liberation Serif"));
+    f.setPixelSize(34);
+    f.setBold(true);
+    f.setItalic(true);
+    p.setFont(f);
+    p.setPen(ink);
+    p.drawText(QRectF(16, 282, w - 32, 40), Qt::AlignCenter, QStringLiteral("Morivale"));
+    p.drawText(QRectF(16, 318, w - 32, 40), Qt::AlignCenter, QStringLiteral("Vesky"));
+    return img;
+}
+
 // One table utensil drawn upright in its own frame: the working end around
 // y = -8, the handle reaching down to y = 12.
 void utensil(QPainter &p, bool spoon)
@@ -940,6 +1003,7 @@ int main(int argc, char **argv)
     ok &= save(ramecek(true), "bitmaps", "RamVen");
     ok &= save(ramecek(false), "bitmaps", "RamDovnitr");
     ok &= save(nacitani(), "bitmaps", "Nacitani");
+    ok &= save(logoTisku(), "bitmaps", "LogoTisku");
     ok &= save(zpet(), "icons", "ZPET");
     ok &= save(ukaz(), "icons", "Ukaz");
     ok &= save(kriticka(), "icons", "Kriticka");
