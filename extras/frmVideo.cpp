@@ -337,16 +337,7 @@ void frmVideo::Form_MouseMove(int Button, int Shift, double X, double Y)
 
 void frmVideo::Tahni(int Button, double Xtwips, double Ytwips)
 {
-    if (Button == 0) {
-        PocatekX = 0;
-        PocatekY = 0;
-        return;
-    }
-    if (PocatekX == 0)
-        PocatekX = int32_t(platform::system::roundHalfEven(Xtwips));
-    if (PocatekY == 0)
-        PocatekY = int32_t(platform::system::roundHalfEven(Ytwips));
-    move(left() + Xtwips - PocatekX, top() + Ytwips - PocatekY);
+    basVesk::TahniOkno(*this, PocatekX, PocatekY, Button, Xtwips, Ytwips);
 }
 
 void frmVideo::onDeactivate()

@@ -256,16 +256,7 @@ void frmSave::Zavri()
 void frmSave::Form_MouseMove(int Button, int Shift, double X, double Y)
 {
     Q_UNUSED(Shift)
-    if (Button == 0) {
-        PocatekX = 0;
-        PocatekY = 0;
-        return;
-    }
-    if (PocatekX == 0)
-        PocatekX = int32_t(platform::system::roundHalfEven(X));
-    if (PocatekY == 0)
-        PocatekY = int32_t(platform::system::roundHalfEven(Y));
-    move(left() + X - PocatekX, top() + Y - PocatekY);
+    basVesk::TahniOkno(*this, PocatekX, PocatekY, Button, X, Y);
 }
 
 // Esc is "&Storno". Enter presses the focused button, or "&Tiskni" while it

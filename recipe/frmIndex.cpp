@@ -181,16 +181,7 @@ void frmIndex::Form_KeyDown(int& KeyCode, int)
 
 void frmIndex::Form_MouseMove(int Button, int, double X, double Y)
 {
-    if (Button != 0) {
-        if (PocatekX == 0)
-            PocatekX = static_cast<int32_t>(platform::system::roundHalfEven(X, 0));
-        if (PocatekY == 0)
-            PocatekY = static_cast<int32_t>(platform::system::roundHalfEven(Y, 0));
-        move(left() + X - PocatekX, top() + Y - PocatekY);
-    } else {
-        PocatekX = 0;
-        PocatekY = 0;
-    }
+    basVesk::TahniOkno(*this, PocatekX, PocatekY, Button, X, Y);
 }
 
 void frmIndex::imgEnd_Click()

@@ -1,9 +1,11 @@
 #include "startup/basSluzby.h"
 
 #include "platform/forms/control.h"
+#include "platform/forms/form.h"
 #include "platform/forms/screen.h"
 #include "platform/system/announcer.h"
 #include "platform/system/machine.h"
+#include "platform/system/numbers.h"
 #include "resources/resources.h"
 #include "startup/basVesk.h"
 
@@ -78,6 +80,20 @@ void ZapisAkci(const QString &Popis)
     if (!knihovna || (!knihovna->isLoaded() && knihovna->libraryPath() != cesta))
         knihovna.emplace(cesta);
     knihovna->announce(Popis);
+}
+
+void TahniOkno(platform::forms::Form &Okno, int32_t &PocatekX, int32_t &PocatekY, int Button, double X, double Y)
+{
+    if (Button == 0) {
+        PocatekX = 0;
+        PocatekY = 0;
+        return;
+    }
+    if (PocatekX == 0)
+        PocatekX = int32_t(platform::system::roundHalfEven(X));
+    if (PocatekY == 0)
+        PocatekY = int32_t(platform::system::roundHalfEven(Y));
+    Okno.move(Okno.left() + X - PocatekX, Okno.top() + Y - PocatekY);
 }
 
 }

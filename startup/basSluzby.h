@@ -4,6 +4,10 @@
 
 #include "platform/forms/picture.h"
 
+namespace platform::forms {
+class Form;
+}
+
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -31,5 +35,11 @@ void PriZastaveniZvuku(std::function<void()> Zastav);
 // Hands a text describing a user action or a status to the announcement
 // library libHookWt.so in the application folder, in code page 1250.
 void ZapisAkci(const QString &Popis);
+
+// Drags a borderless window by the pointer: while a button is held, the first
+// move records where the window was taken (a coordinate 0 counts as not yet
+// recorded) and every move keeps that point under the pointer. X and Y are in
+// the window's twips; without a button the record is cleared.
+void TahniOkno(platform::forms::Form &Okno, int32_t &PocatekX, int32_t &PocatekY, int Button, double X, double Y);
 
 }
