@@ -1,13 +1,17 @@
 // Benchmarks of what a user waits for: reading and laying out a recipe text,
-// and the database work behind opening a recipe and searching by ingredient.
+// the database work behind opening a recipe and searching by ingredient, and
+// printing a recipe.
 #include "platform/dao/czech.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "sampledata/generator.h"
+#include "platform/printer/printer.h"
 #include "platform/richtext/rtfreader.h"
+#include "printing/frmPrint.h"
 #include "recipe/rtflayout.h"
+#include "startup/basVesk.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -103,13 +107,22 @@ void BM_CzechSort(benchmark::State &state)
 BENCHMARK(BM_CzechSort)->Arg(1000);
 
 // A book of 3000 recipes, made once for every database benchmark.
-platform::dao::Database &bigBook()
+QString bookFile()
 {
     static QTemporaryDir dir;
-    static std::unique_ptr<platform::dao::Database> db = [] {
+    static const bool made = [] {
         sample::generate({dir.path(), 3000});
+        return true;
+    }();
+    (void)made;
+    return dir.filePath(QStringLiteral("Vesk.drc"));
+}
+
+platform::dao::Database &bigBook()
+{
+    static std::unique_ptr<platform::dao::Database> db = [] {
         QString error;
-        return platform::dao::Database::open(dir.filePath(QStringLiteral("Vesk.drc")), &error);
+        return platform::dao::Database::open(bookFile(), &error);
     }();
     return *db;
 }
@@ -146,13 +159,44 @@ void BM_IngredientSearch(benchmark::State &state)
 }
 BENCHMARK(BM_IngredientSearch);
 
+// Printing one recipe of the book with every section, rescaled, into a PDF:
+// the text engine, the page starts and the reads behind them.
+void BM_PrintRecipe(benchmark::State &state)
+{
+    static QTemporaryDir dir;
+    basVesk::Databaze = platform::dao::Database::open(bookFile());
+    platform::printer::setPrinter(std::make_unique<platform::printer::Printer>(dir.filePath(QStringLiteral("tisk.pdf"))));
+    {
+        frmPrint f;
+        f.Zahlavi = QStringLiteral("Morivale Vesky");
+        f.Tabulka = QStringLiteral("Recepty");
+        f.PrvniStrana = 1;
+        f.Text1->setText(QStringLiteral("6"));
+        f.rsTisk = basVesk::Databaze->openRecordset(QStringLiteral("Recepty"), platform::dao::RecordsetType::Table);
+        f.rsTisk->setIndex(QStringLiteral("PrimaryKey"));
+        int id = 1;
+        for (auto _ : state) {
+            f.rsTisk->seek(QStringLiteral("="), id);
+            f.AktId = id;
+            f.TiskniRecept();
+            id = id % 50 + 1;
+        }
+        platform::printer::printer().endDoc();
+        f.rsTisk.reset();
+    }
+    platform::printer::setPrinter(nullptr);
+    basVesk::Databaze.reset();
+}
+BENCHMARK(BM_PrintRecipe)->Unit(benchmark::kMillisecond);
+
 }
 
-// The sample generator draws its pictures and so needs an application.
+// The sample generator draws its pictures and the print window is a window:
+// both need an application.
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     ::benchmark::Initialize(&argc, argv);
     ::benchmark::RunSpecifiedBenchmarks();
     ::benchmark::Shutdown();
