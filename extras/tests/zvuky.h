@@ -7,11 +7,10 @@
 
 #include "platform/mci/fakebackend.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
+#include "tests/kroky.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <deque>
 #include <functional>
 #include <memory>
 
@@ -60,23 +59,7 @@ private:
     bool m_ok = false;
 };
 
-// Runs its steps one after the other inside modal windows: each waits, event
-// by event, until its condition holds, then acts from a fresh event so that
-// a step may open a further modal window and the next step runs inside it.
-class Uzivatel {
-public:
-    using Podminka = std::function<bool()>;
-    using Akce = std::function<void()>;
-    Uzivatel();
-    Uzivatel &kdyz(Podminka kdy, Akce co);
-    bool dobehl() const { return m_kroky.empty(); }
-
-private:
-    void tik();
-    std::deque<std::pair<Podminka, Akce>> m_kroky;
-    QTimer m_casovac;
-    bool m_ceka = false;  // an action is on its way
-};
+using kroky::Uzivatel;
 
 // Every pending event, deferred deletions included.
 void Dokonci();

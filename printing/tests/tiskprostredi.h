@@ -4,12 +4,12 @@
 // driver that acts inside the modal windows.
 #pragma once
 
+#include "tests/kroky.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <deque>
 #include <functional>
 
 class frmPrint;
@@ -47,22 +47,7 @@ private:
     bool m_ok = false;
 };
 
-// Steps taken in order, each as soon as its condition holds; they run from
-// the event loop, also inside modal windows.
-class Uzivatel {
-public:
-    using Podminka = std::function<bool()>;
-    using Akce = std::function<void()>;
-    Uzivatel();
-    Uzivatel &kdyz(Podminka kdy, Akce co);
-    bool dobehl() const { return m_kroky.empty(); }
-
-private:
-    void tik();
-    QTimer m_casovac;
-    std::deque<std::pair<Podminka, Akce>> m_kroky;
-    bool m_ceka = false;
-};
+using kroky::Uzivatel;
 
 frmPrint *dialog();        // the print window while it is loaded and shown
 frmPrint *tiskovaOkno();   // the print window while it is loaded
