@@ -453,11 +453,7 @@ void FrmTabulky::Zavri()
     tmrStart->setEnabled(false);
     auto &zasobnik = basVesk::ZasobnikOken();
     // Normally the top; if something came on top meanwhile, only our own entry goes.
-    for (int i = zasobnik.Count(); i >= 1; --i)
-        if (zasobnik.Item(i) == this) {
-            zasobnik.Remove(i);
-            break;
-        }
+    zasobnik.Remove(this);
     unload();
     if (Form *horni = zasobnik.Horni()) {
         horni->zOrder(0);

@@ -242,11 +242,7 @@ void frmSponzor::Skryj()
     m_zavreno = true;
     tmrStart->setEnabled(false);
     auto &zasobnik = basVesk::ZasobnikOken();
-    for (int i = zasobnik.Count(); i >= 1; --i)
-        if (zasobnik.Item(i) == this) {
-            zasobnik.Remove(i);
-            break;
-        }
+    zasobnik.Remove(this);
     hide();
     unload();
     if (Form *horni = zasobnik.Horni()) {

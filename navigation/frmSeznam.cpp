@@ -589,12 +589,7 @@ void frmSeznam::Zpet()
     // Our own entry, not whatever lies on top: a window opened over the list
     // keeps its place on the stack.
     auto &zasobnik = basVesk::ZasobnikOken();
-    for (int i = zasobnik.Count(); i >= 2; --i) {
-        if (zasobnik.Item(i) == this) {
-            zasobnik.Remove(i);
-            break;
-        }
-    }
+    zasobnik.Remove(this);
     if (Form *horni = zasobnik.Horni())
         horni->zOrder(0);
 

@@ -109,11 +109,7 @@ void frmSit::onLoad()
 
 int frmSit::PoziceNaZasobniku() const
 {
-    const basVesk::Zasobnik& z = basVesk::ZasobnikOken();
-    for (int i = z.Count(); i >= 1; --i)
-        if (z.Item(i) == this)
-            return i;
-    return 0;
+    return basVesk::ZasobnikOken().IndexOf(this);
 }
 
 void frmSit::Zobraz()

@@ -224,11 +224,7 @@ void frmRecept::onLoad()
 
 bool frmRecept::JeOtevreny() const
 {
-    auto &z = basVesk::ZasobnikOken();
-    for (int i = 1; i <= z.Count(); ++i)
-        if (z.Item(i) == this)
-            return true;
-    return false;
+    return basVesk::ZasobnikOken().IndexOf(this) > 0;
 }
 
 void frmRecept::Zobraz(int16_t Recept)

@@ -26,6 +26,14 @@ void Zasobnik::Remove(int index)
         m_okna.removeAt(index - 1);
 }
 
+int Zasobnik::IndexOf(const Form *okno) const
+{
+    for (int i = Count(); i >= 1; --i)
+        if (Item(i) == okno)
+            return i;
+    return 0;
+}
+
 Zasobnik &ZasobnikOken()
 {
     static Zasobnik zasobnik;
@@ -70,12 +78,7 @@ void ZavriOkno(Form *Okno)
     if (Okno && z.Horni() != Okno) {
         // Something else came on top meanwhile: take out only this window's own
         // entry and leave the windows above it as they are.
-        for (int i = z.Count(); i >= 1; --i) {
-            if (z.Item(i) == Okno) {
-                z.Remove(i);
-                break;
-            }
-        }
+        z.Remove(Okno);
         Okno->unload();
         return;
     }

@@ -23,6 +23,10 @@ public:
     platform::forms::Form *Item(int index) const;  // null outside 1..Count
     void Add(platform::forms::Form *okno);
     void Remove(int index);                        // outside 1..Count: nothing
+    // The position of okno's entry, the highest if it has several; 0 if none.
+    int IndexOf(const platform::forms::Form *okno) const;
+    // Takes out okno's own entry, whether on top or below others; none: nothing.
+    void Remove(const platform::forms::Form *okno) { Remove(IndexOf(okno)); }
     platform::forms::Form *Horni() const { return Item(Count()); }
     void Clear() { m_okna.clear(); }
 

@@ -16,6 +16,35 @@ namespace {
 
 using ZasobnikTest = OknaTest;
 
+// A window closing itself takes out its own entry, wherever it stands.
+TEST_F(ZasobnikTest, AWindowFindsAndRemovesItsOwnEntry)
+{
+    Obrazovka *a = otevri("frmHlavni");
+    auto *b = new Obrazovka("frmSeznam");
+    auto *c = new Obrazovka("frmRecept");
+    auto &z = ZasobnikOken();
+    z.Add(b);
+    z.Add(c);
+    EXPECT_EQ(z.IndexOf(a), 1);
+    EXPECT_EQ(z.IndexOf(c), 3);
+    EXPECT_EQ(z.IndexOf(nullptr), 0);
+
+    z.Remove(b);  // below the top: the windows above keep their places
+    ASSERT_EQ(z.Count(), 2);
+    EXPECT_EQ(z.Item(1), a);
+    EXPECT_EQ(z.Item(2), c);
+    EXPECT_EQ(z.IndexOf(b), 0);
+    z.Remove(b);  // no entry: nothing
+    EXPECT_EQ(z.Count(), 2);
+
+    z.Add(a);  // listed twice: the higher entry goes first
+    z.Remove(a);
+    ASSERT_EQ(z.Count(), 2);
+    EXPECT_EQ(z.Item(1), a);
+    b->unload();
+    c->unload();
+}
+
 QList<bool> povoleno(const Obrazovka *o)
 {
     return {o->cmdA->isEnabled(), o->cmdB->isEnabled(), o->lblA->isEnabled(), o->tmrA->isEnabled()};
