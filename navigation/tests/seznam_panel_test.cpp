@@ -2,6 +2,7 @@
 // quick-recipe panel and the help list's layout, on a small database and
 // sample disc of their own.
 #include "navigation/PripravSeznam.h"
+#include "navigation/tests/odpovidac.h"
 #include "navigation/ZobrazNapovedu.h"
 #include "navigation/frmRychlyRecept.h"
 #include "navigation/frmSeznam.h"
@@ -61,34 +62,7 @@ QImage Plocha(int w, int h, QColor barva)
     return i;
 }
 
-// Answers every message box of the program with OK and keeps its text.
-class Odpovidac {
-public:
-    Odpovidac()
-    {
-        m_casovac.setInterval(0);
-        QObject::connect(&m_casovac, &QTimer::timeout, &m_casovac, [this] {
-            for (Form *okno : loadedForms()) {
-                auto *m = qobject_cast<frmMessage *>(okno);
-                if (!m || !m->isVisible() || m == m_posledni)
-                    continue;
-                m_posledni = m;
-                zpravy << m->Label1->caption();
-                for (int i : m->cmdBtn->indexes()) {
-                    CommandButton *b = m->cmdBtn->item(i);
-                    if (b->isVisible())
-                        QTimer::singleShot(0, b, [b] { QTest::mouseClick(b->widget(), Qt::LeftButton); });
-                }
-            }
-        });
-        m_casovac.start();
-    }
-    QStringList zpravy;
-
-private:
-    QTimer m_casovac;
-    QPointer<QObject> m_posledni;
-};
+using navigace_test::Odpovidac;
 
 class Panel : public ::testing::Test {
 protected:

@@ -1,4 +1,5 @@
 #include "navigation/PripravSeznam.h"
+#include "navigation/tests/odpovidac.h"
 #include "navigation/frmRychlyRecept.h"
 #include "navigation/frmSeznam.h"
 #include "platform/dao/czech.h"
@@ -64,31 +65,7 @@ public:
     frmDole() : Form(QStringLiteral("frmDole")) { move(0, 0, 12000, 9000); }
 };
 
-// Answers every message box with its first button and keeps its text.
-class Odpovidac {
-public:
-    Odpovidac()
-    {
-        m_casovac.setInterval(0);
-        QObject::connect(&m_casovac, &QTimer::timeout, &m_casovac, [this] {
-            for (Form *okno : loadedForms()) {
-                auto *m = qobject_cast<frmMessage *>(okno);
-                if (!m || !m->isVisible() || m == m_posledni)
-                    continue;
-                m_posledni = m;
-                zpravy << m->Label1->caption();
-                CommandButton *b = m->cmdBtn->item(m->cmdBtn->lBound());
-                QTimer::singleShot(0, b, [b] { QTest::mouseClick(b->widget(), Qt::LeftButton); });
-            }
-        });
-        m_casovac.start();
-    }
-    QStringList zpravy;
-
-private:
-    QTimer m_casovac;
-    QObject *m_posledni = nullptr;
-};
+using navigace_test::Odpovidac;
 
 class Seznam : public ::testing::Test {
 protected:

@@ -1,4 +1,5 @@
 #include "navigation/Priprava.h"
+#include "navigation/tests/odpovidac.h"
 #include "navigation/frmHlavni.h"
 #include "navigation/frmSit.h"
 #include "platform/dao/czech.h"
@@ -63,31 +64,7 @@ QPoint StredFotky(int k)
 // A spot of the top row's column 2 beside the recipe button: free surface.
 const QPoint kVolnaPlocha(216, 2);
 
-// Answers every box of the program's own with its "OK" and keeps the texts.
-class Odpovidac {
-public:
-    Odpovidac()
-    {
-        m_casovac.setInterval(0);
-        QObject::connect(&m_casovac, &QTimer::timeout, &m_casovac, [this] {
-            for (Form* okno : loadedForms()) {
-                auto* m = qobject_cast<frmMessage*>(okno);
-                if (!m || !m->isVisible() || m == m_posledni)
-                    continue;
-                m_posledni = m;
-                zpravy << m->Label1->caption();
-                CommandButton* b = m->cmdBtn->item(0);
-                QTimer::singleShot(0, b, [b] { QTest::mouseClick(b->widget(), Qt::LeftButton); });
-            }
-        });
-        m_casovac.start();
-    }
-    QStringList zpravy;
-
-private:
-    QTimer m_casovac;
-    QPointer<frmMessage> m_posledni;
-};
+using navigace_test::Odpovidac;
 
 class Sit : public ::testing::Test {
 protected:
