@@ -171,14 +171,15 @@ void frmPrint::Zobraz(const QList<int> &pSeznam, int PPrepocet, bool PZobrKg, co
 void frmPrint::Command1_Click()
 {
     using namespace basVesk;
-    if (Tabulka.isEmpty() && Chco->item(1)->value() == 1) {
-        const double porce = platform::system::val(Text1->text());
-        if (porce < 1 || porce > 99) {
-            ZobrazZpravu(SpatnePorce, 48, false);
-            Text1->setFocus();
-            return;
-        }
+    // Read once: "2a" passes as 2 and prints as 2, with its list.
+    const double porce = platform::system::val(Text1->text());
+    const bool vRozsahu = porce >= 1 && porce <= 99;
+    if (Tabulka.isEmpty() && Chco->item(1)->value() == 1 && !vRozsahu) {
+        ZobrazZpravu(SpatnePorce, 48, false);
+        Text1->setFocus();
+        return;
     }
+    PrepocetPorci = vRozsahu ? static_cast<int>(porce) : 0;
 
     Tiskne = true;
     Frame1->setVisible(false);

@@ -69,6 +69,9 @@ public:
     int32_t PrvniStrana = 1;
     QString Zahlavi;
     bool Prerusit = false;
+    // The portions the dialog accepted: the "Porce:" line and the factor of the
+    // ingredient list both use this one reading of Text1.
+    int PrepocetPorci = 0;
     // --- end of dialog and print job ---
 
     // --- text engine, printed pages, lists and auxiliary recipes (printing/frmPrint_tisk*.cpp) ---
@@ -90,9 +93,6 @@ public:
     int32_t PocetSlov = 0;
     int32_t SirkaRadku = 0;
     int32_t PoziceVTextu = 0;
-    // The window's own font: where a stored text's font words leave their mark
-    // for the next stored text.
-    platform::printer::Font FontTisku{QStringLiteral("Times New Roman"), 238, 10};
 
     // The printer everything goes to.
     platform::printer::Printer &Tiskarna() const { return platform::printer::printer(); }

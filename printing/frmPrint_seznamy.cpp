@@ -20,10 +20,19 @@ void frmPrint::TiskniSuroviny(float &koef)
     auto &p = Tiskarna();
     const bool gramy = chkZobrKg && chkZobrKg->value() == 1;
     const auto radky = suroviny::NactiSuroviny(*basVesk::Databaze, AktId.toInt(), gramy);
-    for (const suroviny::Radek &r : suroviny::RadkySeznamu(radky, koef)) {
-        // An alternative stays with its ingredient: no page break before it.
-        if (!r.nahrada && p.currentY() + 400 >= p.scaleHeight())
-            NovaStrana();
+    const auto seznam = suroviny::RadkySeznamu(radky, koef);
+    for (size_t i = 0; i < seznam.size(); ++i) {
+        const suroviny::Radek &r = seznam[i];
+        // An ingredient and its alternatives are one block: the page test
+        // counts the alternatives' lines too, so they move on together and
+        // none of them prints below the printable area.
+        if (!r.nahrada) {
+            size_t nahrad = 0;
+            while (i + 1 + nahrad < seznam.size() && seznam[i + 1 + nahrad].nahrada)
+                ++nahrad;
+            if (p.currentY() + 400 + double(nahrad) * p.textHeight() >= p.scaleHeight())
+                NovaStrana();
+        }
         p.setCurrentX(LevyOkraj);
         p.print(r.text);
     }

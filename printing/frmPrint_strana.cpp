@@ -29,6 +29,14 @@ enum Oddil { Naradi = 0, Nakup = 1, Foto = 2, Odkazy = 3, Vino = 4, Postup = 5, 
 
 }
 
+// A tenth of the printable width from its left edge. The header and the logo
+// stand here on every page, also while the photo column moves LevyOkraj.
+static int LevyOkrajStranky(const platform::printer::Printer &p)
+{
+    const double sirka = p.scaleWidth();
+    return Zaokrouhli(p.scaleLeft() + (Zaokrouhli(sirka - (Zaokrouhli(sirka * 4) / 5)) / 2));
+}
+
 // The logo is printed at an eighth of the size of its image control.
 static int VyskaLoga(const frmPrint &f)
 {
@@ -47,18 +55,26 @@ void frmPrint::NovaStrana()
     const int wL = SirkaLoga(*this);
     const int y = (HorniOkraj - hL) / 2;
 
+    const int levy = LevyOkrajStranky(p);
+    const int pravy = Zaokrouhli(p.scaleWidth()) - levy;
+
     if (PrvniStrana != 1)
         p.newPage();
     basVesk::ZpracujUdalosti();
 
     if (Image1 && hL > 0 && wL > 0)
-        p.paintPicture(Image1->picture().image(), LevyOkraj, y, wL, hL);
+        p.paintPicture(Image1->picture().image(), levy, y, wL, hL);
 
+    // The header is placed by its top on every page, whatever alignment the
+    // running text had when the page broke; the text gets its own back.
+    const bool zakladna = p.baselineAlign();
+    p.setBaselineAlign(false);
     p.font() = Font{QStringLiteral("Times New Roman"), 238, 8, false, true, false};
     p.setCurrentY(y + hL / 2 - Zaokrouhli(p.textHeight(QStringLiteral("l"))) / 2);
     const QString hlavicka = QStringLiteral("CD talvirna - ") + Zahlavi;
-    p.setCurrentX((LevyOkraj + SirkaTextu) - p.textWidth(hlavicka));
+    p.setCurrentX(pravy - p.textWidth(hlavicka));
     p.print(hlavicka);
+    p.setBaselineAlign(zakladna);
 
     p.font().size = 12;
     p.setCurrentY(HorniOkraj);
@@ -104,9 +120,8 @@ void frmPrint::TiskniRecept()
     platform::forms::Screen::setMousePointer(13);
 
     const int hL = VyskaLoga(*this);
-    const double sirka = p.scaleWidth();
-    LevyOkraj = Zaokrouhli(p.scaleLeft() + (Zaokrouhli(sirka - (Zaokrouhli(sirka * 4) / 5)) / 2));
-    SirkaTextu = Zaokrouhli(sirka - 2.0 * LevyOkraj);
+    LevyOkraj = LevyOkrajStranky(p);
+    SirkaTextu = Zaokrouhli(p.scaleWidth() - 2.0 * LevyOkraj);
     HorniOkraj = p.scaleTop() + hL > 1200 ? Zaokrouhli(p.scaleTop() + hL) : 1200;
     VyskaStranky = Zaokrouhli(p.height());
 
@@ -117,6 +132,9 @@ void frmPrint::TiskniRecept()
     if (Label1)
         Label1->setCaption(QStringLiteral(" Tisknu recept ... "));
 
+    // Every item starts alike: a stored text of the previous item left the
+    // printer on baselines, the first item of a job has it on tops.
+    p.setBaselineAlign(false);
     NovaStrana();
     if (prgRecept)
         prgRecept->setValue(2);
@@ -143,6 +161,7 @@ void frmPrint::TiskniRecept()
     const int16_t XL = static_cast<int16_t>(LevyOkraj);
     int16_t hornaFota = 0;
     int16_t vyskaFota = 0;
+    int stranaFota = 0;
 
     if (Zaskrtnuto(*this, Foto)) {
         if (Label1) {
@@ -150,6 +169,7 @@ void frmPrint::TiskniRecept()
             Label1->refresh();
         }
         hornaFota = static_cast<int16_t>(Zaokrouhli(p.currentY()));
+        stranaFota = p.pageCount();
         LevyOkraj = Zaokrouhli(p.scaleWidth()) / 2;
         const auto w = static_cast<int16_t>(Zaokrouhli((LevyOkraj - XL) - p.textWidth(QStringLiteral("aaa"))));
         vyskaFota = static_cast<int16_t>((w * 3) / 4);
@@ -165,15 +185,12 @@ void frmPrint::TiskniRecept()
         if (Stav(*this, QStringLiteral(" Tisknu Suroviny ... ")))
             return;
         p.setCurrentX(LevyOkraj);
-        const QString porce = Text1 ? Text1->text() : QString();
-        p.print(QStringLiteral("Porce: ") + porce);
-        // Without a number of portions on either side there is nothing to
-        // rescale by: the list is left out, the portions line stays.
-        bool cislo = false;
-        const double zvolene = QString(porce).trimmed().replace(u',', u'.').toDouble(&cislo);
+        p.print(QStringLiteral("Porce: ") + QString::number(PrepocetPorci));
+        // A recipe without its own number of portions has nothing to rescale
+        // by: the list is left out, the portions line stays.
         const double porceReceptu = platform::system::val(Pole(*this, QStringLiteral("Porce")));
-        if (cislo && porceReceptu != 0) {
-            float koef = static_cast<float>(zvolene / porceReceptu);
+        if (PrepocetPorci > 0 && porceReceptu != 0) {
+            float koef = static_cast<float>(PrepocetPorci / porceReceptu);
             if (std::isfinite(koef))
                 TiskniSuroviny(koef);
         }
@@ -183,7 +200,8 @@ void frmPrint::TiskniRecept()
 
     if (Prerusit)
         return;
-    if (p.currentY() < hornaFota + vyskaFota)
+    // Only on the photo's own page: after a break in the list beside it the photo lies behind.
+    if (p.pageCount() == stranaFota && p.currentY() < hornaFota + vyskaFota)
         p.setCurrentY(hornaFota + vyskaFota);
     LevyOkraj = XL;
 

@@ -6,6 +6,7 @@
 #include "platform/richtext/rtfreader.h"
 #include "platform/system/codepage.h"
 #include "platform/system/numbers.h"
+#include "recipe/rtflayout.h"
 #include "startup/basSluzby.h"
 
 #include <cmath>
@@ -26,14 +27,13 @@ int Zaokrouhli(double v)
     return static_cast<int>(roundHalfEven(v));
 }
 
+// The reader leaves a face or size it was not given empty: the font keeps its own.
 Font ZeSpec(const platform::richtext::FontSpec &spec, const Font &dosavadni)
 {
     Font f = dosavadni;
-    // The reader leaves a face or size it was not given empty: the font keeps its own.
-    if (!spec.face.isEmpty()) {
+    if (!spec.face.isEmpty())
         f.name = spec.face;
-        f.charset = spec.charset;
-    }
+    f.charset = spec.charset;
     if (spec.size > 0)
         f.size = spec.size;
     f.bold = spec.bold;
@@ -42,24 +42,14 @@ Font ZeSpec(const platform::richtext::FontSpec &spec, const Font &dosavadni)
     return f;
 }
 
-platform::richtext::FontSpec NaSpec(const Font &f)
-{
-    platform::richtext::FontSpec s;
-    s.face = f.name;
-    s.charset = f.charset;
-    s.size = f.size;
-    s.bold = f.bold;
-    s.italic = f.italic;
-    s.underline = f.underline;
-    return s;
-}
-
 void NovyBuffer(QList<frmPrint::SlovoTisku> &buffer, int posledni)
 {
     buffer.clear();
     buffer.resize(posledni + 1);
 }
 
+// The words come from the recipe screen's reading of the text: a link is one
+// word, printed as its plain text, and the number after a closing marker is text.
 class CtenarTisku : public platform::richtext::ReadSink
 {
 public:
@@ -70,10 +60,11 @@ public:
 
     void word(const platform::richtext::Word &w) override
     {
-        m_f.AktSlovo.Font = ZeSpec(w.style.font, m_f.FontTisku);
-        m_f.FontTisku = m_f.AktSlovo.Font;
+        m_f.AktSlovo.Font = ZeSpec(w.style.font, m_f.AktSlovo.Font);
         m_f.AktSlovo.Color = w.style.color;
+        // A tab is a blank, on its own or inside a link word.
         m_f.AktSlovo.Text = w.text;
+        m_f.AktSlovo.Text.replace(u'\t', u' ');
         m_f.PoziceVTextu = w.end + 1;
         m_f.PridejSlovo();
     }
@@ -112,21 +103,21 @@ void frmPrint::TiskniRtf(QString &text)
     PocetSlov = 0;
     SirkaRadku = 0;
     AktSlovo.Text.clear();
-    AktSlovo.Font = FontTisku;
     p.setBaselineAlign(true);
     if (prgRecept)
         prgRecept->setMax(text.size() + 10);
 
+    // The recipe screen's reading, with its fresh start font and the colour
+    // the previous text left; only the face after a character-set word is read
+    // whole, so that the named face prints and not a stand-in.
     platform::richtext::ReadOptions o;
-    o.markers = platform::richtext::Markers::Dropped;
-    o.startStyle.font = NaSpec(FontTisku);
+    o.keepTabs = true;
+    o.wholeFaceNames = true;
+    o.startStyle.font = rtflayout::freshFont();
     o.startStyle.color = AktSlovo.Color;
-    o.plain = platform::richtext::plainFont(10);
+    AktSlovo.Font = ZeSpec(o.startStyle.font, Font{});
     CtenarTisku ctenar(*this);
     const auto vysledek = platform::richtext::readStoredText(text, o, ctenar);
-    // The style the text left carries over to the next stored text.
-    FontTisku = ZeSpec(vysledek.endStyle.font, FontTisku);
-    AktSlovo.Font = FontTisku;
     AktSlovo.Color = vysledek.endStyle.color;
 
     UkonciOdstavec();
@@ -185,7 +176,8 @@ void frmPrint::PridejSlovo()
     auto &p = Tiskarna();
     PrenesFont(AktSlovo.Font, p.font());
     const int w = Zaokrouhli(p.textWidth(AktSlovo.Text));
-    if (SirkaRadku + w > SirkaTextu)
+    // A word wider than the column opens its own line directly, with no empty line before it.
+    if (SirkaRadku + w > SirkaTextu && PocetSlov > 0)
         TiskniRadek();
     SirkaRadku += w;
     ++PocetSlov;

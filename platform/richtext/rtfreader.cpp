@@ -93,9 +93,13 @@ private:
         while (braces > 0 && m_pos < m_n) {
             QChar c = m_t[m_pos];
             if (isFontDelimiter(c)) {
-                if (token.contains(u"fcharset")) {
+                const bool charsetWord = token.contains(u"fcharset");
+                if (charsetWord)
                     entry.charset = wholeNumber(QStringView(token).mid(8), entry.charset);
-                } else if ((token.contains(u"fname") || c == u' ') && !nameFromFname) {
+                // The one-blank rule never names a face after the character-set word.
+                const bool namesFace = charsetWord ? m_o.wholeFaceNames && c == u' '
+                                                   : token.contains(u"fname") || c == u' ';
+                if (namesFace && !nameFromFname) {
                     nameFromFname = token.contains(u"fname");
                     int e = m_pos + 1;
                     while (e < m_n && !endsFontName(m_t[e]))

@@ -78,6 +78,11 @@ struct ReadOptions {
     // returns to font 0, as an editor does; the renderer and the printer keep
     // their one-digit reading that the book's texts were laid out with.
     bool wholeFontNumbers = false;
+    // A face written after the character-set word is taken whole ("Times New
+    // Roman", where the one-blank rule leaves "New Roman"); a nested "fname"
+    // still wins. The printer sets it: a face that no font bears would print
+    // in a stand-in.
+    bool wholeFaceNames = false;
 };
 
 class ReadSink

@@ -99,8 +99,8 @@ TEST(PrintDialog, TheChosenSectionsPortionsAndUnitsReachEveryPrintedRecipe)
     ASSERT_TRUE(u.dobehl());
     const QList<int> casti = { 0, 1, 3, 4, 5, 6 };
     EXPECT_EQ(p.vytisknuto, (QList<Polozka> {
-                                { 2, QStringLiteral("Anglický koláč"), QStringLiteral("Recepty"), casti, QStringLiteral("2a"), true },
-                                { 3, QStringLiteral("Cuketa"), QStringLiteral("Recepty"), casti, QStringLiteral("2a"), true },
+                                { 2, QStringLiteral("Anglický koláč"), QStringLiteral("Recepty"), casti, QStringLiteral("2"), true },
+                                { 3, QStringLiteral("Cuketa"), QStringLiteral("Recepty"), casti, QStringLiteral("2"), true },
                             }));
     EXPECT_EQ(postup, (QList<double> { 0, 2 })) << "the missing recipe takes no step of the bar";
     EXPECT_EQ(maximum, 3);

@@ -6,6 +6,7 @@
 #include "platform/dao/recordset.h"
 #include "platform/forms/picture.h"
 #include "platform/printer/printer.h"
+#include "platform/richtext/rtfreader.h"
 #include "recipe/tests/receptyfixture.h"
 #include "startup/basVesk.h"
 
@@ -72,8 +73,7 @@ protected:
         f->Zahlavi = QStringLiteral("Morivale Vesky");
         f->PrvniStrana = 1;
         f->Tabulka = QStringLiteral("Recepty");
-        if (f->Text1)
-            f->Text1->setText(QStringLiteral("4"));
+        f->PrepocetPorci = 4;
     }
 
     void TearDown() override
@@ -150,7 +150,7 @@ TEST_F(Tisk, ARecipeWithEverySectionPrintsItsHeadingsListsAndTexts)
 {
     ASSERT_TRUE(basVesk::Databaze->execute(QStringLiteral("UPDATE Recepty SET Vlastni = ? WHERE ID = 1"),
                                            {Ulozeny(QStringLiteral("\\pard\\plain\\f0\\fs24 Moje pozn\\'e1mka.\\par"))}));
-    f->Text1->setText(QStringLiteral("6"));
+    f->PrepocetPorci = 6;
     f->chkZobrKg->setValue(1);
     Vytiskni(QStringLiteral("Recepty"), ReceptyFixture::S_Vsim);
     const QString t = Text();
@@ -199,7 +199,7 @@ TEST_F(Tisk, SpoonsAndSectionChoicesShapeTheRecipePage)
     for (int i = 0; i < 8; ++i)
         f->Chco->item(i)->setValue(i == 1 ? 1 : 0);
     f->chkZobrKg->setValue(0);
-    f->Text1->setText(QStringLiteral("2"));
+    f->PrepocetPorci = 2;
     Vytiskni(QStringLiteral("Recepty"), ReceptyFixture::S_Vsim);
     const QString t = Text();
     EXPECT_TRUE(t.contains(QStringLiteral("Porce: 2")));
@@ -277,7 +277,7 @@ TEST_F(Tisk, StoredTextsPrintTheirCharactersWithoutMarkersOrBraces)
         const char *tiskne;
     } pripady[] = {
         {"\\pard\\plain\\f2\\fs20 Ahoj\\par }", "Ahoj"},
-        {"\\pard\\plain *12chl\\'e9b*5 kus\\'f9\\par", "chléb kusů"},
+        {"\\pard\\plain *12chl\\'e9b* kus\\'f9\\par", "chléb kusů"},
         {"\\pard\\plain p\\'f8edkrm\\par", "předkrm"},
         {"\\pard\\plain \\f1\\b\\cf1 Tu\\'e8n\\'e9 \\b0\\i kurz\\'edva\\par", "Tučné kurzíva"},
     };
@@ -364,49 +364,67 @@ TEST_F(Tisk, ACancelledRecipeStopsAfterItsTitle)
     EXPECT_FALSE(t.contains(QStringLiteral("Odkaz:")));
 }
 
-TEST_F(Tisk, AnIngredientListAtTheBottomGoesOnOnTheNextPageWithItsAlternativeKept)
+TEST_F(Tisk, AnIngredientAndItsAlternativeMoveToTheNextPageTogether)
 {
-    Stranka(1000, 9000, 16838);
-    auto &p = platform::printer::printer();
-    const double radek = p.textHeight();
-    // The meat and the onion still fit; the onion's alternative follows it
-    // below the limit, and the paprika starts the next page.
-    p.setCurrentY(p.scaleHeight() - 400 - 1.5 * radek);
-    f->AktId = ReceptyFixture::S_Vsim;
-    f->chkZobrKg->setValue(1);
-    float koef = 1;
-    f->TiskniSuroviny(koef);
-    QMap<QString, int> strana;
-    for (const Slovo &s : Slova())
-        strana[s.text] = s.strana;
-    EXPECT_EQ(strana.value(QStringLiteral("Hovězí")), 1);
-    EXPECT_EQ(strana.value(QStringLiteral("Cibule")), 1);
-    EXPECT_EQ(strana.value(QStringLiteral("Šalotka")), 1);
-    EXPECT_EQ(strana.value(QStringLiteral("Paprika")), 2);
+    const struct {
+        const char *name;
+        double radkuNadLimitem;   // lines between the first row and the page test's limit
+        int cibule;               // the page of the onion and of its alternative
+    } pripady[] = {
+        // The onion fits, its alternative would not: both go on.
+        {"AlternativeAtTheFoot", 1.5, 2},
+        // The onion and its alternative both fit.
+        {"BothFit", 2.5, 1},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.name);
+        platform::printer::setPrinter(std::make_unique<Printer>(pdf));
+        f->PrvniStrana = 1;
+        Stranka(1000, 9000, 16838);
+        auto &p = platform::printer::printer();
+        const double radek = p.textHeight();
+        p.setCurrentY(p.scaleHeight() - 400 - c.radkuNadLimitem * radek);
+        f->AktId = ReceptyFixture::S_Vsim;
+        f->chkZobrKg->setValue(1);
+        float koef = 1;
+        f->TiskniSuroviny(koef);
+        QMap<QString, Slovo> slova;
+        for (const Slovo &s : Slova())
+            slova[s.text] = s;
+        EXPECT_EQ(slova.value(QStringLiteral("Hovězí")).strana, 1);
+        EXPECT_EQ(slova.value(QStringLiteral("Cibule")).strana, c.cibule);
+        EXPECT_EQ(slova.value(QStringLiteral("Šalotka")).strana, c.cibule);
+        EXPECT_EQ(slova.value(QStringLiteral("Paprika")).strana, 2);
+        // Nothing below the printable area: each line's box ends above its foot.
+        for (const Slovo &s : slova)
+            EXPECT_LT(s.y1 + radek, p.scaleHeight()) << qPrintable(s.text);
+    }
 }
 
 TEST_F(Tisk, PortionsThatCannotRescalePrintThePortionsLineWithoutTheList)
 {
+    // The chosen portions come from the dialog, which accepts only 1 to 99;
+    // the recipe's own number decides whether there is anything to rescale by.
     const struct {
         const char *porceReceptu;
-        const char *zvolene;
+        int zvolene;
         bool seznam;
     } pripady[] = {
-        {"4", "6", true},
-        {"0", "4", false},
-        {"NULL", "4", false},
-        {"4", "x", false},
-        {"4", "", false},
+        {"4", 6, true},
+        {"0", 4, false},
+        {"NULL", 4, false},
+        {"'čtyři'", 2, false},
     };
     for (const auto &c : pripady) {
+        SCOPED_TRACE(c.porceReceptu);
         ASSERT_TRUE(basVesk::Databaze->execute(
-            QStringLiteral("UPDATE Recepty SET Porce = %1 WHERE ID = 1").arg(QString::fromLatin1(c.porceReceptu))));
+            QStringLiteral("UPDATE Recepty SET Porce = %1 WHERE ID = 1").arg(QString::fromUtf8(c.porceReceptu))));
         platform::printer::setPrinter(std::make_unique<Printer>(pdf));
-        f->Text1->setText(QString::fromLatin1(c.zvolene));
+        f->PrepocetPorci = c.zvolene;
         Vytiskni(QStringLiteral("Recepty"), ReceptyFixture::S_Vsim);
         const QString t = Text();
-        EXPECT_TRUE(t.contains((QStringLiteral("Porce: ") + QString::fromLatin1(c.zvolene)).trimmed())) << c.porceReceptu << c.zvolene;
-        EXPECT_EQ(t.contains(QStringLiteral("Hovězí maso")), c.seznam) << c.porceReceptu << c.zvolene;
+        EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("Porce: %1(\\s|$)").arg(c.zvolene))));
+        EXPECT_EQ(t.contains(QStringLiteral("Hovězí maso")), c.seznam);
     }
 }
 
@@ -491,13 +509,167 @@ TEST_F(Tisk, AWordWiderThanTheColumnGetsALineOfItsOwn)
     const double y = p.currentY();
     QString text = QStringLiteral("nejneobhospodařovávatelnějšímu a");
     f->TiskniText(text);
-    // An empty line before the wide word, the word alone, then the rest.
-    EXPECT_NEAR(p.currentY() - y, 3 * radek, 1);
+    // The wide word alone on the first line, with no empty line before it, then the rest.
+    EXPECT_NEAR(p.currentY() - y, 2 * radek, 1);
     QMap<QString, Slovo> slova;
     for (const Slovo &s : Slova())
         slova.insert(s.text, s);
     const Slovo siroke = slova.value(QStringLiteral("nejneobhospodařovávatelnějšímu"));
     EXPECT_NEAR(siroke.x1, 1000, 30);
+    EXPECT_NEAR(siroke.y1, y, radek);
     EXPECT_GT(siroke.x2, 2000);
     EXPECT_GT(slova.value(QStringLiteral("a")).y1, siroke.y1);
+}
+
+namespace {
+
+// The words a text shows on the recipe screen: its reading split at blanks.
+QStringList SlovaObrazovky(const QString &text)
+{
+    QString vse;
+    for (const auto &t : platform::richtext::readDocument(text).tokens)
+        if (t.kind == platform::richtext::Token::WordToken)
+            vse += t.word.text + u' ';
+    return vse.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
+
+QStringList PismaPdf(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdffonts"), {pdf});
+    p.waitForFinished(-1);
+    QStringList jmena;
+    const QStringList radky = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    for (qsizetype i = 2; i < radky.size(); ++i)
+        jmena << radky[i].section(u' ', 0, 0).section(u'+', -1);
+    return jmena;
+}
+
+}
+
+TEST_F(Tisk, StoredTextsPrintTheWordsAndFacesTheRecipeScreenReads)
+{
+    const QString serif = QStringLiteral("{\\f0\\froman\\fcharset238{\\*\\fname Times New Roman;}Times New Roman CE;}");
+    const struct {
+        const char *name;
+        QString fonty;       // the font table's groups
+        const char *telo;
+        const char *slova;   // what the paper shows
+        const char *pismo;   // the face every printed word is set in
+    } pripady[] = {
+        {"DigitsAfterAClosingMarkerAreText", serif, "je *24duste* 8 a\\'9e 10 minut", "je duste 8 až 10 minut",
+         "LiberationSerif"},
+        {"DigitsGluedToAClosingMarkerStayWithIt", serif, "*12chl\\'e9b*5 kus\\'f9", "chléb5 kusů", "LiberationSerif"},
+        {"FaceAfterTheCharsetWord",
+         QStringLiteral("{\\f0\\fswiss MS Sans Serif;}{\\f1\\froman\\fcharset238 Times New Roman;}"), "\\f1 patka",
+         "patka", "LiberationSerif"},
+        {"FaceAfterAFamilyWord", serif + QStringLiteral("{\\f1\\fmodern Courier New;}"), "\\f1 strojopis",
+         "strojopis", "LiberationMono"},
+        {"FaceInANestedName",
+         QStringLiteral("{\\f0\\fswiss MS Sans Serif;}{\\f1\\fmodern\\fcharset238{\\*\\fname Courier New;}Courier New CE;}"),
+         "\\f1 strojopis", "strojopis", "LiberationMono"},
+        {"FontNumbersReadOneDigit",
+         serif + QStringLiteral("{\\f1\\fmodern\\fcharset238{\\*\\fname Courier New;}Courier New CE;}"),
+         "\\f12 dvan\\'e1ct", "dvanáct", "LiberationMono"},
+        {"TabIsABlank", serif, "a\\tab b", "a b", "LiberationSerif"},
+        {"WordWiderThanTheColumnOpensTheFirstLine", serif,
+         "nejneobhospoda\\'f8ov\\'e1vateln\\'ecj\\'9a\\'edmu a", "nejneobhospodařovávatelnějšímu a", "LiberationSerif"},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.name);
+        pdf = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".pdf"));
+        platform::printer::setPrinter(std::make_unique<Printer>(pdf));
+        // A column narrower than the wide word, and no page header, so that
+        // the document holds only the text's own faces.
+        f->LevyOkraj = 1000;
+        f->SirkaTextu = 2500;
+        f->HorniOkraj = 1200;
+        f->VyskaStranky = 16838;
+        auto &p = platform::printer::printer();
+        const double y0 = 2000;
+        p.setCurrentY(y0);
+        const QString ulozeny = QStringLiteral("{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl") + c.fonty
+            + QStringLiteral("}\r\n{\\colortbl\\red0\\green0\\blue0;}\r\n\\pard\\plain\\fs24 ")
+            + QString::fromUtf8(c.telo) + QStringLiteral("\\par\r\n}");
+        QString text = ulozeny;
+        f->TiskniRtf(text);
+
+        const QList<Slovo> slova = Slova();
+        QStringList papir;
+        for (const Slovo &s : slova)
+            papir << s.text;
+        EXPECT_EQ(papir, SlovaObrazovky(ulozeny));
+        EXPECT_EQ(papir.join(u' '), QString::fromUtf8(c.slova));
+        // The first word stands on the first line: its baseline is where the text began.
+        ASSERT_FALSE(slova.isEmpty());
+        EXPECT_LT(slova.first().y1, y0);
+        EXPECT_GT(slova.first().y1, y0 - 300);
+        const QStringList pisma = PismaPdf(pdf);
+        ASSERT_FALSE(pisma.isEmpty());
+        for (const QString &jmeno : pisma)
+            EXPECT_EQ(jmeno, QString::fromLatin1(c.pismo));
+    }
+}
+
+TEST_F(Tisk, EveryRecipeOfAJobSetsItsHeaderAndPortionsLineAlike)
+{
+    // Stored texts in every item leave the printer on baselines for the next one.
+    for (int id : {2, 3})
+        ASSERT_TRUE(basVesk::Databaze->execute(QStringLiteral("UPDATE Recepty SET Recept = ? WHERE ID = ?"),
+                                               {Ulozeny(QStringLiteral("\\pard\\plain\\f1\\fs32 Postup.\\par")), id}));
+    for (int id : {ReceptyFixture::Bez_Niceho, 3, ReceptyFixture::Bez_Niceho})
+        Vytiskni(QStringLiteral("Recepty"), id);
+
+    QMap<int, Slovo> hlavicka, porce, titul;
+    for (const Slovo &s : Slova()) {
+        if (s.text == QLatin1String("talvirna"))
+            hlavicka[s.strana] = s;
+        else if (s.text == QLatin1String("Porce:"))
+            porce[s.strana] = s;
+        else if (!titul.contains(s.strana) && s.y1 > 1200)
+            titul[s.strana] = s;
+    }
+    ASSERT_EQ(hlavicka.keys(), (QList<int>{1, 2, 3})) << "each recipe starts a new sheet";
+    ASSERT_EQ(porce.keys(), (QList<int>{1, 2, 3}));
+    for (int strana : {2, 3}) {
+        SCOPED_TRACE(strana);
+        EXPECT_NEAR(hlavicka[strana].x1, hlavicka[1].x1, 1);
+        EXPECT_NEAR(hlavicka[strana].y1, hlavicka[1].y1, 1);
+        EXPECT_NEAR(titul[strana].y1, titul[1].y1, 1);
+        EXPECT_NEAR(porce[strana].x1, porce[1].x1, 1);
+        EXPECT_NEAR(porce[strana].y1, porce[1].y1, 1);
+    }
+}
+
+TEST_F(Tisk, APageBreakBesideThePhotoKeepsTheHeaderOnThePaper)
+{
+    // Enough ingredients beside the photo to run onto a second page.
+    for (int i = 0; i < 70; ++i)
+        ASSERT_TRUE(basVesk::Databaze->execute(
+            QStringLiteral("INSERT INTO SpojSur (ID_Receptu, ID_Polozky, ID_Upresneni, ID_JdnKg, MnozstviKg, "
+                           "ID_Jdnlzice, MnozstviLzice, ID_nahrSur) VALUES (3, 7, 0, 1, ?, 0, 0, 0)"),
+            {i + 1}));
+    for (int i = 0; i < 8; ++i)
+        f->Chco->item(i)->setValue(i == 1 || i == 2 ? 1 : 0);
+    f->chkZobrKg->setValue(1);
+    Vytiskni(QStringLiteral("Recepty"), 3);
+
+    const double papir = platform::printer::printer().width() - 360;
+    QMap<int, Slovo> hlavicka;
+    int polozek = 0, naDruhe = 0;
+    for (const Slovo &s : Slova()) {
+        if (s.text == QLatin1String("Vesky"))
+            hlavicka[s.strana] = s;
+        if (s.text == QStringLiteral("Máslo")) {
+            ++polozek;
+            naDruhe += s.strana == 2;
+        }
+    }
+    EXPECT_EQ(polozek, 70);
+    EXPECT_GT(naDruhe, 0);
+    ASSERT_EQ(hlavicka.keys(), (QList<int>{1, 2}));
+    // The header ends at the right edge of the page's text column on both pages.
+    EXPECT_LT(hlavicka[2].x2, papir);
+    EXPECT_NEAR(hlavicka[2].x2, hlavicka[1].x2, 1);
+    EXPECT_NEAR(hlavicka[2].y1, hlavicka[1].y1, 1);
 }

@@ -94,7 +94,7 @@ void Prostredi::zaznamenavej(std::function<void(int)> pri)
         for (int i : okno->Chco->indexes())
             if (okno->Chco->item(i)->value() == 1)
                 p.casti << i;
-        p.porce = okno->Text1->text();
+        p.porce = QString::number(okno->PrepocetPorci);
         p.gramy = okno->chkZobrKg->value() == 1;
         g_zaznam->append(p);
         okno->Tiskarna().print(p.nazev);

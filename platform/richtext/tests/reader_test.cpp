@@ -135,6 +135,7 @@ TEST(RtfReader, FontTableForms)
         const char *name;
         QString groups;
         QList<FontEntry> entries;   // after the empty entry 0
+        bool wholeFaces = false;
     };
     const Row rows[] = {
         {"NestedFname", "{\\f1\\fswiss\\fcharset238{\\*\\fname Arial;}Arial CE;}", {{"Arial", 238}}},
@@ -142,12 +143,18 @@ TEST(RtfReader, FontTableForms)
         {"CharsetLastTakesAfterFirstBlank", "{\\f2\\froman\\fcharset238 Times New Roman;}", {{"New Roman", 238}}},
         {"CharsetLastOneWordGivesNoName", "{\\f3\\froman\\fcharset2 Symbol;}", {{"", 2}}},
         {"NoGroupPerFontGivesNoEntries", "\\f0\\fswiss Arial;", {}},
+        {"WholeFacesTakeTheNameAfterTheCharset", "{\\f2\\froman\\fcharset238 Times New Roman;}"
+         "{\\f3\\froman\\fcharset2 Symbol;}", {{"Times New Roman", 238}, {"Symbol", 2}}, true},
+        {"WholeFacesKeepTheNestedName", "{\\f1\\fswiss\\fcharset238{\\*\\fname Arial;}Arial CE;}"
+         "{\\f0\\fswiss MS Sans Serif;}", {{"Arial", 238}, {"MS Sans Serif", 0}}, true},
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         const QString text = QStringLiteral("{\\rtf1{\\fonttbl") + r.groups
             + QStringLiteral("}\r\n{\\colortbl\\red0\\green0\\blue0;}\r\n\\pard x\\par}");
-        const StoredText d = readDocument(text);
+        ReadOptions o;
+        o.wholeFaceNames = r.wholeFaces;
+        const StoredText d = readDocument(text, o);
         QList<FontEntry> expected{FontEntry{}};
         expected += r.entries;
         EXPECT_EQ(d.result.fonts, expected);
