@@ -1,5 +1,6 @@
 #include "platform/printer/printer.h"
 
+#include <QFile>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -83,6 +84,19 @@ double Printer::textHeight(const QString &) const
     return toTwips(QFontMetricsF(qfont(), m_printer.get()).height());
 }
 
+// Without a print system a native QPrinter turns into a PDF writer with no
+// file; a PDF writer needs a file it can create.
+bool Printer::canOpen() const
+{
+    if (m_printer->outputFormat() == QPrinter::NativeFormat)
+        return m_printer->isValid();
+    const QString file = m_printer->outputFileName();
+    if (file.isEmpty())
+        return false;
+    QFile probe(file);
+    return probe.open(QIODevice::WriteOnly);
+}
+
 bool Printer::begin()
 {
     if (m_painter)
@@ -91,8 +105,9 @@ bool Printer::begin()
         return false;
     auto painter = std::make_unique<QPainter>();
     // Without a print system the default printer cannot be opened: the
-    // document is lost, nothing else.
-    if (!painter->begin(m_printer.get())) {
+    // document is lost, nothing else. Asked first, so that Qt's own warning of
+    // a failed begin never reaches the terminal; the program tells the user.
+    if (!canOpen() || !painter->begin(m_printer.get())) {
         m_failed = true;
         return false;
     }

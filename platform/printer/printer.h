@@ -88,6 +88,7 @@ public:
 
 private:
     bool begin();
+    bool canOpen() const;
     double toDevice(double twips) const;
     double toTwips(double device) const;
     QFont qfont() const;

@@ -128,12 +128,14 @@ TEST(PrintDialog, OneRecipeNeverShowsTheListBar)
 TEST(PrintDialog, PortionsOutsideOneToNinetyNineStopTheJobOnlyWithTheShoppingList)
 {
     struct Pripad {
-        const char *porce;
+        const char *porce;   // typed into the box
         bool nakup;
         bool zprava;
+        const char *tiskne;  // the portions the job prints and scales by
     } pripady[] = {
-        { "0", true, true },   { "", true, true },    { "abc", true, true }, { "99", true, false },
-        { "2a", true, false }, { "0", false, false }, { "", false, false },  { "abc", false, false },
+        { "0", true, true, nullptr },  { "", true, true, nullptr },   { "abc", true, true, nullptr },
+        { "99", true, false, "99" },   { "2a", true, false, "2" },    { "100", true, false, "10" },
+        { "0", false, false, "0" },    { "", false, false, "0" },     { "abc", false, false, "0" },
     };
     for (const Pripad &c : pripady) {
         SCOPED_TRACE(std::string("portions \"") + c.porce + (c.nakup ? "\" with" : "\" without") + " shopping list");
@@ -147,7 +149,9 @@ TEST(PrintDialog, PortionsOutsideOneToNinetyNineStopTheJobOnlyWithTheShoppingLis
             frmPrint *d = dialog();
             if (!c.nakup)
                 klik(d->Chco->item(1)->widget());
-            d->Text1->setText(QString::fromLatin1(c.porce));
+            d->Text1->setText(QString());
+            // Typed, so that the box keeps to its two characters as for a user.
+            QTest::keyClicks(d->Text1->widget(), QString::fromLatin1(c.porce));
             klik(d->Command1->widget());
         });
         if (c.zprava) {
@@ -170,7 +174,8 @@ TEST(PrintDialog, PortionsOutsideOneToNinetyNineStopTheJobOnlyWithTheShoppingLis
             EXPECT_TRUE(fokusNaPorcich);
             EXPECT_TRUE(p.vytisknuto.isEmpty());
         } else {
-            EXPECT_EQ(p.vytisknuto.size(), 1);
+            ASSERT_EQ(p.vytisknuto.size(), 1);
+            EXPECT_EQ(p.vytisknuto[0].porce, QString::fromLatin1(c.tiskne));
         }
     }
 }

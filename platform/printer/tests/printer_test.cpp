@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QtGlobal>
+#include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
 using platform::printer::Font;
@@ -71,6 +74,48 @@ TEST(Printer, PrintMovesThePositionAndWritesCzechOnPages)
     EXPECT_TRUE(pdfText(pdf, 1).contains(QStringLiteral("Příliš žluťoučký kůň")));
     EXPECT_FALSE(pdfText(pdf, 1).contains(QStringLiteral("Druhá")));
     EXPECT_TRUE(pdfText(pdf, 2).contains(QStringLiteral("Druhá strana")));
+}
+
+namespace {
+
+QStringList g_hlaseni;
+
+void zaznamenej(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    g_hlaseni << text;
+}
+
+}
+
+TEST(Printer, APrinterThatCannotOpenSaysNothingOnTheTerminal)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char *name;
+        std::function<std::unique_ptr<Printer>()> make;
+    } pripady[] = {
+        {"PdfInAMissingFolder", [] { return std::make_unique<Printer>(QStringLiteral("/nonexistent-folder/x/c.pdf")); }},
+        {"PdfOverAFolder", [&] { return std::make_unique<Printer>(dir.path()); }},
+        // Where no print system runs (as here) the default printer cannot open either.
+        {"DefaultPrinter", [] { return std::make_unique<Printer>(); }},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.name);
+        auto p = c.make();
+        g_hlaseni.clear();
+        const QtMessageHandler predtim = qInstallMessageHandler(zaznamenej);
+        p->print(QStringLiteral("nic"));
+        p->newPage();
+        const bool pouzitelna = p->isUsable();
+        p->endDoc();
+        qInstallMessageHandler(predtim);
+        if (!pouzitelna) {
+            EXPECT_EQ(g_hlaseni.join(u'\n').toStdString(), "");
+        }
+        if (std::string(c.name) != "DefaultPrinter") {
+            EXPECT_FALSE(pouzitelna);
+        }
+    }
 }
 
 TEST(Printer, APrinterThatCannotOpenTakesEveryCall)
