@@ -171,7 +171,7 @@ void BM_PrintRecipe(benchmark::State &state)
         f.Zahlavi = QStringLiteral("Morivale Vesky");
         f.Tabulka = QStringLiteral("Recepty");
         f.PrvniStrana = 1;
-        f.Text1->setText(QStringLiteral("6"));
+        f.PrepocetPorci = 6;
         f.rsTisk = basVesk::Databaze->openRecordset(QStringLiteral("Recepty"), platform::dao::RecordsetType::Table);
         f.rsTisk->setIndex(QStringLiteral("PrimaryKey"));
         int id = 1;

@@ -9,7 +9,9 @@
 #include "platform/richtext/rtfreader.h"
 #include "recipe/tests/receptyfixture.h"
 #include "startup/basVesk.h"
+#include "tests/testpaths.h"
 
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -530,6 +532,8 @@ QStringList SlovaObrazovky(const QString &text)
     for (const auto &t : platform::richtext::readDocument(text).tokens)
         if (t.kind == platform::richtext::Token::WordToken)
             vse += t.word.text + u' ';
+    // pdftotext parts words at no-break spaces too.
+    vse.replace(QChar(0x00A0), u' ');
     return vse.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
 }
 
@@ -672,4 +676,45 @@ TEST_F(Tisk, APageBreakBesideThePhotoKeepsTheHeaderOnThePaper)
     EXPECT_LT(hlavicka[2].x2, papir);
     EXPECT_NEAR(hlavicka[2].x2, hlavicka[1].x2, 1);
     EXPECT_NEAR(hlavicka[2].y1, hlavicka[1].y1, 1);
+}
+
+TEST_F(Tisk, TheSampleBookPrintsTheWordsItsRecipeScreensRead)
+{
+    const QString kniha = dir.filePath(QStringLiteral("Vesk.drc"));
+    ASSERT_TRUE(QFile::copy(testpaths::appDir() + QStringLiteral("/Vesk.drc"), kniha));
+    basVesk::Databaze = platform::dao::Database::open(kniha);
+    ASSERT_TRUE(basVesk::Databaze);
+    f->chkZobrKg->setValue(1);
+    constexpr int kReceptu = 50;
+    for (int id = 1; id <= kReceptu; ++id)
+        Vytiskni(QStringLiteral("Recepty"), id);
+
+    const QList<Slovo> slova = Slova();
+    const double sirkaPapiru = platform::printer::printer().width() - 360;
+    const double vyskaPapiru = platform::printer::printer().height() - 360;
+    // The characters of the page bodies, blanks left out: how the justified
+    // lines spread the words does not matter here, their order does.
+    QString papir;
+    for (const Slovo &s : slova) {
+        EXPECT_TRUE(s.x1 > -360 && s.x2 < sirkaPapiru && s.y1 > -360 && s.y1 < vyskaPapiru) << qPrintable(s.text);
+        if (s.y1 > 1200)
+            papir += s.text;
+    }
+    EXPECT_TRUE(Text().contains(QStringLiteral("duste 8 až 10 minut")));
+
+    // Each stored text, as the recipe screen reads it, stands on the paper in
+    // the order the recipe page prints them.
+    auto rs = basVesk::Databaze->openRecordset(QStringLiteral("Recepty"), platform::dao::RecordsetType::Table);
+    ASSERT_TRUE(rs->setIndex(QStringLiteral("PrimaryKey")));
+    qsizetype kde = 0;
+    for (int id = 1; id <= kReceptu; ++id) {
+        ASSERT_TRUE(rs->seek(QStringLiteral("="), id));
+        for (const char *pole : {"Uvod", "Recept", "Poznamka", "Prezentace", "vino"}) {
+            const QVariant v = rs->field(QString::fromLatin1(pole));
+            const QString text = SlovaObrazovky(v.isNull() ? QString() : v.toString()).join(QString());
+            const qsizetype nalezeno = papir.indexOf(text, kde);
+            ASSERT_GE(nalezeno, 0) << "recipe " << id << ", " << pole << ": " << qPrintable(text);
+            kde = nalezeno + text.size();
+        }
+    }
 }
