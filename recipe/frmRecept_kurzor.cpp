@@ -79,7 +79,9 @@ void frmRecept::CtiPolozku()
 
     switch (AktTab) {
     case 0:
-        imgBtn_Click(0);
+        // In the keyboard mode Enter has made Foto the shown section before it
+        // gets here, so the photo is drawn even though its tab is the current one.
+        ZvolSekci(0);
         break;
     case 1:
         basVesk::ZobrazTabulkuRtf(titulek, Pole(rs, "Recept"), {}, {});
