@@ -1,0 +1,95 @@
+// What a screen-reader user hears in the reading window: for each text and
+// sequence of keys, every announced text in order, repeats included, and
+// nothing else.
+#include "extras/FrmTabulky.h"
+#include "extras/tests/okna.h"
+#include "platform/dao/database.h"
+#include "recipe/RtfOvladac.h"
+#include "recipe/sousedni_sluzby.h"
+#include "startup/basVesk.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+#include <vector>
+
+using namespace platform::forms;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const char* const kData = R"(
+CREATE TABLE Help (ID INTEGER PRIMARY KEY, Nazev TEXT COLLATE CZECH, Recept TEXT COLLATE CZECH);
+CREATE TABLE IndexHesla (ID INTEGER PRIMARY KEY, nazvy TEXT COLLATE CZECH, Text TEXT COLLATE CZECH);
+INSERT INTO IndexHesla VALUES (12, 'Jíška', 'Mouka osmahnutá na tuku.');
+)";
+
+// A help page with a term link, which a help page never follows.
+const QString kNapoveda = QStringLiteral(R"({\rtf1\ansi\ansicpg1250\deff0{\fonttbl{\f0\fswiss Arial;}}
+{\colortbl ;\red0\green0\blue0;}
+\pard\plain\f0\fs24 Hlavn\'ed obrazovka: viz *12j\'ed\'9aka* a dal\'9a\'ed.\par
+})");
+
+const QString kOdkazy = u"Zahustěte *12jíškou* a podávejte, viz @3ukázka@ a #2foto#, nakonec *7bez řádku*."_s;
+
+struct Klavesa {
+    Qt::Key key;
+    Qt::KeyboardModifiers mod = Qt::NoModifier;
+};
+
+const Klavesa kTab { Qt::Key_Tab };
+const Klavesa kZpet { Qt::Key_Backtab, Qt::ShiftModifier };
+const Klavesa kMezera { Qt::Key_Space };
+const Klavesa kEnter { Qt::Key_Return };
+
+}
+
+TEST(OznameniCteni, EachKeySaysWhatTheLinkNavigationGivesAndNothingElse)
+{
+    const QString kPrvni = u"*12jíškou*"_s;
+    const QString kVideo = u"@3ukázka@"_s;
+    const QString kFoto = u"#2foto#"_s;
+    const QString kPosledni = u"*7bez řádku*"_s;
+    const QString kNejsou = u"Nejsou odkazy"_s;
+    struct Row {
+        const char* name;
+        int help;       // a Help page by number, or 0 for the text
+        QString text;
+        std::vector<Klavesa> keys;
+        QStringList said;
+    };
+    const Row rows[] = {
+        { "help_page_answers_every_link_key_alike", 100, {}, { kTab, kZpet, kMezera, kEnter },
+            { kNejsou, kNejsou, kNejsou, kNejsou } },
+        { "text_with_a_single_star_has_no_links", 0, u"Jen *jedna hvězdička a @3video@."_s, { kTab, kMezera },
+            { kNejsou, kNejsou } },
+        { "tab_walks_every_link_and_starts_again", 0, kOdkazy, { kTab, kTab, kTab, kTab, kTab },
+            { kPrvni, kVideo, kFoto, kPosledni, kPrvni } },
+        { "shift_tab_goes_back", 0, kOdkazy, { kTab, kTab, kTab, kZpet }, { kPrvni, kVideo, kFoto, kVideo } },
+        // Space selects the link again before it follows it.
+        { "space_follows_the_selected_video", 0, kOdkazy, { kTab, kTab, kMezera }, { kPrvni, kVideo, kVideo } },
+        { "space_on_a_photograph_only_beeps", 0, kOdkazy, { kTab, kTab, kTab, kMezera },
+            { kPrvni, kVideo, kFoto, kFoto } },
+        { "space_with_the_caret_on_no_link", 0, kOdkazy, { kMezera }, { kPrvni, u" Není vybrán odkaz! "_s } },
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        OknaTest t(kData);
+        ASSERT_TRUE(t.ok());
+        ASSERT_TRUE(basVesk::Databaze->execute(u"INSERT INTO Help VALUES (100, 'Hlavní obrazovka', ?)"_s, { kNapoveda }));
+        sousedni::Registrovane().frmVideoZobraz = [](int) {};
+        Scenar s;
+        s << [&](FrmTabulky* f) {
+            for (const Klavesa& k : r.keys)
+                QTest::keyClick(f->RichTextBox1->box(), k.key, k.mod);
+            QTest::keyClick(f->RichTextBox1->box(), Qt::Key_Escape);
+        };
+        s.spust();
+        if (r.help)
+            defaultInstance<FrmTabulky>()->Zobraz(r.help);
+        else
+            defaultInstance<FrmTabulky>()->Zobraz(0, r.text, u"Omáčka"_s);
+        EXPECT_TRUE(s.dobehl());
+        EXPECT_EQ(t.oznameni(), r.said);
+        sousedni::Registrovane().frmVideoZobraz = nullptr;
+    }
+}
