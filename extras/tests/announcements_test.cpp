@@ -1,14 +1,19 @@
-// What a screen-reader user hears in the reading window: for each text and
-// sequence of keys, every announced text in order, repeats included, and
-// nothing else.
+// What a screen-reader user hears in the reading window and the video
+// player: for each text and sequence of keys or clicks, every announced text
+// in order, repeats included, and nothing else.
 #include "extras/FrmTabulky.h"
+#include "extras/frmVideo.h"
 #include "extras/tests/okna.h"
+#include "extras/tests/zvuky.h"
+#include "platform/mci/control.h"
 #include "platform/dao/database.h"
 #include "recipe/RtfOvladac.h"
 #include "recipe/sousedni_sluzby.h"
 #include "startup/basVesk.h"
 
+#include <QCoreApplication>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -91,5 +96,53 @@ TEST(OznameniCteni, EachKeySaysWhatTheLinkNavigationGivesAndNothingElse)
         EXPECT_TRUE(s.dobehl());
         EXPECT_EQ(t.oznameni(), r.said);
         sousedni::Registrovane().frmVideoZobraz = nullptr;
+    }
+}
+
+TEST(OznameniVidea, ThePlayerSaysItsStatusAndNothingForItsButtons)
+{
+    using platform::mci::FakeBackend;
+    const QString kOteviram = u"Chvilku prosím počkejte, otevírám soubor s videem...."_s;
+    const QString kOtevreno = u"Soubor otevřen, začínám přehrávat ...."_s;
+    const QString kSkonceno = u"Přehrávání skončeno"_s;
+    const auto prehravac = [] { return defaultInstance<frmVideo>(); };
+    const auto klik = [&](int i) {
+        QTest::mouseClick(prehravac()->ImgTlacitko->item(i)->widget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    };
+    const auto konec = [&] { static_cast<FakeBackend*>(prehravac()->MMControlVideo->backend())->finish(); };
+    const auto esc = [&] { QTest::keyClick(prehravac()->widget(), Qt::Key_Escape); };
+    struct Row {
+        const char* name;
+        int video;
+        std::vector<std::function<void()>> acts; // while it plays
+        QStringList said;
+    };
+    const Row rows[] = {
+        { "closed_while_playing", 3, { esc }, { kOteviram, kOtevreno } },
+        { "played_to_its_end", 3, { konec, esc }, { kOteviram, kOtevreno, kSkonceno } },
+        // Sound, pause, resume, to the start and to the end: the buttons show, they do not speak.
+        { "buttons_say_nothing", 3, { [&] { klik(0); }, [&] { klik(3); }, [&] { klik(3); }, [&] { klik(4); },
+                                        [&] { klik(5); }, esc },
+            { kOteviram, kOtevreno } },
+        { "a_missing_video_says_only_that_it_opens", 99, {}, { kOteviram } },
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        zvuk::Prostredi p;
+        ASSERT_TRUE(p.ok());
+        zvuk::Uzivatel u;
+        if (!r.acts.empty())
+            u.kdyz([] { return hasDefaultInstance<frmVideo>() && defaultInstance<frmVideo>()->isVisible()
+                                && !defaultInstance<frmVideo>()->tmrStart->isEnabled(); },
+                [&] {
+                    for (const auto& a : r.acts) {
+                        if (hasDefaultInstance<frmVideo>())
+                            a();
+                        QCoreApplication::processEvents();
+                    }
+                });
+        sousedni::frmVideoZobraz(r.video);
+        EXPECT_TRUE(u.dobehl());
+        EXPECT_EQ(p.oznameni(), r.said);
     }
 }
