@@ -12,6 +12,7 @@
 #include "printing/Registrace.h"
 #include "recipe/PripravRecept.h"
 #include "recipe/frmIndex.h"
+#include "recipe/sousedni_sluzby.h"
 #include "startup/ZasobnikOken.h"
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
@@ -21,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <vector>
@@ -218,6 +220,69 @@ TEST_F(Oznameni, RecipeListSaysThePositionAndTheNameAndAgainWhenAnArrowIsLetGo)
         }
         EXPECT_EQ(said, QStringList { pol(1) } + r.said);
         Stiskni(s, { { Qt::Key_Escape } });
+        ASSERT_EQ(basVesk::ZasobnikOken().Horni(), hlavni);
+    }
+}
+
+TEST_F(Oznameni, QuickRecipeAndHelpListsSayTheirItemsTheSameWay)
+{
+    const QString rychle = app.hodnota(u"SELECT Odkazy FROM Menu WHERE ID || '' = '821'"_s).toString();
+    const auto rychly = [&](int i) {
+        const int id = rychle.section(u',', i - 1, i - 1).toInt();
+        return QString::number(i) + app.hodnota(u"SELECT Nazev FROM RychleRecepty WHERE ID = %1"_s.arg(id)).toString();
+    };
+    // The help list holds the topics between 1 and 10000 in key order; "300" is the recipe screen's.
+    const QVariantList temata = app.sloupec(u"SELECT Nazev FROM Help WHERE ID > 1 AND ID < 10000 ORDER BY ID"_s);
+    const int poradi300 = app.hodnota(u"SELECT COUNT(*) FROM Help WHERE ID > 1 AND ID <= 300"_s).toInt();
+    ASSERT_LT(poradi300, temata.size());
+    const auto tema = [&](int i) { return QString::number(i) + temata.value(i - 1).toString(); };
+    const QString hudba = u" Nastavení hudby "_s;
+    struct Row {
+        const char* name;
+        bool help;
+        std::vector<Klavesa> keys;
+        QStringList said; // from the opening on
+    };
+    const Row rows[] = {
+        { "quick_opening_and_down", false, { { Qt::Key_Down } }, { rychly(1), rychly(2), rychly(2) } },
+        { "quick_buttons_from_the_sound_settings_round", false,
+            { { Qt::Key_Tab }, { Qt::Key_Right }, { Qt::Key_Backtab, Qt::ShiftModifier } },
+            { rychly(1), hudba, u" Tisk "_s, hudba } },
+        { "help_opens_at_the_recipe_screens_topic", true, {}, { tema(poradi300) } },
+        { "help_down_then_its_release", true, { { Qt::Key_Down } },
+            { tema(poradi300), tema(poradi300 + 1), tema(poradi300 + 1) } },
+        { "help_buttons_back_end_and_sound_settings", true,
+            { { Qt::Key_Tab }, { Qt::Key_Right }, { Qt::Key_Right }, { Qt::Key_Right } },
+            { tema(poradi300), hudba, u"Zpět"_s, u"Konec programu"_s, hudba } },
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        QStringList said;
+        {
+            hookwt_twin::Recording rec;
+            if (r.help) {
+                // The help list waits in its own loop: the keys come from inside it.
+                bool bylo = false;
+                QTimer::singleShot(50, qApp, [&] {
+                    Form* h = basVesk::ZasobnikOken().Horni();
+                    if (!h || h == hlavni)
+                        return;
+                    bylo = true;
+                    Stiskni(h, r.keys);
+                    Stiskni(h, { { Qt::Key_Escape } });
+                });
+                sousedni::ZobrazNapovedu(u"300"_s);
+                EXPECT_TRUE(bylo);
+            } else {
+                frmSeznam* s = defaultInstance<frmSeznam>();
+                s->Zobraz(rychle, u"rychlerecepty"_s);
+                QCoreApplication::processEvents();
+                Stiskni(s, r.keys);
+                Stiskni(s, { { Qt::Key_Escape } });
+            }
+            said = rec.texts();
+        }
+        EXPECT_EQ(said, r.said);
         ASSERT_EQ(basVesk::ZasobnikOken().Horni(), hlavni);
     }
 }
