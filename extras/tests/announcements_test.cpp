@@ -5,8 +5,8 @@
 #include "extras/frmVideo.h"
 #include "extras/tests/okna.h"
 #include "extras/tests/zvuky.h"
-#include "platform/mci/control.h"
 #include "platform/dao/database.h"
+#include "platform/mci/control.h"
 #include "recipe/RtfOvladac.h"
 #include "recipe/sousedni_sluzby.h"
 #include "startup/basVesk.h"
@@ -57,7 +57,7 @@ TEST(OznameniCteni, EachKeySaysWhatTheLinkNavigationGivesAndNothingElse)
     const QString kNejsou = u"Nejsou odkazy"_s;
     struct Row {
         const char* name;
-        int help;       // a Help page by number, or 0 for the text
+        int help; // a Help page by number, or 0 for the text
         QString text;
         std::vector<Klavesa> keys;
         QStringList said;
@@ -71,7 +71,8 @@ TEST(OznameniCteni, EachKeySaysWhatTheLinkNavigationGivesAndNothingElse)
             { kPrvni, kVideo, kFoto, kPosledni, kPrvni } },
         { "shift_tab_goes_back", 0, kOdkazy, { kTab, kTab, kTab, kZpet }, { kPrvni, kVideo, kFoto, kVideo } },
         // Space selects the link again before it follows it.
-        { "space_follows_the_selected_video", 0, kOdkazy, { kTab, kTab, kMezera }, { kPrvni, kVideo, kVideo } },
+        { "space_follows_the_selected_video", 0, kOdkazy, { kTab, kTab, kMezera },
+            { kPrvni, kVideo, kVideo } },
         { "space_on_a_photograph_only_beeps", 0, kOdkazy, { kTab, kTab, kTab, kMezera },
             { kPrvni, kVideo, kFoto, kFoto } },
         { "space_with_the_caret_on_no_link", 0, kOdkazy, { kMezera }, { kPrvni, u" Není vybrán odkaz! "_s } },
@@ -80,7 +81,8 @@ TEST(OznameniCteni, EachKeySaysWhatTheLinkNavigationGivesAndNothingElse)
         SCOPED_TRACE(r.name);
         OknaTest t(kData);
         ASSERT_TRUE(t.ok());
-        ASSERT_TRUE(basVesk::Databaze->execute(u"INSERT INTO Help VALUES (100, 'Hlavní obrazovka', ?)"_s, { kNapoveda }));
+        ASSERT_TRUE(basVesk::Databaze->execute(
+            u"INSERT INTO Help VALUES (100, 'Hlavní obrazovka', ?)"_s, { kNapoveda }));
         sousedni::Registrovane().frmVideoZobraz = [](int) {};
         Scenar s;
         s << [&](FrmTabulky* f) {
@@ -107,7 +109,8 @@ TEST(OznameniVidea, ThePlayerSaysItsStatusAndNothingForItsButtons)
     const QString kSkonceno = u"Přehrávání skončeno"_s;
     const auto prehravac = [] { return defaultInstance<frmVideo>(); };
     const auto klik = [&](int i) {
-        QTest::mouseClick(prehravac()->ImgTlacitko->item(i)->widget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QTest::mouseClick(
+            prehravac()->ImgTlacitko->item(i)->widget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     };
     const auto konec = [&] { static_cast<FakeBackend*>(prehravac()->MMControlVideo->backend())->finish(); };
     const auto esc = [&] { QTest::keyClick(prehravac()->widget(), Qt::Key_Escape); };
@@ -121,8 +124,8 @@ TEST(OznameniVidea, ThePlayerSaysItsStatusAndNothingForItsButtons)
         { "closed_while_playing", 3, { esc }, { kOteviram, kOtevreno } },
         { "played_to_its_end", 3, { konec, esc }, { kOteviram, kOtevreno, kSkonceno } },
         // Sound, pause, resume, to the start and to the end: the buttons show, they do not speak.
-        { "buttons_say_nothing", 3, { [&] { klik(0); }, [&] { klik(3); }, [&] { klik(3); }, [&] { klik(4); },
-                                        [&] { klik(5); }, esc },
+        { "buttons_say_nothing", 3,
+            { [&] { klik(0); }, [&] { klik(3); }, [&] { klik(3); }, [&] { klik(4); }, [&] { klik(5); }, esc },
             { kOteviram, kOtevreno } },
         { "a_missing_video_says_only_that_it_opens", 99, {}, { kOteviram } },
     };
@@ -132,8 +135,11 @@ TEST(OznameniVidea, ThePlayerSaysItsStatusAndNothingForItsButtons)
         ASSERT_TRUE(p.ok());
         zvuk::Uzivatel u;
         if (!r.acts.empty())
-            u.kdyz([] { return hasDefaultInstance<frmVideo>() && defaultInstance<frmVideo>()->isVisible()
-                                && !defaultInstance<frmVideo>()->tmrStart->isEnabled(); },
+            u.kdyz(
+                [] {
+                    return hasDefaultInstance<frmVideo>() && defaultInstance<frmVideo>()->isVisible()
+                        && !defaultInstance<frmVideo>()->tmrStart->isEnabled();
+                },
                 [&] {
                     for (const auto& a : r.acts) {
                         if (hasDefaultInstance<frmVideo>())

@@ -37,10 +37,10 @@ TEST_F(OznameniReceptu, EachKeySequenceSaysWhatThePartsGiveAndNothingElse)
         const char* name;
         int recipe;
         bool keyboardMode;
-        QString keys;            // as ReceptH8Test::Klavesy reads them
-        std::function<void(frmRecept*)> clicks;  // after the keys
-        QStringList said;        // from the opening on
-        std::function<void(frmRecept*)> before = {};  // before the opening
+        QString keys; // as ReceptH8Test::Klavesy reads them
+        std::function<void(frmRecept*)> clicks; // after the keys
+        QStringList said; // from the opening on
+        std::function<void(frmRecept*)> before = {}; // before the opening
     };
     const Row rows[] = {
         // Opening draws Postup; in the keyboard mode the cursor moves onto it instead.
@@ -68,8 +68,8 @@ TEST_F(OznameniReceptu, EachKeySequenceSaysWhatThePartsGiveAndNothingElse)
                 u"Bešamel"_s } },
         { "auxiliary_up_wraps_to_the_last", ReceptyFixture::S_Vsim, false, u"o\n^"_s, {},
             { kPostup, kOdkazy, kOdkazy, u"Žampionová omáčka"_s } },
-        { "auxiliary_c_announces_the_choice_and_c_again_reads_it", ReceptyFixture::S_Vsim, false,
-            u"o\ncc"_s, {}, { kPostup, kOdkazy, kOdkazy, u"Bešamel"_s } },
+        { "auxiliary_c_announces_the_choice_and_c_again_reads_it", ReceptyFixture::S_Vsim, false, u"o\ncc"_s,
+            {}, { kPostup, kOdkazy, kOdkazy, u"Bešamel"_s } },
         { "auxiliary_none", ReceptyFixture::Bez_Niceho, false, u"o\nv"_s, {},
             { kPostup, kOdkazy, kOdkazy, kZadny, QString() } },
         // The row is built only when the section is shown: until then there is none to choose,
@@ -158,11 +158,13 @@ TEST(OznameniProhlizece, EachShownPhotographSaysItsRecipeAndNothingElse)
     };
     const Row rows[] = {
         { "opening_names_the_first", true, 0, {}, { u"Guláš"_s } },
-        { "right_and_left", true, 0, { Qt::Key_Right, Qt::Key_Left }, { u"Guláš"_s, u"Knedlíky"_s, u"Guláš"_s } },
+        { "right_and_left", true, 0, { Qt::Key_Right, Qt::Key_Left },
+            { u"Guláš"_s, u"Knedlíky"_s, u"Guláš"_s } },
         { "a_missing_recipe_is_an_empty_text", true, 2, { Qt::Key_Right }, { u"Svíčková"_s, QString() } },
         { "steps_at_the_ends_only_beep", true, 5, { Qt::Key_Right, Qt::Key_Down }, { u"Vdolky"_s } },
         { "down_seven_is_clamped_to_the_last", true, 0, { Qt::Key_Down }, { u"Guláš"_s, u"Vdolky"_s } },
-        { "any_other_key_starts_the_show_with_one_step", true, 0, { Qt::Key_A }, { u"Guláš"_s, u"Knedlíky"_s } },
+        { "any_other_key_starts_the_show_with_one_step", true, 0, { Qt::Key_A },
+            { u"Guláš"_s, u"Knedlíky"_s } },
         { "single_picture_says_nothing", false, 0, { Qt::Key_Right, Qt::Key_A }, {} },
     };
     for (const Row& r : rows) {

@@ -110,7 +110,8 @@ TEST_F(Oznameni, MainScreenKeysNameTheHotSpotTheyChoose)
             { k1, k2, k1 } },
         { "page_down_from_15_wraps_to_0", { { Qt::Key_R }, { Qt::Key_PageDown } }, { k15, k0 } },
         { "page_up_from_3_wraps_to_18", { { Qt::Key_D }, { Qt::Key_PageUp } }, { k3, k18 } },
-        { "letters_with_two_for_one_hot_spot", { { Qt::Key_K }, { Qt::Key_Z }, { Qt::Key_Y } }, { k0, k7, k7 } },
+        { "letters_with_two_for_one_hot_spot", { { Qt::Key_K }, { Qt::Key_Z }, { Qt::Key_Y } },
+            { k0, k7, k7 } },
         { "keys_without_meaning_only_beep",
             { { Qt::Key_X }, { Qt::Key_F4 }, { Qt::Key_X, Qt::ControlModifier }, { Qt::Key_B } }, {} },
     };
@@ -131,18 +132,18 @@ TEST_F(Oznameni, MenuKeysNameTheItemAndWhatIsChosenOrLeft)
     struct Row {
         const char* name;
         std::vector<Klavesa> keys; // in the menu on top
-        QStringList said;          // after the hot spot's own name
+        QStringList said; // after the hot spot's own name
     };
     const Row rows[] = {
         { "opening_says_nothing_more", {}, {} },
-        { "down_and_up", { { Qt::Key_Down }, { Qt::Key_Down }, { Qt::Key_Up } }, { recepty, rychle, recepty } },
+        { "down_and_up", { { Qt::Key_Down }, { Qt::Key_Down }, { Qt::Key_Up } },
+            { recepty, rychle, recepty } },
         { "enter_with_nothing_selected_does_nothing", { { Qt::Key_Return } }, {} },
         { "enter_opens_the_submenu", { { Qt::Key_Down }, { Qt::Key_Return } },
             { recepty, u"Zvoleno Recepty   "_s } },
         { "down_in_the_submenu", { { Qt::Key_Down }, { Qt::Key_Return }, { Qt::Key_Down } },
             { recepty, u"Zvoleno Recepty   "_s, u"A až K   "_s } },
-        { "esc_in_the_submenu_names_its_opener",
-            { { Qt::Key_Down }, { Qt::Key_Return }, { Qt::Key_Escape } },
+        { "esc_in_the_submenu_names_its_opener", { { Qt::Key_Down }, { Qt::Key_Return }, { Qt::Key_Escape } },
             { recepty, u"Zvoleno Recepty   "_s, u"Zpet Abecední seznam "_s } },
         { "esc_in_the_top_menu_names_the_main_screen", { { Qt::Key_Escape } },
             { u"Zpet Morivale Vesky - halun pirs"_s } },
@@ -175,8 +176,9 @@ TEST_F(Oznameni, RecipeListSaysThePositionAndTheNameAndAgainWhenAnArrowIsLetGo)
     // The wines of recipe i, one a line, as the panel lists them.
     const auto vino = [&](int i) {
         QStringList vina;
-        for (const QVariant& v : app.sloupec(
-                 u"SELECT Polozka FROM Vino, SpojVino WHERE ID_Receptu = %1 AND ID = ID_Polozky"_s.arg(ids[i - 1])))
+        for (const QVariant& v :
+            app.sloupec(u"SELECT Polozka FROM Vino, SpojVino WHERE ID_Receptu = %1 AND ID = ID_Polozky"_s.arg(
+                ids[i - 1])))
             vina << v.toString();
         return Nazev(ids[i - 1].toInt()) + u" Víno "_s + vina.join(u"\r\n"_s).trimmed();
     };
@@ -194,8 +196,7 @@ TEST_F(Oznameni, RecipeListSaysThePositionAndTheNameAndAgainWhenAnArrowIsLetGo)
         { "page_down_and_page_up", { { Qt::Key_PageDown }, { Qt::Key_PageUp } }, { pol(n), pol(1) } },
         { "tab_and_shift_tab_name_the_buttons", { { Qt::Key_Tab }, { Qt::Key_Backtab, Qt::ShiftModifier } },
             { u"Doporučený výběr nápoje"_s, u" Zobraz recept "_s } },
-        { "right_round_every_button",
-            std::vector<Klavesa>(8, Klavesa { Qt::Key_Right }),
+        { "right_round_every_button", std::vector<Klavesa>(8, Klavesa { Qt::Key_Right }),
             { u"Doporučený výběr nápoje"_s, u"Zobrazí foto"_s, u" Tisk "_s, u"Nápověda"_s, u"Zpět"_s,
                 u"Konec programu"_s, u" Nastavení hudby "_s, u" Zobraz recept "_s } },
         { "shift_tab_from_the_list_is_the_sound_settings", { { Qt::Key_Backtab, Qt::ShiftModifier } },
@@ -229,10 +230,12 @@ TEST_F(Oznameni, QuickRecipeAndHelpListsSayTheirItemsTheSameWay)
     const QString rychle = app.hodnota(u"SELECT Odkazy FROM Menu WHERE ID || '' = '821'"_s).toString();
     const auto rychly = [&](int i) {
         const int id = rychle.section(u',', i - 1, i - 1).toInt();
-        return QString::number(i) + app.hodnota(u"SELECT Nazev FROM RychleRecepty WHERE ID = %1"_s.arg(id)).toString();
+        return QString::number(i)
+            + app.hodnota(u"SELECT Nazev FROM RychleRecepty WHERE ID = %1"_s.arg(id)).toString();
     };
     // The help list holds the topics between 1 and 10000 in key order; "300" is the recipe screen's.
-    const QVariantList temata = app.sloupec(u"SELECT Nazev FROM Help WHERE ID > 1 AND ID < 10000 ORDER BY ID"_s);
+    const QVariantList temata
+        = app.sloupec(u"SELECT Nazev FROM Help WHERE ID > 1 AND ID < 10000 ORDER BY ID"_s);
     const int poradi300 = app.hodnota(u"SELECT COUNT(*) FROM Help WHERE ID > 1 AND ID <= 300"_s).toInt();
     ASSERT_LT(poradi300, temata.size());
     const auto tema = [&](int i) { return QString::number(i) + temata.value(i - 1).toString(); };
