@@ -42,14 +42,11 @@ Picture Ram(bool dovnitr)
                                      resources::ResBitmap);
 }
 
-// Help and quick-recipe texts are read, not followed: their link words must
-// not leave clickable labels behind on the recipe screen, which owns them.
+// Help and quick-recipe texts are read, not followed: their boxes carry no
+// link labels, so the renderer makes none.
 void NakresliText(PictureBox *pic, const QString &TextRtf)
 {
-    OdkazoveStitky *stitky = basZobrazRtfVesk::StitkyOdkazu();
-    basZobrazRtfVesk::NastavStitkyOdkazu(nullptr);
     basZobrazRtfVesk::ZobrazRtf(pic, TextRtf);
-    basZobrazRtfVesk::NastavStitkyOdkazu(stitky);
 }
 
 // The wines of a recipe, one a line, in the order the database keeps them.

@@ -96,6 +96,11 @@ OdkazoveStitky::OdkazoveStitky(platform::forms::PictureBox *picRecept, std::func
     connect(OdkazVideo, &platform::forms::ControlArrayBase::click, this, &OdkazoveStitky::OdkazVideo_Click);
 }
 
+OdkazoveStitky *OdkazoveStitky::NaPlose(platform::forms::PictureBox *pic)
+{
+    return pic ? pic->findChild<OdkazoveStitky *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
 void OdkazoveStitky::ZobrazText(const QString &TextRtf)
 {
     OdstranStitky();

@@ -1,7 +1,7 @@
-// The recipe screen's three arrays of link labels and what a click on one
-// opens. frmRecept owns one of these, built on its content box picRecept,
-// and registers it with basZobrazRtfVesk::NastavStitkyOdkazu: every text the
-// renderer draws, into whatever picture box, puts its labels here.
+// Three arrays of link labels on one picture box and what a click on one
+// opens. frmRecept builds them on its content box picRecept; the renderer
+// puts the labels of a text only into the arrays of the box it draws into,
+// so a box without them has no clickable links.
 //
 // Element 0 of each array is the hidden template a new label copies (colour,
 // pointer icon, tooltip, transparent background); labels are loaded from 1.
@@ -23,6 +23,9 @@ class OdkazoveStitky : public QObject
 public:
     // idReceptu answers the recipe shown: a photo link names its picture by it.
     OdkazoveStitky(platform::forms::PictureBox *picRecept, std::function<int()> idReceptu);
+
+    // The arrays built on `pic`; null when it has none.
+    static OdkazoveStitky *NaPlose(platform::forms::PictureBox *pic);
 
     platform::forms::ControlArray<platform::forms::Label> *OdkazIndex;   // terms "*"
     platform::forms::ControlArray<platform::forms::Label> *OdkazFoto;    // photos "#"

@@ -1,5 +1,7 @@
 #include "recipe/TitulekReceptu.h"
 
+#include <algorithm>
+
 namespace TitulekReceptu {
 
 namespace {
@@ -55,12 +57,20 @@ Rozvrzeni Rozvrhni(const QString &titulek, const Mereni &m, int picLeft, int pic
     if (m.sirka(radek1, velikost) > SirkaRadku)
         velikost = std::max(VelikostNejmensi, velikost - 2);
 
+    // Both lines stay inside the header band: the content box covers whatever
+    // reaches below its top (descenders), and above the band nothing erases an
+    // earlier title. Shrink until they fit, then centre them in the band.
+    const int pas = picTop - PasNahore;
+    int vyska = m.vyska(velikost);
+    while (2 * vyska > pas && velikost > VelikostNejmensi)
+        vyska = m.vyska(--velikost);
+    const int y1 = std::max(0, 2 * vyska > pas ? picTop - 2 * vyska : PasNahore + (pas - 2 * vyska) / 2);
+
     Rozvrzeni r;
     r.velikost = velikost;
     r.posunSvetle = -4;
-    const int y1 = 10;
     r.radky.push_back({ radek1, (SirkaObrazovky - m.sirka(radek1, velikost)) / 2, y1 });
-    r.radky.push_back({ radek2, (SirkaObrazovky - m.sirka(radek2, velikost)) / 2, y1 + m.vyska(velikost) });
+    r.radky.push_back({ radek2, (SirkaObrazovky - m.sirka(radek2, velikost)) / 2, y1 + vyska });
     return r;
 }
 

@@ -13,6 +13,9 @@ inline constexpr int VelikostStart = 18;
 // The shrinking stops here: smaller titles are no longer readable, and a
 // title that still does not fit is clipped rather than shrunk further.
 inline constexpr int VelikostNejmensi = 10;
+// Top of the header band painted under the title (ZAHLAVI at y = 13); it
+// ends at the content box's top.
+inline constexpr int PasNahore = 13;
 
 struct Mereni {
     // Width of a text in pixels at a font size (letter spacing included).

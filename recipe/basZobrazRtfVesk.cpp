@@ -6,8 +6,6 @@
 #include "recipe/OdkazoveStitky.h"
 #include "recipe/rtflayout.h"
 
-#include <QPointer>
-
 namespace basZobrazRtfVesk {
 
 namespace {
@@ -15,7 +13,6 @@ namespace {
 using platform::forms::Canvas;
 namespace rt = platform::richtext;
 
-QPointer<OdkazoveStitky> g_stitky;
 // The pending word's colour outlives a call: a text that sets none before
 // its first word goes on in the colour the previous text ended with.
 QRgb g_barvaSlova = qRgb(0, 0, 0);
@@ -73,10 +70,6 @@ long bgr(QRgb c) { return platform::forms::bgrFromColor(QColor(c)); }
 
 }
 
-void NastavStitkyOdkazu(OdkazoveStitky *stitky) { g_stitky = stitky; }
-
-OdkazoveStitky *StitkyOdkazu() { return g_stitky; }
-
 void ZobrazRtf(platform::forms::PictureBox *pic, const QString &TextRtf)
 {
     if (!pic)
@@ -89,8 +82,8 @@ void ZobrazRtf(platform::forms::PictureBox *pic, const QString &TextRtf)
     start.font = zPlatna(c.fontSpec());
     start.foreColor = platform::forms::colorFromBgr(c.foreColor()).rgb();
 
-    OdkazoveStitky *stitky = g_stitky;
-    // Without the recipe screen the words keep the labels' design colours.
+    OdkazoveStitky *stitky = OdkazoveStitky::NaPlose(pic);
+    // A box without link labels draws the words in the labels' design colours.
     const rtflayout::LinkColours barvy = stitky
         ? stitky->Barvy()
         : rtflayout::LinkColours{qRgb(0, 0, 0), qRgb(0, 128, 0), qRgb(0, 0, 255), qRgb(192, 0, 192)};

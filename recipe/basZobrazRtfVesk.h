@@ -9,19 +9,15 @@
 namespace platform::forms {
 class PictureBox;
 }
-class OdkazoveStitky;
 
 namespace basZobrazRtfVesk {
 
 // Draws TextRtf from the box's current position down, hidden while it draws
 // and shown at the end, and leaves the position at the start of the line
-// below. A text of blanks only changes nothing. The link labels go to the
-// registered recipe screen's arrays, whatever box is drawn into (positions
-// are those in `pic`); with none registered the links are drawn without labels.
+// below. A text of blanks only changes nothing. Link labels are made only in
+// the arrays built on `pic` itself (OdkazoveStitky::NaPlose): a box without
+// them shows its link words in the link colours, but nothing there is
+// clickable, and no other window ever gets labels for this box's text.
 void ZobrazRtf(platform::forms::PictureBox *pic, const QString &TextRtf);
-
-// The recipe screen registers its labels once; null unregisters.
-void NastavStitkyOdkazu(OdkazoveStitky *stitky);
-OdkazoveStitky *StitkyOdkazu();
 
 }

@@ -170,7 +170,6 @@ frmRecept::frmRecept()
     opt->hide();
 
     Stitky = new OdkazoveStitky(picRecept, [this] { return int(IDReceptu); });
-    basZobrazRtfVesk::NastavStitkyOdkazu(Stitky);
 
     ImgCepice = new Image(this, QStringLiteral("ImgCepice"));
     ImgCepice->setPicture(Picture(ObrazkyRecept::Cepice()));
@@ -211,11 +210,7 @@ frmRecept::frmRecept()
     connect(RtfPozn, &Control::change, this, [this] { RtfPozn_Change(); });
 }
 
-frmRecept::~frmRecept()
-{
-    if (basZobrazRtfVesk::StitkyOdkazu() == Stitky)
-        basZobrazRtfVesk::NastavStitkyOdkazu(nullptr);
-}
+frmRecept::~frmRecept() = default;
 
 void frmRecept::onLoad()
 {
@@ -248,7 +243,6 @@ void frmRecept::Zobraz(int16_t Recept)
         imgBtn_Click(Zadna);
         if (EditPoznamky)
             return;
-        canvas().paintPicture(Picture(resources::bitmap(QStringLiteral("ZAHLAVI")).toImage()), 9, 13);
     }
     rsRecepty = std::move(tabulka);
     IDReceptu = Recept;
@@ -264,11 +258,20 @@ void frmRecept::Zobraz(int16_t Recept)
     const auto porce = rsRecepty->fields(QStringLiteral("Porce"));
     const auto p = porce.isNull() ? std::nullopt : platform::system::toInt16(porce.toDouble());
     PorceRecept = p && *p >= 0 && *p <= 255 ? static_cast<uint8_t>(*p) : 0;
-    if (ZvolPorce == 0)
+    if (ZvolPorce == 0) {
         ZvolPorce = PorceRecept;
+        // 10 is also the any-number choice, whose count every reader takes from
+        // the button's tag: a recipe written for 10 portions must put it there.
+        if (ZvolPorce == 10)
+            if (Image *libovolne = imgPrepocet->item(10))
+                libovolne->setTag(QStringLiteral("10"));
+    }
     PodVyberPorce = ZvolPorce;
     SberTextu = false;
 
+    // The first recipe of a run would otherwise write its title straight on
+    // the screen's background; every later one on the band that closing leaves.
+    NakresliZahlavi();
     NakresliTitulek(Pole(rsRecepty.get(), "DlouhyNazev"));
 
     picRecept->canvas().setAutoRedraw(true);
@@ -296,6 +299,11 @@ void frmRecept::Zobraz(int16_t Recept)
     if (basVesk::Nastaveni[3])
         PrehrajZvukReceptu(basVesk::CestaMedia + QStringLiteral("zvuky\\č") + QString::number(IDReceptu)
                            + QStringLiteral(".wav"));
+}
+
+void frmRecept::NakresliZahlavi()
+{
+    canvas().paintPicture(Picture(resources::bitmap(QStringLiteral("ZAHLAVI")).toImage()), 9, 13);
 }
 
 void frmRecept::NakresliTitulek(const QString &titulek)
@@ -340,7 +348,7 @@ void frmRecept::Skryj()
     if (rsRecepty)
         rsRecepty->close();
     rsRecepty.reset();
-    canvas().paintPicture(Picture(resources::bitmap(QStringLiteral("ZAHLAVI")).toImage()), 9, 13);
+    NakresliZahlavi();
 
     auto &z = basVesk::ZasobnikOken();
     if (z.Horni() == this)
@@ -447,7 +455,9 @@ void frmRecept::Form_KeyPress(int &KeyAscii)
         imgBtnHlavni_Click(KurzorPoz - 7);
         return;
     }
-    if (!basVesk::RezimS) {
+    // The note is never sent to the reading window, so in the keyboard mode
+    // too Enter on Pozn. opens its editor rather than showing nothing.
+    if (!basVesk::RezimS || KurzorPoz == 0) {
         imgBtn_Click(7 - KurzorPoz);
         return;
     }
@@ -514,6 +524,11 @@ void frmRecept::imgBtn_Click(int Index)
 {
     if (Index == AktTab && Index != 7)
         return;
+    ZvolSekci(Index);
+}
+
+void frmRecept::ZvolSekci(int Index)
+{
     if (Index != Zadna && (Index < 0 || Index > 7))
         return;
     EditPoznamky = false;

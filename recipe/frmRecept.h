@@ -107,9 +107,12 @@ protected:
 
 private:
     void ZrusZvyrazneni();
+    // imgBtn_Click without its guard against choosing the shown section again.
+    void ZvolSekci(int Index);
     void ZobrazText(const QString &TextRtf);
     void ZobrazOdkazy();
     void ZobrazNaradi();
+    void NakresliZahlavi();
     void NakresliTitulek(const QString &titulek);
     bool VycistiSekci();
     bool OtazkaPoznamky();

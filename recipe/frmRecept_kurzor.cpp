@@ -50,14 +50,17 @@ void frmRecept::PosunVyber(int smer)
     switch (kurzor::SekcePodKurzorem(KurzorPoz)) {
     case 3: {
         auto* prvni = optOdkaz->item(1);
-        if (!prvni || platform::system::val(prvni->tag()) == 0) {
+        const bool zadny = !prvni || platform::system::val(prvni->tag()) == 0;
+        if (zadny) {
             platform::system::beep();
             basVesk::ZapisAkci(kurzor::ZadnyOdkaz);
         }
         const int i = kurzor::DalsiOdkaz(AktOdkaz, smer, optOdkaz->lBound(), optOdkaz->uBound());
         AktOdkaz = static_cast<int16_t>(i);
         auto* volba = optOdkaz->item(i);
-        basVesk::ZapisAkci(volba ? volba->caption() : QString());
+        // Without auxiliary recipes the option carries no title: before the row
+        // is first built it still holds its design caption, which is no recipe.
+        basVesk::ZapisAkci(volba && !zadny ? volba->caption() : QString());
         break;
     }
     case 5:
@@ -79,7 +82,9 @@ void frmRecept::CtiPolozku()
 
     switch (AktTab) {
     case 0:
-        imgBtn_Click(0);
+        // In the keyboard mode Enter has made Foto the shown section before it
+        // gets here, so the photo is drawn even though its tab is the current one.
+        ZvolSekci(0);
         break;
     case 1:
         basVesk::ZobrazTabulkuRtf(titulek, Pole(rs, "Recept"), {}, {});

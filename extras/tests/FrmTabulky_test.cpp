@@ -73,7 +73,6 @@ TEST(ReadingWindow, HelpPageShowsItsTextAndAnswersLinkKeysOnlyWithNoLinks)
         Klavesa(f, Qt::Key_Tab);
         Klavesa(f, Qt::Key_Space);
         Klavesa(f, Qt::Key_Return);
-        f->widget()->grab().save(QStringLiteral("/tmp/n7/napoveda.png"));
         Klavesa(f, Qt::Key_Escape);
     };
     s.spust();
@@ -124,7 +123,6 @@ TEST(ReadingWindow, TabSelectsATermLinkAndSpaceOpensItsPageOverTheText)
         pismoTextu = nadpis.next().begin().fragment().charFormat().font();
         Klavesa(f, Qt::Key_Tab);
         vybrano = Vybrano(f);
-        f->widget()->grab().save(QStringLiteral("/tmp/n7/odkaz.png"));
         Klavesa(f, Qt::Key_Space);  // runs on until the term page has closed
         poNavratu = Vybrano(f);
         Klavesa(f, Qt::Key_Escape);
@@ -133,7 +131,6 @@ TEST(ReadingWindow, TabSelectsATermLinkAndSpaceOpensItsPageOverTheText)
         heslo = Box(f)->text();
         titulek = f->caption();
         hloubka = t.hloubka();
-        f->widget()->grab().save(QStringLiteral("/tmp/n7/heslo.png"));
         Klavesa(f, Qt::Key_Escape);
     };
     s.spust();

@@ -284,7 +284,6 @@ TEST(SponsorPages, PicturesOfTheSampleDiscShow)
         SCOPED_TRACE(typ);
         frmSponzor *f = Otevri(typ);
         const QImage obraz = f->widget()->grab().toImage();
-        obraz.save(QStringLiteral("/tmp/n7/sponzor%1.png").arg(typ));
         // Inside the margin the picture covers the page's own colour.
         EXPECT_NE(obraz.pixelColor(150, 100), QColor(252, 223, 165));
         Klavesa(f, Qt::Key_Escape);

@@ -367,7 +367,6 @@ TEST_F(Panel, HelpAndQuickRecipeTextsAreDrawnWithoutLeavingLinkLabelsOnTheRecipe
     Form nosic(QStringLiteral("frmNosic"));
     auto *pic = new PictureBox(&nosic, QStringLiteral("picRecept"));
     OdkazoveStitky stitky(pic, [] { return 1; });
-    basZobrazRtfVesk::NastavStitkyOdkazu(&stitky);
     auto tmave = [](const QImage &img) {
         int n = 0;
         for (int y = 0; y < img.height(); ++y)
@@ -388,8 +387,6 @@ TEST_F(Panel, HelpAndQuickRecipeTextsAreDrawnWithoutLeavingLinkLabelsOnTheRecipe
     EXPECT_GT(tmave(defaultInstance<frmRychlyRecept>()->Picture1->canvas().image()), 50);
 
     EXPECT_EQ(stitky.OdkazIndex->count(), 1); // the template only
-    EXPECT_EQ(basZobrazRtfVesk::StitkyOdkazu(), &stitky);
-    basZobrazRtfVesk::NastavStitkyOdkazu(nullptr);
 }
 
 TEST_F(Panel, QuickRecipePanelIsFramedAndGivesTheFocusBackToTheList)

@@ -302,6 +302,35 @@ TEST_F(ReceptTest, KeysOfTheScreen)
     }
 }
 
+TEST_F(ReceptTest, EveryOpeningShowsTheSameTitleBandWithWholeTitles)
+{
+    const QRgb bezova = qRgb(240, 225, 190);
+    QImage podklad(800, 120, QImage::Format_RGB32);
+    podklad.fill(bezova);
+    const struct {
+        const char *name;
+        int recipe;
+    } rows[] = { { "one_line", ReceptyFixture::S_Vsim }, { "two_lines", ReceptyFixture::Dlouhy } };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        // The screen's own background, as the layout leaves it before the first recipe of a run.
+        f->canvas().paintPicture(Picture(podklad), 0, 0);
+        f->Zobraz(r.recipe);
+        const QImage prvni = f->canvas().image();
+        f->Skryj();
+        f->Zobraz(r.recipe);
+        const QImage druhy = f->canvas().image();
+        f->Skryj();
+        EXPECT_EQ(prvni.copy(0, 0, 800, 64), druhy.copy(0, 0, 800, 64));
+        // Nothing of the title reaches under the content box, descenders included.
+        int podBoxem = 0;
+        for (int y = 64; y < 120; ++y)
+            for (int x = 21; x < 680; ++x)
+                podBoxem += (prvni.pixel(x, y) & 0xFFFFFF) != (bezova & 0xFFFFFF);
+        EXPECT_EQ(podBoxem, 0);
+    }
+}
+
 TEST_F(ReceptTest, EnterOnASectionCaptionDrawsThatSection)
 {
     f->Zobraz(ReceptyFixture::S_Vsim);

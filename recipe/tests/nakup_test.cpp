@@ -1,9 +1,11 @@
 #include "recipe/frmDialog.h"
+#include "recipe/sousedni_sluzby.h"
 #include "recipe/tests/receptove_okno.h"
 #include "recipe/tests/tisk_qstring.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
 
 #include <QTest>
+#include <functional>
 
 using namespace platform::forms;
 using namespace Qt::StringLiterals;
@@ -186,4 +188,44 @@ TEST_F(NakupTest, AFullSecondColumnIsNotDrawnOver)
     f->imgBtn_Click(0);
     f->imgBtn_Click(5);
     EXPECT_EQ(f->picRecept->canvas().image(), sedesat);
+}
+
+TEST_F(NakupTest, FirstRecipeWrittenForTenPortionsKeepsItsAmounts)
+{
+    // 10 is also the any-number choice, which reads its count from the button's tag.
+    ASSERT_TRUE(basVesk::Databaze->execute(
+        u"INSERT INTO Recepty VALUES (6, 'Deset', 'Pro deset', 10, NULL, NULL, NULL, NULL, NULL, NULL)"_s));
+    ASSERT_TRUE(basVesk::Databaze->execute(u"INSERT INTO SpojSur VALUES (21, 6, 7, 0, 1, 100, 4, 5, 0)"_s));
+    QList<int> tisteno;
+    sousedni::Registrovane().frmPrintZobraz = [&](const QList<int>&, int porce, bool, const QString&) {
+        tisteno << porce;
+    };
+    struct Row {
+        const char* name;
+        std::function<void()> act;
+        QString read;     // the reading window's text, if any
+        QList<int> print; // portions handed to the print dialog
+    };
+    const Row rows[] = {
+        // The choice starts on "any number"; Down goes to the units button, whose C gathers the list.
+        { "gathered_for_the_reading_window", [&] { Klavesy(u"s\nvc"_s); },
+            u"Porce: 10\nMáslo (g): 100\n"_s, {} },
+        { "print_button", [&] { f->imgBtnHlavni_Click(1); }, {}, { 10 } },
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        f->ZvolPorce = 0;
+        f->imgPrepocet->item(10)->setTag(QString());
+        f->Zobraz(6);
+        EXPECT_EQ(f->ZvolPorce, 10);
+        EXPECT_EQ(f->imgPrepocet->item(10)->tag(), u"10"_s);
+        cteni.clear();
+        tisteno.clear();
+        r.act();
+        ASSERT_EQ(cteni.size(), r.read.isEmpty() ? 0 : 1);
+        if (!r.read.isEmpty())
+            EXPECT_EQ(cteni[0].text, r.read);
+        EXPECT_EQ(tisteno, r.print);
+        f->Skryj();
+    }
 }

@@ -2,6 +2,11 @@
 #include "recipe/tests/tisk_qstring.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
 
+#include "platform/system/inifile.h"
+#include "platform/system/machine.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace platform::forms;
@@ -216,4 +221,70 @@ TEST_F(OvladaniTest, InKeyboardModeEnterReadsTheSectionInsteadOfDrawingIt)
     ASSERT_EQ(cteni.size(), 1);
     EXPECT_EQ(cteni[0].text, u"Frankovka."_s);
     EXPECT_EQ(rec.texts(), QStringList { u"Doporučené víno "_s });
+}
+
+TEST_F(OvladaniTest, InKeyboardModeEnterShowsEverySection)
+{
+    // A large photograph of recipe 1 in one colour, so that its drawing is easy to see.
+    QTemporaryDir disk;
+    ASSERT_TRUE(QDir().mkpath(disk.filePath(u"d/foto/Velke"_s)));
+    QImage foto(40, 30, QImage::Format_RGB32);
+    foto.fill(qRgb(200, 90, 20));
+    ASSERT_TRUE(foto.save(disk.filePath(u"d/foto/Velke/r1.bmp"_s)));
+    platform::system::setUpMachine(disk.path(), platform::system::IniFile::parse(u"[Drives]\nD=d\n"_s), {});
+    basVesk::CestaMedia = u"D:\\"_s;
+    ASSERT_TRUE(basVesk::Databaze->execute(u"UPDATE Recepty SET Recept = ?, vino = ? WHERE ID = 1"_s,
+        { Ulozeny(u"Postup."_s), Ulozeny(u"Frankovka."_s) }));
+    const auto fotky = [&] {
+        const QImage img = f->picRecept->canvas().image();
+        int n = 0;
+        for (int y = 0; y < img.height(); y += 4)
+            for (int x = 0; x < img.width(); x += 4)
+                n += (img.pixel(x, y) & 0xFFFFFF) == (qRgb(200, 90, 20) & 0xFFFFFF);
+        return n * 16 * 100 / (img.width() * img.height());
+    };
+    struct Row {
+        const char* name;
+        char key;
+        int section;
+        QString read;    // in the reading window's text; empty for no window
+        int options;     // auxiliary-recipe options shown
+        bool editor;     // the note editor open
+        bool photo;      // the photograph fills the content box
+        bool choosing;   // an Up/Down choice has begun
+    };
+    const Row rows[] = {
+        { "foto", 'F', 0, {}, 0, false, true, false },
+        { "postup", 'R', 1, u"Postup."_s, 0, false, false, false },
+        { "servis", 'T', 2, u"Na talíř."_s, 0, false, false, false },
+        { "odkazy", 'O', 3, {}, 4, false, false, true },
+        { "vino", 'V', 4, u"Frankovka."_s, 0, false, false, false },
+        { "nakup", 'S', 5, {}, 0, false, false, true },
+        { "naradi", 'N', 6, u"Cedník, Hrnec, Chňapka, Sítko, Šlehač"_s, 0, false, false, false },
+        { "poznamka", 'P', 7, {}, 0, true, false, false },
+    };
+    basVesk::RezimS = true;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        f->Zobraz(ReceptyFixture::S_Vsim);
+        cteni.clear();
+        Klavesa(static_cast<Qt::Key>(r.key));
+        Klavesa(Qt::Key_Return);
+        EXPECT_EQ(f->AktTab, r.section);
+        EXPECT_EQ(cteni.size(), r.read.isEmpty() ? 0 : 1);
+        if (!r.read.isEmpty() && !cteni.isEmpty())
+            EXPECT_TRUE(cteni[0].text.contains(r.read)) << cteni[0].text.toStdString();
+        int moznosti = 0;
+        for (int i : f->optOdkaz->indexes())
+            moznosti += f->optOdkaz->item(i)->isVisible() ? 1 : 0;
+        EXPECT_EQ(moznosti, r.options);
+        EXPECT_EQ(f->RtfPozn->isVisible(), r.editor);
+        EXPECT_EQ(fotky() > 90, r.photo) << fotky() << "% of the box";
+        EXPECT_EQ(f->PodVyber, r.choosing);
+        if (f->EditPoznamky)
+            f->cmdUloz_Click(1);
+        f->Skryj();
+    }
+    basVesk::RezimS = false;
+    basVesk::CestaMedia.clear();
 }

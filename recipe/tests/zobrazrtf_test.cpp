@@ -52,12 +52,10 @@ protected:
         pic->canvas().setAutoRedraw(true);
         pic->canvas().setBackColor(platform::forms::rgb(255, 255, 240));
         stitky = new OdkazoveStitky(pic, [] { return 7; });
-        basZobrazRtfVesk::NastavStitkyOdkazu(stitky);
         form->show();
     }
     void TearDown() override
     {
-        basZobrazRtfVesk::NastavStitkyOdkazu(nullptr);
         CileOdkazu::Registrovane() = {};
         sousedni::Registrovane() = {};
         form->unload();
@@ -123,8 +121,6 @@ TEST_F(ZobrazRtfTest, SampleRecipeTextDrawsWithALabelOverEveryLink)
     EXPECT_GT(pic->canvas().currentY(), 2000);
     EXPECT_EQ(pic->canvas().textAlign(), platform::forms::TextAlign::Top);
     EXPECT_EQ(platform::forms::Screen::mousePointer(), 0);
-
-    form->widget()->grab().save(QStringLiteral("/tmp/h4-zobrazrtf.png"));
 }
 
 TEST_F(ZobrazRtfTest, ShowingATextRemovesTheLabelsOfTheOneBefore)
@@ -169,16 +165,37 @@ TEST_F(ZobrazRtfTest, ClickingALabelOpensItsTarget)
     }
 }
 
-TEST_F(ZobrazRtfTest, LabelsOfAnotherBoxGoToTheRecipeScreenAtThatBoxsPositions)
+TEST_F(ZobrazRtfTest, LinkLabelsBelongToTheBoxTheTextIsDrawnInto)
 {
-    auto *other = new PictureBox(form, QStringLiteral("picText"));
-    other->move(6000, 300, 5000, 3000);
-    other->canvas().setAutoRedraw(true);
-    basZobrazRtfVesk::ZobrazRtf(other, stored("\\pard\\plain\\fs24 *12sůl* \\par"));
-    Label *l = stitky->OdkazIndex->item(1);
-    ASSERT_NE(l, nullptr);
-    EXPECT_EQ(l->container(), pic);
-    EXPECT_NEAR(l->left(), 70, 15);  // placed in whole pixels
+    // A box of another window, with and without link labels of its own.
+    Form druhe(QStringLiteral("frmJine"));
+    druhe.move(0, 0, 12000, 9000);
+    auto *bez = new PictureBox(&druhe, QStringLiteral("picText"));
+    auto *s = new PictureBox(&druhe, QStringLiteral("picOdkazy"));
+    for (PictureBox *b : { bez, s }) {
+        b->move(6000, 300, 5000, 3000);
+        b->canvas().setAutoRedraw(true);
+    }
+    auto *vlastni = new OdkazoveStitky(s, [] { return 3; });
+    const QString text = stored("\\pard\\plain\\fs24 *12sůl* \\par");
+
+    basZobrazRtfVesk::ZobrazRtf(bez, text);
+    EXPECT_EQ(tags(stitky->OdkazIndex), (QList<QString>{"0:"}));
+    // The link word is still drawn in the link colour, only not clickable.
+    int zelene = 0;
+    const QImage img = bez->canvas().image();
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            zelene += (img.pixel(x, y) & 0xFFFFFF) == 0x008000;
+    EXPECT_GT(zelene, 5);
+
+    basZobrazRtfVesk::ZobrazRtf(s, text);
+    EXPECT_EQ(tags(stitky->OdkazIndex), (QList<QString>{"0:"}));
+    EXPECT_EQ(tags(vlastni->OdkazIndex), (QList<QString>{"0:", "1:12"}));
+    EXPECT_EQ(vlastni->OdkazIndex->item(1)->container(), s);
+    EXPECT_NEAR(vlastni->OdkazIndex->item(1)->left(), 70, 15); // placed in whole pixels
+    EXPECT_EQ(OdkazoveStitky::NaPlose(pic), stitky);
+    EXPECT_EQ(OdkazoveStitky::NaPlose(bez), nullptr);
 }
 
 TEST_F(ZobrazRtfTest, TextOfBlanksLeavesTheBoxAsItWas)

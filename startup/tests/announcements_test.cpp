@@ -1,0 +1,69 @@
+// What a screen-reader user hears from the program's message box: its text,
+// once, whatever the style, the beep or the keys that answer it.
+#include "okna.h"
+#include "startup/basVesk.h"
+#include "startup/frmMessage.h"
+#include "tests/hookwt_twin/hookwt_twin.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+using namespace platform::forms;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+frmMessage* otevrenaZprava()
+{
+    for (Form* f : loadedForms())
+        if (f->name() == QLatin1String("frmMessage") && f->isVisible())
+            return static_cast<frmMessage*>(f);
+    return nullptr;
+}
+
+using OznameniZpravy = OknaTest;
+
+}
+
+TEST_F(OznameniZpravy, TheTextIsSaidOnceAndTheKeysSayNothing)
+{
+    struct Row {
+        const char* name;
+        QString text;
+        int32_t style;
+        bool silent;
+        QList<Qt::Key> keys; // the last one answers
+    };
+    const Row rows[] = {
+        { "question_answered_by_enter", u"Chcete ukončit program?  "_s, 36, false, { Qt::Key_Return } },
+        { "keys_moving_between_buttons", u"Poznámka byla změněna. Chcete tyto změny uložit?"_s, 36, false,
+            { Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Escape, Qt::Key_Space } },
+        { "three_buttons", u"Znovu?"_s, 3, false, { Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return } },
+        { "without_the_beep_still_said", u"Toto není číslo!"_s, 48, true, { Qt::Key_Return } },
+        { "empty_text", QString(), 0, false, { Qt::Key_Return } },
+    };
+    Form* hlavni = otevri(u"frmHlavni"_s);
+    hlavni->setFocus();
+    basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        hookwt_twin::Recording rec;
+        QTimer::singleShot(0, qApp, [&r] {
+            for (Qt::Key k : r.keys) {
+                if (!otevrenaZprava()) {
+                    ADD_FAILURE() << "closed before the last key";
+                    return;
+                }
+                QTest::keyClick(QApplication::focusWidget(), k);
+            }
+            if (frmMessage* zbyla = otevrenaZprava()) {
+                ADD_FAILURE() << "the box stayed open";
+                zbyla->unload();
+            }
+        });
+        basVesk::ZobrazZpravu(r.text, r.style, r.silent);
+        EXPECT_EQ(rec.texts(), QStringList { r.text });
+    }
+    basVesk::CestaAplikace.clear();
+}
