@@ -35,7 +35,17 @@ public:
         MaxSirkaRadku = whole(start.scaleWidth - Okraje);
     }
 
-    void word(const Word &w) override { PridejSlovo(w); }
+    void word(const Word &w) override
+    {
+        // A tab shows as a blank, on its own or inside a link word, as it prints.
+        if (w.text.contains(u'\t')) {
+            Word blank = w;
+            blank.text.replace(u'\t', u' ');
+            PridejSlovo(blank);
+        } else {
+            PridejSlovo(w);
+        }
+    }
     void paragraphEnd(int) override { VypisRadek(); }
 
     // The first baseline lies one line of the target's font below where it stood.
@@ -58,7 +68,8 @@ private:
     {
         copyFont(m_t.font, w.style.font);
         const long width = whole(m_m.textWidth(w.text, m_t.font));
-        if (SirkaRadku + width > MaxSirkaRadku)
+        // A word wider than the line opens its own line directly, with no empty line before it.
+        if (SirkaRadku + width > MaxSirkaRadku && !SlovaRadku.isEmpty())
             VypisRadekZarovnany();
         SirkaRadku += width;
         SlovaRadku.append(w);
@@ -167,7 +178,13 @@ Layout Rozvrhni(const QString &TextRtf, const Target &start, QRgb carriedColour,
         return none;
     }
 
+    // The printer reads with the same options: a tab is a blank of its own, and
+    // a face written after the character-set word is taken whole ("Times New
+    // Roman"), so that the face named is the face shown. Font numbers stay
+    // one digit and \f0 selects nothing, as the book's texts were laid out.
     ReadOptions options;
+    options.keepTabs = true;
+    options.wholeFaceNames = true;
     options.startStyle.font = freshFont();
     options.startStyle.color = carriedColour;
     Renderer r(start, metrics, linkColours);

@@ -119,6 +119,9 @@ void insertStoredText(QTextCursor &cursor, const QString &text)
     options.markers = Markers::Literal;
     options.keepTabs = true;
     options.wholeFontNumbers = true;
+    // Every form of the font table names its face whole, as on the recipe
+    // screen and on paper.
+    options.wholeFaceNames = true;
     CursorSink sink(c);
     const ReadResult r = readStoredText(text, options, sink);
     sink.finish(r);

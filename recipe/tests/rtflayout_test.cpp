@@ -22,7 +22,10 @@ public:
 
 const QString kHeader = QStringLiteral(
     "{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1029{\\fonttbl{\\f0\\fswiss\\fcharset238{\\*\\fname Arial;}Arial CE;}"
-    "{\\f1\\fswiss\\fcharset238{\\*\\fname Arial;}Arial CE;}}\r\n"
+    "{\\f1\\fswiss\\fcharset238{\\*\\fname Arial;}Arial CE;}"
+    // The other forms a font table names a face in: after the character-set
+    // word, after a family word, and a one-word face after the character set.
+    "{\\f2\\froman\\fcharset238 Times New Roman;}{\\f3\\fmodern Courier New;}{\\f4\\froman\\fcharset2 Symbol;}}\r\n"
     "{\\colortbl\\red0\\green0\\blue0;\\red192\\green0\\blue0;}\r\n");
 
 // 10-point Arial: one character 100 units.
@@ -49,7 +52,7 @@ Layout layout(const QString &text, QRgb carried = qRgb(0, 0, 0))
 }
 
 // Lines by baseline, "y|"; each run as x'text', "_" when underlined, the
-// colour when not black.
+// colour when not black, the face in brackets when not Arial.
 std::string dump(const Layout &l)
 {
     QString out;
@@ -66,6 +69,8 @@ std::string dump(const Layout &l)
             out += u'_';
         if (r.color != qRgb(0, 0, 0))
             out += QColor(r.color).name();
+        if (r.font.face != QLatin1String("Arial"))
+            out += u'[' + r.font.face + u']';
     }
     return out.toStdString();
 }
@@ -86,8 +91,17 @@ TEST(RtfLayout, LinesFillJustifyAndEndLeftAligned)
         {"GapPositionsRoundEachStep", "a b c d eeeeeeee\\par",
          "200| 70'a ' 337'b ' 604'c ' 871'd ' ; 400| 70'eeeeeeee'"},
         {"LastLineIsLeftAligned", "aaaaa bbbbbb c d\\par", "200| 70'aaaaa ' ; 400| 70'bbbbbb ' 770'c ' 970'd'"},
-        {"WordWiderThanTheLineStandsAloneAfterAnEmptyLine", "xxxxxxxxxxxx y\\par",
-         "400| 70'xxxxxxxxxxxx ' ; 600| 70'y'"},
+        {"WordWiderThanTheLineOpensTheFirstLineAlone", "xxxxxxxxxxxx y\\par", "200| 70'xxxxxxxxxxxx ' ; 400| 70'y'"},
+        {"WordWiderThanTheLineMidParagraphTakesTheNextLine", "aa xxxxxxxxxxxx y\\par",
+         "200| 70'aa ' ; 400| 70'xxxxxxxxxxxx ' ; 600| 70'y'"},
+        {"TabIsABlankOnTheLastLine", "a\\tab b\\par", "200| 70'a' 170' ' 270'b'"},
+        {"TabIsAWordOfTheJustifiedLine", "aa\\tab bb cccccc\\par", "200| 70'aa' 470' ' 770'bb ' ; 400| 70'cccccc'"},
+        {"TabInsideALinkIsABlank", "*3a\\tab b* c\\par", "200| 70'a b '_#008000 470'c'"},
+        {"FaceAfterTheCharsetWordIsWhole", "\\f2 patka\\par", "200| 70'patka'[Times New Roman]"},
+        {"FaceAfterAFamilyWord", "\\f3 stroj\\par", "200| 70'stroj'[Courier New]"},
+        {"OneWordFaceAfterTheCharsetWord", "\\f4 x\\par", "200| 70'x'[Symbol]"},
+        {"FontNumberReadsOneDigitAndF0SelectsNothing", "\\f31 a \\f0 b\\par",
+         "200| 70'a '[Courier New] 270'b'[Courier New]"},
         {"BlankRunJoinsTwoUnderlinedWords", "\\ul aa bb \\ul0 c dddddddd\\par",
          "200| 70'aa '_ 370'  '_ 470'bb '_ 870'c ' ; 400| 70'dddddddd'"},
         {"LinkNextToUnderlinedWordHasNoBlankRun", "\\ul aa \\ul0 *5bb* c dddddddd\\par",

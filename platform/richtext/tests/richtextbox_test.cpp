@@ -231,3 +231,30 @@ TEST(RichTextBox, FontNumbersAreReadWhole)
             << formatsOf(*box.document()).first().toStdString();
     }
 }
+
+// The reading window shows the face a font table names in any of its forms,
+// whole, as the recipe screen and the printer do.
+TEST(RichTextBox, FaceNamesAreReadWhole)
+{
+    struct Row {
+        const char *name;
+        const char *group;
+        const char *family;
+    };
+    const Row rows[] = {
+        {"AfterTheCharsetWord", "{\\f1\\froman\\fcharset238 Times New Roman;}", "Times New Roman"},
+        {"AfterAFamilyWord", "{\\f1\\fmodern Courier New;}", "Courier New"},
+        {"NestedNameWins", "{\\f1\\fswiss\\fcharset238{\\*\\fname Arial;}Arial CE;}", "Arial"},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        RichTextBox box(nullptr);
+        box.setTextRtf(QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset238{\\*\\fname Arial;}Arial CE;}")
+                       + QString::fromUtf8(r.group)
+                       + QStringLiteral("}\r\n{\\colortbl\\red0\\green0\\blue0;}\r\n\\pard\\plain\\f1 x\\par}"));
+        const QStringList formats = formatsOf(*box.document());
+        ASSERT_FALSE(formats.isEmpty());
+        EXPECT_TRUE(formats.first().startsWith(QStringLiteral("x[") + QString::fromUtf8(r.family) + u' '))
+            << formats.first().toStdString();
+    }
+}
