@@ -107,14 +107,7 @@ void frmPrint::TiskniRtf(QString &text)
     if (prgRecept)
         prgRecept->setMax(text.size() + 10);
 
-    // The recipe screen's reading, with its fresh start font and the colour
-    // the previous text left; only the face after a character-set word is read
-    // whole, so that the named face prints and not a stand-in.
-    platform::richtext::ReadOptions o;
-    o.keepTabs = true;
-    o.wholeFaceNames = true;
-    o.startStyle.font = rtflayout::freshFont();
-    o.startStyle.color = AktSlovo.Color;
+    const platform::richtext::ReadOptions o = rtflayout::ctiJakoObrazovka(AktSlovo.Color);
     AktSlovo.Font = ZeSpec(o.startStyle.font, Font{});
     CtenarTisku ctenar(*this);
     const auto vysledek = platform::richtext::readStoredText(text, o, ctenar);

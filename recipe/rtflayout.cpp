@@ -161,6 +161,16 @@ private:
 
 FontSpec freshFont() { return FontSpec{QStringLiteral("MS Sans Serif"), 238, 8.25}; }
 
+ReadOptions ctiJakoObrazovka(QRgb carriedColour)
+{
+    ReadOptions options;
+    options.keepTabs = true;
+    options.wholeFaceNames = true;
+    options.startStyle.font = freshFont();
+    options.startStyle.color = carriedColour;
+    return options;
+}
+
 Layout Rozvrhni(const QString &TextRtf, const Target &start, QRgb carriedColour, const TextMetrics &metrics,
                 const LinkColours &linkColours)
 {
@@ -178,18 +188,9 @@ Layout Rozvrhni(const QString &TextRtf, const Target &start, QRgb carriedColour,
         return none;
     }
 
-    // The printer reads with the same options: a tab is a blank of its own, and
-    // a face written after the character-set word is taken whole ("Times New
-    // Roman"), so that the face named is the face shown. Font numbers stay
-    // one digit and \f0 selects nothing, as the book's texts were laid out.
-    ReadOptions options;
-    options.keepTabs = true;
-    options.wholeFaceNames = true;
-    options.startStyle.font = freshFont();
-    options.startStyle.color = carriedColour;
     Renderer r(start, metrics, linkColours);
     r.NastavZakladnu();
-    const auto read = platform::richtext::readStoredText(TextRtf, options, r);
+    const auto read = platform::richtext::readStoredText(TextRtf, ctiJakoObrazovka(carriedColour), r);
     return r.finish(read.endStyle.color);
 }
 

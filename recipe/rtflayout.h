@@ -80,4 +80,11 @@ Layout Rozvrhni(const QString &TextRtf, const Target &start, QRgb carriedColour,
 // The face a fresh font object has before a text sets one.
 FontSpec freshFont();
 
+// How a stored text is read wherever it goes, screen or paper: a tab is a
+// blank of its own, a face written after the character-set word is taken whole
+// ("Times New Roman"), font numbers stay one digit and \f0 selects nothing, as
+// the book's texts were laid out. The text starts in a fresh font and the
+// colour the previous text left.
+platform::richtext::ReadOptions ctiJakoObrazovka(QRgb carriedColour);
+
 }

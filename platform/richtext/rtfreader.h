@@ -80,8 +80,8 @@ struct ReadOptions {
     bool wholeFontNumbers = false;
     // A face written after the character-set word is taken whole ("Times New
     // Roman", where the one-blank rule leaves "New Roman"); a nested "fname"
-    // still wins. The printer sets it: a face that no font bears would print
-    // in a stand-in.
+    // still wins. The program reads this way everywhere; off, the one-blank
+    // rule of the stored layout's own reading applies.
     bool wholeFaceNames = false;
 };
 

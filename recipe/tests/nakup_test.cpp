@@ -223,8 +223,9 @@ TEST_F(NakupTest, FirstRecipeWrittenForTenPortionsKeepsItsAmounts)
         tisteno.clear();
         r.act();
         ASSERT_EQ(cteni.size(), r.read.isEmpty() ? 0 : 1);
-        if (!r.read.isEmpty())
+        if (!r.read.isEmpty()) {
             EXPECT_EQ(cteni[0].text, r.read);
+        }
         EXPECT_EQ(tisteno, r.print);
         f->Skryj();
     }

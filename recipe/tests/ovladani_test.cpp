@@ -272,8 +272,9 @@ TEST_F(OvladaniTest, InKeyboardModeEnterShowsEverySection)
         Klavesa(Qt::Key_Return);
         EXPECT_EQ(f->AktTab, r.section);
         EXPECT_EQ(cteni.size(), r.read.isEmpty() ? 0 : 1);
-        if (!r.read.isEmpty() && !cteni.isEmpty())
+        if (!r.read.isEmpty() && !cteni.isEmpty()) {
             EXPECT_TRUE(cteni[0].text.contains(r.read)) << cteni[0].text.toStdString();
+        }
         int moznosti = 0;
         for (int i : f->optOdkaz->indexes())
             moznosti += f->optOdkaz->item(i)->isVisible() ? 1 : 0;
