@@ -1,6 +1,7 @@
 #include "tests/testpaths.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 
 namespace testpaths {
 
@@ -14,5 +15,17 @@ static QString place(const char *name, const char *builtIn)
 QString sourceDir() { return place("VESK_SOURCE_DIR", VESK_SOURCE_DIR); }
 QString appDir() { return place("VESK_APP_DIR", VESK_APP_DIR); }
 QString fixture(const QString &relative) { return QDir(sourceDir()).filePath(relative); }
+
+QString snimkyDir()
+{
+    const QByteArray named = qgetenv("VESK_SNIMKY");
+    if (!named.isEmpty()) {
+        const QString dir = QString::fromLocal8Bit(named);
+        QDir().mkpath(dir);
+        return dir;
+    }
+    static QTemporaryDir run;
+    return run.path();
+}
 
 }

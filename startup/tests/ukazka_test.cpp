@@ -8,6 +8,7 @@
 #include "resources/resources.h"
 #include "startup/basRamecky.h"
 #include "startup/frmMessage.h"
+#include "tests/testpaths.h"
 
 #include <QApplication>
 #include <QDir>
@@ -57,7 +58,7 @@ TEST_F(UkazkaTest, MessageBoxOverAFramedScreen)
         ASSERT_TRUE(zprava);
         krabice = zprava->widget()->geometry();
         snimek = Screen::host()->grab().toImage();
-        snimek.save(QDir::temp().filePath("vesk-ramecky-ukazka.png"));
+        snimek.save(QDir(testpaths::snimkyDir()).filePath("vesk-ramecky-ukazka.png"));
         auto *z = static_cast<frmMessage *>(zprava);
         QTest::mouseClick(z->cmdBtn->item(1)->widget(), Qt::LeftButton);
     });

@@ -28,8 +28,6 @@ namespace e2e {
 
 namespace {
 
-const QString kSlozkaSnimku = QStringLiteral("/tmp/e2e");
-
 bool zrcadli(const QDir& odkud, const QString& kam)
 {
     if (!QDir().mkpath(kam))
@@ -259,8 +257,7 @@ QVariant SoukromaAplikace::hodnota(const QString& dotaz) const
 
 void UlozSnimek(const QString& jmeno, const QImage& obraz)
 {
-    QDir().mkpath(kSlozkaSnimku);
-    const QString soubor = kSlozkaSnimku + u'/' + jmeno + QStringLiteral(".png");
+    const QString soubor = QDir(testpaths::snimkyDir()).filePath(jmeno + QStringLiteral(".png"));
     EXPECT_TRUE(obraz.save(soubor)) << soubor.toStdString();
 }
 
