@@ -23,6 +23,13 @@ using namespace platform::forms;
 
 namespace {
 
+// Screenshots go into this test program's own temporary folder.
+QString Snimek(const QString &jmeno)
+{
+    static QTemporaryDir slozka;
+    return slozka.filePath(jmeno);
+}
+
 // Menu 5: a submenu to the right (51, which has a submenu of its own at
 // 512), a disabled item, a submenu to the left, a section title running an
 // action and an action item.
@@ -139,8 +146,7 @@ TEST_F(MenuOkno, TopLevelMenuShowsItsTitleAndItemsBesideTheOpener)
     EXPECT_EQ(m->height(), m->lblOdkaz->item(1)->top() + 5 * p + 240);
 
     const QImage obraz = m->canvas().image();
-    QDir().mkpath(QStringLiteral("/tmp/h2"));
-    obraz.save(QStringLiteral("/tmp/h2/menu5.png"));
+    obraz.save(Snimek(QStringLiteral("menu5.png")));
     EXPECT_TRUE(MaBarvu(obraz, qRgb(128, 0, 0))) << "title colour";
     EXPECT_TRUE(MaBarvu(obraz, qRgb(150, 150, 150))) << "grey disabled item";
 }
@@ -165,7 +171,7 @@ TEST_F(MenuOkno, HoverFramesAndAnnouncesAnItemOnce)
     // Only the frame of item 3 is left: 4 pixels of the selection colour
     // just outside its label, none beside item 1.
     const QImage obraz = m->canvas().image();
-    obraz.save(QStringLiteral("/tmp/h2/menu5_hover.png"));
+    obraz.save(Snimek(QStringLiteral("menu5_hover.png")));
     const auto vyber = [&](int i) {
         const Label *l = m->lblOdkaz->item(i);
         const int x = int(l->left() / 15) - 3;
@@ -357,7 +363,7 @@ TEST_F(MenuOkno, SearchMenuShowsTheSearchBoxInPlaceOfItsFirstItem)
     EXPECT_EQ(m->Text1->width(), m->lblNadpis->width());
     EXPECT_EQ(m->Text1->height(), 330);
     EXPECT_GE(m->width(), m->lblNadpis->width() + 360);
-    m->widget()->grab().save(QStringLiteral("/tmp/h2/menu12.png"));
+    m->widget()->grab().save(Snimek(QStringLiteral("menu12.png")));
 
     // Letters (X too) type into the box; Enter searches instead of choosing an item.
     m->setFocus();
@@ -629,7 +635,7 @@ TEST_F(MenuOkno, SampleBookHasAMenuForEveryHotSpotButSeven)
             m->lblOdkaz_Click(1);
             ASSERT_TRUE(m->frmPodmenu);
             EXPECT_TRUE(m->frmPodmenu->isVisible());
-            Screen::host()->grab().save(QStringLiteral("/tmp/h2/sample_menu2.png"));
+            Screen::host()->grab().save(Snimek(QStringLiteral("sample_menu2.png")));
         }
         m->unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -31,6 +31,13 @@ using namespace platform::forms;
 
 namespace {
 
+// Screenshots go into this test program's own temporary folder.
+QString Snimek(const QString &jmeno)
+{
+    static QTemporaryDir slozka;
+    return slozka.filePath(jmeno);
+}
+
 const QColor kPozadi(30, 90, 30);
 
 // Recipes 1-30 named "Recept n", quick recipes 1-3, three help topics.
@@ -393,10 +400,12 @@ TEST_F(Seznam, EnterAndCActOnceOnWhatIsSelectedOrFocused)
             }
             if (basVesk::ZasobnikOken().Count() == 1)
                 deje << QStringLiteral("zpět");
-            if (row.vybranyId)
+            if (row.vybranyId) {
                 EXPECT_EQ(h->VybranyId, row.vybranyId);
-            if (row.druh == Napoveda && row.vybranyId)
+            }
+            if (row.druh == Napoveda && row.vybranyId) {
                 EXPECT_TRUE(h->picFoto->isVisible()) << "its text shows in the panel";
+            }
             if (basVesk::ZasobnikOken().Count() > 1)
                 QTest::keyClick(h->widget(), Qt::Key_Escape);
         };
@@ -653,10 +662,10 @@ TEST_F(Seznam, Screenshots)
 {
     f->Zobraz(Ids(1, 30), QStringLiteral("recepty"));
     Klavesa(Qt::Key_Down);
-    EXPECT_TRUE(Screen::host()->grab().save(QDir::temp().filePath(QStringLiteral("vesk-seznam-recepty.png"))));
+    EXPECT_TRUE(Screen::host()->grab().save(Snimek(QStringLiteral("vesk-seznam-recepty.png"))));
     Klavesa(Qt::Key_Escape);
     f->Zobraz(QStringLiteral("1,2,3,"), QStringLiteral("RychleRecepty"));
-    EXPECT_TRUE(Screen::host()->grab().save(QDir::temp().filePath(QStringLiteral("vesk-seznam-rychle.png"))));
+    EXPECT_TRUE(Screen::host()->grab().save(Snimek(QStringLiteral("vesk-seznam-rychle.png"))));
 }
 
 // The sample book and disc: a menu's list of recipes with their photographs,
