@@ -63,19 +63,21 @@ void NakresliBox(frmSeznam *f, const SeznamVypocty::Radky &r, bool udalosti)
     SeznamVypocty::Box b = SeznamVypocty::BoxSeznamu(Cele(f->imgJablko->left()), Cele(f->picFoto->left()),
                                                       Cele(f->picFoto->top()), r);
     c.box(b.X0, b.Y0, b.X0 + b.W0, b.Y0 + b.H0, BarvaBoxu, true);
+    // The frame hands back the rectangle it drew around (two further left,
+    // three wider); the arrows and the position label are placed from the
+    // box itself.
+    const SeznamVypocty::Box box = b;
     uint8_t sirka = 6;
-    // The frame hands back the rectangle inside it; the arrows and the
-    // position label are placed from that.
     basVesk::NakresliRamecek(f, b.X0, b.Y0, b.W0, b.H0, sirka);
     Udalosti(udalosti);
 
-    const auto sipky = SeznamVypocty::LeveSipek(b);
+    const auto sipky = SeznamVypocty::LeveSipek(box);
     for (int i = 0; i < 4; ++i)
         if (Image *s = f->imgSipky->item(i))
             s->setLeft(sipky[size_t(i)]);
 
     Label *poz = f->lblPozice;
-    poz->setLeft(SeznamVypocty::LevyPozice(b, Cele(poz->width())));
+    poz->setLeft(SeznamVypocty::LevyPozice(box, Cele(poz->width())));
     int32_t x = Cele(poz->left()), y = Cele(poz->top()), w = Cele(poz->width()), h = Cele(poz->height());
     c.box(x, y, x + w, y + h, BarvaBoxu, true);
     sirka = 6;

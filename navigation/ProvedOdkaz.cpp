@@ -1,5 +1,6 @@
 #include "navigation/ProvedOdkaz.h"
 
+#include "navigation/basMenu.h"
 #include "navigation/frmHlavni.h"
 #include "platform/dao/database.h"
 #include "platform/forms/form.h"
@@ -40,17 +41,6 @@ CileOdkazu SkutecneCile()
     };
     c.Beep = [] { platform::system::beep(); };
     return c;
-}
-
-// CInt of a text: a number, blanks around it allowed, that fits 16 bits;
-// anything else fails the statement, so the call it feeds is skipped.
-std::optional<int> CeleCislo(const QString &text)
-{
-    bool ok = false;
-    const double d = text.trimmed().toDouble(&ok);
-    if (!ok)
-        return std::nullopt;
-    return platform::system::toInt16(d);
 }
 
 // Format(Index, "000"): the search writes result r as "0" + r in two digits,
@@ -120,7 +110,7 @@ void Akce(int16_t Index, int16_t Kod, const QString &Parametr)
     case 4:
         if (Index == 1) {
             sousedni::ZobrazNapovedu(QStringLiteral("10"));
-        } else if (const auto co = CeleCislo(Parametr)) {
+        } else if (const auto co = basMenu::CeleCislo(Parametr)) {
             sousedni::FrmTabulkyZobraz(*co, QString(), QString());
         }
         break;

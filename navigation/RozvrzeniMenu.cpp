@@ -36,6 +36,11 @@ Misto Umisti(double x, int32_t posun, double y, bool Doleva, int W, int H, int S
     Misto m;
     m.left = (!Doleva && x + posun + W <= SirkaObrazovky) ? x + posun : x - W;
     m.top = (y + H > VyskaObrazovky) ? VyskaObrazovky - H : y;
+    // Back onto the screen, so that every item can be reached and read. A
+    // menu larger than the screen keeps its top-left corner on it: its title
+    // and first items stay, and only the margin below the last row is lost.
+    m.left = std::max(0.0, std::min(m.left, double(SirkaObrazovky - W)));
+    m.top = std::max(0.0, std::min(m.top, double(VyskaObrazovky - H)));
     return m;
 }
 

@@ -26,7 +26,8 @@ struct Mista {
 Mista Rozvrhni(int y0, int p, int m, const std::vector<int> &Sirky, int HorniSablony);
 
 // Right of x + posun unless Doleva or the screen's width is passed, else
-// left of x; raised so that it ends at the screen's bottom. No other clamping.
+// left of x; raised so that it ends at the screen's bottom; then moved back
+// onto the screen wherever it still passes an edge.
 struct Misto {
     double left = 0, top = 0;
 };

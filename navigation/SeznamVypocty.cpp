@@ -4,29 +4,6 @@
 
 namespace SeznamVypocty {
 
-std::vector<int16_t> CtiSeznamId(const QString &seznam, int maxPolozek)
-{
-    std::vector<int16_t> ids;
-    qsizetype pozice = 0;
-    while (pozice < seznam.size() - 1 && int(ids.size()) < maxPolozek) {
-        const qsizetype carka = seznam.indexOf(QLatin1Char(','), pozice);
-        if (carka < 0)
-            break;
-        const QString cislo = seznam.mid(pozice, carka - pozice);
-        // Plain digits only: the IDs come from menu rows and must never be
-        // read as anything but a key.
-        if (cislo.isEmpty() || cislo.size() > 5
-            || !std::all_of(cislo.begin(), cislo.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-            break;
-        const int id = cislo.toInt();
-        if (id > 32767)
-            break;
-        ids.push_back(int16_t(id));
-        pozice = carka + 1;
-    }
-    return ids;
-}
-
 Strana Posun(Strana s, int d, int Pocet, int Radku)
 {
     const int horni = std::max(0, Pocet - Radku / 2);

@@ -1,6 +1,6 @@
-// The list screen's arithmetic on plain numbers: reading a list of IDs,
-// scrolling the page, the arrows' steps, the keyboard focus among the buttons
-// and the places the layout derives from line 1 and the side panel.
+// The list screen's arithmetic on plain numbers: scrolling the page, the
+// arrows' steps, the keyboard focus among the buttons and the places the
+// layout derives from line 1 and the side panel.
 #pragma once
 
 #include <QString>
@@ -9,11 +9,6 @@
 #include <vector>
 
 namespace SeznamVypocty {
-
-// Decimal IDs, each followed by a comma ("12,5,40,"), in their order; an ID
-// without a comma after it is not read. Every entry must be plain digits
-// fitting a 16-bit signed number: the list ends before the first that is not.
-std::vector<int16_t> CtiSeznamId(const QString &seznam, int maxPolozek);
 
 // The page: index of the item on line 1 and the line of the selected item.
 struct Strana {

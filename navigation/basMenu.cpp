@@ -1,5 +1,7 @@
 #include "navigation/basMenu.h"
 
+#include "platform/system/numbers.h"
+
 #include "platform/dao/czech.h"
 #include "platform/dao/database.h"
 
@@ -122,15 +124,28 @@ std::optional<int16_t> CisloMenu(const QString &X)
     return static_cast<int16_t>(n);
 }
 
-QList<int16_t> CtiSeznamId(const QString &Seznam)
+std::optional<int16_t> CeleCislo(const QString &Text)
+{
+    bool ok = false;
+    const double d = Text.trimmed().toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    const std::optional<int> n = platform::system::toInt16(d);
+    if (!n)
+        return std::nullopt;
+    return static_cast<int16_t>(*n);
+}
+
+QList<int16_t> CtiSeznamId(const QString &Seznam, int maxPolozek)
 {
     QList<int16_t> ids;
     qsizetype pozice = 0;
-    while (pozice < Seznam.size() - 1) {
+    while (pozice < Seznam.size() - 1 && ids.size() < maxPolozek) {
         const qsizetype carka = Seznam.indexOf(u',', pozice);
         if (carka < 0)
             break;
-        const auto id = CisloMenu(Seznam.mid(pozice, carka - pozice));
+        // Only a number goes on as a key; the list ends at anything else.
+        const auto id = CeleCislo(Seznam.mid(pozice, carka - pozice));
         if (!id)
             break;
         ids.append(*id);

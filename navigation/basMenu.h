@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -61,9 +62,14 @@ QString IdPodmenu(const QString &X, int k);
 // nothing when it is not a number or does not fit.
 std::optional<int16_t> CisloMenu(const QString &X);
 
-// A recipe list "12,5,40,": every ID followed by a comma, in order. An ID
-// without a comma after it is not read; reading stops at the first ID that
-// is not a 16-bit number.
-QList<int16_t> CtiSeznamId(const QString &Seznam);
+// A number text made a 16-bit whole number as the program reads one: blanks
+// around it, a sign and a fraction allowed (halves to even); nothing when
+// the text is not a number or does not fit.
+std::optional<int16_t> CeleCislo(const QString &Text);
+
+// A recipe list "12,5,40,": every ID followed by a comma, in order, at most
+// maxPolozek of them. An ID without a comma after it is not read; reading
+// stops at the first entry that is not a 16-bit number.
+QList<int16_t> CtiSeznamId(const QString &Seznam, int maxPolozek = std::numeric_limits<int>::max());
 
 }

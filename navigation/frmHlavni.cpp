@@ -182,6 +182,12 @@ void frmHlavni::imgClick_Click(int Index)
     frmMenu* menu = defaultInstance<frmMenu>();
     menu->parent = this;
     menu->Zobraz(QString::number(Index), x, int32_t(posun), y, false);
+    // A menu without rows shows nothing; the main screen must not stay locked
+    // behind it with every key going to a hidden window.
+    if (!menu->isVisible()) {
+        SkryjMenu();
+        Pipni();
+    }
 }
 
 void frmHlavni::imgClick_MouseDown(int, int, int, double, double) { }

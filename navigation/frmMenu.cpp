@@ -326,13 +326,28 @@ void frmMenu::VyberSousedni(int krok)
     const int posledni = lblOdkaz->uBound();
     if (posledni < 1)
         return;
-    int i = std::clamp(vybrano + krok, 1, posledni);
-    const auto zakazana = [this](int k) {
+    // Only an item the pointer can select: a disabled one takes no pointer
+    // events and a hidden one (item 1 under the search box) none at all.
+    const auto volitelna = [this](int k) {
         const Label *l = lblOdkaz->item(k);
-        return !l || !l->isEnabled();
+        return l && l->isEnabled() && l->isVisible();
     };
-    while (zakazana(i) && i + krok >= 1 && i + krok <= posledni)
+    int i = std::clamp(vybrano + krok, 1, posledni);
+    while (!volitelna(i) && i + krok >= 1 && i + krok <= posledni)
         i += krok;
+    // Nothing selectable that way: the selection stays where it is, rather
+    // than moving onto an item that cannot take it.
+    if (!volitelna(i)) {
+        if (vybrano >= 1 && volitelna(vybrano))
+            i = vybrano;
+        else
+            for (i = std::clamp(vybrano + krok, 1, posledni); i >= 1 && i <= posledni && !volitelna(i); i -= krok) {
+            }
+        if (i < 1 || i > posledni) {
+            vybrano = Nic;
+            return;
+        }
+    }
     vybrano = Nic;
     const Label *l = lblOdkaz->item(i);
     if (!l)

@@ -2,6 +2,7 @@
 
 #include "navigation/ObrazkySeznam.h"
 #include "navigation/SeznamVypocty.h"
+#include "navigation/basMenu.h"
 #include "navigation/frmHlavni.h"
 #include "navigation/frmRychlyRecept.h"
 #include "platform/dao/database.h"
@@ -15,10 +16,21 @@
 #include "startup/basVesk.h"
 #include "startup/frmMessage.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <algorithm>
 
 using namespace platform::forms;
+
+double frmSeznam::VychoziHodiny()
+{
+    static QElapsedTimer hodiny;
+    if (!hodiny.isValid())
+        hodiny.start();
+    return double(hodiny.nsecsElapsed()) / 1e6;
+}
+
+double (*frmSeznam::Hodiny)() = frmSeznam::VychoziHodiny;
 
 namespace {
 
@@ -201,7 +213,7 @@ void frmSeznam::Zobraz(QString &seznam, QString &Kde)
     Seznam.clear();
     Seznam.reserve(MaxPolozek);
 
-    int tema = 1;
+    int tema = -1;  // the requested help topic's index; -1 not listed
     if (JeNapoveda()) {
         for (bool radek = rsSeznam && rsSeznam->moveFirst(); radek && !rsSeznam->eof() && int(Seznam.size()) < MaxPolozek;
              radek = rsSeznam->moveNext()) {
@@ -214,7 +226,7 @@ void frmSeznam::Zobraz(QString &seznam, QString &Kde)
             Seznam.push_back({ rsSeznam->fields(QStringLiteral("Nazev")).toString(), long(id.toLongLong()) });
         }
     } else if (rsSeznam) {
-        for (int16_t id : SeznamVypocty::CtiSeznamId(seznam, MaxPolozek)) {
+        for (int16_t id : basMenu::CtiSeznamId(seznam, MaxPolozek)) {
             if (!basVesk::NajdiZaznam(*rsSeznam, id))
                 break;
             Seznam.push_back({ rsSeznam->fields(QStringLiteral("Nazev")).toString(),
@@ -228,6 +240,7 @@ void frmSeznam::Zobraz(QString &seznam, QString &Kde)
 
     Prvni = 0;
     Radek = MimoStranku;
+    m_vyber = false;
     ZobrazRadky();
     imgJablko->setTop(-2 * imgJablko->height());
     Screen::setMousePointer(PointerDefault);
@@ -235,7 +248,12 @@ void frmSeznam::Zobraz(QString &seznam, QString &Kde)
     auto &zasobnik = basVesk::ZasobnikOken();
     // Only the help instance closes by unloading, which is what ends a modal show.
     if (Kde == QLatin1String("help") && JeNapoveda()) {
-        lblSeznam_Click(tema + 1);
+        // A topic past the first page is scrolled onto it; a topic that is
+        // not listed leaves nothing selected rather than some other topic.
+        if (tema >= Radku)
+            Posun(tema);
+        if (tema >= 0)
+            lblSeznam_Click(tema - Prvni + 1);
         zasobnik.Add(this);
         show(true, zasobnik.Item(zasobnik.Count() - 1));
         return;
@@ -307,7 +325,8 @@ void frmSeznam::lblSeznam_Click(int Index)
     nova->setFontBold(true);
     VybranyId = platform::system::toInt16(platform::system::val(nova->tag())).value_or(0);
 
-    if (!rsSeznam || !basVesk::NajdiZaznam(*rsSeznam, VybranyId))
+    m_vyber = rsSeznam && basVesk::NajdiZaznam(*rsSeznam, VybranyId);
+    if (!m_vyber)
         return;
     const int pozice = Prvni + Radek;
     basVesk::ZapisAkci(QString::number(pozice) + nova->caption());
@@ -339,7 +358,9 @@ void frmSeznam::Posun(int d)
 
 void frmSeznam::imgSipky_MouseDown(int Index, int, int, double, double)
 {
-    Timer2->setInterval(500);
+    m_stisk = Hodiny();
+    m_kroku = 0;
+    Timer2->setInterval(ProdlevaOpakovani);
     Timer2->setEnabled(true);
     Timer2->setTag(QString::number(SeznamVypocty::KrokOpakovani(Index, Radku)));
     if (Image *s = imgSipky->item(Index))
@@ -362,20 +383,22 @@ void frmSeznam::imgSipky_Click(int Index)
 
 void frmSeznam::Timer2_Timer()
 {
-    // The loop lets events run, so the timer may fire again inside it: one loop is enough.
-    if (m_opakovani)
+    // Steps go by the clock, not by how fast events come: a held arrow
+    // moves about 20 lines (or half pages) a second on any machine, and a
+    // late tick catches up the steps that were due.
+    if (!Timer2->isEnabled())
         return;
-    m_opakovani = true;
-    QPointer<frmSeznam> ja(this);
-    while (ja && Timer2->isEnabled()) {
-        const int krok = Timer2->tag().toInt();
-        if (krok == 0)
-            break;
+    const int krok = Timer2->tag().toInt();
+    if (krok == 0)
+        return;
+    if (Timer2->interval() != KrokOpakovani)
+        Timer2->setInterval(KrokOpakovani);
+    const double uplynulo = Hodiny() - m_stisk;
+    const int splatne = uplynulo < ProdlevaOpakovani ? 0 : 1 + int((uplynulo - ProdlevaOpakovani) / KrokOpakovani);
+    while (m_kroku < splatne && Timer2->isEnabled()) {
+        ++m_kroku;
         Posun(krok);
-        basVesk::ZpracujUdalosti();
     }
-    if (ja)
-        m_opakovani = false;
 }
 
 void frmSeznam::Form_MouseMove(int, int, double, double)
@@ -413,13 +436,18 @@ void frmSeznam::Form_KeyDown(int &KeyCode, int Shift)
             sousedni::ZobrazNapovedu(QStringLiteral("200"));
         break;
     case 'C':
-    case KeyReturn:
-        if (JineNezRecepty && rsSeznam) {
-            const Label *l = Radka(Radek);
+    case KeyReturn: {
+        // Enter acts once: with a button under the keyboard the key-press
+        // presses that button, and with the selected item off the page it
+        // says that nothing is selected, as in a recipe list.
+        const Label *l = Radka(Radek);
+        if (KeyCode == KeyReturn && (FokusTlacitka != 0 || !l))
+            break;
+        if (JineNezRecepty && rsSeznam && m_vyber)
             sousedni::FrmTabulkyZobraz(0, rsSeznam->fields(QStringLiteral("Recept")).toString(),
                                        l ? l->caption() : QString());
-        }
         break;
+    }
     case 'X':
     case KeyF4:
         if (Shift == ShiftMaskAlt) {
@@ -450,7 +478,8 @@ void frmSeznam::Form_KeyDown(int &KeyCode, int Shift)
             Posun(-1);
             VyberRadek(1);
         } else {
-            VyberRadek(Radku);
+            // The last line that shows an item: the last page may be half empty.
+            VyberRadek(std::min(Radku, Pocet - Prvni));
         }
         break;
     case KeyDown:
@@ -568,6 +597,10 @@ void frmSeznam::NastavFokus()
 
 void frmSeznam::Zpet()
 {
+    Timer2->setEnabled(false);
+    for (int i : imgSipky->indexes())
+        imgSipky->item(i)->setBorderStyle(0);
+    m_vyber = false;
     for (int i : lblSeznam->indexes()) {
         Label *l = lblSeznam->item(i);
         l->hide();

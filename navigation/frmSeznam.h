@@ -34,6 +34,13 @@ public:
     // Room for this many items; longer lists end there.
     static constexpr int MaxPolozek = 251;
     static constexpr int MimoStranku = -3;  // Radek after a fresh page
+    // A held arrow: the first step after this many milliseconds, then one
+    // step every KrokOpakovani.
+    static constexpr int ProdlevaOpakovani = 500;
+    static constexpr int KrokOpakovani = 50;
+    // Milliseconds on a steady clock; tests put their own clock here.
+    static double (*Hodiny)();
+    static double VychoziHodiny();
 
     frmSeznam();
     ~frmSeznam() override;
@@ -114,5 +121,7 @@ private:
     void VyberRadek(int Index);
     platform::forms::Label *Radka(int Index) const;
 
-    bool m_opakovani = false;  // the arrow auto-repeat loop runs
+    bool m_vyber = false;      // an item is selected: rsSeznam stands on its row
+    double m_stisk = 0;        // when the held arrow was pressed (Hodiny)
+    int m_kroku = 0;           // steps it has made since
 };

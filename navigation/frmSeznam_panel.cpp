@@ -244,7 +244,7 @@ void frmSeznam::imgBtnHlavni_Click(int Index)
         break;
     }
     case 2:
-        basVesk::ZobrazNapovedu(QStringLiteral("200"));
+        sousedni::ZobrazNapovedu(QStringLiteral("200"));
         break;
     case 3:
         Zpet();

@@ -137,6 +137,10 @@ void frmSit::Zpet()
 {
     FotoZamcena = false;
     VybranaFoto = Zadna;
+    // The next visit starts clean: no frame or name of a photograph that
+    // nobody points at any more.
+    canvas().cls();
+    Label1->setCaption(QString());
     hide();
     // Our own entry: a window that came on top meanwhile keeps its place.
     if (const int i = PoziceNaZasobniku())

@@ -23,6 +23,13 @@ using namespace platform::forms;
 
 namespace {
 
+// Screenshots go into this test program's own temporary folder.
+QString Snimek(const QString &jmeno)
+{
+    static QTemporaryDir slozka;
+    return slozka.filePath(jmeno);
+}
+
 // Menu 5: a submenu to the right (51, which has a submenu of its own at
 // 512), a disabled item, a submenu to the left, a section title running an
 // action and an action item.
@@ -139,8 +146,7 @@ TEST_F(MenuOkno, TopLevelMenuShowsItsTitleAndItemsBesideTheOpener)
     EXPECT_EQ(m->height(), m->lblOdkaz->item(1)->top() + 5 * p + 240);
 
     const QImage obraz = m->canvas().image();
-    QDir().mkpath(QStringLiteral("/tmp/h2"));
-    obraz.save(QStringLiteral("/tmp/h2/menu5.png"));
+    obraz.save(Snimek(QStringLiteral("menu5.png")));
     EXPECT_TRUE(MaBarvu(obraz, qRgb(128, 0, 0))) << "title colour";
     EXPECT_TRUE(MaBarvu(obraz, qRgb(150, 150, 150))) << "grey disabled item";
 }
@@ -165,7 +171,7 @@ TEST_F(MenuOkno, HoverFramesAndAnnouncesAnItemOnce)
     // Only the frame of item 3 is left: 4 pixels of the selection colour
     // just outside its label, none beside item 1.
     const QImage obraz = m->canvas().image();
-    obraz.save(QStringLiteral("/tmp/h2/menu5_hover.png"));
+    obraz.save(Snimek(QStringLiteral("menu5_hover.png")));
     const auto vyber = [&](int i) {
         const Label *l = m->lblOdkaz->item(i);
         const int x = int(l->left() / 15) - 3;
@@ -357,7 +363,7 @@ TEST_F(MenuOkno, SearchMenuShowsTheSearchBoxInPlaceOfItsFirstItem)
     EXPECT_EQ(m->Text1->width(), m->lblNadpis->width());
     EXPECT_EQ(m->Text1->height(), 330);
     EXPECT_GE(m->width(), m->lblNadpis->width() + 360);
-    m->widget()->grab().save(QStringLiteral("/tmp/h2/menu12.png"));
+    m->widget()->grab().save(Snimek(QStringLiteral("menu12.png")));
 
     // Letters (X too) type into the box; Enter searches instead of choosing an item.
     m->setFocus();
@@ -387,7 +393,7 @@ TEST_F(MenuOkno, AltXDeclinedLeavesTheMenusAsTheyWere)
     EXPECT_TRUE(m->frmPodmenu->isVisible());
 }
 
-TEST_F(MenuOkno, ManyItemsMakeColumnsAndATallMenuEndsAtTheScreensBottom)
+TEST_F(MenuOkno, ManyItemsMakeColumnsAndATallMenuKeepsItsTopOnTheScreen)
 {
     MenuFixture vice;
     ASSERT_TRUE(vice.ok());
@@ -406,7 +412,8 @@ TEST_F(MenuOkno, ManyItemsMakeColumnsAndATallMenuEndsAtTheScreensBottom)
     EXPECT_EQ(m->width(), dalsi->left() + dalsi->width() + 240);
     const double p = m->lblOdkaz->item(2)->top() - prvni->top();
     EXPECT_EQ(m->height(), prvni->top() + 28 * p + 240);
-    EXPECT_EQ(m->top() + m->height(), 9000);
+    // Taller than the screen: its top stays on it, so the title and every item show.
+    EXPECT_EQ(m->top(), 0);
 }
 
 TEST_F(MenuOkno, ActionItemGoesToTheDispatcherWithTheMenusNumber)
@@ -483,6 +490,126 @@ TEST_F(MenuOkno, EnterInTheSearchMenuOpensTheResultMenuLeftOfIt)
 }
 
 // The sample book: every hot spot but 7 has a menu with a title and items.
+TEST_F(MenuOkno, HeightsAreWholeDesignedRowsOfThreeHundredTwips)
+{
+    // Top-level menu 9: the title row 900 and n items 9001...; a 270-twip
+    // title puts item 1 at 120 + 270 + 135 = 525.
+    struct Pripad {
+        const char *name;
+        int polozek;
+        int vyska, horni;
+    };
+    const Pripad pripady[] = {
+        { "HeadingOnly", 0, 1020, 1500 },
+        { "OneItem", 1, 525 + 300 + 240, 1500 },
+        { "FullColumn", 28, 525 + 28 * 300 + 240, 0 },
+        { "SecondColumn", 29, 525 + 28 * 300 + 240, 0 },
+    };
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(p.name);
+        MenuFixture vice;
+        ASSERT_TRUE(vice.ok());
+        ASSERT_TRUE(vice.radek("9", "Skryty"));
+        ASSERT_TRUE(vice.radek("900", "Mnoho"));
+        ASSERT_TRUE(vice.radky("90", p.polozek, "Polozka", "1,", 2));
+        basVesk::Databaze = vice.takeDb();
+
+        frmMenu *m = Otevri("9");
+        ASSERT_TRUE(m->isVisible());
+        EXPECT_EQ(m->lblOdkaz->item(0)->height(), 240);
+        EXPECT_EQ(m->height(), p.vyska);
+        EXPECT_EQ(m->top(), p.horni);
+        if (p.polozek > 0) {
+            EXPECT_EQ(m->lblOdkaz->item(1)->top(), 525);
+            EXPECT_EQ(m->lblOdkaz->item(std::min(p.polozek, 28))->top(), 525 + (std::min(p.polozek, 28) - 1) * 300);
+        }
+        m->unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(MenuOkno, PlacedMenusAreMovedBackOntoTheScreen)
+{
+    // A submenu of 28 items (8840 twips high) beside openers at every edge.
+    MenuFixture vice;
+    ASSERT_TRUE(vice.ok());
+    ASSERT_TRUE(vice.radek("60", "Nadpis"));
+    ASSERT_TRUE(vice.radky("6", 1, "Dlouha", ""));
+    ASSERT_TRUE(vice.radky("610", 28, "Polozka", "1,", 2));
+    basVesk::Databaze = vice.takeDb();
+
+    struct Pripad {
+        const char *name;
+        float x, y;
+        int32_t posun;
+        bool doleva;
+        double left, top;  // < 0: the edge the menu must end at (right, bottom)
+    };
+    const Pripad pripady[] = {
+        { "LeftEdge", 300, 100, 11500, false, 0, 100 },
+        { "TopEdge", 1000, -700, 500, false, 1500, 0 },
+        { "RightEdge", 12500, 100, 500, true, -1, 100 },
+        { "BottomEdge", 1000, 8000, 500, false, 1500, -1 },
+    };
+    frmMenu *m = Otevri("6");
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(p.name);
+        QPointer<frmMenu> sub = newInstance<frmMenu>();
+        sub->parent = m;
+        sub->Zobraz(QStringLiteral("61"), p.x, p.posun, p.y, p.doleva);
+        ASSERT_TRUE(sub->isVisible());
+        EXPECT_EQ(sub->height(), 200 + 28 * 300 + 240);
+        EXPECT_GE(sub->left(), 0);
+        EXPECT_GE(sub->top(), 0);
+        EXPECT_LE(sub->left() + sub->width(), 12000);
+        EXPECT_LE(sub->top() + sub->height(), 9000);
+        EXPECT_EQ(p.left < 0 ? sub->left() + sub->width() : sub->left(), p.left < 0 ? 12000 : p.left);
+        EXPECT_EQ(p.top < 0 ? sub->top() + sub->height() : sub->top(), p.top < 0 ? 9000 : p.top);
+        sub->unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(MenuOkno, ArrowKeysStepOverHiddenAndDisabledItems)
+{
+    // Menu 12: item 1 (enabled) lies hidden under the search box, item 2 is
+    // disabled, item 3 runs an action, item 4 (the last) is disabled again.
+    MenuFixture vice;
+    ASSERT_TRUE(vice.ok());
+    ASSERT_TRUE(vice.radek("120", "Hledání"));
+    ASSERT_TRUE(vice.radek("121", "Pod polem", "1,"));
+    ASSERT_TRUE(vice.radek("122", "Šedá", "F"));
+    ASSERT_TRUE(vice.radek("123", "Akce", "3,"));
+    ASSERT_TRUE(vice.radek("124", "Zpráva", "F"));
+    basVesk::Databaze = vice.takeDb();
+
+    struct Pripad {
+        const char *name;
+        const char *klavesy;  // v Down, ^ Up
+        int vybrano;
+    };
+    const Pripad pripady[] = {
+        { "DownFromNothingPassesTheHiddenAndTheDisabledItem", "v", 3 },
+        { "DownAgainFindsNothingSelectableAndStays", "vv", 3 },
+        { "UpFindsOnlyTheHiddenItemAndStays", "v^", 3 },
+        { "UpFromNothingFindsTheOnlySelectableItem", "^", 3 },
+    };
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(p.name);
+        frmMenu *m = Otevri("12");
+        ASSERT_TRUE(m->Text1->isVisible());
+        ASSERT_FALSE(m->lblOdkaz->item(1)->isVisible());
+        hookwt_twin::Recording rec;
+        for (const char *k = p.klavesy; *k; ++k)
+            Klavesa(m, *k == 'v' ? Qt::Key_Down : Qt::Key_Up);
+        EXPECT_EQ(m->vybrano, p.vybrano);
+        ASSERT_FALSE(rec.texts().isEmpty());
+        EXPECT_EQ(rec.texts().last(), "Akce   ");
+        m->unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(MenuOkno, SampleBookHasAMenuForEveryHotSpotButSeven)
 {
     const QString vzor = QDir(testpaths::appDir()).filePath(QStringLiteral("Vesk.drc"));
@@ -508,7 +635,7 @@ TEST_F(MenuOkno, SampleBookHasAMenuForEveryHotSpotButSeven)
             m->lblOdkaz_Click(1);
             ASSERT_TRUE(m->frmPodmenu);
             EXPECT_TRUE(m->frmPodmenu->isVisible());
-            Screen::host()->grab().save(QStringLiteral("/tmp/h2/sample_menu2.png"));
+            Screen::host()->grab().save(Snimek(QStringLiteral("sample_menu2.png")));
         }
         m->unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

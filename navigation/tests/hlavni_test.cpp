@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 using platform::forms::defaultInstance;
 using platform::forms::Form;
@@ -68,6 +69,12 @@ protected:
         napoveda.clear();
         nastaveni = 0;
         frmHlavni::Pipni = [] { ++pipnuti; };
+        // Menus 5 and 12 have rows; every other hot spot's menu has none.
+        menu = std::make_unique<MenuFixture>();
+        ASSERT_TRUE(menu->ok());
+        for (const char* id : { "50", "51", "120", "121" })
+            ASSERT_TRUE(menu->radek(QString::fromLatin1(id), QStringLiteral("Položka"), QStringLiteral("1,")));
+        basVesk::Databaze = menu->takeDb();
         sousedni::Registrovane().ZobrazNapovedu = [this](const QString& tema) { napoveda << tema; };
         sousedni::Registrovane().frmNastavHudbuZobraz = [this] { ++nastaveni; };
     }
@@ -111,6 +118,7 @@ protected:
     }
 
     QTemporaryDir tmp;
+    std::unique_ptr<MenuFixture> menu;
     QList<platform::mci::FakeBackend*> players;
     QStringList asked;
     QStringList napoveda;
@@ -388,6 +396,43 @@ TEST_F(Hlavni, AnOpenMenuTakesEveryKeyAndAClickAnywhereClosesIt)
     EXPECT_EQ(hlavni->mousePointer(), platform::forms::PointerDefault);
     for (int i = 0; i < 19; ++i)
         EXPECT_TRUE(hlavni->imgClick->item(i)->isEnabled()) << i;
+}
+
+TEST_F(Hlavni, AMenuWithoutRowsGivesTheMainScreenBackWithABeep)
+{
+    struct Row {
+        const char* name;
+        QList<Qt::Key> open;  // empty: a click on hot spot 3
+    };
+    const Row rows[] = {
+        { "Click", {} },
+        { "LetterAndEnter", { Qt::Key_D, Qt::Key_Return } },
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        TearDown();
+        SetUp();
+        frmHlavni* hlavni = Spust();
+        if (r.open.isEmpty())
+            QTest::mouseClick(hlavni->imgClick->item(3)->widget(), Qt::LeftButton);
+        for (Qt::Key k : r.open)
+            QTest::keyClick(hlavni->widget(), k);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(hlavni->MenuZobrazeno);
+        EXPECT_FALSE(hasDefaultInstance<frmMenu>() && defaultInstance<frmMenu>()->isVisible());
+        EXPECT_EQ(pipnuti, 1);
+        EXPECT_FALSE(hlavni->TmrPohyby->isEnabled());
+        EXPECT_EQ(hlavni->mousePointer(), platform::forms::PointerDefault);
+        for (int i = 0; i < 19; ++i)
+            EXPECT_TRUE(hlavni->imgClick->item(i)->isEnabled()) << i;
+
+        // The keys reach the main screen again: Esc and Alt+X ask to end.
+        QTest::keyClick(hlavni->widget(), Qt::Key_Escape);
+        QTest::keyClick(hlavni->widget(), Qt::Key_X, Qt::AltModifier);
+        EXPECT_EQ(asked, QStringList(2, QStringLiteral("Chcete ukončit program?  ")));
+        QTest::keyClick(hlavni->widget(), Qt::Key_H);
+        EXPECT_EQ(hlavni->Vybrany, 12) << "the arrows and letters choose hot spots again";
+    }
 }
 
 TEST_F(Hlavni, MusicStoppedByAnotherScreenStaysStopped)

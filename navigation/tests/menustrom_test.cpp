@@ -138,16 +138,46 @@ TEST(MenuStrom, MenuNumberFitsSixteenBitsOrThereIsNone)
     }
 }
 
-TEST(MenuStrom, RecipeListReadsOnlyIdsFollowedByAComma)
+TEST(MenuStrom, RecipeListReadsEachIdBeforeACommaAsANumber)
 {
-    const std::pair<const char *, QList<int16_t>> seznamy[] = {
-        { "12,5,40,", { 12, 5, 40 } }, { "12,5", { 12 } }, { "", {} },  { "7", {} },
-        { "7,", { 7 } },               { "3,3,", { 3, 3 } }, { "1,99999,2,", { 1 } },
+    struct Row {
+        const char *name;
+        QString text;
+        QList<int16_t> ids;
+    } rows[] = {
+        { "three ids in order", QStringLiteral("12,5,40,"), { 12, 5, 40 } },
+        { "last id without comma is not read", QStringLiteral("12,5"), { 12 } },
+        { "empty text", QString(), {} },
+        { "no comma at all", QStringLiteral("7"), {} },
+        { "single id", QStringLiteral("7,"), { 7 } },
+        { "repeated id listed again", QStringLiteral("3,3,"), { 3, 3 } },
+        { "blanks after the commas", QStringLiteral("1, 2, 3,"), { 1, 2, 3 } },
+        { "blanks on both sides", QStringLiteral(" 4 ,5 ,"), { 4, 5 } },
+        { "signs", QStringLiteral("+6,-1,"), { 6, -1 } },
+        { "a fraction rounds halves to even", QStringLiteral("2.5,3.5,"), { 2, 4 } },
+        { "leading zeros", QStringLiteral("0000000000001,"), { 1 } },
+        { "largest 16-bit id", QStringLiteral("32767,"), { 32767 } },
+        { "id past 16 bits ends the list", QStringLiteral("1,32768,2,"), { 1 } },
+        { "letters end the list", QStringLiteral("3,abc,4,"), { 3 } },
+        { "a number followed by letters ends the list", QStringLiteral("3,4x,5,"), { 3 } },
+        { "sql in an entry ends the list", QStringLiteral("3,4);DROP TABLE Recepty;--,5,"), { 3 } },
+        { "empty entry ends the list", QStringLiteral("3,,4,"), { 3 } },
+        { "blank entry ends the list", QStringLiteral("3, ,4,"), { 3 } },
     };
-    for (const auto &[text, ids] : seznamy) {
-        SCOPED_TRACE(text);
-        EXPECT_EQ(basMenu::CtiSeznamId(QString::fromUtf8(text)), ids);
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(basMenu::CtiSeznamId(row.text), row.ids);
     }
+}
+
+TEST(MenuStrom, RecipeListKeepsAtMostTheRoomItIsGiven)
+{
+    QString text;
+    for (int i = 1; i <= 300; ++i)
+        text += QString::number(i) + QLatin1Char(',');
+    const QList<int16_t> ids = basMenu::CtiSeznamId(text, 251);
+    ASSERT_EQ(ids.size(), 251);
+    EXPECT_EQ(ids.back(), 251);
 }
 
 // --- layout ---
@@ -214,7 +244,7 @@ TEST(RozvrzeniMenu, HeadingOnlyMenuIsTheDesignedSmallBox)
     EXPECT_EQ(r.H, 1020);
 }
 
-TEST(RozvrzeniMenu, PlacedBesideTheOpenerAndRaisedToTheScreensBottom)
+TEST(RozvrzeniMenu, PlacedBesideTheOpenerAndKeptOnTheScreen)
 {
     struct Pripad {
         const char *name;
@@ -229,9 +259,13 @@ TEST(RozvrzeniMenu, PlacedBesideTheOpenerAndRaisedToTheScreensBottom)
         { "RightOfOpener", 1000, 500, 2000, false, 3000, 2000, 1500, 2000 },
         { "LeftWhenAsked", 5000, 500, 2000, true, 3000, 2000, 2000, 2000 },
         { "RightEdgeExactlyFits", 8000, 1000, 0, false, 3000, 2000, 9000, 0 },
-        { "LeftWhenNoRoomAndMayLeaveTheScreen", 2000, 9000, 0, false, 3000, 2000, -1000, 0 },
+        { "LeftWhenNoRoomRight", 9000, 1000, 0, false, 3000, 2000, 6000, 0 },
+        { "LeftWhenNoRoomButNeverPastTheLeftEdge", 2000, 9000, 0, false, 3000, 2000, 0, 0 },
+        { "LeftWhenAskedButNeverPastTheRightEdge", 12500, 500, 0, true, 3000, 2000, 9000, 0 },
         { "RaisedToEndAtTheBottom", 1000, 500, 8000, false, 3000, 2000, 1500, 7000 },
-        { "TallerThanTheScreenStartsAboveIt", 1000, 500, 100, false, 3000, 9195, 1500, -195 },
+        { "NeverAboveTheTopEdge", 1000, 500, -700, false, 3000, 2000, 1500, 0 },
+        { "TallerThanTheScreenKeepsItsTopOnIt", 1000, 500, 100, false, 3000, 9195, 1500, 0 },
+        { "WiderThanTheScreenKeepsItsLeftOnIt", 1000, 500, 100, false, 13000, 2000, 0, 100 },
     };
     for (const Pripad &p : pripady) {
         SCOPED_TRACE(p.name);

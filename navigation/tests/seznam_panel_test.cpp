@@ -38,6 +38,13 @@ using namespace platform::forms;
 
 namespace {
 
+// Screenshots go into this test program's own temporary folder.
+QString CestaSnimku(const QString &jmeno)
+{
+    static QTemporaryDir slozka;
+    return slozka.filePath(jmeno);
+}
+
 // Recipe 1 has three wines stored out of key order, recipe 2 none, recipe 3
 // one whose name carries blanks. Help 1 and quick recipe 1 hold a term link.
 const char *const kData = R"(
@@ -485,7 +492,7 @@ TEST_F(Panel, HelpListLayoutHidesThePanelButtonsAndDisablesItsOwnHelpButton)
     EXPECT_EQ(QColor(img.pixel(100, 300)), QColor(0xFC, 0xDF, 0xA5));
     EXPECT_NE(QColor(img.pixel(458 + 23, 536 + 23)), QColor(Qt::blue));
     EXPECT_EQ(QColor(img.pixel(556 + 23, 536 + 23)), QColor(Qt::blue));
-    h->widget()->grab().save(QStringLiteral("/tmp/n5/help_layout.png"));
+    h->widget()->grab().save(CestaSnimku(QStringLiteral("help_layout.png")));
     h->unload();
 }
 
@@ -534,8 +541,7 @@ protected:
 
     static void Snimek(const char *jmeno)
     {
-        QDir().mkpath(QStringLiteral("/tmp/n5"));
-        Screen::host()->grab().save(QStringLiteral("/tmp/n5/") + QLatin1String(jmeno) + QStringLiteral(".png"));
+        Screen::host()->grab().save(CestaSnimku(QLatin1String(jmeno) + QStringLiteral(".png")));
     }
 
     QTemporaryDir tmp;

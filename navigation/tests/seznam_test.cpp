@@ -31,6 +31,13 @@ using namespace platform::forms;
 
 namespace {
 
+// Screenshots go into this test program's own temporary folder.
+QString Snimek(const QString &jmeno)
+{
+    static QTemporaryDir slozka;
+    return slozka.filePath(jmeno);
+}
+
 const QColor kPozadi(30, 90, 30);
 
 // Recipes 1-30 named "Recept n", quick recipes 1-3, three help topics.
@@ -109,6 +116,7 @@ protected:
     {
         sousedni::Registrovane() = {};
         basVesk::ObnovDotazy();
+        frmSeznam::Hodiny = frmSeznam::VychoziHodiny;
         basVesk::ZasobnikOken().Clear();
         for (Form *okno : loadedForms())
             okno->unload();
@@ -165,7 +173,7 @@ TEST_F(Seznam, LayoutMakesTwentyOneHiddenLinesAndParksTheWindowOffScreen)
     EXPECT_FALSE(f->ImgTlacitko->item(0)->picture().isNull());
     for (int i = 1; i <= 5; ++i)
         EXPECT_TRUE(f->imgBtnHlavni->item(i)->picture().isNull()) << i;
-    const double sipky[4] = { 300, 35, 13, 322 };
+    const double sipky[4] = { 299, 37, 15, 321 };
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(f->imgSipky->item(i)->left(), sipky[i]) << i;
     EXPECT_EQ(f->lblPozice->left(), 136);
@@ -324,6 +332,102 @@ TEST_F(Seznam, EnterPressesTheButtonTheKeyboardIsOn)
     }
 }
 
+// Keys on the three kinds of list: what each one opened or pressed, once.
+TEST_F(Seznam, EnterAndCActOnceOnWhatIsSelectedOrFocused)
+{
+    ASSERT_TRUE(basVesk::Databaze->execute(QStringLiteral("UPDATE Help SET Recept = 'pomoc ' || ID"), {}));
+    for (int i = 1; i <= 30; ++i)
+        ASSERT_TRUE(basVesk::Databaze->execute(QStringLiteral("INSERT INTO Help (ID, Nazev, Recept) VALUES (?, ?, ?)"),
+                                               { 1000 + i, QStringLiteral("Téma %1").arg(i), QStringLiteral("pomoc %1").arg(1000 + i) }));
+    QStringList deje;
+    auto &s = sousedni::Registrovane();
+    s.FrmTabulkyZobraz = [&](int co, const QString &text, const QString &nadpis) {
+        deje << QStringLiteral("čtení|%1|%2|%3").arg(co).arg(text, nadpis);
+    };
+    s.ZobrazNapovedu = [&](const QString &tema) { deje << QStringLiteral("nápověda|") + tema; };
+    s.frmNastavHudbuZobraz = [&] { deje << QStringLiteral("nastavení"); };
+    s.frmSaveZobraz = [&](const QList<QPair<QString, long>> &, const QString &kde) { deje << QStringLiteral("tisk|") + kde; };
+    basVesk::Dotazy().ZobrazZpravu = [&](const QString &prompt, int32_t) {
+        deje << QStringLiteral("zpráva|") + prompt.trimmed();
+        return 7;
+    };
+
+    // The program's own box says that nothing is selected.
+    Odpovidac odpovidac;
+    enum Druh { Recepty, Rychle, Napoveda };
+    struct Row {
+        const char *name;
+        Druh druh;
+        QString seznam;    // the list, or the help topic
+        const char *klavesy;  // R Right, E Enter, C, U Up, P the page-down arrow
+        QStringList deje;
+        int vybranyId;     // 0: not looked at
+    };
+    const QString pozor = QStringLiteral("zpráva|Není vybrán recept");
+    const Row rows[] = {
+        { "QuickEnterOnTheList", Rychle, QStringLiteral("1,2,3,"), "E", { "čtení|0|text 1|Chlebíček" }, 0 },
+        { "QuickCOnTheList", Rychle, QStringLiteral("1,2,3,"), "C", { "čtení|0|text 1|Chlebíček" }, 0 },
+        { "QuickEnterOnSound", Rychle, QStringLiteral("1,2,3,"), "RE", { "nastavení" }, 0 },
+        { "QuickEnterOnPrint", Rychle, QStringLiteral("1,2,3,"), "RRE", { "tisk|RychleRecepty" }, 0 },
+        { "QuickEnterOnHelp", Rychle, QStringLiteral("1,2,3,"), "RRRE", { "nápověda|200" }, 0 },
+        { "QuickEnterOnBack", Rychle, QStringLiteral("1,2,3,"), "RRRRE", { "zpět" }, 0 },
+        { "QuickEnterOnEnd", Rychle, QStringLiteral("1,2,3,"), "RRRRRE", { "zpráva|Chcete ukončit program?" }, 0 },
+        { "QuickCWithBackFocusedOpensTheText", Rychle, QStringLiteral("1,2,3,"), "RRRRC", { "čtení|0|text 1|Chlebíček" }, 0 },
+        { "EmptyQuickEnter", Rychle, QString(), "E", { pozor }, 0 },
+        { "EmptyQuickC", Rychle, QString(), "C", {}, 0 },
+        { "HelpEnterOnTheTopic", Napoveda, QStringLiteral("100"), "E", { "čtení|0|pomoc 100|Hlavní obrazovka" }, 0 },
+        { "HelpEnterOnSound", Napoveda, QStringLiteral("100"), "RE", { "nastavení" }, 0 },
+        { "HelpEnterOnBack", Napoveda, QStringLiteral("100"), "RRE", { "zpět" }, 0 },
+        { "HelpTopicNotListedEnter", Napoveda, QStringLiteral("10"), "E", { pozor }, 0 },
+        { "HelpTopicNotListedC", Napoveda, QStringLiteral("10"), "C", {}, 0 },
+        { "HelpTopicOnPageTwoEnter", Napoveda, QStringLiteral("1025"), "E", { "čtení|0|pomoc 1025|Téma 25" }, 1025 },
+        { "RecipesEnterWithTheSelectionScrolledAway", Recepty, Ids(1, 30), "PE", { pozor }, 1 },
+        { "RecipesUpAboveAHalfEmptyLastPage", Recepty, Ids(1, 30), "PU", {}, 30 },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        deje.clear();
+        QPointer<frmSeznam> h = f;
+        const auto stiskni = [&] {
+            for (const char *k = row.klavesy; *k; ++k) {
+                switch (*k) {
+                case 'R': QTest::keyClick(h->widget(), Qt::Key_Right); break;
+                case 'E': QTest::keyClick(h->widget(), Qt::Key_Return); break;
+                case 'C': QTest::keyClick(h->widget(), Qt::Key_C); break;
+                case 'U': QTest::keyClick(h->widget(), Qt::Key_Up); break;
+                case 'P': h->imgSipky_Click(3); break;
+                }
+            }
+            if (basVesk::ZasobnikOken().Count() == 1)
+                deje << QStringLiteral("zpět");
+            if (row.vybranyId) {
+                EXPECT_EQ(h->VybranyId, row.vybranyId);
+            }
+            if (row.druh == Napoveda && row.vybranyId) {
+                EXPECT_TRUE(h->picFoto->isVisible()) << "its text shows in the panel";
+            }
+            if (basVesk::ZasobnikOken().Count() > 1)
+                QTest::keyClick(h->widget(), Qt::Key_Escape);
+        };
+        if (row.druh == Napoveda) {
+            h = newInstance<frmSeznam>();
+            h->setCaption(QStringLiteral("Help"));
+            RozvrzeniSeznamu::NactiRadky(h, RozvrzeniSeznamu::MerRadky(h));
+            QTimer::singleShot(0, h, stiskni);
+            h->Zobraz(row.seznam, QStringLiteral("Help"));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        } else {
+            f->Zobraz(row.seznam, row.druh == Rychle ? QStringLiteral("RychleRecepty") : QStringLiteral("recepty"));
+            stiskni();
+        }
+        for (const QString &zprava : odpovidac.zpravy)
+            deje << QStringLiteral("zpráva|") + zprava;
+        odpovidac.zpravy.clear();
+        EXPECT_EQ(deje, row.deje);
+        EXPECT_EQ(basVesk::ZasobnikOken().Count(), 1);
+    }
+}
+
 TEST_F(Seznam, ExactlyAPageOfItemsShowsNoArrows)
 {
     f->Zobraz(Ids(1, 21), QStringLiteral("recepty"));
@@ -360,30 +464,61 @@ TEST_F(Seznam, ArrowsScrollWithoutChangingTheSelectedItem)
     EXPECT_EQ(f->VybranyId, 21);
 }
 
-TEST_F(Seznam, HeldArrowRepeatsUntilTheEndOfTheListOrTheRelease)
+static double casSipky = 0;  // the list's clock in these tests, milliseconds
+
+TEST_F(Seznam, HeldArrowStepsTwentyTimesASecondUntilItIsLetGo)
 {
-    f->Zobraz(Ids(1, 30), QStringLiteral("recepty"));
-    f->imgSipky_MouseDown(3, 1, 0, 5, 5);
-    EXPECT_TRUE(f->Timer2->isEnabled());
-    EXPECT_EQ(f->Timer2->interval(), 500);
-    EXPECT_EQ(f->Timer2->tag(), QStringLiteral("10"));
-    EXPECT_EQ(f->imgSipky->item(3)->borderStyle(), 1);
-    EXPECT_EQ(f->Prvni, 0);
-
-    // The repeat stops by itself at the end: only half a page left.
-    f->Timer2_Timer();
-    EXPECT_EQ(f->Prvni, 20);
-    EXPECT_FALSE(f->Timer2->isEnabled());
-    f->imgSipky_MouseUp(3, 1, 0, 5, 5);
-    EXPECT_EQ(f->imgSipky->item(3)->borderStyle(), 0);
-
-    f->imgSipky_MouseDown(1, 1, 0, 5, 5);
-    EXPECT_EQ(f->Timer2->tag(), QStringLiteral("-1"));
-    // Pointer over the window ends it at once.
-    f->Form_MouseMove(0, 0, 100, 100);
-    EXPECT_FALSE(f->Timer2->isEnabled());
-    f->Timer2_Timer();
-    EXPECT_EQ(f->Prvni, 20);
+    for (int i = 31; i <= 200; ++i)
+        ASSERT_TRUE(basVesk::Databaze->execute(
+            QStringLiteral("INSERT INTO Recepty (ID, Nazev, Porce) VALUES (?, ?, 4)"), { i, QStringLiteral("Recept %1").arg(i) }));
+    frmSeznam::Hodiny = [] { return casSipky; };
+    enum class Konec { Drzi, Pusteni, Esc, Mys };
+    struct Row {
+        const char *name;
+        int sipka;
+        QList<int> tiky;  // milliseconds after the press at which the timer fires
+        int prvni;
+        Konec konec;
+    } rows[] = {
+        { "NothingBeforeHalfASecond", 0, { 499 }, 0, Konec::Drzi },
+        { "FirstStepAtHalfASecond", 0, { 500 }, 1, Konec::Drzi },
+        { "TwentyStepsInTheNextSecond", 0, { 500, 550, 600, 1000, 1500 }, 21, Konec::Drzi },
+        { "ALateTickCatchesUpToTheSamePace", 0, { 1500 }, 21, Konec::Drzi },
+        { "PageArrowStepsHalfAPage", 3, { 600 }, 30, Konec::Drzi },
+        { "StopsAtTheEndWithHalfAPageLeft", 0, { 100000 }, 190, Konec::Drzi },
+        { "ReleaseStops", 0, { 1500 }, 21, Konec::Pusteni },
+        { "EscStops", 0, { 1500 }, 21, Konec::Esc },
+        { "PointerOverTheWindowStops", 0, { 1500 }, 21, Konec::Mys },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        f->Zobraz(Ids(1, 200), QStringLiteral("recepty"));
+        ASSERT_EQ(f->Pocet, 200);
+        casSipky = 1000;
+        f->imgSipky_MouseDown(row.sipka, 1, 0, 5, 5);
+        EXPECT_EQ(f->imgSipky->item(row.sipka)->borderStyle(), 1);
+        for (int t : row.tiky) {
+            casSipky = 1000 + t;
+            f->Timer2_Timer();
+        }
+        EXPECT_EQ(f->Prvni, row.prvni);
+        switch (row.konec) {
+        case Konec::Drzi: break;
+        case Konec::Pusteni: f->imgSipky_MouseUp(row.sipka, 1, 0, 5, 5); break;
+        case Konec::Esc: Klavesa(Qt::Key_Escape); break;
+        case Konec::Mys: f->Form_MouseMove(0, 0, 100, 100); break;
+        }
+        if (row.konec != Konec::Drzi) {
+            EXPECT_FALSE(f->Timer2->isEnabled());
+            EXPECT_EQ(f->imgSipky->item(row.sipka)->borderStyle(), row.konec == Konec::Mys ? 1 : 0);
+            casSipky += 5000;
+            f->Timer2_Timer();
+            EXPECT_EQ(f->Prvni, row.prvni) << "no step after it stopped";
+        }
+        f->imgSipky_MouseUp(row.sipka, 1, 0, 5, 5);
+        if (row.konec != Konec::Esc)
+            Klavesa(Qt::Key_Escape);
+    }
 }
 
 TEST_F(Seznam, TabPlacesThePointerOnTheNextButtonAndAnnouncesIt)
@@ -488,7 +623,7 @@ TEST_F(Seznam, HelpListShowsTheTopicsModallyAtTheRequestedTopic)
     struct Row {
         const char *tema;
         int radek;
-    } rows[] = { { "100", 1 }, { "200", 2 }, { "10", 2 } };
+    } rows[] = { { "100", 1 }, { "200", 2 }, { "10", frmSeznam::MimoStranku } };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.tema);
         QPointer<frmSeznam> h = newInstance<frmSeznam>();
@@ -527,10 +662,10 @@ TEST_F(Seznam, Screenshots)
 {
     f->Zobraz(Ids(1, 30), QStringLiteral("recepty"));
     Klavesa(Qt::Key_Down);
-    EXPECT_TRUE(Screen::host()->grab().save(QDir::temp().filePath(QStringLiteral("vesk-seznam-recepty.png"))));
+    EXPECT_TRUE(Screen::host()->grab().save(Snimek(QStringLiteral("vesk-seznam-recepty.png"))));
     Klavesa(Qt::Key_Escape);
     f->Zobraz(QStringLiteral("1,2,3,"), QStringLiteral("RychleRecepty"));
-    EXPECT_TRUE(Screen::host()->grab().save(QDir::temp().filePath(QStringLiteral("vesk-seznam-rychle.png"))));
+    EXPECT_TRUE(Screen::host()->grab().save(Snimek(QStringLiteral("vesk-seznam-rychle.png"))));
 }
 
 // The sample book and disc: a menu's list of recipes with their photographs,

@@ -510,3 +510,36 @@ TEST_F(Sit, OpeningAgainAfterAGroupShowsTheWholeGridAgain)
     EXPECT_EQ(viditelne(), Od1Do(50));
     EXPECT_EQ(barva(QPoint(400, 300)), kCela);
 }
+
+TEST_F(Sit, ReopensWithoutTheFrameOrNameOfAPhotographPointedAtBefore)
+{
+    struct Row {
+        const char *name;
+        bool fixed;
+        bool esc;  // else the back button
+    } rows[] = {
+        { "PointedAtThenEsc", false, true },
+        { "FixedThenTheBackButton", true, false },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        sit->Zobraz();
+        najed(StredFotky(12));
+        if (row.fixed)
+            klikni(StredFotky(12));
+        ASSERT_TRUE(oramovana(12));
+        ASSERT_FALSE(nazev().isEmpty());
+        if (row.esc)
+            stisk(KeyEscape, 0);
+        else
+            sit->imgBtnHlavni_Click(3);
+        ASSERT_FALSE(sit->isVisible());
+
+        sit->Zobraz();
+        EXPECT_FALSE(oramovana(12));
+        EXPECT_EQ(nazev(), QString());
+        EXPECT_EQ(sit->VybranaFoto, frmSit::Zadna);
+        EXPECT_FALSE(sit->FotoZamcena);
+        stisk(KeyEscape, 0);
+    }
+}

@@ -22,6 +22,33 @@ QString shownText(const QString &caption)
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     return t;
 }
+
+// One line of the faces the windows were designed with, in pixels at 96 dpi,
+// as their hinted metrics give it there. The stand-in faces measure a pixel
+// or two less (Arial 9.75 pt: 15 instead of 16), which made every label that
+// sizes itself, and every pitch taken from one, too tight.
+struct DesignedLine {
+    const char *face;
+    int pixelSize;
+    int height;
+};
+constexpr DesignedLine kDesignedLines[] = {
+    { "Arial", 13, 16 },            // 9.75 pt: a menu item, 240 twips
+    { "Arial", 16, 18 },            // 12 pt: a menu heading, 270 twips
+    { "Arial", 19, 22 },            // 14.25 pt: the wine list
+    { "Times New Roman", 16, 19 },  // 12 pt: a help-list line
+    { "Times New Roman", 19, 21 },  // 14.25 pt: a list line
+    { "MS Sans Serif", 11, 13 },    // 8.25 pt: a recipe tab caption, 195 twips
+};
+}
+
+int Label::lineHeight(const FontSpec &spec)
+{
+    const QFont font = spec.toQFont();
+    for (const DesignedLine &d : kDesignedLines)
+        if (font.pixelSize() == d.pixelSize && spec.name.compare(QLatin1String(d.face), Qt::CaseInsensitive) == 0)
+            return d.height;
+    return QFontMetrics(font).height();
 }
 
 Label::Label(Control *container, const QString &name)
@@ -96,13 +123,19 @@ void Label::fit()
     const QFontMetrics fm(fontSpec().toQFont());
     const int border = m_borderStyle ? 2 : 0;
     const QString text = shownText(m_caption);
+    // The height is whole lines of the designed line height; the stand-in
+    // face only tells how many lines the text takes.
+    const auto lines = [&fm](const QRect &r) {
+        return qMax(1, qRound(double(r.height() + fm.leading()) / qMax(1, fm.lineSpacing())));
+    };
+    const int line = lineHeight(fontSpec());
     if (m_wordWrap) {
         const int w = qMax(1, widget()->width() - border);
         const QRect r = fm.boundingRect(QRect(0, 0, w, 100000), textFlags(m_alignment, true), text);
-        widget()->resize(widget()->width(), qMax(r.height(), fm.height()) + border);
+        widget()->resize(widget()->width(), lines(r) * line + border);
     } else {
         const QRect r = fm.boundingRect(QRect(0, 0, 100000, 100000), textFlags(m_alignment, false), text);
-        widget()->resize(r.width() + border, qMax(r.height(), fm.height()) + border);
+        widget()->resize(r.width() + border, lines(r) * line + border);
     }
 }
 

@@ -25,6 +25,10 @@ public:
     bool isTransparent() const { return m_transparent; } // BackStyle 0
     void setTransparent(bool on);
     int borderStyle() const { return m_borderStyle; } // 0 none, 1 single line
+
+    // The height in pixels of one line of text that sizes itself in this font:
+    // the designed height for the faces and sizes the windows were drawn with.
+    static int lineHeight(const FontSpec &spec);
     void setBorderStyle(int style);
 
 protected:

@@ -31,6 +31,45 @@ TEST_F(Controls, LabelsSizeThemselvesToTheirText)
     EXPECT_GT(l->height(), 2 * oneLine);
 }
 
+TEST_F(Controls, SelfSizingLabelsTakeTheDesignedLineHeightOfTheirFace)
+{
+    struct Row {
+        const char *name;
+        const char *face;
+        double size;
+        bool bold;
+        int lines;   // of the caption below, wrapped at 40 pixels
+        int height;  // pixels
+    } rows[] = {
+        { "MenuItem", "Arial", 9.75, false, 1, 16 },
+        { "MenuHeading", "Arial", 12, true, 1, 18 },
+        { "FaceNamedInAnyCase", "arial", 9.75, false, 1, 16 },
+        { "WineList", "Arial", 14.25, false, 1, 22 },
+        { "HelpLine", "Times New Roman", 12, true, 1, 19 },
+        { "ListLine", "Times New Roman", 14.25, false, 1, 21 },
+        { "RecipeTab", "MS Sans Serif", 8.25, true, 1, 13 },
+        { "WrappedLinesAreWholeDesignedLines", "Arial", 9.75, false, 3, 48 },
+    };
+    frmDialog *d = newInstance<frmDialog>();
+    Label *l = d->Label1;
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        FontSpec f;
+        f.name = QString::fromLatin1(r.face);
+        f.size = r.size;
+        f.bold = r.bold;
+        f.italic = r.bold;
+        f.underline = r.bold;
+        l->setAutoSize(false);
+        l->setWordWrap(r.lines > 1);
+        l->setFontSpec(f);
+        l->widget()->resize(40, 5);
+        l->setAutoSize(true);
+        l->setCaption(r.lines > 1 ? QStringLiteral("mmm mmm mmm") : QStringLiteral("Label1"));
+        EXPECT_EQ(l->widget()->height(), r.height);
+    }
+}
+
 TEST_F(Controls, ImagesTakeThePicturesSizeUnlessStretched)
 {
     frmZkouska *f = defaultInstance<frmZkouska>();
