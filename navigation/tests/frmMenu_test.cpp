@@ -23,12 +23,7 @@ using namespace platform::forms;
 
 namespace {
 
-// Screenshots go into this test program's own temporary folder.
-QString Snimek(const QString &jmeno)
-{
-    static QTemporaryDir slozka;
-    return slozka.filePath(jmeno);
-}
+QString Snimek(const QString &jmeno) { return QDir(testpaths::snimkyDir()).filePath(jmeno); }
 
 // Menu 5: a submenu to the right (51, which has a submenu of its own at
 // 512), a disabled item, a submenu to the left, a section title running an

@@ -38,12 +38,7 @@ using namespace platform::forms;
 
 namespace {
 
-// Screenshots go into this test program's own temporary folder.
-QString CestaSnimku(const QString &jmeno)
-{
-    static QTemporaryDir slozka;
-    return slozka.filePath(jmeno);
-}
+QString CestaSnimku(const QString &jmeno) { return QDir(testpaths::snimkyDir()).filePath(jmeno); }
 
 // Recipe 1 has three wines stored out of key order, recipe 2 none, recipe 3
 // one whose name carries blanks. Help 1 and quick recipe 1 hold a term link.

@@ -31,12 +31,7 @@ using namespace platform::forms;
 
 namespace {
 
-// Screenshots go into this test program's own temporary folder.
-QString Snimek(const QString &jmeno)
-{
-    static QTemporaryDir slozka;
-    return slozka.filePath(jmeno);
-}
+QString Snimek(const QString &jmeno) { return QDir(testpaths::snimkyDir()).filePath(jmeno); }
 
 const QColor kPozadi(30, 90, 30);
 
@@ -693,12 +688,12 @@ TEST(SeznamVzorek, ShowsTheSampleListsWithTheirPanels)
     EXPECT_EQ(f->Pocet, 5);
     EXPECT_EQ(f->lblSeznam->item(2)->caption(), QStringLiteral("Kapr na kmíně"));
     EXPECT_EQ(f->lblPozice->caption(), QStringLiteral("1 z 5"));
-    EXPECT_TRUE(Screen::host()->grab().save(QDir::temp().filePath(QStringLiteral("vesk-seznam-vzorek.png"))));
+    EXPECT_TRUE(Screen::host()->grab().save(Snimek(QStringLiteral("vesk-seznam-vzorek.png"))));
     QTest::keyClick(f->widget(), Qt::Key_Escape);
 
     f->Zobraz(QStringLiteral("1,2,3,"), QStringLiteral("RychleRecepty"));
     EXPECT_EQ(f->Pocet, 3);
-    EXPECT_TRUE(Screen::host()->grab().save(QDir::temp().filePath(QStringLiteral("vesk-seznam-vzorek-rychle.png"))));
+    EXPECT_TRUE(Screen::host()->grab().save(Snimek(QStringLiteral("vesk-seznam-vzorek-rychle.png"))));
     QTest::keyClick(f->widget(), Qt::Key_Escape);
     EXPECT_EQ(basVesk::ZasobnikOken().Count(), 1);
 
