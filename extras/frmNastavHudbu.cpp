@@ -78,6 +78,7 @@ frmNastavHudbu::frmNastavHudbu() : Form(QStringLiteral("frmNastavHudbu"))
     connect(cmdOkEnd, &ControlArrayBase::click, this, [this](int i) { cmdOkEnd_Click(i); });
     connect(this, &Control::mouseMove, this, [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); });
     connect(this, &Control::keyPress, this, [this](int &k) { Form_KeyPress(k); });
+    connect(this, &Control::gotFocus, this, [this] { Form_GotFocus(); });
 }
 
 void frmNastavHudbu::Zobraz()
@@ -154,7 +155,19 @@ void frmNastavHudbu::Zobraz()
     NakresliRamecek(this, x, y, w, h, tloustka);
 
     Screen::setMousePointer(PointerArrow);
+    FokusNaPrvni = true;
     show(true, ZasobnikOken().Item(ZasobnikOken().Count()));
+}
+
+// The dialog opens with the focus on its first box, as the keyboard order
+// begins there, so Space and Tab act on a control the user can see.
+void frmNastavHudbu::Form_GotFocus()
+{
+    if (!FokusNaPrvni)
+        return;
+    FokusNaPrvni = false;
+    if (chkNastav->exists(1))
+        chkNastav->item(1)->setFocus();
 }
 
 void frmNastavHudbu::chkNastav_Click(int Index)

@@ -37,8 +37,10 @@ public:
 private:
     void Zavri();
     void Form_KeyPress(int &KeyAscii);
+    void Form_GotFocus();
 
     bool Nacitani = false;
+    bool FokusNaPrvni = false;
     int32_t PocatekX = 0;
     int32_t PocatekY = 0;
 };

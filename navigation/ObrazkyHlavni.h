@@ -1,6 +1,7 @@
-// The animation frames kept with the main screen. Every frame of a hot spot
-// covers the same opaque shape, so that a frame painted over the previous
-// one hides it without a clearing in between.
+// The animation frames kept with the main screen: each hot spot's own object
+// in its poses, drawn with the program's bitmaps (resources/tools/hotspotart).
+// The frames of a hot spot cover the same opaque area, so a frame painted
+// over the previous one hides it without a clearing in between.
 #pragma once
 
 #include <QImage>
@@ -8,8 +9,8 @@
 
 namespace ObrazkyHlavni {
 
-// Frame n (1 to pocet) of a hot spot's animation, of that size: a light card
-// with a ring of beads whose bright bead goes once round over the frames.
-QImage Snimek(int n, int pocet, QSize velikost);
+// Frame n (1 to the hot spot's count) of hot spot `bod`; a transparent
+// picture of that size when the program has no such frame.
+QImage Snimek(int bod, int n, QSize velikost);
 
 }

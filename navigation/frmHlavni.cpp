@@ -38,7 +38,7 @@ frmHlavni::frmHlavni()
         ImageList* snimky = imgLstPohyb->create(i);
         const BodyHlavni::Pohyb p = BodyHlavni::Snimky(i);
         for (int n = 1; n <= p.snimku; ++n)
-            snimky->add(Picture(ObrazkyHlavni::Snimek(n, p.snimku, p.velikost)));
+            snimky->add(Picture(ObrazkyHlavni::Snimek(i, n, p.velikost)));
     }
 
     TmrPohyby = new Timer(this, QStringLiteral("TmrPohyby"));

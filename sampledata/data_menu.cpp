@@ -49,7 +49,7 @@ const std::vector<MenuDef> &menu()
         akce("11", "Nabídka firmy Dorn", "1"),
 
         nadpis("20", "Sladkovodní ryby"),
-        podmenu("21", "Recepty"),
+        podmenu("21", "Recepty ze sladkovodních ryb"),
         seznam("211", "Kapr", [](const ReceptDef &r) { return ryba(r, { "kapr" }); }),
         seznam("212", "Pstruh a siven", [](const ReceptDef &r) { return ryba(r, { "pstruh" }); }),
         seznam("213", "Štika a candát", [](const ReceptDef &r) { return ryba(r, { "stika", "candat" }); }),
@@ -63,16 +63,16 @@ const std::vector<MenuDef> &menu()
 
         nadpis("30", "Recepty pro děti"),
         seznam("31", "Pro malé kuchaře", [](const ReceptDef &r) { return r.proDeti && r.obtiznost == 1; }),
-        seznam("32", "Pro celou rodinu", [](const ReceptDef &r) { return r.proDeti; }),
+        seznam("32", "Pro celou rodinu s dětmi", [](const ReceptDef &r) { return r.proDeti; }),
 
         nadpis("40", "Nápověda a nastavení"),
         akce("41", "Nápověda", "10"),
         akce("42", "Vítejte", "1"),
-        akce("43", "Ovládání programu", "100"),
+        akce("43", "Ovládání programu myší a klávesnicí", "100"),
         akce("44", "O programu", "10001"),
 
-        nadpis("50", "Mořské ryby a plody moře"),
-        podmenu("51", "Recepty"),
+        nadpis("50", "Mořské recepty"),
+        podmenu("51", "Recepty z mořských ryb a plodů moře"),
         seznam("511", "Losos a tuňák", [](const ReceptDef &r) { return ryba(r, { "losos", "tunak" }); }),
         seznam("512", "Treska, platýs a halibut", [](const ReceptDef &r) { return ryba(r, { "treska" }); }),
         seznam("513", "Makrela a sardinky", [](const ReceptDef &r) { return ryba(r, { "makrela" }); }),
@@ -85,11 +85,11 @@ const std::vector<MenuDef> &menu()
 
         nadpis("60", "Energetická náročnost"),
         seznam("61", "Lehká jídla", [](const ReceptDef &r) { return r.energie == 1; }),
-        seznam("62", "Středně sytá jídla", [](const ReceptDef &r) { return r.energie == 2; }),
+        seznam("62", "Středně sytá jídla pro každý den", [](const ReceptDef &r) { return r.energie == 2; }),
         seznam("63", "Vydatná jídla", [](const ReceptDef &r) { return r.energie == 3; }),
 
         nadpis("80", "Abecední seznam"),
-        podmenu("81", "Recepty"),
+        podmenu("81", "Recepty podle abecedy"),
         seznam("811", "A až K", [](const ReceptDef &r) { return pismenaDo(r, "L"); }),
         seznam("812", "L až R", [](const ReceptDef &r) { return !pismenaDo(r, "L") && pismenaDo(r, "S"); }),
         seznam("813", "S až Ž", [](const ReceptDef &r) { return !pismenaDo(r, "S"); }),
@@ -101,7 +101,7 @@ const std::vector<MenuDef> &menu()
         akce("91", "Nabídka firmy Pelvoun", "9"),
 
         nadpis("100", "Prohlížení fotografií"),
-        akce("101", "Promítání fotografií", "1"),
+        akce("101", "Promítání všech fotografií", "1"),
         akce("102", "Mřížka fotografií", "2"),
 
         nadpis("110", "Seznam dle úprav"),
@@ -110,7 +110,7 @@ const std::vector<MenuDef> &menu()
         seznam("113", "Vařené a dušené",
                [](const ReceptDef &r) { return r.uprava == Uprava::Varena || r.uprava == Uprava::Dusena; }),
         seznam("114", "Grilované", [](const ReceptDef &r) { return r.uprava == Uprava::Grilovana; }),
-        seznam("115", "Studená kuchyně", [](const ReceptDef &r) { return r.uprava == Uprava::Studena; }),
+        seznam("115", "Studená kuchyně a saláty", [](const ReceptDef &r) { return r.uprava == Uprava::Studena; }),
 
         // Item 1 lies under the search box; its text is painted but covered.
         nadpis("120", "Hledání dle surovin"),
@@ -125,7 +125,7 @@ const std::vector<MenuDef> &menu()
         seznam("1411", "Snadné", [](const ReceptDef &r) { return r.obtiznost == 1; }),
         seznam("1412", "Středně náročné", [](const ReceptDef &r) { return r.obtiznost == 2; }),
         seznam("1413", "Náročné", [](const ReceptDef &r) { return r.obtiznost == 3; }),
-        podmenu("142", "Rychlé recepty"),
+        podmenu("142", "Rychlé recepty podle obtížnosti"),
         rychle("1421", "Všechny rychlé recepty", [](const RychlyDef &) { return true; }),
 
         nadpis("150", "Roční období"),
@@ -151,7 +151,7 @@ const std::vector<MenuDef> &menu()
                [](const RychlyDef &q) { return q.chod == Chod::Polevka || q.chod == Chod::Hlavni; }),
 
         nadpis("170", "Časová náročnost"),
-        podmenuVlevo("171", "Recepty"),
+        podmenuVlevo("171", "Recepty podle času přípravy"),
         seznam("1711", "Do 30 minut", [](const ReceptDef &r) { return r.minuty <= 30; }),
         seznam("1712", "Do jedné hodiny", [](const ReceptDef &r) { return r.minuty > 30 && r.minuty <= 60; }),
         seznam("1713", "Déle než hodinu", [](const ReceptDef &r) { return r.minuty > 60; }),

@@ -3,6 +3,7 @@
 #include "platform/dao/czech.h"
 #include "sampledata/avi.h"
 #include "sampledata/data.h"
+#include "sampledata/menufit.h"
 #include "sampledata/pictures.h"
 #include "sampledata/sounds.h"
 #include "sampledata/sqlitefile.h"
@@ -348,6 +349,13 @@ private:
 
     void writeMenu(SqliteFile &db)
     {
+        std::vector<MenuRadek> rows;
+        for (const MenuDef &m : menu())
+            rows.push_back({ utf(m.id), utf(m.label) });
+        const QStringList cut = headingsThatDoNotFit(rows);
+        if (!cut.isEmpty())
+            throw Failure(("menu headings wider than their menus: " + cut.join(" | ")).toStdString());
+
         Statement ins = db.prepare("INSERT INTO Menu (ID, Label, Odkazy) VALUES (?, ?, ?)");
         auto byName = [](const QString &a, const QString &b) { return platform::dao::czechCompare(a, b) < 0; };
         for (const MenuDef &m : menu()) {

@@ -1,4 +1,5 @@
 #include "sampledata/pictures.h"
+#include "resources/tools/hotspotart.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -1059,23 +1060,7 @@ QImage mainScreen()
     QImage img = canvas(QSize(800, 600));
     QPainter p;
     begin(p, img);
-    // A tiled kitchen wall above a wooden counter.
-    QLinearGradient wall(0, 0, 0, 600);
-    wall.setColorAt(0, QColor(238, 228, 205));
-    wall.setColorAt(1, QColor(215, 198, 165));
-    p.fillRect(img.rect(), wall);
-    p.setPen(QPen(QColor(200, 185, 150), 1));
-    for (int x = 0; x <= 800; x += 40)
-        p.drawLine(x, 0, x, 420);
-    for (int y = 0; y <= 420; y += 40)
-        p.drawLine(0, y, 800, y);
-    QLinearGradient wood(0, 420, 0, 600);
-    wood.setColorAt(0, QColor(165, 110, 60));
-    wood.setColorAt(1, QColor(120, 75, 40));
-    p.fillRect(QRect(0, 420, 800, 180), wood);
-    p.setPen(QPen(QColor(95, 60, 30), 1));
-    for (int y = 445; y < 600; y += 30)
-        p.drawLine(0, y, 800, y);
+    art::paintBackdrop(p);
 
     // The title between the upper objects.
     shadowText(p, QRectF(250, 4, 430, 40), QStringLiteral("Morivale Vesky"), font(kSerif, 28, true, true),
@@ -1083,38 +1068,45 @@ QImage mainScreen()
     fitText(p, QRectF(250, 42, 430, 22), QStringLiteral("Kuchařka rybích receptů"), font(kSerif, 13, false, true),
             QColor(90, 50, 30));
 
-    // One object per hot spot, inside the hot spot's rectangle (pixels, kept
-    // clear of the neighbours where the rectangles overlap). Drawn back to
-    // front: hot spot 7 lies in front of the others.
-    struct Objekt {
+    // A small name plate for each object, inside its hot spot where the
+    // object leaves room, and never where any hot spot's frames are painted.
+    struct Stitek {
         QRectF r;
-        Ikona icon;
-        const char *label;
-        QColor accent;
+        const char *text;
     };
-    const Objekt objects[] = {
-        { { 690, 4, 112, 82 }, Ikona::Dvere, "Konec", QColor(120, 60, 30) },
-        { { 4, 4, 236, 60 }, Ikona::Znak, "Sponzor Dorn", QColor(30, 80, 160) },
-        { { 399, 474, 152, 100 }, Ikona::Rybnik, "Sladkovodní ryby", QColor(40, 120, 90) },
-        { { 119, 507, 112, 90 }, Ikona::Deti, "Dětské recepty", QColor(200, 90, 40) },
-        { { 16, 77, 154, 98 }, Ikona::Kniha, "Nápověda a nastavení", QColor(40, 70, 140) },
-        { { 276, 293, 80, 68 }, Ikona::More, "Mořské recepty", QColor(20, 70, 160) },
-        { { 358, 72, 84, 50 }, Ikona::Plamen, "Energie", QColor(200, 80, 20) },
-        { { 361, 260, 80, 90 }, Ikona::Abeceda, "Abecední seznam", QColor(120, 40, 40) },
-        { { 357, 363, 86, 78 }, Ikona::Znak, "Sponzor Pelvoun", QColor(120, 30, 90) },
-        { { 121, 270, 61, 73 }, Ikona::Fotoaparat, "Fotografie", QColor(60, 60, 80) },
-        { { 186, 269, 84, 76 }, Ikona::Panev, "Seznam dle úprav", QColor(90, 60, 40) },
-        { { 445, 267, 155, 72 }, Ikona::Lupa, "Hledání dle surovin", QColor(40, 110, 60) },
-        { { 11, 486, 82, 84 }, Ikona::Znak, "Sambrika Tovel", QColor(200, 120, 0) },
-        { { 17, 202, 98, 115 }, Ikona::Hvezdy, "Obtížnost", QColor(170, 120, 0) },
-        { { 525, 120, 109, 168 }, Ikona::Strom, "Roční období", QColor(60, 130, 50) },
-        { { 637, 172, 114, 182 }, Ikona::Talire, "Chody", QColor(80, 80, 120) },
-        { { 646, 92, 113, 76 }, Ikona::Hodiny, "Časová náročnost", QColor(60, 60, 60) },
-        { { 621, 364, 173, 158 }, Ikona::Lahev, "Vína", QColor(110, 20, 40) },
+    const Stitek stitky[] = {
+        { { 689, 2, 108, 14 }, "Konec" },
+        { { 92, 2, 148, 14 }, "Sponzor Dorn" },
+        { { 401, 524, 150, 14 }, "Sladkovodní ryby" },
+        { { 236, 580, 100, 14 }, "Dětské recepty" },
+        { { 18, 104, 150, 14 }, "Nápověda a nastavení" },
+        { { 277, 342, 80, 14 }, "Mořské recepty" },
+        { { 359, 105, 46, 14 }, "Energie" },
+        { { 424, 143, 62, 14 }, "Zvuky" },
+        { { 361, 261, 79, 14 }, "Abecední seznam" },
+        { { 358, 398, 84, 14 }, "Sponzor Pelvoun" },
+        { { 122, 271, 60, 14 }, "Fotografie" },
+        { { 186, 295, 83, 14 }, "Podle úprav" },
+        { { 445, 325, 154, 14 }, "Hledání dle surovin" },
+        { { 12, 578, 100, 14 }, "Sambrika Tovel" },
+        { { 20, 306, 96, 12 }, "Obtížnost" },
+        { { 524, 216, 108, 14 }, "Roční období" },
+        { { 639, 243, 110, 14 }, "Chody" },
+        { { 648, 148, 110, 14 }, "Časová náročnost" },
+        { { 700, 460, 92, 14 }, "Vína" },
     };
-    for (const Objekt &o : objects)
-        card(p, o.r, o.icon, QString::fromUtf8(o.label), o.accent);
-    card(p, QRectF(410, 126, 78, 128), Ikona::Reproduktor, QStringLiteral("Nastavení zvuků"), QColor(60, 60, 90));
+    for (const Stitek &s : stitky) {
+        p.setPen(QPen(QColor(150, 100, 60), 1));
+        p.setBrush(QColor(255, 250, 235, 210));
+        p.drawRoundedRect(s.r, 4, 4);
+        fitText(p, s.r.adjusted(2, 0, -2, 0), QString::fromUtf8(s.text), font(kSans, 8, true), kDarkRed,
+                Qt::AlignCenter);
+    }
+
+    // Each object in its first pose exactly where its animation is painted.
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    for (int i = 0; i < art::kHotSpots; ++i)
+        p.drawImage(art::framesOf(i).at, art::frame(i, 1));
     p.end();
     return img;
 }

@@ -355,6 +355,29 @@ TEST(SoundSettings, TabGoesThroughTheBoxesWithTheChoiceAfterTheBackgroundBox)
                                      "chkNastav(4)", "cmdOkEnd(0)", "cmdOkEnd(1)" }));
 }
 
+// The dialog opens with the focus on its first box, and the box shows it.
+TEST(SoundSettings, OpensWithTheFocusShownOnTheFirstBox)
+{
+    zvuk::Prostredi p;
+    ASSERT_TRUE(p.ok());
+    QString fokus;
+    bool vidimFokus = false;
+    zvuk::Uzivatel u;
+    u.kdyz(otevren, [&] {
+        Control *c = Control::fromWidget(QApplication::focusWidget());
+        fokus = c ? QStringLiteral("%1(%2)").arg(c->name()).arg(c->index()) : QStringLiteral("?");
+        const QImage s = box(1)->widget()->grab().toImage();
+        box(2)->setFocus();
+        vidimFokus = box(1)->widget()->grab().toImage() != s;
+        klik(dialog()->cmdOkEnd->item(1));
+    });
+    sousedni::frmNastavHudbuZobraz();
+
+    ASSERT_TRUE(u.dobehl());
+    EXPECT_EQ(fokus, QStringLiteral("chkNastav(1)"));
+    EXPECT_TRUE(vidimFokus) << "the box looks the same with and without the focus";
+}
+
 TEST(SoundSettings, DraggingTheDialogMovesIt)
 {
     zvuk::Prostredi p;

@@ -1,13 +1,101 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/guard.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOption>
 
 namespace platform::forms {
 
 namespace {
+// The buttons' look as the windows were laid out for: the small option and
+// check marks with a narrow gap before the caption, a disabled caption
+// engraved in grey, and the dotted focus rectangle whenever a button has the
+// focus (not only after a Tab), so that a dialog opened with the focus on a
+// box shows where Space acts.
+class ClassicButtonStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        switch (metric) {
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+            return 13;
+        case PM_RadioButtonLabelSpacing:
+        case PM_CheckBoxLabelSpacing:
+            return 4;
+        default:
+            return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element != PE_FrameFocusRect) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setBrush(Qt::NoBrush);
+        QPen pen(option->palette.color(QPalette::WindowText), 1, Qt::DotLine);
+        painter->setPen(pen);
+        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        // This style's own push button marks the focus only after a Tab.
+        if (element == CE_PushButton && (option->state & State_HasFocus)) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(*option);
+            focus.rect = subElementRect(SE_PushButtonFocusRect, option, widget);
+            drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+        }
+    }
+
+    void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &pal, bool enabled,
+                      const QString &text, QPalette::ColorRole textRole) const override
+    {
+        if (enabled) {
+            QProxyStyle::drawItemText(painter, rect, flags, pal, enabled, text, textRole);
+            return;
+        }
+        painter->save();
+        painter->setPen(QColor(255, 255, 255));
+        painter->drawText(rect.translated(1, 1), flags, text);
+        painter->setPen(QColor(128, 128, 128));
+        painter->drawText(rect, flags, text);
+        painter->restore();
+    }
+};
+
+QStyle *classicButtonStyle()
+{
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new ClassicButtonStyle();
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+QWidget *classic(QWidget *w)
+{
+    w->setStyle(classicButtonStyle());
+    return w;
+}
 // The whole control answers a click, not just its indicator and text.
 template<class Base>
 class WholeAreaButton : public Base {
@@ -22,7 +110,7 @@ QAbstractButton *button(const Control *c)
 }
 
 CommandButton::CommandButton(Control *container, const QString &name)
-    : TextControl(container, name, new QPushButton(), kSystemButtonFace)
+    : TextControl(container, name, classic(new QPushButton()), kSystemButtonFace)
 {
     m_clickOnMouse = false;
     widget()->resize(81, 25);
@@ -42,7 +130,7 @@ void CommandButton::copyFrom(const Control &other)
 }
 
 OptionButton::OptionButton(Control *container, const QString &name)
-    : TextControl(container, name, new WholeAreaButton<QRadioButton>(), kSystemButtonFace)
+    : TextControl(container, name, classic(new WholeAreaButton<QRadioButton>()), kSystemButtonFace)
 {
     m_clickOnMouse = false;
     auto *radio = static_cast<QRadioButton *>(widget());
@@ -99,7 +187,7 @@ void OptionButton::copyFrom(const Control &other)
 }
 
 CheckBox::CheckBox(Control *container, const QString &name)
-    : TextControl(container, name, new WholeAreaButton<QCheckBox>(), kSystemButtonFace)
+    : TextControl(container, name, classic(new WholeAreaButton<QCheckBox>()), kSystemButtonFace)
 {
     m_clickOnMouse = false;
     auto *box = static_cast<QCheckBox *>(widget());

@@ -1,14 +1,46 @@
 #include "platform/forms/font.h"
 
-#include <QStringList>
 #include <QtMath>
 
 namespace platform::forms {
 
+namespace {
+const QString kSans = QStringLiteral("Liberation Sans");
+const QString kSerif = QStringLiteral("Liberation Serif");
+}
+
+StandIn standInFor(const QString &face)
+{
+    // Liberation Sans and Serif share Arial's and Times New Roman's advance
+    // widths, but the layouts were measured with the designed faces as the
+    // screen hints them at their small sizes, which comes out narrower: a
+    // caption sized to its text there ("porce" at the edge of the print
+    // dialog's frame, "Kontakt" beside its option mark) is cut here at full
+    // width. MS Sans Serif was a narrow bitmap face. The caption-fit walk over
+    // every window (e2e Popisky) pins these widths.
+    const QString f = face.trimmed();
+    if (f.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0)
+        return {{kSans, QStringLiteral("DejaVu Sans")}, 96};
+    if (f.compare(QLatin1String("Times New Roman"), Qt::CaseInsensitive) == 0)
+        return {{kSerif, QStringLiteral("DejaVu Serif")}, 96};
+    if (f.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0)
+        return {{kSans, QStringLiteral("DejaVu Sans")}, 100};
+    if (f.compare(QLatin1String("Courier New"), Qt::CaseInsensitive) == 0)
+        return {{QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")}, 100};
+    return {{f}, 100};
+}
+
 QFont FontSpec::toQFont() const
 {
-    QFont f(name);
+    const StandIn s = standInFor(name);
+    QFont f(s.faces.value(0));
+    f.setFamilies(s.faces);
     f.setPixelSize(qMax(1, qRound(size * 96.0 / 72.0)));
+    f.setStretch(s.stretch);
+    // Hinting only vertically keeps the faces' own advance widths: full
+    // hinting rounds every letter up or down by the display's settings, so
+    // the same caption would measure differently under X11 and offscreen.
+    f.setHintingPreference(QFont::PreferVerticalHinting);
     f.setBold(bold);
     f.setItalic(italic);
     f.setUnderline(underline);
@@ -22,13 +54,10 @@ void installFontSubstitutes()
     if (done)
         return;
     done = true;
-    const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
-    QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
-    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
-                               {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
-    QFont::insertSubstitutions(QStringLiteral("Courier New"),
-                               {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+    for (const char *face : {"MS Sans Serif", "Arial", "Times New Roman", "Courier New"}) {
+        const QString name = QString::fromLatin1(face);
+        QFont::insertSubstitutions(name, standInFor(name).faces);
+    }
 }
 
 }

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 namespace platform::forms {
 
@@ -17,13 +18,25 @@ struct FontSpec {
     bool strikethrough = false;
     int charset = 238;
 
-    // Sized in pixels (96 dpi) so that text measures the same on every device.
+    // The installed stand-in for the named face, sized in pixels (96 dpi) so
+    // that text measures the same on every device.
     QFont toQFont() const;
     bool operator==(const FontSpec &) const = default;
 };
 
+// What stands in on this platform for a face the program names: installed
+// faces in order of preference, and the width in percent of the stand-in's
+// own at which its text takes the room the windows were laid out for. Faces
+// that are not named here are asked for as they are, at full width.
+struct StandIn {
+    QStringList faces;
+    int stretch = 100;
+};
+StandIn standInFor(const QString &face);
+
 // Maps the faces the program names onto installed ones ("MS Sans Serif" to a
-// sans face); idempotent, called by the screen at start.
+// sans face) for text that does not go through FontSpec (rich text);
+// idempotent, called by the screen at start.
 void installFontSubstitutes();
 
 }

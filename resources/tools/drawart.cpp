@@ -3,6 +3,8 @@
 //   drawart <repository>/resources
 // Everything is painted from shapes, not fonts, so the output does not
 // depend on the fonts installed.
+#include "resources/tools/hotspotart.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -1004,6 +1006,9 @@ int main(int argc, char **argv)
     ok &= save(ramecek(false), "bitmaps", "RamDovnitr");
     ok &= save(nacitani(), "bitmaps", "Nacitani");
     ok &= save(logoTisku(), "bitmaps", "LogoTisku");
+    for (int i = 0; i < art::kHotSpots; ++i)
+        for (int n = 1; n <= art::framesOf(i).count; ++n)
+            ok &= save(art::frame(i, n), "bitmaps", QStringLiteral("Pohyb%1_%2").arg(i).arg(n));
     ok &= save(zpet(), "icons", "ZPET");
     ok &= save(ukaz(), "icons", "Ukaz");
     ok &= save(kriticka(), "icons", "Kriticka");

@@ -5,7 +5,9 @@
 // item leads somewhere that exists.
 #include "platform/dao/czech.h"
 #include "platform/system/codepage.h"
+#include "resources/tools/hotspotart.h"
 #include "sampledata/generator.h"
+#include "sampledata/menufit.h"
 #include "sampledata/sqlitefile.h"
 #include "tests/testpaths.h"
 
@@ -327,6 +329,36 @@ TEST_F(SampleDisc, PicturesHaveTheSizesTheScreensShowThem)
     // The grid's background is the whole grid the group clicks restore.
     EXPECT_EQ(QImage::fromData(backgrounds.back()[0].toByteArray()),
               QImage(resolveNoCase(disc(), "foto\\sitCela.bmp")).convertToFormat(QImage::Format_RGB32));
+}
+
+// Each hot spot's object stands in the background exactly as the first frame
+// of its animation shows it, so hovering moves the object in place.
+TEST_F(SampleDisc, MainScreenShowsEachObjectWhereItsAnimationPlays)
+{
+    Db zur(QDir(root()).filePath("ZUr.bj"));
+    const auto backgrounds = zur.rows("SELECT obr FROM TabObr");
+    ASSERT_GE(backgrounds.size(), 1u);
+    const QImage main = QImage::fromData(backgrounds.front()[0].toByteArray()).convertToFormat(QImage::Format_RGB32);
+    for (int i = 0; i < art::kHotSpots; ++i) {
+        SCOPED_TRACE(i);
+        const art::HotSpotFrames f = art::framesOf(i);
+        const QImage first = art::frame(i, 1);
+        int differ = 0;
+        for (int y = 0; y < first.height(); ++y)
+            for (int x = 0; x < first.width(); ++x)
+                if (qAlpha(first.pixel(x, y)) == 255 && main.pixel(f.at + QPoint(x, y)) != (first.pixel(x, y) | 0xff000000u))
+                    ++differ;
+        EXPECT_EQ(differ, 0);
+    }
+}
+
+TEST_F(SampleDisc, EveryTopLevelMenuHeadingFitsItsMenu)
+{
+    const auto rows = db().rows("SELECT ID, Label FROM Menu");
+    std::vector<sample::MenuRadek> menu;
+    for (const QVariantList &r : rows)
+        menu.push_back({ r[0].toString(), r[1].toString() });
+    EXPECT_EQ(sample::headingsThatDoNotFit(menu), QStringList());
 }
 
 TEST_F(SampleDisc, StoredTextsKeepTheLayoutTheirReadersRelyOn)

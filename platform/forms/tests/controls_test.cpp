@@ -192,3 +192,50 @@ TEST_F(Controls, ProgressBarsRefuseValuesOutsideTheirRange)
     EXPECT_FALSE(bar.setValue(51));
     EXPECT_DOUBLE_EQ(bar.value(), 25);
 }
+
+// A disabled caption is engraved in grey and a focused button shows the dotted
+// rectangle even when the focus was set by the program, not by Tab.
+TEST_F(Controls, ButtonsShowWhenTheyAreDisabledAndWhenTheyHaveTheFocus)
+{
+    frmZkouska *f = defaultInstance<frmZkouska>();
+    f->show();
+    CommandButton command(f, QStringLiteral("cmdTisk"));
+    CheckBox check(f, QStringLiteral("chkVolba"));
+    OptionButton option(f, QStringLiteral("optVolba"));
+    struct Row {
+        const char *kind;
+        TextControl *control;
+        std::function<void(const QString &)> setCaption;
+    };
+    const Row rows[] = {
+        {"command button", &command, [&](const QString &c) { command.setCaption(c); }},
+        {"check box", &check, [&](const QString &c) { check.setCaption(c); }},
+        {"option button", &option, [&](const QString &c) { option.setCaption(c); }},
+    };
+    const auto dark = [](const QImage &img) {
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                n += qGray(img.pixel(x, y)) < 60 ? 1 : 0;
+        return n;
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.kind);
+        r.control->move(10, 150, 120, 30);
+        r.control->setBackColor(0xC0C0C0);
+        r.control->setForeColor(0);
+        r.setCaption(QStringLiteral("&Tiskni"));
+        r.control->setVisible(true);
+        f->cmdOk->setFocus();
+        const QImage enabled = r.control->widget()->grab().toImage();
+        r.control->setEnabled(false);
+        const QImage disabled = r.control->widget()->grab().toImage();
+        EXPECT_GT(dark(enabled), 20) << "a black caption";
+        EXPECT_LT(dark(disabled), dark(enabled) / 4) << "the disabled caption still black";
+        r.control->setEnabled(true);
+        r.control->setFocus();
+        ASSERT_TRUE(r.control->hasFocus());
+        EXPECT_NE(r.control->widget()->grab().toImage(), enabled) << "no sign of the focus";
+        r.control->setVisible(false);
+    }
+}
