@@ -75,11 +75,12 @@ TEST(HledejSuroviny, AtMost84ResultsAreListed)
         SCOPED_TRACE(pocet);
         SurovinyFixture data;
         ASSERT_TRUE(data.ok());
-        ASSERT_TRUE(data.db().execute(QStringLiteral("BEGIN")));
+        platform::dao::Transaction vlozeni(data.db());
+        ASSERT_TRUE(vlozeni.isActive());
         for (int i = 1; i <= pocet; ++i)
             ASSERT_TRUE(data.db().execute(QStringLiteral("INSERT INTO Suroviny VALUES (?, ?)"),
                                           { 100 + i, QStringLiteral("Zelí %1").arg(i) }));
-        ASSERT_TRUE(data.db().execute(QStringLiteral("COMMIT")));
+        ASSERT_TRUE(vlozeni.commit());
         const QString zprava = hledani::ZapisVysledky(data.db(), QStringLiteral("zelí"));
         const QStringList radky = RadkyMenu(data.db());
         if (pocet == 84) {
