@@ -4,6 +4,8 @@
 // SQLite connection on the same file, which takes the same file locks.
 #include "platform/dao/czech.h"
 #include "platform/dao/database.h"
+#include "platform/dao/datacontrol.h"
+#include "tests/maly_disk.h"
 #include "platform/dao/sqlitehandles.h"
 
 #include <sqlite3.h>
@@ -12,6 +14,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -265,4 +268,42 @@ TEST(Database, OpeningTellsAMissingFileFromOneThatCannotBeUsed)
         EXPECT_EQ(why, r.expected);
         EXPECT_FALSE(error.isEmpty());
     }
+}
+
+// The picture database is only read: a write-protected copy (a read-only disc or file)
+// must open through the data control all the same.
+TEST(DataControl, AReadOnlyPictureDatabaseOpens)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("ro"));
+    MalyDisk disk(folder, 1 << 20);
+    const QString path = folder + QStringLiteral("/ZUr.bj");
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(path).constData(), &raw,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
+            SQLITE_OK);
+        sqlite3_exec(raw, "CREATE TABLE TabObr (obr BLOB); INSERT INTO TabObr VALUES (x'0101'), (x'0202');",
+            nullptr, nullptr, nullptr);
+        sqlite3_close(raw);
+    }
+    bool readOnly = disk.ok() && disk.jenProCteni(true);
+    if (!readOnly) {
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup);
+        readOnly = !QFileInfo(path).isWritable();
+    }
+    if (!readOnly)
+        GTEST_SKIP() << "this machine lets the test write any file and mount nothing";
+
+    DataControl data;
+    data.setDatabaseName(path);
+    data.setRecordSource(QStringLiteral("TabObr"));
+    EXPECT_FALSE(data.refresh()); // opened for writing, as it was, a read-only copy fails
+    data.setReadOnly(true);
+    ASSERT_TRUE(data.refresh()) << data.errorString().toStdString();
+    data.moveLast();
+    EXPECT_EQ(data.value(QStringLiteral("obr")).toByteArray(), QByteArray("\x02\x02"));
+    data.close();
+    if (disk.ok())
+        disk.jenProCteni(false);
 }
