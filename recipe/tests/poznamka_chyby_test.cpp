@@ -2,6 +2,8 @@
 // reported, the note stays in the open editor marked changed, and once the
 // fault is gone the same "Ulož" stores it for good.
 #include "platform/dao/czech.h"
+#include "platform/richtext/rtfreader.h"
+#include "platform/system/codepage.h"
 #include "recipe/tests/receptove_okno.h"
 #include "tests/maly_disk.h"
 
@@ -171,5 +173,39 @@ TEST_F(PoznamkaChybyTest, AFaultIsReportedAndTheNoteKeptUntilItCanBeSaved)
         EXPECT_TRUE(ulozeno->contains(u"Ahoj Ahoj"_s));
         basVesk::Databaze.reset();
         otevri(puvodni);
+    }
+}
+
+// Characters outside the code page and every letter of it are stored and come back in the
+// editor as typed, and the renderer's and the printer's reading of the stored note shows them.
+TEST_F(PoznamkaChybyTest, AnyCharacterComesBackFromTheDatabase)
+{
+    QString cp1250;
+    for (int b = 0x80; b <= 0xFF; ++b)
+        if (const QChar c = platform::system::fromCp1250(static_cast<unsigned char>(b)); c.isLetter())
+            cp1250 += c;
+    for (const QString &poznamka : { u"Ωμέγα 日本 œuvre"_s, cp1250 }) {
+        SCOPED_TRACE(poznamka.toStdString());
+        f->Zobraz(ReceptyFixture::S_Vsim);
+        f->imgBtn_Click(7);
+        f->RtfPozn->setText(poznamka);
+        ASSERT_TRUE(f->cmdUloz_Click(0));
+        f->imgBtn_Click(1);
+        f->imgBtn_Click(7);
+        EXPECT_EQ(f->RtfPozn->text(), poznamka);
+        f->cmdUloz_Click(1);
+        f->Skryj();
+
+        const auto ulozeno = Vlastni(ReceptyFixture::S_Vsim);
+        ASSERT_TRUE(ulozeno.has_value());
+        for (const auto znacky : { platform::richtext::Markers::Links, platform::richtext::Markers::Dropped }) {
+            platform::richtext::ReadOptions volby;
+            volby.markers = znacky;
+            QString slova;
+            for (const auto &t : platform::richtext::readDocument(*ulozeno, volby).tokens)
+                if (t.kind == platform::richtext::Token::WordToken)
+                    slova += t.word.text;
+            EXPECT_EQ(slova.trimmed(), poznamka);
+        }
     }
 }
