@@ -7,6 +7,7 @@
 #include "navigation/frmHlavni.h"
 #include "navigation/frmMenu.h"
 #include "platform/dao/czech.h"
+#include "navigation/tests/odpovidac.h"
 #include "navigation/tests/surovinyfixture.h"
 #include "recipe/tests/tisk_qstring.h"
 #include "platform/forms/screen.h"
@@ -197,6 +198,31 @@ TEST_F(HledaniVOkne, ResultMenuOpensLeftOfTheSearchMenuAndIsReplaced)
     EXPECT_EQ(menu->frmPodmenu->caption(), QStringLiteral("Nenalezena žádná surovina"));
     ASSERT_EQ(menu->frmPodmenu->lblOdkaz->uBound(), 1);
     EXPECT_FALSE((*menu->frmPodmenu->lblOdkaz)[1]->isEnabled());
+}
+
+// While another program reads the database the results cannot be written: the user is told
+// why, and no result menu opens on the rows of an earlier search.
+TEST_F(HledaniVOkne, ResultsThatCannotBeWrittenAreReportedAndNoMenuOpens)
+{
+    menu->Zobraz(QStringLiteral("12"), 3000, 1000, 1500, false);
+    basVesk::Databaze->setBusyTimeout(100);
+    sqlite3 *ctenar = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(data.path().toUtf8().constData(), &ctenar, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    platform::dao::installCzech(ctenar);
+    ASSERT_EQ(sqlite3_exec(ctenar, "BEGIN; SELECT count(*) FROM Menu;", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        navigace_test::Odpovidac uzivatel;
+        Hledej(QStringLiteral("sůl"));
+        ASSERT_EQ(uzivatel.zpravy.size(), 1);
+        EXPECT_TRUE(uzivatel.zpravy[0].startsWith(hledani::NezapsanoHledani)) << uzivatel.zpravy[0].toStdString();
+    }
+    EXPECT_FALSE(menu->frmPodmenu);
+    sqlite3_exec(ctenar, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(ctenar);
+
+    Hledej(QStringLiteral("sůl"));
+    ASSERT_TRUE(menu->frmPodmenu);
+    EXPECT_EQ(menu->frmPodmenu->lblOdkaz->uBound(), 2);
 }
 
 // The whole road from the main screen: menu "12", a search, a click on a
