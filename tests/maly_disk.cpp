@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <sys/mount.h>
 
@@ -45,4 +46,24 @@ bool MalyDisk::jenProCteni(bool ano)
     const QByteArray volby = "size=" + QByteArray::number(m_bajtu);
     const unsigned long priznaky = MS_REMOUNT | (ano ? MS_RDONLY : 0);
     return ::mount("tmpfs", QFile::encodeName(m_slozka).constData(), "tmpfs", priznaky, volby.constData()) == 0;
+}
+
+SouborJenProCteni::SouborJenProCteni(const QString &soubor) : m_soubor(soubor)
+{
+    const QByteArray cesta = QFile::encodeName(soubor);
+    if (::mount(cesta.constData(), cesta.constData(), nullptr, MS_BIND, nullptr) == 0) {
+        m_pripojeno = true;
+        m_ok = ::mount(nullptr, cesta.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+        if (m_ok)
+            return;
+    }
+    QFile::setPermissions(soubor, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    m_ok = !QFileInfo(soubor).isWritable();
+}
+
+SouborJenProCteni::~SouborJenProCteni()
+{
+    if (m_pripojeno)
+        ::umount2(QFile::encodeName(m_soubor).constData(), MNT_DETACH);
+    QFile::setPermissions(m_soubor, QFile::ReadOwner | QFile::WriteOwner);
 }

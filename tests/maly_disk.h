@@ -27,3 +27,20 @@ private:
     qint64 m_bajtu;
     bool m_pripojeno = false;
 };
+
+// One file made read-only for everyone, the superuser included: bound onto
+// itself read-only while the object lives (where the test may mount), else
+// its write permissions taken away. ok() false when neither holds here.
+class SouborJenProCteni {
+public:
+    explicit SouborJenProCteni(const QString &soubor);
+    ~SouborJenProCteni();
+    SouborJenProCteni(const SouborJenProCteni &) = delete;
+    SouborJenProCteni &operator=(const SouborJenProCteni &) = delete;
+    bool ok() const { return m_ok; }
+
+private:
+    QString m_soubor;
+    bool m_pripojeno = false;
+    bool m_ok = false;
+};
