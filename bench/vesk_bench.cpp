@@ -6,11 +6,13 @@
 #include "platform/dao/recordset.h"
 #include "sampledata/generator.h"
 #include "platform/printer/printer.h"
+#include "platform/richtext/richtextbox.h"
 #include "platform/richtext/rtfreader.h"
 #include "printing/frmPrint.h"
 #include "recipe/rtflayout.h"
 #include "startup/basVesk.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -188,6 +190,27 @@ void BM_PrintRecipe(benchmark::State &state)
     basVesk::Databaze.reset();
 }
 BENCHMARK(BM_PrintRecipe)->Unit(benchmark::kMillisecond);
+
+// One paragraph of N words (a note with pasted text) loaded into the note editor; the
+// time per word must stay flat from 1,000 to 100,000 words.
+void BM_LoadLongParagraph(benchmark::State &state)
+{
+    const int words = static_cast<int>(state.range(0));
+    QString body = QStringLiteral("\\pard\\plain\\f1\\fs20 ");
+    for (int i = 0; i < words; ++i)
+        body += i % 50 == 49 ? QStringLiteral("\\b tu\\'e8ne\\b0  ") : QStringLiteral("slovo ");
+    const QString text = kHeader + body + QStringLiteral("\\par\r\n}");
+    platform::richtext::RichTextBox box(nullptr);
+    box.resize(480, 300);
+    for (auto _ : state) {
+        box.setTextRtf(text);
+        // Laid out as the shown editor lays it out.
+        benchmark::DoNotOptimize(box.document()->documentLayout()->documentSize());
+    }
+    state.SetComplexityN(words);
+    state.counters["words"] = words;
+}
+BENCHMARK(BM_LoadLongParagraph)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }
 

@@ -5,25 +5,18 @@
 
 #include "navigation/ProvedOdkaz.h"
 #include "navigation/frmMenu.h"
+#include "startup/frmMessage.h"
 #include "platform/system/numbers.h"
 #include "startup/basVesk.h"
 
 namespace hledani {
 
-QString ZapisVysledky(platform::dao::Database &db, const QString &Zacatek)
+QString ZapisVysledky(platform::dao::Database &db, const QString &Zacatek, QString *Chyba)
 {
     using platform::dao::RecordsetType;
 
     // One transaction: the rows reach the file in one write, not one each.
-    struct Transakce {
-        platform::dao::Database &db;
-        const bool zahajena = db.execute(QStringLiteral("BEGIN"));
-        ~Transakce()
-        {
-            if (zahajena)
-                db.execute(QStringLiteral("COMMIT"));
-        }
-    } transakce{ db };
+    platform::dao::Transaction transakce(db);
     db.execute(QStringLiteral("DELETE * FROM Menu WHERE ID LIKE '0*'"));
     auto rsMenu = db.openRecordset(QStringLiteral("Menu"), RecordsetType::Table);
     auto rs = db.openRecordset(QStringLiteral("SELECT * FROM Suroviny WHERE Polozka LIKE ?"),
@@ -59,6 +52,12 @@ QString ZapisVysledky(platform::dao::Database &db, const QString &Zacatek)
     }
     rs->close();
     rsMenu->close();
+    // Results that did not reach the file must not be shown: the menu would read old rows.
+    if (!transakce.commit()) {
+        if (Chyba)
+            *Chyba = transakce.errorString();
+        return NezapsanoHledani;
+    }
     return zprava;
 }
 
@@ -70,7 +69,13 @@ void frmMenu::HledejSuroviny()
     if (s.isEmpty())
         return;
 
-    const QString zprava = basVesk::Databaze ? hledani::ZapisVysledky(*basVesk::Databaze, s) : hledani::NicNenalezeno;
+    QString chyba;
+    const QString zprava
+        = basVesk::Databaze ? hledani::ZapisVysledky(*basVesk::Databaze, s, &chyba) : hledani::NicNenalezeno;
+    if (zprava == hledani::NezapsanoHledani) {
+        basVesk::ZobrazZpravu(zprava + (chyba.isEmpty() ? QString() : QStringLiteral("\n") + chyba), 48, false);
+        return;
+    }
     if (!zprava.isEmpty())
         basVesk::Cile().Beep();
 

@@ -1,7 +1,9 @@
 // The personal note: its changed mark, saving and closing the editor.
 #include "recipe/frmRecept.h"
 
+#include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
+#include "startup/basVesk.h"
 #include "startup/frmMessage.h"
 
 void frmRecept::RtfPozn_Change()
@@ -12,13 +14,27 @@ void frmRecept::RtfPozn_Change()
 
 bool frmRecept::UlozPoznamku(const QString &TextRtf)
 {
-    // The recordset binds the text as a value; nothing of the note reaches SQL text.
-    if (rsRecepty && rsRecepty->edit() && rsRecepty->setField(QStringLiteral("Vlastni"), TextRtf)
-        && rsRecepty->update()) {
-        RtfPozn->setTag(QString());
-        return true;
+    // The note counts as saved only once it is committed to the file; a busy or unwritable
+    // database leaves it in the editor, marked changed. The recordset binds the text as a
+    // value; nothing of the note reaches SQL text.
+    QString duvod;
+    if (rsRecepty && basVesk::Databaze) {
+        platform::dao::Transaction transakce(*basVesk::Databaze);
+        if (!transakce.isActive()) {
+            duvod = transakce.errorString();
+        } else if (rsRecepty->edit() && rsRecepty->setField(QStringLiteral("Vlastni"), TextRtf)
+                   && rsRecepty->update()) {
+            if (transakce.commit()) {
+                RtfPozn->setTag(QString());
+                return true;
+            }
+            duvod = transakce.errorString();
+            // The row read after the update still shows the note that was rolled back.
+            basVesk::NajdiZaznam(*rsRecepty, IDReceptu);
+        } else {
+            duvod = rsRecepty->errorString();
+        }
     }
-    const QString duvod = rsRecepty ? rsRecepty->errorString() : QString();
     if (rsRecepty)
         rsRecepty->cancelUpdate();
     basVesk::ZobrazZpravu(QStringLiteral("Poznámku se nepodařilo uložit.")

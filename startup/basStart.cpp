@@ -87,6 +87,17 @@ bool JeRezimS(const QString &PrikazovaRadka)
     return r == u"s" || r == u"/s" || r == u"-s";
 }
 
+std::optional<QChar> PismenoJednotky(const QString &Odpoved)
+{
+    const QString o = bezMezer(Odpoved);
+    if (o.isEmpty() || !o[0].isLetter() || o[0].unicode() > 127)
+        return std::nullopt;
+    const QString zbytek = o.mid(1);
+    if (!zbytek.isEmpty() && zbytek != u":" && zbytek != u":\\" && zbytek != u":/")
+        return std::nullopt;
+    return o[0];
+}
+
 bool NajdiCestuMedia()
 {
     if (platform::system::fileExists(kVyvojar)) {
@@ -109,10 +120,21 @@ bool NajdiCestuMedia()
         if (cd.size() == 1) {
             CestaMedia = cd.first();
         } else {
-            const QString odpoved = Dotazy().InputBox(
-                QStringLiteral("Nepodařilo se jednoznačně identifikovat Vaší CD-ROM mechaniku\r\n"
-                               "Zadejte pismeno, které ji označuje:"));
-            const QString kandidat = odpoved.left(1) + QStringLiteral(":\\");
+            // Only a drive letter (with its colon, or colon and backslash) makes a root:
+            // anything else would make a relative media path. A cancelled or empty answer
+            // ends the start as "Storno" does; any other is refused and asked again.
+            std::optional<QChar> pismeno;
+            while (!pismeno) {
+                const QString odpoved = bezMezer(Dotazy().InputBox(
+                    QStringLiteral("Nepodařilo se jednoznačně identifikovat Vaší CD-ROM mechaniku\r\n"
+                                   "Zadejte pismeno, které ji označuje:")));
+                if (odpoved.isEmpty())
+                    return false;
+                pismeno = PismenoJednotky(odpoved);
+                if (!pismeno)
+                    Dotazy().ZobrazZpravu(QStringLiteral("Toto není CD ROM mechanika!"), 16);
+            }
+            const QString kandidat = *pismeno + QStringLiteral(":\\");
             if (!jeCd(kandidat))
                 Dotazy().ZobrazZpravu(QStringLiteral("Toto není CD ROM mechanika!"), 16);
             CestaMedia = kandidat;
@@ -143,11 +165,13 @@ bool Main()
     // Deviation from the silent original: without its database the program
     // would run empty and lose every note and setting, so it says so and ends.
     const QString soubor = CestaAplikace + QStringLiteral("Vesk.drc");
-    Databaze = platform::dao::Database::open(soubor);
+    platform::dao::OpenFailure proc = platform::dao::OpenFailure::None;
+    Databaze = platform::dao::Database::open(soubor, nullptr, platform::dao::OpenMode::ReadWrite, &proc);
     if (!Databaze) {
-        Dotazy().ZobrazZpravu(QStringLiteral("Databázi %1 nelze otevřít pro čtení a zápis. Program bude ukončen.")
-                                  .arg(QDir::toNativeSeparators(soubor)),
-                              16);
+        const QString zprava = proc == platform::dao::OpenFailure::NotFound
+            ? QStringLiteral("Databáze %1 nebyla nalezena. Program bude ukončen.")
+            : QStringLiteral("Databázi %1 nelze otevřít pro čtení a zápis. Program bude ukončen.");
+        Dotazy().ZobrazZpravu(zprava.arg(QDir::toNativeSeparators(soubor)), 16);
         UkonciIhned();
         return false;
     }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace basVesk {
 
@@ -15,6 +16,10 @@ bool Main();
 
 // A stored registry value (CDPath) without blanks around it; empty when missing.
 QString CtiRegistr(const QString &JmenoHodnoty);
+
+// The drive letter of an answer to the drive prompt: a letter alone, or
+// followed by ":" or ":\", blanks around it ignored; nullopt for anything else.
+std::optional<QChar> PismenoJednotky(const QString &Odpoved);
 
 // Sets CestaMedia: the developer markers, CDPath on a CD-ROM drive, the one
 // CD-ROM drive, or the letter the user types; then asks for the disc until

@@ -202,6 +202,7 @@ bool frmSplash::Zobraz()
     if (!ZkontrolujObrazovku())
         return false;
 
+    Data1->setReadOnly(true);  // only read: a write-protected copy must show its pictures too
     Data1->setDatabaseName(platform::system::nativePath(CestaAplikace + QStringLiteral("ZUr.bj")));
     Data1->refresh();
     Pruh(350);

@@ -6,6 +6,8 @@
 #include "navigation/ProvedOdkaz.h"
 #include "navigation/frmHlavni.h"
 #include "navigation/frmMenu.h"
+#include "platform/dao/czech.h"
+#include "navigation/tests/odpovidac.h"
 #include "navigation/tests/surovinyfixture.h"
 #include "recipe/tests/tisk_qstring.h"
 #include "platform/forms/screen.h"
@@ -16,6 +18,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -75,11 +78,12 @@ TEST(HledejSuroviny, AtMost84ResultsAreListed)
         SCOPED_TRACE(pocet);
         SurovinyFixture data;
         ASSERT_TRUE(data.ok());
-        ASSERT_TRUE(data.db().execute(QStringLiteral("BEGIN")));
+        platform::dao::Transaction vlozeni(data.db());
+        ASSERT_TRUE(vlozeni.isActive());
         for (int i = 1; i <= pocet; ++i)
             ASSERT_TRUE(data.db().execute(QStringLiteral("INSERT INTO Suroviny VALUES (?, ?)"),
                                           { 100 + i, QStringLiteral("Zelí %1").arg(i) }));
-        ASSERT_TRUE(data.db().execute(QStringLiteral("COMMIT")));
+        ASSERT_TRUE(vlozeni.commit());
         const QString zprava = hledani::ZapisVysledky(data.db(), QStringLiteral("zelí"));
         const QStringList radky = RadkyMenu(data.db());
         if (pocet == 84) {
@@ -196,6 +200,31 @@ TEST_F(HledaniVOkne, ResultMenuOpensLeftOfTheSearchMenuAndIsReplaced)
     EXPECT_FALSE((*menu->frmPodmenu->lblOdkaz)[1]->isEnabled());
 }
 
+// While another program reads the database the results cannot be written: the user is told
+// why, and no result menu opens on the rows of an earlier search.
+TEST_F(HledaniVOkne, ResultsThatCannotBeWrittenAreReportedAndNoMenuOpens)
+{
+    menu->Zobraz(QStringLiteral("12"), 3000, 1000, 1500, false);
+    basVesk::Databaze->setBusyTimeout(100);
+    sqlite3 *ctenar = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(data.path().toUtf8().constData(), &ctenar, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    platform::dao::installCzech(ctenar);
+    ASSERT_EQ(sqlite3_exec(ctenar, "BEGIN; SELECT count(*) FROM Menu;", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        navigace_test::Odpovidac uzivatel;
+        Hledej(QStringLiteral("sůl"));
+        ASSERT_EQ(uzivatel.zpravy.size(), 1);
+        EXPECT_TRUE(uzivatel.zpravy[0].startsWith(hledani::NezapsanoHledani)) << uzivatel.zpravy[0].toStdString();
+    }
+    EXPECT_FALSE(menu->frmPodmenu);
+    sqlite3_exec(ctenar, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(ctenar);
+
+    Hledej(QStringLiteral("sůl"));
+    ASSERT_TRUE(menu->frmPodmenu);
+    EXPECT_EQ(menu->frmPodmenu->lblOdkaz->uBound(), 2);
+}
+
 // The whole road from the main screen: menu "12", a search, a click on a
 // result; the recipes of that ingredient reach the list screen and every
 // menu is gone afterwards.
@@ -235,5 +264,47 @@ TEST(HledaniZHlavni, ChosenResultListsItsRecipesAndClosesTheMenus)
     basVesk::ObnovCile();
     basVesk::Databaze.reset();
 }
+
+}
+
+// Another program reading the database while the search writes its rows: the search's
+// COMMIT cannot get the file. It must say so, leave no transaction open, change nothing,
+// and a note saved afterwards must be in the file after the program ends.
+TEST(HledejSuroviny, ASearchThatCannotCommitLeavesNothingOpen)
+{
+    SurovinyFixture data;
+    ASSERT_TRUE(data.ok());
+    ASSERT_TRUE(data.db().execute(QStringLiteral("ALTER TABLE Recepty ADD COLUMN Vlastni TEXT")));
+    data.db().setBusyTimeout(200);
+    const QStringList predtim = RadkyMenu(data.db());
+
+    sqlite3 *ctenar = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(data.path().toUtf8().constData(), &ctenar, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    platform::dao::installCzech(ctenar);
+    ASSERT_EQ(sqlite3_exec(ctenar, "BEGIN; SELECT count(*) FROM Menu;", nullptr, nullptr, nullptr), SQLITE_OK);
+    QString chyba;
+    EXPECT_EQ(hledani::ZapisVysledky(data.db(), QStringLiteral("cib"), &chyba), hledani::NezapsanoHledani);
+    EXPECT_TRUE(chyba.contains(QStringLiteral("locked"))) << chyba.toStdString();
+    sqlite3_exec(ctenar, "COMMIT", nullptr, nullptr, nullptr);
+    EXPECT_EQ(RadkyMenu(data.db()), predtim);
+
+    // Nothing is left open: another program can take the write lock at once.
+    ASSERT_EQ(sqlite3_exec(ctenar, "BEGIN IMMEDIATE; ROLLBACK;", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    {
+        auto rs = data.db().openRecordset(QStringLiteral("Recepty"), platform::dao::RecordsetType::Table);
+        rs->setIndex(QStringLiteral("PrimaryKey"));
+        ASSERT_TRUE(rs->seek(QStringLiteral("="), 1));
+        platform::dao::Transaction ulozeni(data.db());
+        ASSERT_TRUE(rs->edit() && rs->setField(QStringLiteral("Vlastni"), QStringLiteral("poznámka")) && rs->update());
+        ASSERT_TRUE(ulozeni.commit()) << ulozeni.errorString().toStdString();
+    }
+    data.db().close(); // the end of the program
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(ctenar, "SELECT Vlastni FROM Recepty WHERE ID = 1", -1, &st, nullptr);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_EQ(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0))), QStringLiteral("poznámka"));
+    sqlite3_finalize(st);
+    sqlite3_close(ctenar);
 
 }

@@ -13,53 +13,61 @@ using detail::Statement;
 
 namespace {
 
-QString failure(const QString& path, const QString& why)
+QString failureText(const QString& path, const QString& why)
 {
     return QStringLiteral("Cannot open database \"%1\": %2").arg(path, why);
 }
 
 } // namespace
 
-std::unique_ptr<Database> Database::open(const QString& path, QString* error)
+std::unique_ptr<Database> Database::open(
+    const QString& path, QString* error, OpenMode mode, OpenFailure* failure)
 {
     QString ignored;
     QString& message = error ? *error : ignored;
     message.clear();
+    OpenFailure ignoredFailure;
+    OpenFailure& why = failure ? *failure : ignoredFailure;
+    why = OpenFailure::NotOpenable;
+    const bool readOnly = mode == OpenMode::ReadOnly;
 
     // SQLite would happily create a missing file or treat an empty one as a new database;
     // the program's databases must already be there.
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists()) {
-        message = failure(path, QStringLiteral("the file does not exist"));
+        why = OpenFailure::NotFound;
+        message = failureText(path, QStringLiteral("the file does not exist"));
         return nullptr;
     }
     if (!info.isFile()) {
-        message = failure(path, QStringLiteral("not a file"));
+        message = failureText(path, QStringLiteral("not a file"));
         return nullptr;
     }
     if (info.size() == 0) {
-        message = failure(path, QStringLiteral("the file is empty, not a database"));
+        message = failureText(path, QStringLiteral("the file is empty, not a database"));
         return nullptr;
     }
 
     sqlite3* raw = nullptr;
     const QByteArray name = QFile::encodeName(info.absoluteFilePath());
-    const int rc = sqlite3_open_v2(name.constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    const int rc = sqlite3_open_v2(
+        name.constData(), &raw, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, nullptr);
     auto connection = std::make_shared<Connection>(raw);
     if (rc != SQLITE_OK) {
         message
-            = failure(path, raw ? QString::fromUtf8(sqlite3_errmsg(raw)) : QStringLiteral("out of memory"));
+            = failureText(path, raw ? QString::fromUtf8(sqlite3_errmsg(raw)) : QStringLiteral("out of memory"));
         return nullptr;
     }
     sqlite3_extended_result_codes(raw, 1);
-    sqlite3_busy_timeout(raw, 2000);
+    // Another process reading or writing the file is waited for, but not for ever.
+    sqlite3_busy_timeout(raw, kDefaultBusyTimeout);
     // A read-only file opens "read-write" without complaint and fails only at the first write.
-    if (sqlite3_db_readonly(raw, "main") == 1) {
-        message = failure(path, QStringLiteral("the file cannot be written"));
+    if (!readOnly && sqlite3_db_readonly(raw, "main") == 1) {
+        message = failureText(path, QStringLiteral("the file cannot be written"));
         return nullptr;
     }
     if (!installCzech(raw)) {
-        message = failure(path, QString::fromUtf8(sqlite3_errmsg(raw)));
+        message = failureText(path, QString::fromUtf8(sqlite3_errmsg(raw)));
         return nullptr;
     }
     // Reading the schema is what tells a foreign file from a database.
@@ -68,10 +76,11 @@ std::unique_ptr<Database> Database::open(const QString& path, QString* error)
         QString why;
         if (!probe.prepare(raw, QStringLiteral("SELECT count(*) FROM sqlite_master"), &why)
             || probe.step(&why) != SQLITE_ROW) {
-            message = failure(path, why);
+            message = failureText(path, why);
             return nullptr;
         }
     }
+    why = OpenFailure::None;
     return std::unique_ptr<Database>(new Database(std::move(connection), path));
 }
 
@@ -133,6 +142,9 @@ std::unique_ptr<Recordset> Database::openRecordset(
         } else if (!table.isEmpty()) {
             rs = detail::openQuery(
                 m_connection, QStringLiteral("SELECT * FROM ") + detail::quoteName(table), params, type);
+        } else if (detail::isTransactionControl(source)) {
+            rs = detail::failedRecordset(
+                QStringLiteral("transactions are opened and ended through Transaction: %1").arg(source), type);
         } else if (type == RecordsetType::Table) {
             rs = detail::failedRecordset(QStringLiteral("no table named \"%1\"").arg(name), type);
         } else {
@@ -158,6 +170,12 @@ bool Database::execute(const QString& sql, const QVariantList& params)
         m_error = QStringLiteral("execute() runs statements that return no rows: %1").arg(sql);
         return false;
     }
+    if (detail::isTransactionControl(translated.fallback)) {
+        m_error = QStringLiteral("transactions are opened and ended through Transaction: %1").arg(sql);
+        return false;
+    }
+    if (!sqlite3_stmt_readonly(st.handle()) && !m_connection->mayWrite(&m_error))
+        return false;
     if (!st.bindAll(params, &m_error))
         return false;
     return st.step(&m_error) == SQLITE_DONE;
@@ -167,6 +185,73 @@ void Database::close()
 {
     if (m_connection)
         m_connection->close();
+}
+
+void Database::setBusyTimeout(int milliseconds)
+{
+    if (isOpen())
+        sqlite3_busy_timeout(m_connection->handle(), milliseconds);
+}
+
+Transaction::Transaction(Database& db)
+    : m_connection(db.m_connection)
+{
+    sqlite3* raw = m_connection ? m_connection->handle() : nullptr;
+    if (!raw) {
+        m_error = QStringLiteral("the database is closed");
+        return;
+    }
+    if (m_connection->ownsTransaction()) {
+        m_error = QStringLiteral("a transaction is already open");
+        return;
+    }
+    // A transaction nobody finished is not ours to write into.
+    if (!m_connection->mayWrite(&m_error))
+        return;
+    // IMMEDIATE takes the write lock now, while waiting is still allowed; a deferred
+    // transaction that must upgrade later can fail busy at once.
+    Statement begin;
+    if (!begin.prepare(raw, QStringLiteral("BEGIN IMMEDIATE"), &m_error) || begin.step(&m_error) != SQLITE_DONE)
+        return;
+    m_active = true;
+    m_connection->setOwnsTransaction(true);
+}
+
+Transaction::~Transaction()
+{
+    // Never throws: a failed rollback leaves the connection outside autocommit, which the next
+    // write finds and undoes (Connection::mayWrite).
+    rollback();
+}
+
+bool Transaction::commit()
+{
+    if (!m_active) {
+        if (m_error.isEmpty())
+            m_error = QStringLiteral("no transaction is open");
+        return false;
+    }
+    sqlite3* raw = m_connection->handle();
+    Statement st;
+    QString message;
+    if (raw && st.prepare(raw, QStringLiteral("COMMIT"), &message) && st.step(&message) == SQLITE_DONE) {
+        m_active = false;
+        m_connection->setOwnsTransaction(false);
+        return true;
+    }
+    m_error = message.isEmpty() ? QStringLiteral("the database is closed") : message;
+    rollback();
+    return false;
+}
+
+void Transaction::rollback()
+{
+    if (!m_active)
+        return;
+    m_active = false;
+    m_connection->setOwnsTransaction(false);
+    if (sqlite3* raw = m_connection->handle(); raw && !sqlite3_get_autocommit(raw))
+        sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 } // namespace platform::dao

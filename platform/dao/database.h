@@ -12,11 +12,24 @@
 
 namespace platform::dao {
 
+enum class OpenMode {
+    ReadWrite,
+    ReadOnly, // for a file the program only reads: a read-only copy opens too
+};
+
+// Why open() gave nothing.
+enum class OpenFailure {
+    None,
+    NotFound, // no such file
+    NotOpenable, // a folder, a foreign or empty file, or (ReadWrite) one that cannot be written
+};
+
 class Database {
 public:
-    // Opens an existing database for reading and writing; never creates a file. A missing,
-    // read-only or foreign file gives nullptr and the reason in *error.
-    static std::unique_ptr<Database> open(const QString& path, QString* error = nullptr);
+    // Opens an existing database; never creates a file. A missing, foreign or (for ReadWrite)
+    // read-only file gives nullptr, the reason in *error and its kind in *failure.
+    static std::unique_ptr<Database> open(const QString& path, QString* error = nullptr,
+        OpenMode mode = OpenMode::ReadWrite, OpenFailure* failure = nullptr);
 
     ~Database();
     Database(const Database&) = delete;
@@ -39,11 +52,41 @@ public:
     // Recordsets still open fail from here on; their rows read so far stay readable.
     void close();
 
+    // How long a statement waits for another process's lock before it fails as busy.
+    void setBusyTimeout(int milliseconds);
+    static constexpr int kDefaultBusyTimeout = 2000;
+
 private:
+    friend class Transaction;
     Database(std::shared_ptr<detail::Connection> connection, QString path);
 
     std::shared_ptr<detail::Connection> m_connection;
     QString m_path;
+    QString m_error;
+};
+
+// A scoped write transaction: begun by the constructor (waiting the busy timeout for another
+// writer), rolled back by the destructor unless commit() succeeded. Writes on the database
+// between the two belong to it; transaction statements through execute() are refused, so this
+// is the only way to open one.
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    // False when it could not begin (busy, closed, another one open); errorString() says why.
+    bool isActive() const { return m_active; }
+    // True only once the data is in the file. A failed commit is rolled back, so nothing of
+    // the transaction stays pending, and the engine's reason is in errorString().
+    bool commit();
+    void rollback();
+    QString errorString() const { return m_error; }
+
+private:
+    std::shared_ptr<detail::Connection> m_connection;
+    bool m_active = false;
     QString m_error;
 };
 

@@ -12,7 +12,7 @@ DataControl::~DataControl() = default;
 bool DataControl::refresh()
 {
     close();
-    m_database = Database::open(m_databaseName, &m_error);
+    m_database = Database::open(m_databaseName, &m_error, m_readOnly ? OpenMode::ReadOnly : OpenMode::ReadWrite);
     if (!m_database)
         return false;
     // Rows by position: the table's stored order, not a key.

@@ -20,6 +20,9 @@ public:
     void setDatabaseName(const QString& path) { m_databaseName = path; }
     QString recordSource() const { return m_recordSource; }
     void setRecordSource(const QString& source) { m_recordSource = source; }
+    // A database only read through the control opens read-only: a write-protected copy works.
+    bool isReadOnly() const { return m_readOnly; }
+    void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
 
     // (Re)opens the database and the source and stands on the first row. False, with
     // errorString(), when either cannot be opened.
@@ -47,6 +50,7 @@ private:
 
     QString m_databaseName;
     QString m_recordSource;
+    bool m_readOnly = false;
     std::unique_ptr<Database> m_database;
     std::unique_ptr<Recordset> m_recordset;
     QString m_error;

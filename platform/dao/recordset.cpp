@@ -449,6 +449,8 @@ bool Recordset::update()
 
     Statement st;
     QString message;
+    if (!d->connection->mayWrite(&message))
+        return d->fail(message);
     if (!st.prepare(d->db(), sql, &message) || !st.bindAll(values, &message)
         || st.step(&message) != SQLITE_DONE)
         return d->fail(message);

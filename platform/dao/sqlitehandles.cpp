@@ -23,6 +23,20 @@ QString Connection::lastMessage() const
     return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("database is closed");
 }
 
+bool Connection::mayWrite(QString* error)
+{
+    if (!m_db) {
+        *error = QStringLiteral("database is closed");
+        return false;
+    }
+    if (sqlite3_get_autocommit(m_db) || m_ownsTransaction)
+        return true;
+    sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    *error = QStringLiteral("an unfinished transaction was open on the database; it was rolled back and "
+                            "nothing was written");
+    return false;
+}
+
 Statement::~Statement()
 {
     if (m_stmt)
@@ -267,6 +281,16 @@ bool isPlainOneTableSelect(const std::vector<Token>& t, qsizetype* tableToken)
 }
 
 } // namespace
+
+bool isTransactionControl(const QString& sql)
+{
+    const std::vector<Token> tokens = tokenize(sql);
+    if (tokens.empty())
+        return false;
+    static const QSet<QString> words = { QStringLiteral("BEGIN"), QStringLiteral("COMMIT"),
+        QStringLiteral("END"), QStringLiteral("ROLLBACK"), QStringLiteral("SAVEPOINT"), QStringLiteral("RELEASE") };
+    return words.contains(tokens.front().upper);
+}
 
 TranslatedSql translateSql(const QString& input)
 {

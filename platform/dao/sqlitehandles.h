@@ -30,8 +30,18 @@ public:
     void close();
     QString lastMessage() const;
 
+    // Set by Transaction while it is open: the one way a write may run outside autocommit.
+    bool ownsTransaction() const { return m_ownsTransaction; }
+    void setOwnsTransaction(bool owns) { m_ownsTransaction = owns; }
+
+    // Asked before every write. A transaction that no Transaction object opened (a failed
+    // COMMIT that could not be rolled back) would swallow the write and lose it at the end
+    // of the program, so it is rolled back and the write refused with the reason.
+    bool mayWrite(QString* error);
+
 private:
     sqlite3* m_db = nullptr;
+    bool m_ownsTransaction = false;
 };
 
 class Statement {
@@ -60,6 +70,9 @@ private:
 };
 
 QString quoteName(const QString& name);
+
+// BEGIN, COMMIT, END, ROLLBACK, SAVEPOINT or RELEASE.
+bool isTransactionControl(const QString& sql);
 
 // Stored-query wording to SQLite: "DELETE * FROM" loses its "*", trailing ";" go, and a
 // plain one-table SELECT without ORDER BY is ordered by rowid, so that such reads come back

@@ -64,6 +64,10 @@ QString normalisedBreaks(QString text)
 // Fills a cursor from the reader. A "\par" closes its paragraph; the break
 // is only made when more text follows, so a text ending in "\par" (as every
 // stored text does) adds no empty paragraph at its end.
+//
+// Words of one style are gathered and inserted as one run: inserting word by
+// word into one growing block costs time by the square of its length (a
+// pasted page took seconds).
 class CursorSink : public ReadSink
 {
 public:
@@ -71,14 +75,24 @@ public:
 
     void word(const Word &w) override
     {
-        flushBreaks();
-        m_cursor.insertText(w.text, formatOf(w.style));
+        if (m_breaks > 0 || (!m_run.isEmpty() && !(w.style == m_style))) {
+            flushRun();
+            flushBreaks();
+        }
+        if (m_run.isEmpty())
+            m_style = w.style;
+        m_run += w.text;
     }
-    void paragraphEnd(int) override { ++m_breaks; }
+    void paragraphEnd(int) override
+    {
+        flushRun();
+        ++m_breaks;
+    }
 
     // What is left after the last "\par" is shown too, without the closing brace.
     void finish(const ReadResult &r)
     {
+        flushRun();
         QString tail = r.droppedTail.trimmed();
         if (tail.endsWith(u'}'))
             tail.chop(1);
@@ -92,6 +106,13 @@ public:
     }
 
 private:
+    void flushRun()
+    {
+        if (m_run.isEmpty())
+            return;
+        m_cursor.insertText(m_run, formatOf(m_style));
+        m_run.clear();
+    }
     void flushBreaks()
     {
         for (; m_breaks > 0; --m_breaks)
@@ -100,6 +121,8 @@ private:
 
     QTextCursor &m_cursor;
     int m_breaks = 0;
+    QString m_run;
+    TextStyle m_style;
 };
 
 }
@@ -123,9 +146,14 @@ void insertStoredText(QTextCursor &cursor, const QString &text)
     // screen and on paper.
     options.wholeFaceNames = true;
     CursorSink sink(c);
+    c.beginEditBlock();
     const ReadResult r = readStoredText(text, options, sink);
     sink.finish(r);
+    c.endEditBlock();
+    // One edit block: the document is laid out once at its end, not after each run.
+    cursor.beginEditBlock();
     cursor.insertFragment(QTextDocumentFragment(&loaded));
+    cursor.endEditBlock();
 }
 
 QString storedTextOf(const QTextDocument &document, int from, int to)

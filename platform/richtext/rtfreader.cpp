@@ -249,6 +249,8 @@ private:
             ++m_pos;
             return;
         }
+        if (next == u'u' && unicodeEscape())
+            return;
         if (next != u'\'' && next != u'~')
             endWord();
 
@@ -271,6 +273,32 @@ private:
                 ++m_pos;
         }
         apply(word, backslash);
+    }
+
+    // "\uN" and its one fallback character: the character N (a signed 16-bit
+    // number), which, like an escaped byte, does not end the pending word.
+    // False when the "u" starts an ordinary control word ("\ul", "\uc1").
+    bool unicodeEscape()
+    {
+        int p = m_pos + 1;
+        const bool negative = at(p) == u'-';
+        if (negative)
+            ++p;
+        if (!at(p).isDigit() || at(p).unicode() > '9')
+            return false;
+        long value = 0;
+        for (; p < m_n && at(p) >= u'0' && at(p) <= u'9'; ++p)
+            value = std::min(value * 10 + (at(p).unicode() - '0'), 99999L);
+        if (at(p) == u' ')
+            ++p;
+        // The fallback: an escaped byte or one plain character, never a brace or a break.
+        if (at(p) == u'\\' && at(p + 1) == u'\'')
+            p = std::min(p + 4, m_n);
+        else if (p < m_n && at(p) != u'\\' && at(p) != u'{' && at(p) != u'}' && at(p) != u'\r' && at(p) != u'\n')
+            ++p;
+        m_pending.append(QChar(char16_t((negative ? -value : value) & 0xFFFF)));
+        m_pos = p;
+        return true;
     }
 
     void selectFont(int number)

@@ -25,6 +25,19 @@ QString hexEscape(unsigned char byte)
     return QStringLiteral("\\'") + QString::number(byte, 16).rightJustified(2, u'0');
 }
 
+// A character the code page lacks: the format's Unicode escape (a signed 16-bit
+// number; characters beyond 16 bits go as their two halves) followed by one
+// fallback character for readers that skip the escape: the letter without its
+// accent where the code page has that, else "?".
+QString unicodeEscape(QChar c)
+{
+    unsigned char fallback = '?';
+    const QString base = QString(c).normalized(QString::NormalizationForm_D);
+    if (!base.isEmpty() && base[0] != c && system::hasCp1250(base[0]))
+        fallback = system::toCp1250(base[0]);
+    return QStringLiteral("\\u%1").arg(qint16(c.unicode())) + hexEscape(fallback);
+}
+
 class Writer
 {
 public:
@@ -147,8 +160,10 @@ private:
                 continue;
             else if (u >= 32 && u < 127)
                 out += c;
-            else if (u >= 128)
+            else if (u >= 128 && system::hasCp1250(c))
                 out += hexEscape(system::toCp1250(c));
+            else if (u >= 128)
+                out += unicodeEscape(c);
         }
         return out;
     }

@@ -7,7 +7,9 @@
 // only ever uses fonts 1 to 9; font 0 repeats font 1 and is never selected.
 // The marker characters "*", "#" and "@" that a user types are written as
 // escapes, which every reader takes as ordinary characters, so a typed note
-// never turns into links.
+// never turns into links. A character outside code page 1250 is written as
+// "\uN" with a code-page fallback character after it ("\u937\'3f" for an
+// omega): our reader shows the character, one that skips the escape the "?".
 #pragma once
 
 #include "platform/richtext/rtfreader.h"

@@ -62,7 +62,7 @@ std::optional<QString> registryValue(const QString &name)
 QString nativePath(const QString &windowsPath)
 {
     const Machine &m = ready();
-    return m.drives.resolve(windowsPath, m.appFolder, QDir::currentPath()).value_or(QString());
+    return m.drives.resolve(windowsPath, m.appFolder).value_or(QString());
 }
 
 bool fileExists(const QString &windowsPath)

@@ -27,7 +27,7 @@ const DriveMap &drives();
 std::optional<QString> registryValue(const QString &name);
 
 // The native file of a Windows path (see DriveMap::resolve; relative paths go
-// below the current folder); empty when it has none.
+// below the application folder); empty when it has none.
 QString nativePath(const QString &windowsPath);
 bool fileExists(const QString &windowsPath);
 DriveType driveType(const QString &root);

@@ -136,17 +136,21 @@ std::optional<QString> resolveBelow(const QString &root, const QStringList &comp
     return path;
 }
 
-std::optional<QString> DriveMap::resolve(const QString &windowsPath, const QString &appFolder,
-                                         const QString &base) const
+std::optional<QString> DriveMap::resolve(const QString &windowsPath, const QString &appFolder) const
 {
-    if (windowsPath.isEmpty())
+    if (windowsPath.isEmpty() || appFolder.isEmpty())
         return std::nullopt;
     QString path = windowsPath;
     path.replace(u'\\', u'/');
     const bool trailing = path.endsWith(u'/');
+    const bool driveForm = path.size() >= 2 && path[1] == u':' && !driveLetter(path[0]).isNull();
+    // A root made of something other than a letter (":\" from an empty answer) is no drive,
+    // and must not become a folder named ":" somewhere.
+    if (path.indexOf(u':', driveForm ? 2 : 0) >= 0)
+        return std::nullopt;
 
     std::optional<QString> resolved;
-    if (path.size() >= 2 && path[1] == u':' && !driveLetter(path[0]).isNull()) {
+    if (driveForm) {
         const QString root = folder(path[0]);
         if (root.isEmpty())
             return std::nullopt;
@@ -166,7 +170,7 @@ std::optional<QString> DriveMap::resolve(const QString &windowsPath, const QStri
             }
         }
     } else {
-        resolved = resolveBelow(QDir::cleanPath(base), path.split(u'/'));
+        resolved = resolveBelow(QDir::cleanPath(appFolder), path.split(u'/'));
     }
     if (resolved && trailing && !resolved->endsWith(u'/'))
         *resolved += u'/';

@@ -48,13 +48,14 @@ public:
     DriveType driveType(const QString &root) const;
 
     // The native path of a Windows path: "X:\..." through the map, a native
-    // absolute path only inside appFolder or a mapped folder, anything else
-    // below base. Components that exist are matched exactly, else without
-    // regard to case; the first one that matches nothing is kept as written,
-    // with the rest. nullopt for an unmapped drive, a ".." component, or a
-    // path (or the target of a link in it) outside its root.
-    std::optional<QString> resolve(const QString &windowsPath, const QString &appFolder,
-                                   const QString &base) const;
+    // absolute path only inside appFolder or a mapped folder, a relative one
+    // below appFolder (never the working directory, which could be anywhere).
+    // Components that exist are matched exactly, else without regard to case;
+    // the first one that matches nothing is kept as written, with the rest.
+    // nullopt for an unmapped drive, a ".." component, a colon anywhere but
+    // after a drive letter (":\", "7:\"), or a path (or the target of a link
+    // in it) outside its root.
+    std::optional<QString> resolve(const QString &windowsPath, const QString &appFolder) const;
 
 private:
     QMap<QChar, QString> m_folders;  // upper-case letter -> absolute native folder

@@ -7,6 +7,7 @@
 #include "platform/forms/picture.h"
 #include "platform/printer/printer.h"
 #include "platform/richtext/rtfreader.h"
+#include "platform/richtext/rtfwriter.h"
 #include "recipe/tests/receptyfixture.h"
 #include "startup/basVesk.h"
 #include "tests/testpaths.h"
@@ -225,6 +226,18 @@ TEST_F(Tisk, AHelpTopicPrintsItsTitleAndTextOnly)
     EXPECT_TRUE(t.contains(QStringLiteral("Zvolte recepty.")));
     EXPECT_FALSE(t.contains(QStringLiteral("Porce")));
     EXPECT_FALSE(t.contains(QStringLiteral("Pomůcky")));
+}
+
+// A note with characters the code page lacks prints them as typed, as the screen shows them.
+TEST_F(Tisk, ANoteOutsideTheCodePagePrintsItsCharacters)
+{
+    const QString poznamka = QString::fromUtf8("Ωμέγα 日本 œuvre, řeč");
+    const QString ulozena = platform::richtext::writeStoredText(
+        {{{poznamka, platform::richtext::TextStyle{platform::richtext::FontSpec{QStringLiteral("Arial"), 238, 10}}}}},
+        platform::richtext::FontSpec{QStringLiteral("Arial"), 238, 10});
+    ASSERT_TRUE(basVesk::Databaze->execute(QStringLiteral("UPDATE Recepty SET Vlastni = ? WHERE ID = 2"), {ulozena}));
+    Vytiskni(QStringLiteral("Recepty"), ReceptyFixture::Bez_Niceho);
+    EXPECT_TRUE(Text().contains(poznamka)) << Text().toStdString();
 }
 
 TEST_F(Tisk, ABlankPersonalNotePrintsNoHeading)

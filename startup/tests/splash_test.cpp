@@ -6,6 +6,7 @@
 #include "startup/basVesk.h"
 #include "startup/frmSplash.h"
 #include "startup/tests/startfixture.h"
+#include "tests/maly_disk.h"
 
 #include <QTest>
 #include <QTimer>
@@ -105,6 +106,20 @@ TEST_F(Sequence, AVideoThatEndsByItself)
     EXPECT_EQ(platform::forms::Screen::mousePointer(), 0);
     EXPECT_TRUE(splash->imgPomPic->picture().isNull());  // released with the picture database
     EXPECT_EQ(basVesk::Nastaveni, (std::array<bool, 6> { false, true, false, true, true, false }));
+}
+
+// The picture database is only read: a write-protected copy shows every background.
+TEST_F(Sequence, AReadOnlyPictureDatabaseShowsTheBackgrounds)
+{
+    SouborJenProCteni zamceny(app.path(QStringLiteral("ZUr.bj")));
+    if (!zamceny.ok())
+        GTEST_SKIP() << "this machine lets the test write any file and bind nothing";
+    Prehravace own([](Prehravac *p) {
+        p->poSpusteni = [](Prehravac *q) { QTimer::singleShot(0, q, [q] { q->finish(); }); };
+    });
+    make();
+    ASSERT_TRUE(splash->Zobraz());
+    EXPECT_EQ(steps, kSteps);
 }
 
 TEST_F(Sequence, AKeyBeforeTheVideoMeansNoVideoAndNoBeep)

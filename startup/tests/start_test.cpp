@@ -7,6 +7,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <functional>
+#include <sqlite3.h>
 #include <gtest/gtest.h>
 
 using namespace startfixture;
@@ -48,6 +51,7 @@ TEST(Start, MediaRoot)
         QStringList files;
         std::optional<QString> typed;  // the input box's answer; nullopt: it must not show
         QList<int> answers;            // to the program's message boxes
+        QStringList typedLater;        // the input box's answers when it asks again
         const char *root;
         bool goesOn;
         QStringList boxes;
@@ -55,24 +59,35 @@ TEST(Start, MediaRoot)
     const QString cd2 = QStringLiteral("[Drives]\nC=c\nD=d\nE=e\n[CDROM]\nDrives=DE\n");
     const Row rows[] = {
         { "both developer markers", "[Drives]\nC=c\nD=d\n[CDROM]\nDrives=D\n",
-          { "c/qoxqoxqox.txt", "c/qoxqoxqoxCD.txt" }, std::nullopt, {}, "c:\\palit\\", true, {} },
+          { "c/qoxqoxqox.txt", "c/qoxqoxqoxCD.txt" }, std::nullopt, {}, {}, "c:\\palit\\", true, {} },
         { "the CD marker alone", "[Drives]\nC=c\nD=d\n[CDROM]\nDrives=D\n", { "c/QOXQOXQOXcd.TXT" }, std::nullopt,
-          {}, "", true, {} },
+          {}, {}, "", true, {} },
         { "CDPath on a CD drive beats the scan", "[Drives]\nC=c\nD=d\nE=e\n[CDROM]\nDrives=DE\n[Registry]\nCDPath= e:\\ \n",
-          { "e/Hudba.wav" }, std::nullopt, {}, "e:\\", true, {} },
+          { "e/Hudba.wav" }, std::nullopt, {}, {}, "e:\\", true, {} },
         { "CDPath on a fixed drive is passed over", "[Drives]\nC=c\nD=d\n[CDROM]\nDrives=D\n[Registry]\nCDPath=C:\\\n",
-          { "d/HUDBA.WAV" }, std::nullopt, {}, "D:\\", true, {} },
-        { "one CD drive", "[Drives]\nC=c\nD=d\n[CDROM]\nDrives=D\n", { "d/Hudba.wav" }, std::nullopt, {}, "D:\\",
+          { "d/HUDBA.WAV" }, std::nullopt, {}, {}, "D:\\", true, {} },
+        { "one CD drive", "[Drives]\nC=c\nD=d\n[CDROM]\nDrives=D\n", { "d/Hudba.wav" }, std::nullopt, {}, {}, "D:\\",
           true, {} },
-        { "two CD drives, typed e", "", { "e/Hudba.wav" }, QStringLiteral("e"), {}, "e:\\", true, { "input" } },
-        { "two CD drives, typed E:", "", { "e/Hudba.wav" }, QStringLiteral("E:"), {}, "E:\\", true, { "input" } },
-        { "two CD drives, nothing typed", "", { "e/Hudba.wav" }, QString(), { 6, 2 }, ":\\", false,
-          { "input", kNeniCd, kVlozte } },
-        { "two CD drives, typed x", "", { "e/Hudba.wav" }, QStringLiteral("x"), { 6, 6, 6, 2 }, "x:\\", false,
+        { "two CD drives, typed e", "", { "e/Hudba.wav" }, QStringLiteral("e"), {}, {}, "e:\\", true, { "input" } },
+        { "two CD drives, typed E:", "", { "e/Hudba.wav" }, QStringLiteral("E:"), {}, {}, "E:\\", true, { "input" } },
+        { "two CD drives, typed e:\\ with blanks", "", { "e/Hudba.wav" }, QStringLiteral(" e:\\ "), {}, {}, "e:\\",
+          true, { "input" } },
+        // A cancelled or empty answer ends the start as Storno does: no relative root ":\".
+        { "two CD drives, nothing typed", "", { "e/Hudba.wav" }, QString(), {}, {}, "", false, { "input" } },
+        { "two CD drives, blanks typed", "", { "e/Hudba.wav" }, QStringLiteral("   "), {}, {}, "", false, { "input" } },
+        // Answers that are no drive letter are refused and asked again.
+        { "typed 7, then e", "", { "e/Hudba.wav" }, QStringLiteral("7"), {}, { QStringLiteral("e") }, "e:\\", true,
+          { "input", kNeniCd, "input" } },
+        { "typed .., then cancelled", "", { "e/Hudba.wav" }, QStringLiteral(".."), {}, {}, "", false,
+          { "input", kNeniCd, "input" } },
+        { "typed D:\\.., then ex, then D", "", { "d/Hudba.wav" }, QStringLiteral("D:\\.."), {},
+          { QStringLiteral("ex"), QStringLiteral("D") }, "D:\\", true, { "input", kNeniCd, "input", kNeniCd, "input" } },
+        { "typed :\\, then cancelled", "", {}, QStringLiteral(":\\"), {}, {}, "", false, { "input", kNeniCd, "input" } },
+        { "two CD drives, typed x", "", { "e/Hudba.wav" }, QStringLiteral("x"), { 6, 6, 6, 2 }, {}, "x:\\", false,
           { "input", kNeniCd, kVlozte, kVlozte, kVlozte } },
-        { "no CD drive", "[Drives]\nC=c\n", {}, QStringLiteral("d"), { 6, 2 }, "d:\\", false,
+        { "no CD drive", "[Drives]\nC=c\n", {}, QStringLiteral("d"), { 6, 2 }, {}, "d:\\", false,
           { "input", kNeniCd, kVlozte } },
-        { "no disc in the drive, Storno", "[Drives]\nC=c\n[CDROM]\nDrives=D\n", {}, std::nullopt, { 6, 6, 2 }, "D:\\",
+        { "no disc in the drive, Storno", "[Drives]\nC=c\n[CDROM]\nDrives=D\n", {}, std::nullopt, { 6, 6, 2 }, {}, "D:\\",
           false, { kVlozte, kVlozte, kVlozte } },
     };
     for (const Row &r : rows) {
@@ -83,6 +98,7 @@ TEST(Start, MediaRoot)
         app.settings(*r.ini ? QString::fromUtf8(r.ini) : cd2);
         Dotazy dotazy;
         dotazy.odpovedInputBox = r.typed;
+        dotazy.dalsiOdpovedi = r.typedLater;
         dotazy.odpovediZprav = r.answers;
         basVesk::CestaMedia = QStringLiteral("unset");
 
@@ -144,22 +160,66 @@ TEST(Start, StornoAtTheDiscEndsWithoutTheEndProcedure)
     uklid();
 }
 
+// The message names the file and tells a missing database from one that is there but
+// cannot be used; the file is never created or changed.
 TEST(Start, ADatabaseThatCannotBeOpenedIsReportedAndEnds)
 {
-    AppFolder app;
-    app.touch(QStringLiteral("d/Hudba.wav"));
-    app.settings(QStringLiteral("[Drives]\nD=d\n[CDROM]\nDrives=D\n"));
-    RuntimeFolder runtime(app.path());
-    Prehravace prehravace;
-    Dotazy dotazy;
+    struct Row {
+        const char *name;
+        std::function<bool(const QString &soubor)> priprav;  // false: this machine cannot make the case
+        const char *duvod;
+    };
+    const Row rows[] = {
+        { "missing", [](const QString &) { return true; }, "Databáze %1 nebyla nalezena. Program bude ukončen." },
+        { "foreign",
+          [](const QString &soubor) {
+              QFile f(soubor);
+              return f.open(QIODevice::WriteOnly) && f.write(QByteArray("MZ") + QByteArray(900, 'x')) > 0;
+          },
+          "Databázi %1 nelze otevřít pro čtení a zápis. Program bude ukončen." },
+        { "empty",
+          [](const QString &soubor) { return QFile(soubor).open(QIODevice::WriteOnly); },
+          "Databázi %1 nelze otevřít pro čtení a zápis. Program bude ukončen." },
+        { "read-only",
+          [](const QString &soubor) {
+              // A real database whose file may not be written (the superuser may write any).
+              sqlite3 *db = nullptr;
+              sqlite3_open(QFile::encodeName(soubor).constData(), &db);
+              sqlite3_exec(db, "CREATE TABLE Nastav (ID INTEGER)", nullptr, nullptr, nullptr);
+              sqlite3_close(db);
+              QFile::setPermissions(soubor, QFile::ReadOwner | QFile::ReadGroup);
+              return !QFileInfo(soubor).isWritable();
+          },
+          "Databázi %1 nelze otevřít pro čtení a zápis. Program bude ukončen." },
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        AppFolder app;
+        app.touch(QStringLiteral("d/Hudba.wav"));
+        app.settings(QStringLiteral("[Drives]\nD=d\n[CDROM]\nDrives=D\n"));
+        const QString soubor = app.path(QStringLiteral("Vesk.drc"));
+        if (!r.priprav(soubor))
+            continue;
+        const auto obsah = [&]() -> std::optional<QByteArray> {
+            QFile f(soubor);
+            if (!f.open(QIODevice::ReadOnly))
+                return std::nullopt;
+            return f.readAll();
+        };
+        const std::optional<QByteArray> predtim = obsah();
+        RuntimeFolder runtime(app.path());
+        Prehravace prehravace;
+        Dotazy dotazy;
 
-    EXPECT_FALSE(basVesk::Main());
-    ASSERT_EQ(dotazy.zpravy.size(), 1);
-    EXPECT_TRUE(dotazy.zpravy[0].contains(QStringLiteral("Vesk.drc"))) << dotazy.zpravy[0].toStdString();
-    EXPECT_TRUE(dotazy.zpravy[0].endsWith(u"|16"));
-    EXPECT_EQ(dotazy.konec, 1);
-    EXPECT_FALSE(QFile::exists(app.path(QStringLiteral("Vesk.drc"))));  // never created
-    uklid();
+        EXPECT_FALSE(basVesk::Main());
+        ASSERT_EQ(dotazy.zpravy.size(), 1);
+        EXPECT_EQ(dotazy.zpravy[0],
+                  QString::fromUtf8(r.duvod).arg(QDir::toNativeSeparators(basVesk::CestaAplikace + "Vesk.drc"))
+                      + QStringLiteral("|16"));
+        EXPECT_EQ(dotazy.konec, 1);
+        EXPECT_EQ(obsah(), predtim);  // never created, never changed
+        uklid();
+    }
 }
 
 TEST(WinVer, NewerThanWindows95)

@@ -125,6 +125,8 @@ Dotazy::Dotazy()
         ++inputBoxu;
         zpravy << QStringLiteral("input|") + prompt;
         EXPECT_TRUE(odpovedInputBox.has_value()) << "unexpected input box";
+        if (inputBoxu > 1)
+            return dalsiOdpovedi.isEmpty() ? QString() : dalsiOdpovedi.takeFirst();
         return odpovedInputBox.value_or(QString());
     };
     d.ZobrazZpravu = [this](const QString &prompt, int32_t buttons) {

@@ -57,6 +57,7 @@ struct Dotazy {
     QList<int> odpovediZprav;   // ZobrazZpravu, in turn; 6 once they run out
     QList<int> odpovediMsgBox;  // the platform box, in turn; 6 once they run out
     std::optional<QString> odpovedInputBox;  // nullopt: the input box must not show
+    QStringList dalsiOdpovedi;  // the input box's later answers in turn, then "" (cancelled)
     std::function<void()> priZprave;         // runs before each ZobrazZpravu answer
 
     QStringList zpravy;   // "text|style" of every box, both kinds, in order

@@ -115,6 +115,15 @@ const Case kCases[] = {
     {"PrinterDropsMarkersAndTheirNumbers", stored("*12chl\\'e9b*5 kus\\'f9 \\par"), "chléb |kusů |¶", false,
      Markers::Dropped},
     {"ControlShowsMarkersAsText", stored("*12olej* \\par"), "*12olej* |¶", false, Markers::Literal},
+    // "\\uN" and one fallback character (an escaped byte, a plain character, after an
+    // optional delimiting blank) are the character N, inside the word.
+    {"UnicodeEscapeWithEscapedFallback", stored("a\\u937\\'3fb \\par"), "aΩb |¶"},
+    {"UnicodeEscapeWithPlainFallback", stored("\\u26085?\\u26412? x\\par"), "日本 |x|¶"},
+    {"UnicodeEscapeDelimitedByABlank", stored("\\u937 ?mega \\par"), "Ωmega |¶"},
+    {"NegativeUnicodeEscapesAreTheUpperHalf", stored("\\u-3913\\'3f \\u-10179?\\u-8704? \\par"), " |😀 |¶"},
+    {"UnicodeEscapeBeforeAControlWordSkipsNothing", stored("\\u937\\b x \\par"), "Ω|x |¶"},
+    {"UnicodeEscapeInsideALinkWord", stored("*12\\u339\\'3fuvre* \\par"), "œuvre <112>|¶"},
+    {"UnderlineAndUcAreNoUnicodeEscapes", stored("\\uc1\\ul a \\ul0 \\u x \\par"), "a |x |¶"},
 };
 
 }

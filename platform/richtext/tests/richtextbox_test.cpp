@@ -1,5 +1,9 @@
 #include "platform/richtext/richtextbox.h"
 #include "platform/richtext/rtfreader.h"
+#include "platform/system/codepage.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QElapsedTimer>
 
 #include <QSignalSpy>
 #include <QTest>
@@ -257,4 +261,51 @@ TEST(RichTextBox, FaceNamesAreReadWhole)
         EXPECT_TRUE(formats.first().startsWith(QStringLiteral("x[") + QString::fromUtf8(r.family) + u' '))
             << formats.first().toStdString();
     }
+}
+
+// What the user types comes back whole: characters the code page lacks as well as every
+// letter it has, through the stored text and into the editor again.
+TEST(RichTextBox, AnyCharacterTypedComesBackWhole)
+{
+    QString cp1250;
+    for (int b = 0x80; b <= 0xFF; ++b)
+        if (const QChar c = platform::system::fromCp1250(static_cast<unsigned char>(b)); c.isLetter())
+            cp1250 += c;
+    const QString rows[] = {
+        QString::fromUtf8("Ωμέγα 日本 œuvre"),
+        cp1250,
+        QString::fromUtf8("emoji 😀 a ō\nnový řádek Ω"),
+    };
+    for (const QString &typed : rows) {
+        SCOPED_TRACE(typed.toStdString());
+        RichTextBox box(nullptr);
+        box.setText(typed);
+        const QString rtf = box.textRtf();
+        RichTextBox again(nullptr);
+        again.setTextRtf(rtf);
+        EXPECT_EQ(again.text(), typed);
+        EXPECT_EQ(again.textRtf(), rtf);
+    }
+}
+
+// A long paragraph (a note with a pasted page) loads without freezing the program; the
+// growth with length is measured by BM_LoadLongParagraph.
+TEST(RichTextBox, AHundredKilobyteParagraphLoadsQuickly)
+{
+    QString body = QStringLiteral("\\pard\\plain\\f1\\fs20 ");
+    QString plain;
+    for (int i = 0; body.size() < 100 * 1024; ++i) {
+        body += i % 40 == 39 ? QStringLiteral("\\b tu\\'e8n\\'e9\\b0  ") : QStringLiteral("slovo ");
+        plain += i % 40 == 39 ? QStringLiteral("tučné ") : QStringLiteral("slovo ");
+    }
+    const QString rtf = kHeader + body + QStringLiteral("\\par\r\n}");
+    RichTextBox box(nullptr);
+    box.resize(480, 300);
+    QElapsedTimer clock;
+    clock.start();
+    box.setTextRtf(rtf);
+    box.document()->documentLayout()->documentSize();
+    const qint64 ms = clock.elapsed();
+    EXPECT_EQ(box.text(), plain);
+    EXPECT_LT(ms, 2000) << "loading took " << ms << " ms";
 }

@@ -1,6 +1,8 @@
 #include "platform/richtext/rtfreader.h"
 #include "platform/richtext/rtfwriter.h"
+#include "platform/system/codepage.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace platform::richtext;
@@ -79,6 +81,18 @@ struct Case {
     QList<StyledParagraph> paragraphs;
 };
 
+// The letters of code page 1250 above 7 bits, as Unicode.
+QString codePageLetters()
+{
+    QString letters;
+    for (int b = 0x80; b <= 0xFF; ++b) {
+        const QChar c = platform::system::fromCp1250(static_cast<unsigned char>(b));
+        if (c.isLetter())
+            letters += c;
+    }
+    return letters;
+}
+
 const Case kCases[] = {
     {"CzechText", {{{QString::fromUtf8("Přidejte 2 lžíce soli, pepř a „česnek“."), style("Arial", 10)}}}},
     {"StylesChangeInsideAWord",
@@ -91,6 +105,10 @@ const Case kCases[] = {
     {"EmptyAndLeadingBlankParagraphs",
      {{{"jedna", style("Arial", 10)}}, {}, {{"  dva ", style("Arial", 10, kRed)}}}},
     {"EmptyDocumentIsOneEmptyParagraph", {{}}},
+    {"CharactersOutsideTheCodePage",
+     {{{QString::fromUtf8("Ωμέγα 日本 œuvre ō 😀"), style("Arial", 10)},
+       {QString::fromUtf8("Ωb"), style("Arial", 10, kRed, true)}}}},
+    {"EveryLetterOfTheCodePage", {{{codePageLetters(), style("Times New Roman", 12)}}}},
 };
 
 }
@@ -106,6 +124,35 @@ TEST(RtfWriter, WrittenTextsReadBackToTheSameCharactersAndStyles)
         for (QChar ch : rtf)
             EXPECT_LT(ch.unicode(), 128) << "not 7-bit: " << rtf.toStdString();
     }
+}
+
+// A reader that skips the Unicode escape shows its fallback: the letter without its accent
+// where the code page has it, else "?"; letters of the code page stay its bytes.
+TEST(RtfWriter, CharactersOutsideTheCodePageCarryAFallback)
+{
+    const struct {
+        const char *text;
+        const char *written;
+    } rows[] = {
+        {"Ω", "\\u937\\'3f"},
+        {"日", "\\u26085\\'3f"},
+        {"ō", "\\u333\\'6f"},   // o with macron: "o"
+        {"ŷ", "\\u375\\'79"},
+        {"😀", "\\u-10179\\'3f\\u-8704\\'3f"},
+        {"č", "\\'e8"},
+        {"€", "\\'80"},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.text);
+        const QString rtf = writeStoredText({{{QString::fromUtf8(r.text), style("Arial", 10)}}}, kFallback);
+        const qsizetype body = rtf.indexOf(QStringLiteral("\\fs20 ")) + 6;
+        EXPECT_EQ(rtf.mid(body, rtf.lastIndexOf(QStringLiteral("\\par")) - body).toStdString(), r.written);
+    }
+    // A reader that does not know "\\u" reads "?" in its place: the text stays readable.
+    const QString rtf = writeStoredText({{{QString::fromUtf8("Ωmega"), style("Arial", 10)}}}, kFallback);
+    QString skipped = rtf;
+    skipped.remove(QRegularExpression(QStringLiteral("\\\\u-?\\d+")));
+    EXPECT_EQ(show(readBack(skipped, Markers::Links)), show(expand({{{QStringLiteral("?mega"), style("Arial", 10)}}})));
 }
 
 TEST(RtfWriter, LayoutIsTheOneTheReadersFindByOffset)

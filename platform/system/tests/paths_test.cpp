@@ -44,7 +44,7 @@ protected:
 
     std::optional<QString> resolve(const char *path) const
     {
-        return drives.resolve(QString::fromUtf8(path), app, app + QStringLiteral("/disc"));
+        return drives.resolve(QString::fromUtf8(path), app);
     }
 
     QTemporaryDir tmp;
@@ -70,7 +70,12 @@ TEST_F(Paths, WindowsPathsFindTheirFiles)
         { "c:\\palit\\hudba.wav", "c/palit/Hudba.wav" },
         { "D:\\nove\\Soubor.txt", "app/disc/nove/Soubor.txt" },  // not there: kept as written
         { "D:\\FOTO\\chybi\\R12.BMP", "app/disc/foto/chybi/R12.BMP" },
-        { "hudba.wav", "app/disc/Hudba.wav" },  // relative: below the current folder
+        { "disc\\hudba.wav", "app/disc/Hudba.wav" },  // relative: below the application folder
+        { "Hudba.wav", "app/Hudba.wav" },  // and only there, even when not found
+        { ":\\Hudba.wav", nullptr },  // the root of an empty drive answer
+        { "7:\\Hudba.wav", nullptr },
+        { ".:\\Hudba.wav", nullptr },
+        { "D:\\foto:x\\r12.bmp", nullptr },
         { "E:\\Hudba.wav", nullptr },  // no such drive
         { "D:\\..\\Vesk.drc", nullptr },
         { "D:\\foto\\..\\..\\Vesk.drc", nullptr },
@@ -97,6 +102,19 @@ TEST_F(Paths, NativePathsPassOnlyInsideTheirRoot)
     EXPECT_FALSE(resolve(qPrintable(tmp.filePath(QStringLiteral("outside/secret.txt")))).has_value());
     EXPECT_FALSE(resolve(qPrintable(app + QStringLiteral("/../outside/secret.txt"))).has_value());
     EXPECT_FALSE(resolve("/etc/passwd").has_value());
+}
+
+// Where the program was started from must not decide what it reads.
+TEST_F(Paths, RelativePathsIgnoreTheWorkingDirectory)
+{
+    const QString before = QDir::currentPath();
+    for (const QString &cwd : { tmp.filePath(QStringLiteral("outside")), app + QStringLiteral("/disc"), QDir::rootPath() }) {
+        SCOPED_TRACE(cwd.toStdString());
+        ASSERT_TRUE(QDir::setCurrent(cwd));
+        EXPECT_EQ(resolve("secret.txt"), app + QStringLiteral("/secret.txt"));
+        EXPECT_EQ(resolve("Vesk.drc"), app + QStringLiteral("/Vesk.drc"));
+    }
+    QDir::setCurrent(before);
 }
 
 TEST_F(Paths, DriveTypesAnswerCdRomForDiscs)
@@ -126,7 +144,7 @@ TEST(DriveMap, OpticalMountsTakeFreeLettersFromD)
     EXPECT_EQ(drives.driveType(QStringLiteral("F:\\")), DriveType::Fixed);
     // A CD-ROM drive with no folder: a drive with no disc in it.
     EXPECT_EQ(drives.driveType(QStringLiteral("G:\\")), DriveType::CdRom);
-    EXPECT_FALSE(drives.resolve(QStringLiteral("G:\\Hudba.wav"), QStringLiteral("/opt/vesk"), QString()));
+    EXPECT_FALSE(drives.resolve(QStringLiteral("G:\\Hudba.wav"), QStringLiteral("/opt/vesk")));
 }
 
 TEST(DriveMap, OpticalMountsAreReadFromTheMountTable)

@@ -1,0 +1,309 @@
+// Writes under other processes' locks: the busy wait is bounded, a COMMIT that fails is
+// rolled back and reported, nothing is written into a transaction nobody owns, and a
+// commit reports success only once the row is in the file. The "other process" is a second
+// SQLite connection on the same file, which takes the same file locks.
+#include "platform/dao/czech.h"
+#include "platform/dao/database.h"
+#include "platform/dao/datacontrol.h"
+#include "tests/maly_disk.h"
+#include "platform/dao/sqlitehandles.h"
+
+#include <sqlite3.h>
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <functional>
+
+using namespace platform::dao;
+
+namespace {
+
+// A connection of "another program", with its own lock on the file.
+class OtherProgram {
+public:
+    explicit OtherProgram(const QString& path)
+    {
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+        installCzech(m_db);
+    }
+    ~OtherProgram() { sqlite3_close(m_db); }
+    bool exec(const char* sql) { return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+    // BEGIN and a SELECT read to its end: a shared lock until the transaction ends.
+    bool holdReadLock() { return exec("BEGIN; SELECT count(*) FROM Recepty;"); }
+    bool holdWriteLock() { return exec("BEGIN IMMEDIATE; UPDATE Recepty SET Nazev = Nazev WHERE ID = 2;"); }
+    QString note()
+    {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(m_db, "SELECT Vlastni FROM Recepty WHERE ID = 1", -1, &st, nullptr);
+        QString text = QStringLiteral("<none>");
+        if (sqlite3_step(st) == SQLITE_ROW)
+            text = sqlite3_column_type(st, 0) == SQLITE_NULL
+                ? QStringLiteral("<null>")
+                : QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+        return text;
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+struct Fixture {
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("Vesk.drc"));
+    std::unique_ptr<Database> db;
+
+    bool make()
+    {
+        sqlite3* raw = nullptr;
+        bool ok = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+            == SQLITE_OK;
+        ok = ok
+            && sqlite3_exec(raw,
+                   "CREATE TABLE Recepty (ID INTEGER PRIMARY KEY, Nazev TEXT, Vlastni TEXT);"
+                   "INSERT INTO Recepty VALUES (1, 'Guláš', NULL), (2, 'Kaše', NULL);",
+                   nullptr, nullptr, nullptr)
+                == SQLITE_OK;
+        sqlite3_close(raw);
+        db = ok ? Database::open(path) : nullptr;
+        if (db)
+            db->setBusyTimeout(150);
+        return db != nullptr;
+    }
+
+    // The note written the way the recipe screen writes it: a table recordset, in a transaction.
+    bool saveNote(const QString& text, QString* why)
+    {
+        auto rs = db->openRecordset(QStringLiteral("Recepty"), RecordsetType::Table);
+        rs->setIndex(QStringLiteral("PrimaryKey"));
+        rs->seek(QStringLiteral("="), 1);
+        Transaction t(*db);
+        if (!t.isActive()) {
+            *why = t.errorString();
+            return false;
+        }
+        if (!rs->edit() || !rs->setField(QStringLiteral("Vlastni"), text) || !rs->update()) {
+            *why = rs->errorString();
+            return false;
+        }
+        if (!t.commit()) {
+            *why = t.errorString();
+            return false;
+        }
+        return true;
+    }
+
+    bool inTransaction()
+    {
+        // Only the engine knows: a write through a fresh connection fails while we hold a lock.
+        OtherProgram probe(path);
+        return !probe.exec("BEGIN IMMEDIATE; ROLLBACK;");
+    }
+};
+
+struct Case {
+    const char* name;
+    std::function<void(Fixture&)> check;
+};
+
+const Case kCases[] = {
+    { "a commit that fails under a reader is rolled back, reported, and the next save commits",
+        [](Fixture& f) {
+            {
+                OtherProgram reader(f.path);
+                ASSERT_TRUE(reader.holdReadLock());
+                Transaction t(*f.db);
+                ASSERT_TRUE(t.isActive()) << t.errorString().toStdString();
+                ASSERT_TRUE(f.db->execute(QStringLiteral("DELETE FROM Recepty WHERE ID = 2")));
+                EXPECT_FALSE(t.commit());
+                EXPECT_TRUE(t.errorString().contains(QStringLiteral("locked"))) << t.errorString().toStdString();
+                EXPECT_FALSE(t.isActive());
+            }
+            EXPECT_FALSE(f.inTransaction());
+            EXPECT_EQ(f.db->openRecordset(QStringLiteral("Recepty"))->recordCount(), 2);
+            QString why;
+            EXPECT_TRUE(f.saveNote(QStringLiteral("Ahoj"), &why)) << why.toStdString();
+            f.db.reset();
+            EXPECT_EQ(OtherProgram(f.path).note(), QStringLiteral("Ahoj"));
+        } },
+    { "a save under another writer's lock waits a bounded time and fails with the reason",
+        [](Fixture& f) {
+            OtherProgram writer(f.path);
+            ASSERT_TRUE(writer.holdWriteLock());
+            QElapsedTimer clock;
+            clock.start();
+            QString why;
+            EXPECT_FALSE(f.saveNote(QStringLiteral("Ahoj"), &why));
+            EXPECT_GE(clock.elapsed(), 100);
+            EXPECT_LT(clock.elapsed(), 5000);
+            EXPECT_TRUE(why.contains(QStringLiteral("locked"))) << why.toStdString();
+            writer.exec("ROLLBACK");
+            EXPECT_EQ(writer.note(), QStringLiteral("<null>"));
+        } },
+    { "the destructor rolls back what was not committed",
+        [](Fixture& f) {
+            {
+                Transaction t(*f.db);
+                ASSERT_TRUE(f.db->execute(QStringLiteral("DELETE FROM Recepty")));
+            }
+            EXPECT_FALSE(f.inTransaction());
+            EXPECT_EQ(f.db->openRecordset(QStringLiteral("Recepty"))->recordCount(), 2);
+        } },
+    { "transaction statements cannot be run around the object",
+        [](Fixture& f) {
+            for (const char* sql : { "BEGIN", "begin immediate", "COMMIT", "END", "ROLLBACK", "SAVEPOINT a" }) {
+                SCOPED_TRACE(sql);
+                EXPECT_FALSE(f.db->execute(QString::fromLatin1(sql)));
+                EXPECT_TRUE(f.db->errorString().contains(QStringLiteral("Transaction")));
+                EXPECT_FALSE(f.db->openRecordset(QString::fromLatin1(sql))->isOpen());
+            }
+            EXPECT_FALSE(f.inTransaction());
+        } },
+    { "a second transaction on the same connection does not begin",
+        [](Fixture& f) {
+            Transaction outer(*f.db);
+            Transaction inner(*f.db);
+            EXPECT_TRUE(outer.isActive());
+            EXPECT_FALSE(inner.isActive());
+            EXPECT_FALSE(inner.commit());
+            EXPECT_TRUE(outer.commit());
+        } },
+    { "a read-only connection refuses the save with the engine's reason",
+        [](Fixture& f) {
+            f.db.reset();
+            QString error;
+            f.db = Database::open(f.path, &error, OpenMode::ReadOnly);
+            ASSERT_NE(f.db, nullptr) << error.toStdString();
+            QString why;
+            EXPECT_FALSE(f.saveNote(QStringLiteral("Ahoj"), &why));
+            EXPECT_TRUE(why.contains(QStringLiteral("readonly"))) << why.toStdString();
+            EXPECT_EQ(OtherProgram(f.path).note(), QStringLiteral("<null>"));
+        } },
+    { "a full database refuses the save and keeps the old note",
+        [](Fixture& f) {
+            ASSERT_TRUE(OtherProgram(f.path).exec("UPDATE Recepty SET Vlastni = 'staré' WHERE ID = 1"));
+            auto pages = f.db->openRecordset(QStringLiteral("PRAGMA page_count"));
+            const int count = pages->fields(QStringLiteral("page_count")).toInt();
+            ASSERT_GT(count, 0);
+            pages.reset();
+            auto limit = f.db->openRecordset(QStringLiteral("PRAGMA max_page_count = %1").arg(count));
+            limit.reset();
+            QString why;
+            EXPECT_FALSE(f.saveNote(QString(20000, u'x'), &why));
+            EXPECT_TRUE(why.contains(QStringLiteral("full"))) << why.toStdString();
+            EXPECT_FALSE(f.inTransaction());
+            f.db.reset();
+            EXPECT_EQ(OtherProgram(f.path).note(), QStringLiteral("staré"));
+        } },
+};
+
+} // namespace
+
+// The guard every write passes: a transaction that no Transaction object owns (what a failed
+// COMMIT whose ROLLBACK failed too would leave) is undone and the write refused.
+TEST(Transaction, AWriteIntoATransactionNobodyOwnsIsRefusedAndTheTransactionUndone)
+{
+    Fixture f;
+    ASSERT_TRUE(f.make());
+    f.db.reset();
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(f.path).constData(), &raw, SQLITE_OPEN_READWRITE, nullptr),
+        SQLITE_OK);
+    detail::Connection connection(raw);
+    ASSERT_EQ(sqlite3_exec(raw, "BEGIN; DELETE FROM Recepty;", nullptr, nullptr, nullptr), SQLITE_OK);
+    QString why;
+    EXPECT_FALSE(connection.mayWrite(&why));
+    EXPECT_FALSE(why.isEmpty());
+    EXPECT_TRUE(sqlite3_get_autocommit(raw));
+    EXPECT_EQ(OtherProgram(f.path).note(), QStringLiteral("<null>")); // the DELETE was undone
+    EXPECT_TRUE(connection.mayWrite(&why));
+    connection.setOwnsTransaction(true);
+    ASSERT_EQ(sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_TRUE(connection.mayWrite(&why));
+    sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+TEST(Transaction, WritesSurviveOtherProgramsOrFailVisibly)
+{
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        ASSERT_TRUE(f.dir.isValid());
+        ASSERT_TRUE(f.make());
+        c.check(f);
+    }
+}
+
+TEST(Database, OpeningTellsAMissingFileFromOneThatCannotBeUsed)
+{
+    QTemporaryDir dir;
+    const QString foreign = dir.filePath(QStringLiteral("obrazek.drc"));
+    QFile file(foreign);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("BM") + QByteArray(600, 'x'));
+    file.close();
+    const struct {
+        const char* name;
+        QString path;
+        OpenMode mode;
+        OpenFailure expected;
+    } rows[] = {
+        { "missing", dir.filePath(QStringLiteral("Chybi.drc")), OpenMode::ReadWrite, OpenFailure::NotFound },
+        { "missing, read-only", dir.filePath(QStringLiteral("Chybi.bj")), OpenMode::ReadOnly, OpenFailure::NotFound },
+        { "foreign", foreign, OpenMode::ReadWrite, OpenFailure::NotOpenable },
+        { "foreign, read-only", foreign, OpenMode::ReadOnly, OpenFailure::NotOpenable },
+        { "a folder", dir.path(), OpenMode::ReadWrite, OpenFailure::NotOpenable },
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        QString error;
+        OpenFailure why = OpenFailure::None;
+        EXPECT_EQ(Database::open(r.path, &error, r.mode, &why), nullptr);
+        EXPECT_EQ(why, r.expected);
+        EXPECT_FALSE(error.isEmpty());
+    }
+}
+
+// The picture database is only read: a write-protected copy (a read-only disc or file)
+// must open through the data control all the same.
+TEST(DataControl, AReadOnlyPictureDatabaseOpens)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("ro"));
+    MalyDisk disk(folder, 1 << 20);
+    const QString path = folder + QStringLiteral("/ZUr.bj");
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(path).constData(), &raw,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
+            SQLITE_OK);
+        sqlite3_exec(raw, "CREATE TABLE TabObr (obr BLOB); INSERT INTO TabObr VALUES (x'0101'), (x'0202');",
+            nullptr, nullptr, nullptr);
+        sqlite3_close(raw);
+    }
+    bool readOnly = disk.ok() && disk.jenProCteni(true);
+    if (!readOnly) {
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup);
+        readOnly = !QFileInfo(path).isWritable();
+    }
+    if (!readOnly)
+        GTEST_SKIP() << "this machine lets the test write any file and mount nothing";
+
+    DataControl data;
+    data.setDatabaseName(path);
+    data.setRecordSource(QStringLiteral("TabObr"));
+    EXPECT_FALSE(data.refresh()); // opened for writing, as it was, a read-only copy fails
+    data.setReadOnly(true);
+    ASSERT_TRUE(data.refresh()) << data.errorString().toStdString();
+    data.moveLast();
+    EXPECT_EQ(data.value(QStringLiteral("obr")).toByteArray(), QByteArray("\x02\x02"));
+    data.close();
+    if (disk.ok())
+        disk.jenProCteni(false);
+}

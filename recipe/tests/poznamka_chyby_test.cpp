@@ -1,0 +1,211 @@
+// The personal note against a database that cannot take it: each fault is
+// reported, the note stays in the open editor marked changed, and once the
+// fault is gone the same "Ulož" stores it for good.
+#include "platform/dao/czech.h"
+#include "platform/richtext/rtfreader.h"
+#include "platform/system/codepage.h"
+#include "recipe/tests/receptove_okno.h"
+#include "tests/maly_disk.h"
+
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using PoznamkaChybyTest = ReceptH8Test;
+
+// Another program with the same file open.
+class JinyProgram {
+public:
+    explicit JinyProgram(const QString &soubor)
+    {
+        sqlite3_open_v2(QFile::encodeName(soubor).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+        platform::dao::installCzech(m_db);
+    }
+    ~JinyProgram() { sqlite3_close(m_db); }
+    bool prikaz(const char *sql) { return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+private:
+    sqlite3 *m_db = nullptr;
+};
+
+// Where the note's database lies for one case, and how its fault comes and goes.
+struct Misto {
+    QTemporaryDir tmp;
+    std::unique_ptr<MalyDisk> disk;
+    QString slozka;
+    QString soubor;
+    std::unique_ptr<JinyProgram> jiny;
+};
+
+bool vlastniDisk(const Misto &m) { return m.disk && m.disk->ok(); }
+
+struct Chyba {
+    const char *nazev;
+    qint64 disk; // bytes of a tmpfs of its own; 0: a plain temporary folder
+    std::function<bool(Misto &)> zavada; // false: the machine cannot make it
+    std::function<void(Misto &)> naprava;
+};
+
+void otevri(const QString &soubor, platform::dao::OpenMode rezim = platform::dao::OpenMode::ReadWrite)
+{
+    basVesk::Databaze.reset();
+    QString proc;
+    basVesk::Databaze = platform::dao::Database::open(soubor, &proc, rezim);
+    ASSERT_NE(basVesk::Databaze, nullptr) << proc.toStdString();
+    basVesk::Databaze->setBusyTimeout(200);
+}
+
+const Chyba kChyby[] = {
+    { "read-only file", 0,
+      [](Misto &m) {
+          // The connection can no longer write the file: the same as a file made read-only.
+          otevri(m.soubor, platform::dao::OpenMode::ReadOnly);
+          return true;
+      },
+      [](Misto &m) { otevri(m.soubor); } },
+    { "read-only folder", 0,
+      [](Misto &m) {
+          // (A tmpfs cannot be made read-only while the database is open on it.) The superuser
+          // may write any folder; a folder in the journal's place stops him too.
+          return QDir(m.slozka).mkdir(QStringLiteral("Vesk.drc-journal"))
+              && QFile::setPermissions(m.slozka, QFile::ReadOwner | QFile::ExeOwner);
+      },
+      [](Misto &m) {
+          QFile::setPermissions(m.slozka, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+          QDir(m.slozka).rmdir(QStringLiteral("Vesk.drc-journal"));
+      } },
+    { "locked by another program", 0,
+      [](Misto &m) {
+          m.jiny = std::make_unique<JinyProgram>(m.soubor);
+          return m.jiny->prikaz("BEGIN IMMEDIATE; UPDATE Recepty SET Nazev = Nazev WHERE ID = 2;");
+      },
+      [](Misto &m) { m.jiny.reset(); } },
+    { "full disk", 4 << 20,
+      [](Misto &m) {
+          if (vlastniDisk(m))
+              return m.disk->zaplneni();
+          // Without a disk of its own, the database's own size limit.
+          auto pocet = basVesk::Databaze->openRecordset(u"PRAGMA page_count"_s);
+          const int stran = pocet->fields(u"page_count"_s).toInt();
+          return basVesk::Databaze->openRecordset(u"PRAGMA max_page_count = %1"_s.arg(stran))->isOpen();
+      },
+      [](Misto &m) {
+          if (vlastniDisk(m))
+              m.disk->uvolni();
+          else
+              basVesk::Databaze->openRecordset(u"PRAGMA max_page_count = 1073741823"_s);
+      } },
+};
+
+}
+
+TEST_F(PoznamkaChybyTest, AFaultIsReportedAndTheNoteKeptUntilItCanBeSaved)
+{
+    // Long enough that it cannot fit into what is left of a full page.
+    const QString poznamka = u"Ahoj "_s.repeated(2000).trimmed();
+    for (const Chyba &c : kChyby) {
+        SCOPED_TRACE(c.nazev);
+        Misto m;
+        m.slozka = m.tmp.filePath(u"data"_s);
+        if (c.disk)
+            m.disk = std::make_unique<MalyDisk>(m.slozka, c.disk);
+        QDir().mkpath(m.slozka);
+        m.soubor = m.slozka + u"/Vesk.drc"_s;
+        const QString puvodni = basVesk::Databaze->path();
+        basVesk::Databaze.reset();
+        ASSERT_TRUE(QFile::copy(puvodni, m.soubor));
+        otevri(m.soubor);
+
+        // The screen writes through its own table of the connection now open.
+        const auto tabulka = [&] {
+            f->rsRecepty = basVesk::Databaze->openRecordset(u"Recepty"_s, platform::dao::RecordsetType::Table);
+            basVesk::NajdiZaznam(*f->rsRecepty, ReceptyFixture::S_Vsim);
+        };
+
+        f->Zobraz(ReceptyFixture::S_Vsim);
+        f->imgBtn_Click(7);
+        f->RtfPozn->setText(poznamka);
+        ASSERT_EQ(f->RtfPozn->tag(), u"1"_s);
+        const bool zavada = c.zavada(m);
+        tabulka();
+        if (!zavada) {
+            c.naprava(m);
+            f->cmdUloz_Click(1);
+            f->Skryj();
+            f->rsRecepty.reset();
+            otevri(puvodni);
+            continue;
+        }
+        {
+            Odpovidac uzivatel;
+            EXPECT_FALSE(f->cmdUloz_Click(0));
+            ASSERT_EQ(uzivatel.zpravy.size(), 1);
+            EXPECT_TRUE(uzivatel.zpravy[0].startsWith(u"Poznámku se nepodařilo uložit.\n"_s))
+                << uzivatel.zpravy[0].toStdString();
+        }
+        EXPECT_TRUE(f->EditPoznamky);
+        EXPECT_TRUE(f->RtfPozn->isVisible());
+        EXPECT_EQ(f->RtfPozn->tag(), u"1"_s);
+        EXPECT_EQ(f->RtfPozn->text(), poznamka);
+
+        c.naprava(m);
+        tabulka();
+        {
+            Odpovidac uzivatel;
+            EXPECT_TRUE(f->cmdUloz_Click(0));
+            EXPECT_TRUE(uzivatel.zpravy.isEmpty());
+        }
+        EXPECT_FALSE(f->EditPoznamky);
+        f->Skryj();
+        f->rsRecepty.reset();
+        basVesk::Databaze.reset(); // the end of the program
+        otevri(m.soubor);
+        const auto ulozeno = Vlastni(ReceptyFixture::S_Vsim);
+        ASSERT_TRUE(ulozeno.has_value());
+        EXPECT_TRUE(ulozeno->contains(u"Ahoj Ahoj"_s));
+        basVesk::Databaze.reset();
+        otevri(puvodni);
+    }
+}
+
+// Characters outside the code page and every letter of it are stored and come back in the
+// editor as typed, and the renderer's and the printer's reading of the stored note shows them.
+TEST_F(PoznamkaChybyTest, AnyCharacterComesBackFromTheDatabase)
+{
+    QString cp1250;
+    for (int b = 0x80; b <= 0xFF; ++b)
+        if (const QChar c = platform::system::fromCp1250(static_cast<unsigned char>(b)); c.isLetter())
+            cp1250 += c;
+    for (const QString &poznamka : { u"Ωμέγα 日本 œuvre"_s, cp1250 }) {
+        SCOPED_TRACE(poznamka.toStdString());
+        f->Zobraz(ReceptyFixture::S_Vsim);
+        f->imgBtn_Click(7);
+        f->RtfPozn->setText(poznamka);
+        ASSERT_TRUE(f->cmdUloz_Click(0));
+        f->imgBtn_Click(1);
+        f->imgBtn_Click(7);
+        EXPECT_EQ(f->RtfPozn->text(), poznamka);
+        f->cmdUloz_Click(1);
+        f->Skryj();
+
+        const auto ulozeno = Vlastni(ReceptyFixture::S_Vsim);
+        ASSERT_TRUE(ulozeno.has_value());
+        for (const auto znacky : { platform::richtext::Markers::Links, platform::richtext::Markers::Dropped }) {
+            platform::richtext::ReadOptions volby;
+            volby.markers = znacky;
+            QString slova;
+            for (const auto &t : platform::richtext::readDocument(*ulozeno, volby).tokens)
+                if (t.kind == platform::richtext::Token::WordToken)
+                    slova += t.word.text;
+            EXPECT_EQ(slova.trimmed(), poznamka);
+        }
+    }
+}
