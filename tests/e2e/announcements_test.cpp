@@ -127,7 +127,7 @@ TEST_F(Oznameni, MenuKeysNameTheItemAndWhatIsChosenOrLeft)
 {
     // Hot spot 8 "Abecední seznam": items "Recepty" and "Rychlé recepty", both submenus.
     const QString k8 = u"8 Abecední seznam "_s;
-    const QString recepty = u"Recepty   "_s;
+    const QString recepty = u"Recepty podle abecedy   "_s;
     const QString rychle = u"Rychlé recepty   "_s;
     struct Row {
         const char* name;
@@ -140,11 +140,11 @@ TEST_F(Oznameni, MenuKeysNameTheItemAndWhatIsChosenOrLeft)
             { recepty, rychle, recepty } },
         { "enter_with_nothing_selected_does_nothing", { { Qt::Key_Return } }, {} },
         { "enter_opens_the_submenu", { { Qt::Key_Down }, { Qt::Key_Return } },
-            { recepty, u"Zvoleno Recepty   "_s } },
+            { recepty, u"Zvoleno Recepty podle abecedy   "_s } },
         { "down_in_the_submenu", { { Qt::Key_Down }, { Qt::Key_Return }, { Qt::Key_Down } },
-            { recepty, u"Zvoleno Recepty   "_s, u"A až K   "_s } },
+            { recepty, u"Zvoleno Recepty podle abecedy   "_s, u"A až K   "_s } },
         { "esc_in_the_submenu_names_its_opener", { { Qt::Key_Down }, { Qt::Key_Return }, { Qt::Key_Escape } },
-            { recepty, u"Zvoleno Recepty   "_s, u"Zpet Abecední seznam "_s } },
+            { recepty, u"Zvoleno Recepty podle abecedy   "_s, u"Zpet Abecední seznam "_s } },
         { "esc_in_the_top_menu_names_the_main_screen", { { Qt::Key_Escape } },
             { u"Zpet Morivale Vesky - halun pirs"_s } },
     };
