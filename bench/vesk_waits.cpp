@@ -25,6 +25,7 @@
 #include "platform/mci/control.h"
 #include "platform/mci/fakebackend.h"
 #include "platform/mci/qtbackend.h"
+#include "platform/mci/soundbackend.h"
 #include "platform/system/display.h"
 #include "platform/system/inifile.h"
 #include "platform/system/machine.h"
@@ -235,6 +236,8 @@ public:
             };
             return std::make_unique<Rozcestnik>();
         });
+        // The recipe sounds through the program's own player for them.
+        platform::mci::setSoundBackendFactory([] { return std::make_unique<platform::mci::SoundBackend>(); });
         basVesk::StartDotazy &d = basVesk::Dotazy();
         d.InputBox = [](const QString &) { return QString(); };
         d.MsgBox = [](const QString &, int) { return 6; };
@@ -266,6 +269,7 @@ public:
         sousedni::Registrovane() = {};
         basVesk::ObnovDotazy();
         platform::mci::setBackendFactory({});
+        platform::mci::setSoundBackendFactory({});
         platform::system::restoreDisplay();
         platform::system::setDisplayForTesting(std::nullopt);
         platform::system::setUpMachine(QCoreApplication::applicationDirPath());
