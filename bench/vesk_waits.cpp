@@ -154,14 +154,17 @@ public:
     }
     qint64 plocha = 0;
     int kresleni = 0;
+    QRect obrys;  // the bounding rectangle of everything painted
 
 protected:
     bool eventFilter(QObject *, QEvent *e) override
     {
         if (e->type() == QEvent::Paint) {
             ++kresleni;
-            for (const QRect &r : static_cast<QPaintEvent *>(e)->region())
+            for (const QRect &r : static_cast<QPaintEvent *>(e)->region()) {
                 plocha += qint64(r.width()) * r.height();
+                obrys |= r;
+            }
         }
         return false;
     }
@@ -310,6 +313,11 @@ Program &bezici(int recepty)
         program = std::make_unique<Program>(kniha(recepty));
         program->spust();
         naKnize = recepty;
+        // What only the run's first opening pays (fonts, the sound output) is not a row's.
+        defaultInstance<frmRecept>()->Zobraz(1);
+        dokresli();
+        defaultInstance<frmRecept>()->Skryj();
+        dokresli();
     }
     return *program;
 }
@@ -535,6 +543,7 @@ void BM_RestCpuWithMusic(benchmark::State &state)
         hlavni->MMControl1->setNotify(true);
         hlavni->MMControl1->setCommand(QStringLiteral("play"));
     }
+    dokresli();
     Malovani m(hlavni->widget());
     double celkem = 0;
     for (auto _ : state) {
@@ -558,6 +567,8 @@ void BM_HotSpotMenuOpen(benchmark::State &state)
     hlavni->MMControl1->setCommand(QStringLiteral("stop"));
     hlavni->imgClick_Click(13);
     dokresli();
+    // The menu's own first paints are not the animation's.
+    cpuBehem(300);
     Malovani m(hlavni->widget());
     double cpu = 0;
     for (auto _ : state) {
@@ -567,6 +578,8 @@ void BM_HotSpotMenuOpen(benchmark::State &state)
     state.counters["cpu_pct"] = cpu;
     state.counters["paints"] = m.kresleni;
     state.counters["painted_px_per_paint"] = m.kresleni ? double(m.plocha) / m.kresleni : 0;
+    state.counters["painted_bounds_w"] = m.obrys.width();
+    state.counters["painted_bounds_h"] = m.obrys.height();
     hlavni->SkryjMenu();
     dokresli();
 }
