@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 using namespace platform::forms;
@@ -33,14 +34,14 @@ const QString NeniVybran = QStringLiteral("Není vybrán recept");
 std::map<int, QString> NazvyRadku(platform::dao::Database &db, const QString &tabulka, const std::vector<int16_t> &ids)
 {
     std::map<int, QString> nazvy;
+    std::set<int> jednou;
     QVariantList hodnoty;
     QStringList otazniky;
     for (int16_t id : ids)
-        if (nazvy.emplace(id, QString()).second) {
+        if (jednou.insert(id).second) {
             hodnoty << int(id);
             otazniky << QStringLiteral("?");
         }
-    nazvy.clear();
     if (hodnoty.isEmpty())
         return nazvy;
     auto rs = db.openRecordset(
