@@ -543,7 +543,8 @@ void BM_RestCpuWithMusic(benchmark::State &state)
         hlavni->MMControl1->setNotify(true);
         hlavni->MMControl1->setCommand(QStringLiteral("play"));
     }
-    dokresli();
+    // What earlier rows left to finish (windows deleted later, timers) is not the rest.
+    cpuBehem(1000);
     Malovani m(hlavni->widget());
     double celkem = 0;
     for (auto _ : state) {
