@@ -51,6 +51,46 @@ QString TriCifry(int16_t Index)
     return (Index < 0 ? QStringLiteral("-") : QString()) + QStringLiteral("%1").arg(a, 3, 10, QLatin1Char('0'));
 }
 
+// Only the first so many recipes of a result are ever listed: the list
+// screen holds no more.
+constexpr int KapacitaSeznamu = frmSeznam::MaxPolozek;
+
+qlonglong Cislo(platform::dao::Database &db, const QString &dotaz, const QVariantList &hodnoty)
+{
+    auto rs = db.openRecordset(dotaz, hodnoty);
+    const qlonglong n = rs->isOpen() && !rs->eof() ? rs->fields(QStringLiteral("n")).toLongLong() : 0;
+    rs->close();
+    return n;
+}
+
+// The recipes that use an ingredient, once each, in Czech name order (equal
+// names by ID), at most as many as the list holds. Which way is cheaper
+// depends on how many recipes use it: a few are all read and sorted; with
+// many, the recipes are walked in name order (an index keeps it) until the
+// list is full, which takes about Kapacita x recipes / hits steps.
+QString ReceptySeSurovinouVPoradi(platform::dao::Database &db, qlonglong surovina)
+{
+    const qlonglong radku = Cislo(db, QStringLiteral("SELECT COUNT(*) AS n FROM SpojSur WHERE ID_Polozky = ?"), { surovina });
+    if (radku == 0)
+        return {};
+    const qlonglong receptu = Cislo(db, QStringLiteral("SELECT MAX(ID) AS n FROM Recepty"), {});
+    // A step of the walk costs about a third of reading and sorting one hit.
+    const bool pruchod = 3 * radku * radku > qlonglong(KapacitaSeznamu) * receptu;
+    const QString dotaz = pruchod
+        ? QStringLiteral("SELECT Recepty.ID AS ID FROM Recepty "
+                         "WHERE EXISTS (SELECT 1 FROM SpojSur WHERE SpojSur.ID_Polozky = ? AND SpojSur.ID_Receptu = Recepty.ID) "
+                         "ORDER BY Recepty.Nazev, Recepty.ID LIMIT ?")
+        : QStringLiteral("SELECT Recepty.ID AS ID FROM (SELECT DISTINCT ID_Receptu FROM SpojSur WHERE ID_Polozky = ?) AS S "
+                         "CROSS JOIN Recepty ON Recepty.ID = S.ID_Receptu "
+                         "ORDER BY Recepty.Nazev, Recepty.ID LIMIT ?");
+    QString seznam;
+    auto rs = db.openRecordset(dotaz, { surovina, KapacitaSeznamu });
+    for (; rs->isOpen() && !rs->eof(); rs->moveNext())
+        seznam += rs->fields(QStringLiteral("ID")).toString() + u',';
+    rs->close();
+    return seznam;
+}
+
 // The recipes that use the ingredient of search result Index, as an ID list
 // in name order; empty when the row or the recipes are missing.
 QString ReceptySeSurovinou(int16_t Index)
@@ -69,17 +109,7 @@ QString ReceptySeSurovinou(int16_t Index)
         if (ok)
             surovina = id;
     }
-    QString seznam;
-    if (surovina) {
-        auto rs = Databaze->openRecordset(QStringLiteral("SELECT DISTINCT Recepty.Nazev, Recepty.ID, SpojSur.ID_Polozky "
-                                                         "FROM Recepty INNER JOIN SpojSur ON Recepty.ID = SpojSur.ID_Receptu "
-                                                         "WHERE (((SpojSur.ID_Polozky) = ?)) "
-                                                         "ORDER BY Recepty.Nazev; "),
-                                          { *surovina });
-        for (; rs->isOpen() && !rs->eof(); rs->moveNext())
-            seznam += rs->fields(QStringLiteral("ID")).toString() + u',';
-        rs->close();
-    }
+    const QString seznam = surovina ? ReceptySeSurovinouVPoradi(*Databaze, *surovina) : QString();
     rsMenu->close();
     return seznam;
 }

@@ -19,6 +19,10 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
 
 using namespace platform::forms;
 
@@ -36,6 +40,29 @@ namespace {
 
 constexpr long BarvaPanelu = 0xE0E0E0;
 const QString NeniVybran = QStringLiteral("Není vybrán recept");
+
+// The names of the listed rows in one query, not a seek for each: a long
+// list opens within a frame. Tabulka is one of the program's own table names.
+std::map<int, QString> NazvyRadku(platform::dao::Database &db, const QString &tabulka, const QList<int16_t> &ids)
+{
+    std::map<int, QString> nazvy;
+    std::set<int> jednou;
+    QVariantList hodnoty;
+    QStringList otazniky;
+    for (int16_t id : ids)
+        if (jednou.insert(id).second) {
+            hodnoty << int(id);
+            otazniky << QStringLiteral("?");
+        }
+    if (hodnoty.isEmpty())
+        return nazvy;
+    auto rs = db.openRecordset(
+        QStringLiteral("SELECT ID, Nazev FROM %1 WHERE ID IN (%2)").arg(tabulka, otazniky.join(u',')), hodnoty);
+    for (; rs->isOpen() && !rs->eof(); rs->moveNext())
+        nazvy[rs->fields(QStringLiteral("ID")).toInt()] = rs->fields(QStringLiteral("Nazev")).toString();
+    rs->close();
+    return nazvy;
+}
 
 FontSpec Pismo(const QString &nazev, double velikost, bool tucne)
 {
@@ -198,9 +225,10 @@ void frmSeznam::Zobraz(QString &seznam, QString &Kde)
     FokusTlacitka = 0;
 
     rsSeznam.reset();
+    QString tabulka;
     if (basVesk::Databaze) {
         // Only the three tables a list can show are ever opened by name.
-        const QString tabulka = Kde == QLatin1String("recepty") ? QStringLiteral("Recepty")
+        tabulka = Kde == QLatin1String("recepty") ? QStringLiteral("Recepty")
             : Kde == QLatin1String("rychlerecepty")              ? QStringLiteral("RychleRecepty")
             : Kde == QLatin1String("help")                       ? QStringLiteral("Help")
                                                                  : QString();
@@ -226,12 +254,20 @@ void frmSeznam::Zobraz(QString &seznam, QString &Kde)
             Seznam.push_back({ rsSeznam->fields(QStringLiteral("Nazev")).toString(), long(id.toLongLong()) });
         }
     } else if (rsSeznam) {
-        for (int16_t id : basMenu::CtiSeznamId(seznam, MaxPolozek)) {
-            if (!basVesk::NajdiZaznam(*rsSeznam, id))
+        const QList<int16_t> ids = basMenu::CtiSeznamId(seznam, MaxPolozek);
+        const std::map<int, QString> nazvy = NazvyRadku(*basVesk::Databaze, tabulka, ids);
+        // The first ID that is not in the table ends the list.
+        std::optional<int16_t> posledni;
+        for (int16_t id : ids) {
+            posledni = id;
+            const auto nazev = nazvy.find(id);
+            if (nazev == nazvy.end())
                 break;
-            Seznam.push_back({ rsSeznam->fields(QStringLiteral("Nazev")).toString(),
-                               long(rsSeznam->fields(QStringLiteral("id")).toLongLong()) });
+            Seznam.push_back({ nazev->second, long(id) });
         }
+        // The table stands where seeking each ID in turn would have left it.
+        if (posledni)
+            basVesk::NajdiZaznam(*rsSeznam, *posledni);
     }
     Pocet = int(Seznam.size());
     for (int i = 0; i < 4; ++i)

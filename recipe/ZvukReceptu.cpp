@@ -1,6 +1,7 @@
 #include "recipe/ZvukReceptu.h"
 
 #include "platform/mci/control.h"
+#include "platform/mci/soundbackend.h"
 #include "startup/basSluzby.h"
 
 #include <QCoreApplication>
@@ -8,13 +9,18 @@
 
 namespace {
 
-platform::mci::MultimediaControl &Prehravac()
+QPointer<platform::mci::MultimediaControl> prehravac;
+
+}
+
+platform::mci::MultimediaControl &PrehravacZvukuReceptu()
 {
-    // Lives with the application, so that it ends before the media libraries do.
-    static QPointer<platform::mci::MultimediaControl> prehravac;
+    // One player for every recipe's sound: a new one for each would build a
+    // new pipeline while the recipe opens. It lives with the application, so
+    // that it ends before the media libraries do.
     static bool prihlasen = false;
     if (!prehravac)
-        prehravac = new platform::mci::MultimediaControl(QCoreApplication::instance());
+        prehravac = new platform::mci::MultimediaControl(platform::mci::createSoundBackend(), QCoreApplication::instance());
     if (!prihlasen) {
         // ZastavZvuk stops it, as it stops every sound of the system sound call.
         basVesk::PriZastaveniZvuku([] { ZastavZvukReceptu(); });
@@ -23,11 +29,14 @@ platform::mci::MultimediaControl &Prehravac()
     return *prehravac;
 }
 
+void ZrusPrehravacZvukuReceptu()
+{
+    delete prehravac;
 }
 
 void PrehrajZvukReceptu(const QString &Soubor)
 {
-    auto &p = Prehravac();
+    auto &p = PrehravacZvukuReceptu();
     p.setNotify(false);
     p.setCommand(QStringLiteral("close"));
     p.setFileName(Soubor);
@@ -38,7 +47,10 @@ void PrehrajZvukReceptu(const QString &Soubor)
 
 void ZastavZvukReceptu()
 {
-    auto &p = Prehravac();
+    // Nothing has played yet: no player to make just to stop it.
+    if (!prehravac)
+        return;
+    auto &p = *prehravac;
     p.setCommand(QStringLiteral("stop"));
     p.setCommand(QStringLiteral("close"));
 }

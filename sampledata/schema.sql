@@ -18,6 +18,9 @@ CREATE TABLE Recepty (
   vino        TEXT COLLATE CZECH,
   Vlastni     TEXT COLLATE CZECH         -- the user's note; Null until first saved
 );
+-- Recipes in Czech name order (the column's collation), ties by ID: the
+-- list of an ingredient's recipes reads its first rows without sorting.
+CREATE INDEX Recepty_Nazev ON Recepty (Nazev);
 
 CREATE TABLE Suroviny (
   ID      INTEGER PRIMARY KEY,
@@ -46,7 +49,9 @@ CREATE TABLE SpojSur (
   ID_nahrSur    INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX SpojSur_Recept ON SpojSur (ID_Receptu);
-CREATE INDEX SpojSur_Polozka ON SpojSur (ID_Polozky);
+-- The recipes of one ingredient without reading its lines, and whether a
+-- recipe has it, in one look.
+CREATE INDEX SpojSur_Polozka ON SpojSur (ID_Polozky, ID_Receptu);
 
 CREATE TABLE Pomucky (
   ID      INTEGER PRIMARY KEY,

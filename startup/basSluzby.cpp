@@ -10,8 +10,10 @@
 #include "startup/basVesk.h"
 
 #include <QByteArray>
+#include <QCache>
 #include <QFile>
 #include <optional>
+#include <sys/stat.h>
 #include <vector>
 
 namespace basVesk {
@@ -19,11 +21,70 @@ namespace basVesk {
 using platform::forms::Picture;
 using platform::forms::Screen;
 
+namespace {
+
+// What identifies one state of a file: a rewrite, a replacement or another
+// disc in the drive changes at least one of these.
+struct Otisk {
+    dev_t zarizeni = 0;
+    ino_t uzel = 0;
+    off_t velikost = 0;
+    timespec zmena {}, metadata {};
+    bool operator==(const Otisk &o) const
+    {
+        return zarizeni == o.zarizeni && uzel == o.uzel && velikost == o.velikost && zmena.tv_sec == o.zmena.tv_sec
+            && zmena.tv_nsec == o.zmena.tv_nsec && metadata.tv_sec == o.metadata.tv_sec
+            && metadata.tv_nsec == o.metadata.tv_nsec;
+    }
+};
+
+std::optional<Otisk> OtiskSouboru(const QString &soubor)
+{
+    struct stat s {};
+    if (::stat(QFile::encodeName(soubor).constData(), &s) != 0 || !S_ISREG(s.st_mode))
+        return std::nullopt;
+    return Otisk { s.st_dev, s.st_ino, s.st_size, s.st_mtim, s.st_ctim };
+}
+
+struct Nacteny {
+    Otisk otisk;
+    Picture obrazek;
+};
+
+// Decoded pictures that screens show again (a recipe's background and photo,
+// the list's small photos, the grid): decoding a large bitmap costs more
+// than a frame. Bounded in KiB of decoded pixels; the oldest go first.
+constexpr qsizetype PametObrazku = 32 * 1024;
+
+QCache<QString, Nacteny> &Obrazky()
+{
+    static QCache<QString, Nacteny> cache(PametObrazku);
+    return cache;
+}
+
+}
+
 Picture NactiObrazek(const QString &Soubor, int /*Hlasit*/)
 {
     Screen::setMousePointer(platform::forms::PointerHourglass);
     const QString soubor = platform::system::nativePath(Soubor);
-    Picture obrazek = soubor.isEmpty() ? Picture() : Picture::load(soubor);
+    const std::optional<Otisk> otisk = soubor.isEmpty() ? std::nullopt : OtiskSouboru(soubor);
+    Picture obrazek;
+    if (otisk) {
+        const Nacteny *drive = Obrazky().object(soubor);
+        if (drive && drive->otisk == *otisk) {
+            obrazek = drive->obrazek;
+        } else {
+            obrazek = Picture::load(soubor);
+            if (obrazek.isNull())
+                Obrazky().remove(soubor);
+            else
+                Obrazky().insert(soubor, new Nacteny { *otisk, obrazek },
+                                 std::max<qsizetype>(1, obrazek.image().sizeInBytes() / 1024));
+        }
+    } else if (!soubor.isEmpty()) {
+        Obrazky().remove(soubor);
+    }
     if (obrazek.isNull())
         obrazek = resources::loadResPicture(QStringLiteral("Blank"), resources::ResBitmap);
     Screen::setMousePointer(platform::forms::PointerDefault);

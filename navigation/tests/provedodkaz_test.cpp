@@ -9,6 +9,8 @@
 #include "platform/mci/fakebackend.h"
 
 #include "navigation/tests/surovinyfixture.h"
+#include "platform/dao/czech.h"
+#include "platform/dao/recordset.h"
 #include "platform/forms/form.h"
 #include "platform/forms/guard.h"
 #include "platform/forms/screen.h"
@@ -20,6 +22,7 @@
 #include <QTimer>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <map>
 #include <stdexcept>
 
 using platform::forms::Form;
@@ -178,6 +181,104 @@ TEST(ProvedOdkaz, SearchResultListsTheRecipesOfItsIngredient)
         basVesk::ProvedOdkaz(p.Index, 0, QString::fromUtf8(p.Parametr));
         EXPECT_EQ(z.cile, QStringList{ QString::fromUtf8(p.cil) });
         EXPECT_EQ(Screen::mousePointer(), 0);
+    }
+    basVesk::Databaze.reset();
+}
+
+// Recipe IDs of a list text "12,4,1,".
+QList<int> IdSeznamu(const QString &seznam)
+{
+    QList<int> id;
+    for (const QString &s : seznam.split(u',', Qt::SkipEmptyParts))
+        id << s.toInt();
+    return id;
+}
+
+// An ingredient of more recipes than the list holds: the list shows the same
+// first 251 recipes, in the same order, as the whole result ordered by name
+// did, whether few or many of the book's recipes use the ingredient, and
+// with or without the indexes of the book's schema.
+TEST(ProvedOdkaz, SearchResultOfManyRecipesListsTheFirst251OfTheWholeResult)
+{
+    SurovinyFixture data;
+    ASSERT_TRUE(data.ok());
+    auto &db = data.db();
+    // Many equal names (ties go by ID), case, "ch" after "h", č after c.
+    const QStringList jmena = { QStringLiteral("Guláš"), QStringLiteral("guláš"), QStringLiteral("Chléb"),
+                                QStringLiteral("Hrachovka"), QStringLiteral("Čočka"), QStringLiteral("Cibulačka"),
+                                QStringLiteral("Řízek"), QStringLiteral("Rizoto"), QStringLiteral("chřest"),
+                                QStringLiteral("Žemlovka"), QStringLiteral("Zelí"), QStringLiteral("Cuketa") };
+    ASSERT_TRUE(db.execute(QStringLiteral("BEGIN")));
+    for (int i = 0; i < 1000; ++i) {
+        const int id = 100 + i;
+        ASSERT_TRUE(db.execute(QStringLiteral("INSERT INTO Recepty VALUES (?, ?, 4)"),
+                               { id, jmena[(i * 7) % jmena.size()] + (i % 5 == 0 ? QString() : QStringLiteral(" %1").arg(i % 3)) }));
+        // 50: 271 of 1000 recipes, ten on two lines: all of them are read and
+        // sorted; 51: every other one, walked in name order.
+        if (i % 4 == 0 || i % 37 == 1) {
+            ASSERT_TRUE(db.execute(QStringLiteral("INSERT INTO SpojSur VALUES (?, 50)"), { id }));
+        }
+        if (i % 100 == 0) {
+            ASSERT_TRUE(db.execute(QStringLiteral("INSERT INTO SpojSur VALUES (?, 50)"), { id }));
+        }
+        if (i % 2 == 0) {
+            ASSERT_TRUE(db.execute(QStringLiteral("INSERT INTO SpojSur VALUES (?, 51)"), { id }));
+        }
+    }
+    ASSERT_TRUE(db.execute(QStringLiteral("INSERT INTO Menu VALUES ('010', 'Mnoho', '50'), ('011', 'Většina', '51')")));
+    ASSERT_TRUE(db.execute(QStringLiteral("COMMIT")));
+
+    const auto celyVysledek = [&db](int surovina) {
+        QList<int> id;
+        auto rs = db.openRecordset(QStringLiteral("SELECT DISTINCT Recepty.Nazev, Recepty.ID, SpojSur.ID_Polozky "
+                                                  "FROM Recepty INNER JOIN SpojSur ON Recepty.ID = SpojSur.ID_Receptu "
+                                                  "WHERE (((SpojSur.ID_Polozky) = ?)) ORDER BY Recepty.Nazev; "),
+                                   { surovina });
+        for (; rs->isOpen() && !rs->eof(); rs->moveNext())
+            id << rs->fields(QStringLiteral("ID")).toInt();
+        return id;
+    };
+    const auto jmeno = [&db](int id) {
+        auto rs = db.openRecordset(QStringLiteral("SELECT Nazev FROM Recepty WHERE ID = ?"), { id });
+        return rs->fields(QStringLiteral("Nazev")).toString();
+    };
+    // What the whole result gave, checked against the Czech order itself.
+    std::map<int, QList<int>> cekano;
+    for (int surovina : { 50, 51 }) {
+        const QList<int> vse = celyVysledek(surovina);
+        ASSERT_GT(vse.size(), 251) << surovina;
+        for (qsizetype i = 1; i < vse.size(); ++i) {
+            const int c = platform::dao::czechCompare(jmeno(vse[i - 1]), jmeno(vse[i]));
+            ASSERT_TRUE(c < 0 || (c == 0 && vse[i - 1] < vse[i])) << vse[i - 1] << " before " << vse[i];
+        }
+        cekano[surovina] = vse.mid(0, 251);
+    }
+    basVesk::Databaze = data.takeDb();
+
+    const struct {
+        const char *nazev;
+        int16_t Index;
+        int surovina;
+        bool indexy;
+    } pripady[] = {
+        { "ctvrtina receptu", 10, 50, false },
+        { "polovina receptu", 11, 51, false },
+        { "ctvrtina receptu, s indexy", 10, 50, true },
+        { "polovina receptu, s indexy", 11, 51, true },
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        if (p.indexy) {
+            ASSERT_TRUE(basVesk::Databaze->execute(QStringLiteral("CREATE INDEX IF NOT EXISTS Recepty_Nazev ON Recepty (Nazev)")));
+            ASSERT_TRUE(basVesk::Databaze->execute(
+                QStringLiteral("CREATE INDEX IF NOT EXISTS SpojSur_Polozka ON SpojSur (ID_Polozky, ID_Receptu)")));
+        }
+        Zapisovac z;
+        basVesk::ProvedOdkaz(p.Index, 0, QString());
+        ASSERT_EQ(z.cile.size(), 1);
+        const QString cil = z.cile.first();
+        ASSERT_TRUE(cil.startsWith(QStringLiteral("Seznam(")) && cil.endsWith(QStringLiteral("|recepty)"))) << cil.toStdString();
+        EXPECT_EQ(IdSeznamu(cil.mid(7, cil.size() - 7 - 9)), cekano[p.surovina]);
     }
     basVesk::Databaze.reset();
 }

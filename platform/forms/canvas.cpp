@@ -149,10 +149,11 @@ void Canvas::resetPersistent() const
     }
 }
 
-QImage &Canvas::target()
+QImage &Canvas::target(bool updateAll)
 {
     ensureSize();
-    m_surface->update();
+    if (updateAll)
+        m_surface->update();
     return m_autoRedraw ? m_persistent : m_transient;
 }
 
@@ -231,7 +232,9 @@ void Canvas::paintPicture(const Picture &picture, double x, double y, double w, 
 void Canvas::paintPicture(const Picture &picture, double x, double y, double w, double h, double sx,
                           double sy, double sw, double sh)
 {
-    QImage &img = target();
+    // Only the destination changes: an animation frame repaints its own
+    // rectangle, not the whole window.
+    QImage &img = target(false);
     if (picture.isNull() || img.isNull())
         return;
     const ScaleSystem s = scaleSystem();
@@ -255,6 +258,7 @@ void Canvas::paintPicture(const Picture &picture, double x, double y, double w, 
         part = part.mirrored(flipX, flipY);
     QPainter p(&img);
     p.drawImage(dest, part);
+    m_surface->update(dest);
 }
 
 void Canvas::drawText(const QString &text)

@@ -94,7 +94,7 @@ public:
 private:
     void ensureSize() const;
     void resetPersistent() const;
-    QImage &target();
+    QImage &target(bool updateAll = true);
     QPointF toPixels(double x, double y) const;
     void drawText(const QString &text);
 

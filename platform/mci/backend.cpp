@@ -22,4 +22,9 @@ std::unique_ptr<MediaBackend> createBackend()
     return std::make_unique<QtBackend>();
 }
 
+bool hasBackendFactory()
+{
+    return bool(factory());
+}
+
 }

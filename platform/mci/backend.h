@@ -43,5 +43,6 @@ using BackendFactory = std::function<std::unique_ptr<MediaBackend>()>;
 // factory restores the Qt Multimedia player.
 void setBackendFactory(BackendFactory factory);
 std::unique_ptr<MediaBackend> createBackend();
+bool hasBackendFactory();
 
 }

@@ -1,7 +1,12 @@
 #include "platform/forms/keys.h"
 #include "platform/forms/screen.h"
 #include "recipe/OdkazoveStitky.h"
+#include "platform/mci/fakebackend.h"
+#include "platform/mci/soundbackend.h"
+#include "platform/system/inifile.h"
+#include "platform/system/machine.h"
 #include "recipe/PripravRecept.h"
+#include "recipe/ZvukReceptu.h"
 #include "recipe/frmRecept.h"
 #include "recipe/sousedni_sluzby.h"
 #include "recipe/tests/receptyfixture.h"
@@ -12,6 +17,11 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -408,6 +418,66 @@ TEST_F(ReceptTest, KeyboardModeOpensWithNoSectionDrawn)
     EXPECT_EQ(Stitku(), 3);
     EXPECT_EQ(f->lblIkona->item(1)->foreColor(), 0x0000C0);
     basVesk::RezimS = false;
+}
+
+}
+
+namespace {
+
+// One player plays every recipe's sound: each recipe plays its own file,
+// never the one of the recipe before, and a recipe without a sound file
+// plays nothing, also after one that had a sound.
+TEST_F(ReceptTest, EachRecipePlaysItsOwnSoundOnTheOnePlayer)
+{
+    QTemporaryDir disk;
+    ASSERT_TRUE(QDir(disk.path()).mkpath(QStringLiteral("zvuky")));
+    for (int id : { ReceptyFixture::S_Vsim, ReceptyFixture::S_Jednim }) {
+        QFile wav(disk.filePath(QStringLiteral("zvuky/č%1.wav").arg(id)));
+        ASSERT_TRUE(wav.open(QIODevice::WriteOnly));
+        wav.write("RIFF");
+    }
+    platform::system::setUpMachine(disk.path(),
+                                   platform::system::IniFile::parse(QStringLiteral("[Drives]\nD=") + disk.path() + u'\n'), {});
+    basVesk::CestaMedia = QStringLiteral("D:\\");
+    basVesk::Nastaveni[3] = true;
+
+    ZrusPrehravacZvukuReceptu();
+    int vyrobeno = 0;
+    QPointer<platform::mci::FakeBackend> hrac;
+    platform::mci::setSoundBackendFactory([&]() -> std::unique_ptr<platform::mci::MediaBackend> {
+        ++vyrobeno;
+        auto b = std::make_unique<platform::mci::FakeBackend>();
+        hrac = b.get();
+        return b;
+    });
+
+    const struct {
+        int recept;
+        const char *hraje;  // the file that plays; "" none
+    } kroky[] = {
+        { ReceptyFixture::S_Vsim, "č1.wav" },
+        { ReceptyFixture::S_Jednim, "č3.wav" },
+        { ReceptyFixture::Bez_Niceho, "" },
+        { ReceptyFixture::S_Vsim, "č1.wav" },
+        { ReceptyFixture::Bez_Niceho, "" },
+    };
+    for (const auto &k : kroky) {
+        SCOPED_TRACE(k.recept);
+        f->Zobraz(int16_t(k.recept));
+        ASSERT_TRUE(hrac);
+        const QString hraje = QString::fromUtf8(k.hraje);
+        EXPECT_EQ(hrac->isPlaying(), !hraje.isEmpty());
+        if (!hraje.isEmpty()) {
+            EXPECT_EQ(QFileInfo(hrac->openedPath()).fileName(), hraje);
+        }
+        f->Skryj();
+        EXPECT_FALSE(hrac->isPlaying());
+    }
+    EXPECT_EQ(vyrobeno, 1);
+
+    platform::mci::setSoundBackendFactory({});
+    ZrusPrehravacZvukuReceptu();
+    platform::system::setUpMachine(QCoreApplication::applicationDirPath());
 }
 
 }

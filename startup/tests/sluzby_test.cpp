@@ -8,9 +8,11 @@
 #include "startup/basSluzby.h"
 #include "startup/basVesk.h"
 
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <sqlite3.h>
 
@@ -58,6 +60,60 @@ TEST_F(SluzbyTest, PictureThatCannotLoadIsBlankAndThePointerEndsDefault)
             EXPECT_EQ(p.image().pixel(3, 2) & 0xFFFFFF, 0xFFFFFFu);
         }
         EXPECT_EQ(Screen::mousePointer(), int(PointerDefault));
+    }
+}
+
+// A picture shown again comes from memory, but never a stale one: whatever
+// happened to its file since, the next load shows the file as it is now.
+TEST_F(SluzbyTest, PictureLoadedAgainShowsItsFileAsItIsNow)
+{
+    QTemporaryDir disk;
+    platform::system::setUpMachine(disk.path(), platform::system::IniFile::parse("[Drives]\nD=" + disk.path() + "\n"),
+                                   {});
+    const QString soubor = disk.filePath("r7.bmp");
+    const auto obrazek = [](QColor barva, QSize velikost = { 20, 10 }) {
+        QImage i(velikost, QImage::Format_RGB32);
+        i.fill(barva);
+        return i;
+    };
+    struct Row {
+        const char *name;
+        std::function<bool()> zmena;  // what happens to the file before the second load
+        QRgb barva;                   // the colour the second load shows
+        QSize velikost;
+    };
+    const Row rows[] = {
+        {"Unchanged", [] { return true; }, qRgb(255, 0, 0), {20, 10}},
+        {"RewrittenInPlaceAtTheSameSize", [&] { return obrazek(Qt::blue).save(soubor); }, qRgb(0, 0, 255), {20, 10}},
+        {"ReplacedByAnotherFile",
+         [&] {
+             const QString jiny = disk.filePath("jiny.bmp");
+             return obrazek(Qt::green).save(jiny) && QFile::remove(soubor) && QFile::rename(jiny, soubor);
+         },
+         qRgb(0, 255, 0), {20, 10}},
+        {"NowLarger", [&] { return obrazek(Qt::blue, {30, 12}).save(soubor); }, qRgb(0, 0, 255), {30, 12}},
+        {"Removed", [&] { return QFile::remove(soubor); }, qRgb(255, 255, 255), {4, 3}},
+        {"NoLongerAPicture",
+         [&] {
+             QFile f(soubor);
+             return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write("BM nic") > 0;
+         },
+         qRgb(255, 255, 255), {4, 3}},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        ASSERT_TRUE(obrazek(Qt::red).save(soubor));
+        const Picture prvni = basVesk::NactiObrazek("D:\\r7.bmp");
+        ASSERT_EQ(prvni.pixelSize(), QSize(20, 10));
+        ASSERT_EQ(prvni.image().pixel(0, 0), qRgb(255, 0, 0));
+        ASSERT_TRUE(r.zmena());
+        Screen::setMousePointer(PointerHourglass);
+        const Picture druhy = basVesk::NactiObrazek("D:\\r7.bmp");
+        EXPECT_EQ(druhy.pixelSize(), r.velikost);
+        EXPECT_EQ(druhy.image().pixel(druhy.pixelSize().width() - 1, druhy.pixelSize().height() - 1) | 0xFF000000, r.barva);
+        EXPECT_EQ(Screen::mousePointer(), int(PointerDefault));
+        // The first picture a screen holds is untouched by what came later.
+        EXPECT_EQ(prvni.image().pixel(0, 0), qRgb(255, 0, 0));
     }
 }
 

@@ -1,8 +1,10 @@
 #include "platform/forms/canvas.h"
 #include "platform/forms/color.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontInfo>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -146,6 +148,48 @@ TEST(Canvas, PaintPictureMirrorsAlongNegativeExtents)
     s.canvas.paintPicture(twoColumns(), 0, 10, 8, 2);
     EXPECT_EQ(s.at(3, 11), red);
     EXPECT_EQ(s.at(4, 11), blue);
+}
+
+// An animation frame repaints only where it lands, in whatever scale it is
+// placed: the window around it is not drawn again, and the frame is.
+TEST(Canvas, APaintedPictureRepaintsOnlyItsOwnRectangle)
+{
+    struct Malovani : QObject {
+        QRegion oblast;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint)
+                oblast += static_cast<QPaintEvent *>(e)->region();
+            return false;
+        }
+    };
+    struct Row {
+        const char *name;
+        double scaleWidth;  // 0: pixels; else a user scale that many units wide
+        double x, y, w, h;
+        QRect pixely;
+    };
+    const Row rows[] = {
+        {"natural size in pixels", 0, 10, 5, 2, 1, QRect(10, 5, 2, 1)},
+        {"stretched", 0, 3, 4, 8, 6, QRect(3, 4, 8, 6)},
+        {"mirrored extends left of x", 0, 20, 5, -6, 3, QRect(14, 5, 6, 3)},
+        {"user scale, ten units a pixel", 400, 100, 50, 60, 20, QRect(10, 5, 6, 2)},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        Surface s;
+        if (r.scaleWidth > 0) {
+            s.canvas.setScaleWidth(r.scaleWidth);
+            s.canvas.setScaleHeight(r.scaleWidth * 30 / 40);
+        }
+        s.widget.show();
+        QCoreApplication::processEvents();
+        Malovani m;
+        s.widget.installEventFilter(&m);
+        s.canvas.paintPicture(twoColumns(), r.x, r.y, r.w, r.h);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(m.oblast, QRegion(r.pixely));
+    }
 }
 
 TEST(Canvas, PrintMovesTheCurrentPosition)

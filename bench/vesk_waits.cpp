@@ -1,0 +1,707 @@
+// What the user waits for, from the action to the end of its handler and the
+// next paint, driven on the real windows offscreen over generated books of 50,
+// 10,000 and 32,767 recipes. Every action is timed on its own; the rows report
+// the median, the 90th percentile and the worst of their actions in ms, and
+// the CPU rows the share of one core. Intro videos are stand-ins that end when
+// told; music and recipe sounds play through the real player.
+//
+//   build/bench/vesk_waits [--books=50,10000,32767] [--benchmark_out=waits.json]
+//
+// Without --benchmark_out the figures are also written to vesk_waits.json in
+// the current folder.
+#include "extras/Registrace.h"
+#include "navigation/Priprava.h"
+#include "navigation/frmHlavni.h"
+#include "navigation/frmMenu.h"
+#include "navigation/frmSeznam.h"
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/forms/controlarray.h"
+#include "platform/forms/form.h"
+#include "platform/forms/label.h"
+#include "platform/forms/screen.h"
+#include "platform/forms/textbox.h"
+#include "platform/mci/backend.h"
+#include "platform/mci/control.h"
+#include "platform/mci/fakebackend.h"
+#include "platform/mci/qtbackend.h"
+#include "platform/mci/soundbackend.h"
+#include "platform/system/display.h"
+#include "platform/system/inifile.h"
+#include "platform/system/machine.h"
+#include "printing/Registrace.h"
+#include "recipe/PripravRecept.h"
+#include "recipe/frmIndex.h"
+#include "recipe/frmRecept.h"
+#include "recipe/odkazy_cile.h"
+#include "recipe/sousedni_sluzby.h"
+#include "sampledata/generator.h"
+#include "startup/Obrazovky.h"
+#include "startup/ZasobnikOken.h"
+#include "startup/basStart.h"
+#include "startup/basVesk.h"
+#include "startup/frmSplash.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <ctime>
+#include <map>
+#include <memory>
+#include <thread>
+#include <vector>
+
+using namespace platform::forms;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double ms(Clock::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// Lets everything the action queued run: its repaints are the next paint.
+void dokresli()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+double procesCpuSekund()
+{
+    timespec t {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// Runs the event loop for a while; the process's CPU time in that while as a
+// share of one core, in percent.
+double cpuBehem(int milisekund)
+{
+    const double c0 = procesCpuSekund();
+    const auto t0 = Clock::now();
+    QEventLoop smycka;
+    QTimer::singleShot(milisekund, &smycka, &QEventLoop::quit);
+    smycka.exec();
+    const double zed = std::chrono::duration<double>(Clock::now() - t0).count();
+    return 100.0 * (procesCpuSekund() - c0) / zed;
+}
+
+// An intro video that plays nothing and ends only when the bench says so.
+class Video : public platform::mci::FakeBackend {
+public:
+    static inline QPointer<Video> hrajici;
+    static inline bool koncitHned = true;
+    bool play(QString *error) override
+    {
+        const bool ok = FakeBackend::play(error);
+        if (ok) {
+            hrajici = this;
+            if (koncitHned)
+                QTimer::singleShot(0, this, [this] {
+                    if (isPlaying())
+                        finish();
+                });
+        }
+        return ok;
+    }
+};
+
+// A book written by the sample generator, with the program's start settings.
+class Kniha {
+public:
+    explicit Kniha(int recepty)
+        : m_recepty(recepty)
+    {
+        sample::generate({ m_dir.path(), recepty });
+        QFile ini(cesta(QStringLiteral("vesk.ini")));
+        if (ini.open(QIODevice::WriteOnly))
+            ini.write(QStringLiteral("[Drives]\nD=%1\n\n[CDROM]\nDrives=D\n").arg(cesta(QStringLiteral("disc"))).toUtf8());
+    }
+    QString cesta(const QString &relativni = QString()) const
+    {
+        return relativni.isEmpty() ? m_dir.path() : m_dir.filePath(relativni);
+    }
+    int recepty() const { return m_recepty; }
+
+private:
+    QTemporaryDir m_dir;
+    int m_recepty;
+};
+
+// Paint work on one window: the area of every paint it received.
+class Malovani : public QObject {
+public:
+    explicit Malovani(QWidget *w)
+    {
+        if (w)
+            w->installEventFilter(this);
+    }
+    qint64 plocha = 0;
+    int kresleni = 0;
+    QRect obrys;  // the bounding rectangle of everything painted
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            ++kresleni;
+            for (const QRect &r : static_cast<QPaintEvent *>(e)->region()) {
+                plocha += qint64(r.width()) * r.height();
+                obrys |= r;
+            }
+        }
+        return false;
+    }
+};
+
+// The program started on a book, as the start procedure starts it.
+class Program {
+public:
+    // bezUvodu: the disc has no intro video.
+    explicit Program(const Kniha &kniha, bool bezUvodu = false)
+        : m_kniha(kniha)
+    {
+        if (bezUvodu)
+            QFile::remove(kniha.cesta(QStringLiteral("disc/video/UVOD.AVI")));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(kniha.cesta()));
+        platform::system::setUpMachine(kniha.cesta(), platform::system::IniFile::load(kniha.cesta(QStringLiteral("vesk.ini"))), {});
+        platform::system::setDisplayForTesting(QSize(800, 600), 15);
+        platform::mci::setBackendFactory([]() -> std::unique_ptr<platform::mci::MediaBackend> {
+            // The sounds and the music play for real; the videos are stand-ins.
+            struct Rozcestnik : platform::mci::MediaBackend {
+                std::unique_ptr<platform::mci::MediaBackend> video = std::make_unique<Video>();
+                std::unique_ptr<platform::mci::MediaBackend> zvuk;
+                platform::mci::MediaBackend *aktivni = nullptr;
+                Rozcestnik()
+                {
+                    pripoj(video.get());
+                }
+                void pripoj(platform::mci::MediaBackend *b)
+                {
+                    connect(b, &MediaBackend::finished, this, &MediaBackend::finished);
+                    connect(b, &MediaBackend::failed, this, &MediaBackend::failed);
+                }
+                platform::mci::MediaBackend &zvukovy()
+                {
+                    if (!zvuk) {
+                        zvuk = std::make_unique<platform::mci::QtBackend>();
+                        pripoj(zvuk.get());
+                    }
+                    return *zvuk;
+                }
+                bool open(const QString &path, QWidget *display, QString *error) override
+                {
+                    if (aktivni)
+                        aktivni->close();
+                    aktivni = path.endsWith(QStringLiteral(".avi"), Qt::CaseInsensitive) ? video.get() : &zvukovy();
+                    return aktivni->open(path, display, error);
+                }
+                void close() override
+                {
+                    if (aktivni)
+                        aktivni->close();
+                }
+                bool play(QString *e) override { return aktivni && aktivni->play(e); }
+                void pause() override
+                {
+                    if (aktivni)
+                        aktivni->pause();
+                }
+                void setPosition(qint64 ms) override
+                {
+                    if (aktivni)
+                        aktivni->setPosition(ms);
+                }
+                qint64 position() const override { return aktivni ? aktivni->position() : 0; }
+                qint64 length() const override { return aktivni ? aktivni->length() : 0; }
+                void setMuted(bool m) override
+                {
+                    video->setMuted(m);
+                    if (zvuk)
+                        zvuk->setMuted(m);
+                }
+            };
+            return std::make_unique<Rozcestnik>();
+        });
+        // The recipe sounds through the program's own player for them.
+        platform::mci::setSoundBackendFactory([] { return std::make_unique<platform::mci::SoundBackend>(); });
+        basVesk::StartDotazy &d = basVesk::Dotazy();
+        d.InputBox = [](const QString &) { return QString(); };
+        d.MsgBox = [](const QString &, int) { return 6; };
+        d.Beep = [] {};
+        d.Konec = [] {};
+        navigation::Registruj();
+        extras::Registruj();
+        printing::Registruj();
+        RegistrujRecept();
+        RegistrujCileOdkazu();
+    }
+
+    bool spust()
+    {
+        const bool ok = basVesk::Main();
+        dokresli();
+        return ok;
+    }
+
+    ~Program()
+    {
+        for (Form *f : loadedForms())
+            f->unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        basVesk::ZasobnikOken().Clear();
+        basVesk::Databaze.reset();
+        basVesk::Obrazovky() = {};
+        CileOdkazu::Registrovane() = {};
+        sousedni::Registrovane() = {};
+        basVesk::ObnovDotazy();
+        platform::mci::setBackendFactory({});
+        platform::mci::setSoundBackendFactory({});
+        platform::system::restoreDisplay();
+        platform::system::setDisplayForTesting(std::nullopt);
+        platform::system::setUpMachine(QCoreApplication::applicationDirPath());
+        Screen::setMousePointer(0);
+        basVesk::Nastaveni = {};
+        basVesk::CestaAplikace.clear();
+        basVesk::CestaMedia.clear();
+        dokresli();
+    }
+
+private:
+    const Kniha &m_kniha;
+};
+
+std::vector<int> &velikostiKnih()
+{
+    static std::vector<int> v { 50, 10000, 32767 };
+    return v;
+}
+
+const Kniha &kniha(int recepty)
+{
+    static std::map<int, std::unique_ptr<Kniha>> knihy;
+    auto &k = knihy[recepty];
+    if (!k)
+        k = std::make_unique<Kniha>(recepty);
+    return *k;
+}
+
+// The program running on one book for the rows that need no fresh start.
+std::unique_ptr<Program> program;
+
+Program &bezici(int recepty)
+{
+    static int naKnize = 0;
+    if (!program || naKnize != recepty) {
+        program.reset();
+        program = std::make_unique<Program>(kniha(recepty));
+        program->spust();
+        naKnize = recepty;
+        // What only the run's first opening pays (fonts, the sound output) is not a row's.
+        defaultInstance<frmRecept>()->Zobraz(1);
+        dokresli();
+        defaultInstance<frmRecept>()->Skryj();
+        dokresli();
+    }
+    return *program;
+}
+
+// Times are collected per action; the row reports them as counters.
+struct Vzorky {
+    std::vector<double> ms;
+    void pridej(double m) { ms.push_back(m); }
+    void vykaz(benchmark::State &state)
+    {
+        if (ms.empty())
+            return;
+        std::vector<double> s = ms;
+        std::sort(s.begin(), s.end());
+        state.counters["median_ms"] = s[s.size() / 2];
+        state.counters["p90_ms"] = s[std::min(s.size() - 1, s.size() * 9 / 10)];
+        state.counters["max_ms"] = s.back();
+        state.counters["actions"] = double(s.size());
+    }
+};
+
+template <typename Akce> double zmer(Akce akce)
+{
+    const auto t0 = Clock::now();
+    akce();
+    dokresli();
+    return ms(Clock::now() - t0);
+}
+
+frmSeznam *seznam() { return defaultInstance<frmSeznam>(); }
+frmRecept *recept() { return defaultInstance<frmRecept>(); }
+
+// Recipe IDs spread over the whole book.
+std::vector<int> rozlozeneId(int recepty, int kolik)
+{
+    std::vector<int> id;
+    for (int k = 0; k < kolik; ++k)
+        id.push_back(1 + int((qint64(k) * 7919) % recepty));
+    return id;
+}
+
+void zpetZeSeznamu()
+{
+    int esc = 27;
+    seznam()->Form_KeyPress(esc);
+    dokresli();
+}
+
+void BM_OpenRecipeFromList(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    bezici(n);
+    const std::vector<int> ids = rozlozeneId(n, 400);
+    size_t k = 0;
+    Vzorky v;
+    for (auto _ : state) {
+        const int id = ids[k++ % ids.size()];
+        seznam()->Zobraz(QString::number(id) + u',' + QString::number(ids[k % ids.size()]) + u',', QStringLiteral("recepty"));
+        dokresli();
+        const double t = zmer([] { seznam()->lblSeznam_DblClick(1); });
+        state.SetIterationTime(t / 1000);
+        v.pridej(t);
+        recept()->Skryj();
+        zpetZeSeznamu();
+    }
+    v.vykaz(state);
+}
+
+// sekce: the tab clicked right after the recipe opened, or -1 for a round
+// of every other section on an open recipe.
+void prepniSekce(benchmark::State &state, int sekce)
+{
+    const int n = int(state.range(0));
+    bezici(n);
+    const std::vector<int> ids = rozlozeneId(n, 400);
+    size_t k = 0;
+    Vzorky v;
+    for (auto _ : state) {
+        recept()->Zobraz(int16_t(ids[k++ % ids.size()]));
+        dokresli();
+        double celkem = 0;
+        if (sekce >= 0) {
+            celkem = zmer([sekce] { recept()->imgBtn_Click(sekce); });
+            v.pridej(celkem);
+        } else {
+            for (int s : { 2, 3, 4, 5, 6, 1, 0, 7, 1 }) {
+                const double t = zmer([s] { recept()->imgBtn_Click(s); });
+                v.pridej(t);
+                celkem += t;
+            }
+        }
+        state.SetIterationTime(celkem / 1000);
+        recept()->Skryj();
+        dokresli();
+    }
+    v.vykaz(state);
+}
+
+void BM_FirstPhoto(benchmark::State &state) { prepniSekce(state, 0); }
+void BM_FirstNote(benchmark::State &state) { prepniSekce(state, 7); }
+void BM_SwitchSection(benchmark::State &state) { prepniSekce(state, -1); }
+
+// The most used ingredient (the list of its recipes is the longest) or the
+// one used by the number of recipes nearest to `kolik`.
+struct Surovina {
+    qlonglong id = 0;
+    QString nazev;
+    int receptu = 0;
+};
+
+Surovina surovina(int kolik)
+{
+    Surovina s;
+    auto rs = basVesk::Databaze->openRecordset(
+        QStringLiteral("SELECT S.ID_Polozky AS id, Suroviny.Polozka AS nazev, COUNT(DISTINCT S.ID_Receptu) AS c "
+                       "FROM SpojSur S INNER JOIN Suroviny ON Suroviny.ID = S.ID_Polozky "
+                       "GROUP BY S.ID_Polozky ORDER BY ABS(COUNT(DISTINCT S.ID_Receptu) - ?) LIMIT 1"),
+        { kolik });
+    if (rs->isOpen() && !rs->eof()) {
+        s.id = rs->fields(QStringLiteral("id")).toLongLong();
+        s.nazev = rs->fields(QStringLiteral("nazev")).toString();
+        s.receptu = rs->fields(QStringLiteral("c")).toInt();
+    }
+    return s;
+}
+
+// Menu 12 open with the ingredient's name in its search box.
+frmMenu *hledani(const Surovina &s)
+{
+    defaultInstance<frmHlavni>()->imgClick_Click(12);
+    dokresli();
+    frmMenu *menu = defaultInstance<frmMenu>();
+    menu->Text1->setText(s.nazev);
+    return menu;
+}
+
+void hledej(frmMenu *menu)
+{
+    QKeyEvent dolu(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(menu->Text1->widget(), &dolu);
+}
+
+void BM_IngredientSearch(benchmark::State &state)
+{
+    bezici(int(state.range(0)));
+    const Surovina s = surovina(1 << 30);
+    Vzorky v;
+    for (auto _ : state) {
+        frmMenu *menu = hledani(s);
+        const double t = zmer([menu] { hledej(menu); });
+        state.SetIterationTime(t / 1000);
+        v.pridej(t);
+        defaultInstance<frmHlavni>()->SkryjMenu();
+        dokresli();
+    }
+    v.vykaz(state);
+}
+
+// The list of the recipes with an ingredient: the most used one, or one used
+// by about `kolik` recipes.
+void receptySeSurovinou(benchmark::State &state, int kolik)
+{
+    bezici(int(state.range(0)));
+    const Surovina s = surovina(kolik);
+    state.counters["hits"] = s.receptu;
+    Vzorky v;
+    for (auto _ : state) {
+        frmMenu *menu = hledani(s);
+        hledej(menu);
+        dokresli();
+        frmMenu *vysledky = menu->frmPodmenu;
+        int polozka = 1;
+        if (vysledky)
+            for (int i : vysledky->lblOdkaz->indexes())
+                if (i > 0 && vysledky->lblOdkaz->item(i)->caption().trimmed() == s.nazev.trimmed()) {
+                    polozka = i;
+                    break;
+                }
+        const double t = zmer([vysledky, polozka] {
+            if (vysledky)
+                vysledky->lblOdkaz_Click(polozka);
+        });
+        state.SetIterationTime(t / 1000);
+        v.pridej(t);
+        zpetZeSeznamu();
+    }
+    v.vykaz(state);
+}
+
+void BM_RecipesWithIngredient(benchmark::State &state) { receptySeSurovinou(state, 1 << 30); }
+void BM_RecipesWithRareIngredient(benchmark::State &state) { receptySeSurovinou(state, 300); }
+
+// The process's CPU with the main screen at rest and the music playing, less
+// what the music alone costs in the same process.
+void BM_RestCpuWithMusic(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    double hudba = 0;
+    {
+        platform::mci::MultimediaControl samotna(std::make_unique<platform::mci::QtBackend>());
+        QObject::connect(&samotna, &platform::mci::MultimediaControl::done, &samotna, [&samotna](int c) {
+            if (c == 1) {
+                samotna.setFrom(0);
+                samotna.setCommand(QStringLiteral("play"));
+            }
+        });
+        samotna.setFileName(QStringLiteral("D:\\HUDBA.WAV"));
+        platform::system::setUpMachine(kniha(n).cesta(), platform::system::IniFile::load(kniha(n).cesta(QStringLiteral("vesk.ini"))), {});
+        samotna.setCommand(QStringLiteral("open"));
+        samotna.setNotify(true);
+        samotna.setCommand(QStringLiteral("play"));
+        hudba = cpuBehem(3000);
+        samotna.setNotify(false);
+        samotna.setCommand(QStringLiteral("close"));
+    }
+    bezici(n);
+    basVesk::Nastaveni[2] = true;
+    frmHlavni *hlavni = defaultInstance<frmHlavni>();
+    if (hlavni->MMControl1->mode() != platform::mci::Mode::Playing) {
+        hlavni->MMControl1->setFileName(basVesk::CestaMedia + QStringLiteral("HUDBA.WAV"));
+        hlavni->MMControl1->setNotify(false);
+        hlavni->MMControl1->setCommand(QStringLiteral("open"));
+        hlavni->MMControl1->setNotify(true);
+        hlavni->MMControl1->setCommand(QStringLiteral("play"));
+    }
+    // What earlier rows left to finish (windows deleted later, timers) is not the rest.
+    cpuBehem(1000);
+    Malovani m(hlavni->widget());
+    double celkem = 0;
+    for (auto _ : state) {
+        celkem = cpuBehem(3000);
+        state.SetIterationTime(3);
+    }
+    state.counters["music_alone_cpu_pct"] = hudba;
+    state.counters["total_cpu_pct"] = celkem;
+    state.counters["screen_cpu_pct"] = std::max(0.0, celkem - hudba);
+    state.counters["painted_px_per_s"] = double(m.plocha) / 3;
+    hlavni->MMControl1->setNotify(false);
+    hlavni->MMControl1->setCommand(QStringLiteral("stop"));
+}
+
+// A hot-spot menu open: the clicked object goes on moving every 100 ms.
+void BM_HotSpotMenuOpen(benchmark::State &state)
+{
+    bezici(int(state.range(0)));
+    frmHlavni *hlavni = defaultInstance<frmHlavni>();
+    hlavni->MMControl1->setNotify(false);
+    hlavni->MMControl1->setCommand(QStringLiteral("stop"));
+    hlavni->imgClick_Click(13);
+    dokresli();
+    // The menu's own first paints are not the animation's.
+    cpuBehem(300);
+    Malovani m(hlavni->widget());
+    double cpu = 0;
+    for (auto _ : state) {
+        cpu = cpuBehem(3000);
+        state.SetIterationTime(3);
+    }
+    state.counters["cpu_pct"] = cpu;
+    state.counters["paints"] = m.kresleni;
+    state.counters["painted_px_per_paint"] = m.kresleni ? double(m.plocha) / m.kresleni : 0;
+    state.counters["painted_bounds_w"] = m.obrys.width();
+    state.counters["painted_bounds_h"] = m.obrys.height();
+    hlavni->SkryjMenu();
+    dokresli();
+}
+
+// The start: the user's key or the video's own end, to the main screen drawn.
+// Both arrive while the intro waits, from outside the program's thread.
+void uvod(benchmark::State &state, bool klavesa)
+{
+    const Kniha &k = kniha(int(state.range(0)));
+    Vzorky v;
+    for (auto _ : state) {
+        program.reset();
+        Program p(k);
+        Video::koncitHned = false;
+        std::atomic<bool> hotovo { false };
+        std::atomic<qint64> odeslano { 0 };
+        // The intro plays long enough for the layouts to finish, then ends.
+        std::thread uzivatel([&] {
+            while (!Video::hrajici && !hotovo)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500 + 37 * int(v.ms.size() % 13)));
+            if (hotovo)
+                return;
+            odeslano = Clock::now().time_since_epoch().count();
+            if (klavesa) {
+                for (Form *f : loadedForms())
+                    if (f->name() == QStringLiteral("frmSplash"))
+                        QCoreApplication::postEvent(f->widget(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
+            } else if (Video *video = Video::hrajici) {
+                QMetaObject::invokeMethod(video, [video] {
+                    if (video->isPlaying())
+                        video->finish();
+                }, Qt::QueuedConnection);
+            }
+        });
+        p.spust();
+        const auto t1 = Clock::now();
+        hotovo = true;
+        uzivatel.join();
+        Video::koncitHned = true;
+        Video::hrajici = nullptr;
+        const double t = odeslano ? ms(t1 - Clock::time_point(Clock::duration(odeslano.load()))) : 0;
+        state.SetIterationTime(t / 1000);
+        v.pridej(t);
+    }
+    v.vykaz(state);
+}
+
+void BM_SkipIntroByKey(benchmark::State &state) { uvod(state, true); }
+void BM_IntroEndToMainScreen(benchmark::State &state) { uvod(state, false); }
+
+void BM_StartWithoutIntro(benchmark::State &state)
+{
+    Vzorky v;
+    for (auto _ : state) {
+        program.reset();
+        Kniha k(int(state.range(0)));
+        Program p(k, true);
+        const double t = zmer([&p] { p.spust(); });
+        state.SetIterationTime(t / 1000);
+        v.pridej(t);
+    }
+    v.vykaz(state);
+}
+
+void naKnihach(benchmark::internal::Benchmark *b)
+{
+    for (int n : velikostiKnih())
+        b->Arg(n);
+}
+
+void zaregistruj()
+{
+    const auto radek = [](const char *jmeno, void (*f)(benchmark::State &), int akci) {
+        benchmark::RegisterBenchmark(jmeno, f)->Apply(naKnihach)->UseManualTime()->Iterations(akci)->Unit(benchmark::kMillisecond);
+    };
+    radek("open_recipe_from_list", BM_OpenRecipeFromList, 60);
+    radek("section_first_photo", BM_FirstPhoto, 40);
+    radek("section_first_note", BM_FirstNote, 40);
+    radek("section_switch", BM_SwitchSection, 15);
+    radek("ingredient_search_enter", BM_IngredientSearch, 40);
+    radek("recipes_with_ingredient", BM_RecipesWithIngredient, 30);
+    radek("recipes_with_rare_ingredient", BM_RecipesWithRareIngredient, 30);
+    radek("rest_cpu_with_music", BM_RestCpuWithMusic, 1);
+    radek("hot_spot_menu_open", BM_HotSpotMenuOpen, 1);
+    benchmark::RegisterBenchmark("intro_skip_key_to_main", BM_SkipIntroByKey)->Arg(50)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("intro_end_to_main", BM_IntroEndToMainScreen)->Arg(50)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("start_without_intro", BM_StartWithoutIntro)->Arg(50)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+}
+
+}
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::vector<char *> args(argv, argv + argc);
+    bool maVystup = false;
+    for (int i = 1; i < argc; ++i) {
+        const QString a = QString::fromLocal8Bit(argv[i]);
+        if (a.startsWith(QStringLiteral("--books="))) {
+            velikostiKnih().clear();
+            for (const QString &n : a.mid(8).split(u','))
+                velikostiKnih().push_back(n.toInt());
+            args.erase(std::find(args.begin(), args.end(), argv[i]));
+        }
+        maVystup = maVystup || a.startsWith(QStringLiteral("--benchmark_out="));
+    }
+    static char vystup[] = "--benchmark_out=vesk_waits.json";
+    static char format[] = "--benchmark_out_format=json";
+    if (!maVystup) {
+        args.push_back(vystup);
+        args.push_back(format);
+    }
+    int n = int(args.size());
+    args.push_back(nullptr);
+    QApplication app(argc, argv);
+    zaregistruj();
+    benchmark::Initialize(&n, args.data());
+    benchmark::RunSpecifiedBenchmarks();
+    program.reset();
+    benchmark::Shutdown();
+    return 0;
+}
