@@ -208,7 +208,8 @@ TEST(ProvedOdkaz, SearchResultOfManyRecipesListsTheFirst251OfTheWholeResult)
                                 QStringLiteral("Hrachovka"), QStringLiteral("Čočka"), QStringLiteral("Cibulačka"),
                                 QStringLiteral("Řízek"), QStringLiteral("Rizoto"), QStringLiteral("chřest"),
                                 QStringLiteral("Žemlovka"), QStringLiteral("Zelí"), QStringLiteral("Cuketa") };
-    ASSERT_TRUE(db.execute(QStringLiteral("BEGIN")));
+    platform::dao::Transaction zapis(db);
+    ASSERT_TRUE(zapis.isActive()) << zapis.errorString().toStdString();
     for (int i = 0; i < 1000; ++i) {
         const int id = 100 + i;
         ASSERT_TRUE(db.execute(QStringLiteral("INSERT INTO Recepty VALUES (?, ?, 4)"),
@@ -226,7 +227,7 @@ TEST(ProvedOdkaz, SearchResultOfManyRecipesListsTheFirst251OfTheWholeResult)
         }
     }
     ASSERT_TRUE(db.execute(QStringLiteral("INSERT INTO Menu VALUES ('010', 'Mnoho', '50'), ('011', 'Většina', '51')")));
-    ASSERT_TRUE(db.execute(QStringLiteral("COMMIT")));
+    ASSERT_TRUE(zapis.commit()) << zapis.errorString().toStdString();
 
     const auto celyVysledek = [&db](int surovina) {
         QList<int> id;
