@@ -17,7 +17,7 @@ fi
 cleanup() { [ -n "$pulse_pid" ] && kill "$pulse_pid" 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"; }
 trap cleanup EXIT
 
-ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 300
-
 # The fuzz targets over their seed corpora and saved crash cases (clang, sanitizers; build-fuzz/).
 ./scripts/fuzz.sh check
+
+ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 300
