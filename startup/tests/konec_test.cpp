@@ -149,6 +149,19 @@ TEST_F(Konec, AKeySkipsTheClosingVideo)
     EXPECT_EQ(dotazy.konec, 1);
 }
 
+TEST_F(Konec, AClickOnThePlayingClosingVideoEndsTheProgramOnTheRealPlayer)
+{
+    if (!vzorovyVideo(app, QStringLiteral("d/video/zaver.AVI")))
+        GTEST_SKIP() << "the sample disc has no closing video";
+    KlikNaVideo uzivatel;
+    basVesk::UkonciProgram();
+    EXPECT_TRUE(uzivatel.kliknuto);
+    EXPECT_EQ(dotazy.konec, 1);
+    EXPECT_EQ(dotazy.pipnuti, 0);
+    EXPECT_EQ(dotazy.zpravy, QStringList { "Chcete ukončit program?  |36" });
+    EXPECT_TRUE(platform::forms::loadedForms().isEmpty());
+}
+
 TEST_F(Konec, AMissingClosingVideoIsPassedOverSilently)
 {
     QFile::remove(app.path(QStringLiteral("d/video/zaver.AVI")));

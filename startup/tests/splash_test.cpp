@@ -149,6 +149,27 @@ TEST_F(Sequence, AClickOnTheVideoSkipsTheWait)
     EXPECT_FALSE(splash->Picture1->isVisible());
 }
 
+// The real player draws the video over the video window; the click lands on
+// the picture and must skip as a key does, on the loading screen that is
+// then in its wait.
+TEST_F(Sequence, AClickOnThePlayingIntroSkipsItOnTheRealPlayer)
+{
+    if (!vzorovyVideo(app, QStringLiteral("d/video/UVOD.AVI")))
+        GTEST_SKIP() << "the sample disc has no intro video";
+    platform::mci::setBackendFactory({});
+    make();
+    KlikNaVideo uzivatel;
+    ASSERT_TRUE(splash->Zobraz());
+    ASSERT_TRUE(uzivatel.kliknuto);
+    EXPECT_EQ(splash->MMControl1->modeValue(), 524);  // closed by the skip, not ended by itself
+    EXPECT_TRUE(splash->Image1->isVisible());
+    EXPECT_TRUE(splash->Shape1->isVisible());
+    EXPECT_FALSE(splash->Picture1->isVisible());
+    EXPECT_EQ(dotazy.pipnuti, 0);
+    EXPECT_TRUE(dotazy.zpravy.isEmpty());
+    EXPECT_EQ(steps, kSteps);
+}
+
 TEST_F(Sequence, AMissingVideoBeepsAndTheStartGoesOn)
 {
     app.settings(QStringLiteral("[Drives]\nD=d\n[CDROM]\nDrives=D\n"));
