@@ -43,13 +43,27 @@ protected:
     void closeEvent(QCloseEvent *e) override
     {
         e->ignore();
-        QWidget *target = QApplication::focusWidget();
+        // The key goes where the focus is now, but only once the window
+        // system's close handling has returned: its answer may wait in a
+        // modal loop ("end the program?"), and a second request arriving
+        // while the first is still inside that handling is taken as accepted
+        // and closes the window under the program.
+        QPointer<QWidget> target = QApplication::focusWidget();
         if (!target)
             target = m_host;
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_F4, Qt::AltModifier);
-        EventRouter::instance().deliverKey(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_F4, Qt::AltModifier);
-        EventRouter::instance().deliverKey(target, &release);
+        QMetaObject::invokeMethod(
+            this,
+            [target] {
+                if (!target)
+                    return;
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_F4, Qt::AltModifier);
+                EventRouter::instance().deliverKey(target, &press);
+                if (!target)
+                    return;
+                QKeyEvent release(QEvent::KeyRelease, Qt::Key_F4, Qt::AltModifier);
+                EventRouter::instance().deliverKey(target, &release);
+            },
+            Qt::QueuedConnection);
     }
 
 private:
