@@ -196,6 +196,10 @@ bool frmSplash::Zobraz()
     zpracuj();
 
     spust(Obrazovky().NactiHlavni);
+    // The program's window carries the main screen's caption for the whole run.
+    for (Form *f : loadedForms())
+        if (f->name() == u"frmHlavni")
+            Screen::setTitle(f->caption());
     Pruh(300);
     zpracuj();
 
