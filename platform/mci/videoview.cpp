@@ -1,5 +1,7 @@
 #include "platform/mci/videoview.h"
 
+#include "platform/mci/frameimage.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <QVideoFrame>
@@ -20,7 +22,7 @@ VideoView::VideoView(QWidget *display) : QWidget(display), m_sink(new QVideoSink
     connect(m_sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame &frame) {
         if (!frame.isValid())
             return;
-        m_frame = frame.toImage();
+        m_frame = frameImage(frame);
         if (!isVisible())
             show();
         update();
