@@ -13,7 +13,9 @@
 #include "startup/basVesk.h"
 #include "startup/basWinVer.h"
 
+#include <QEventLoop>
 #include <QImage>
+#include <QTimer>
 
 using namespace platform::forms;
 using namespace basVesk;
@@ -256,6 +258,9 @@ bool frmSplash::Zobraz()
 
     Screen::setMousePointer(PointerDefault);
     Cekej();
+    // The intro's player is not needed any more: its pipeline goes before the music's comes.
+    if (MMControl1->mode() != platform::mci::Mode::NotOpen)
+        MMControl1->setCommand(QStringLiteral("close"));
 
     Data1->close();
     disconnect(Data1, nullptr, this, nullptr);
@@ -328,10 +333,23 @@ void frmSplash::OtevriVideo(const QString &soubor)
 
 void frmSplash::Cekej()
 {
+    // Sleeps of 500 ms with the events running, as before; a skip or the
+    // video's end wakes the sleep at once instead of at its end.
     while (!VideoSkonceno) {
-        platform::system::sleep(500);
+        QEventLoop spanek;
+        m_spanek = &spanek;
+        QTimer::singleShot(500, &spanek, &QEventLoop::quit);
+        spanek.exec();
+        m_spanek = nullptr;
         zpracuj();
     }
+}
+
+void frmSplash::Skonceno()
+{
+    VideoSkonceno = true;
+    if (m_spanek)
+        m_spanek->quit();
 }
 
 QString frmSplash::NactiRozliseni()
@@ -450,7 +468,7 @@ void frmSplash::Form_KeyPress(int &KeyAscii)
             refresh();
         }
         MMControl1->setCommand(QStringLiteral("close"));
-        VideoSkonceno = true;
+        Skonceno();
     }
     KeyAscii = 0;
 }
@@ -478,7 +496,7 @@ void frmSplash::Picture1_Click()
 
 void frmSplash::MMControl1_Done(int)
 {
-    VideoSkonceno = true;
+    Skonceno();
     Picture1->setPicture(Picture());
 }
 

@@ -86,16 +86,21 @@ void klavesa(frmSplash *s)
 
 TEST_F(Sequence, AVideoThatEndsByItself)
 {
-    Prehravace own([](Prehravac *p) {
-        p->poSpusteni = [](Prehravac *q) { QTimer::singleShot(0, q, [q] { q->finish(); }); };
+    QWidget *obraz = nullptr;
+    Prehravace own([&obraz](Prehravac *p) {
+        p->poSpusteni = [&obraz](Prehravac *q) {
+            obraz = q->display();
+            QTimer::singleShot(0, q, [q] { q->finish(); });
+        };
     });
     make();
     ASSERT_TRUE(splash->Zobraz());
     EXPECT_EQ(steps, kSteps);
     Prehravac *p = own.vyrobene.value(0);
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->calls(), (QStringList { "open UVOD.AVI", "play" }));
-    EXPECT_EQ(p->display(), splash->Picture1->clientWidget());
+    // Closed once the wait is over: its player is not kept through the run.
+    EXPECT_EQ(p->calls(), (QStringList { "open UVOD.AVI", "play", "close" }));
+    EXPECT_EQ(obraz, splash->Picture1->clientWidget());
     EXPECT_EQ(dotazy.pipnuti, 0);
     // The empty video window stays; the loading picture does not come back.
     EXPECT_TRUE(splash->Picture1->isVisible());
