@@ -22,6 +22,7 @@
 #include "printing/Registrace.h"
 #include "recipe/PripravRecept.h"
 #include "recipe/frmIndex.h"
+#include "startup/Obrazovky.h"
 #include "startup/basStart.h"
 #include "startup/frmSplash.h"
 
@@ -151,10 +152,15 @@ int runOne(int argc, char **argv, const QString &scenario, qint64 spawned, const
         const auto *video = splash->widget()->findChild<platform::mci::VideoView *>();
         if (!video || video->frame().isNull())
             return;
+        // A user who watches a moment: the screens are laid out ("konec") and the wait has begun.
+        if (scenario == u"skip" && splash->Label1->caption() != u"konec")
+            return;
         acted = true;
         if (scenario == u"skip") {
             from = now();
             QTest::keyClick(splash->widget(), Qt::Key_Space);
+            if (qEnvironmentVariableIsSet("INTRO_BENCH_TRACE"))
+                std::fprintf(stderr, "key at %.1f, handled in %.1f ms\n", (from - spawned) / 1e6, (now() - from) / 1e6);
         } else {
             QObject::connect(splash->MMControl1, &platform::mci::MultimediaControl::done, &user,
                              [&from] { from = now(); });
@@ -163,12 +169,26 @@ int runOne(int argc, char **argv, const QString &scenario, qint64 spawned, const
     if (scenario != u"cold")
         user.start(5);
 
-    if (qEnvironmentVariableIsSet("INTRO_BENCH_TRACE"))
+    if (qEnvironmentVariableIsSet("INTRO_BENCH_TRACE")) {
+        // Where the time of the start goes: each step of the screens, timed.
         std::fprintf(stderr, "before Main %.1f\n", (now() - spawned) / 1e6);
+        basVesk::PredpripraveneObrazovky &o = basVesk::Obrazovky();
+        for (auto [name, step] : { std::pair { "NactiSit", &o.NactiSit }, { "NactiRecept", &o.NactiRecept },
+                                   { "NactiHlavni", &o.NactiHlavni }, { "PripravHlavni", &o.PripravHlavni },
+                                   { "PripravSit", &o.PripravSit }, { "PripravRecept", &o.PripravRecept },
+                                   { "PripravSeznam", &o.PripravSeznam }, { "HlavniZobraz", &o.HlavniZobraz } }) {
+            *step = [name, inner = *step] {
+                const qint64 t = now();
+                inner();
+                std::fprintf(stderr, "%-14s %7.1f ms\n", name, (now() - t) / 1e6);
+            };
+        }
+    }
     if (!basVesk::Main())
         return 4;
     if (qEnvironmentVariableIsSet("INTRO_BENCH_TRACE"))
         std::fprintf(stderr, "after Main %.1f\n", (now() - spawned) / 1e6);
+    const qint64 mainReturned = now();
     platform::forms::Form *main = loaded(QStringLiteral("frmHlavni"));
     if (!main || !main->widget())
         return 5;
@@ -180,6 +200,8 @@ int runOne(int argc, char **argv, const QString &scenario, qint64 spawned, const
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     if (paint.at < 0 || from < 0)
         return 6;
+    if (qEnvironmentVariableIsSet("INTRO_BENCH_TRACE"))
+        std::fprintf(stderr, "painted %.1f ms after Main returned\n", (paint.at - mainReturned) / 1e6);
     std::printf("%.1f\n", (paint.at - from) / 1e6);
     std::fflush(stdout);
     std::_Exit(0);  // leave the players and windows as the program's own end does

@@ -7,6 +7,7 @@
 #include <QMediaPlayer>
 #include <QTimer>
 #include <QUrl>
+#include <QCoreApplication>
 
 namespace platform::mci {
 
@@ -128,15 +129,23 @@ bool QtBackend::open(const QString &path, QWidget *display, QString *error)
 void QtBackend::close()
 {
     m_endWatch.stop();
-    delete m_view;
     m_ended = false;
-    if (!m_player)
-        return;
-    m_player->stop();
-    m_player->setSource(QUrl());
-    m_player->setVideoSink(nullptr);
-    // Let go of the pipeline once the caller is done, not before a reopen in the same step.
-    m_release.start();
+    if (m_player) {
+        if (m_view) {
+            // A playing video's pipeline waits, up to 300 ms, for this thread
+            // to take its next picture (Qt's renderer asks by UpdateRequest),
+            // and a stop waits for the pipeline: hold it and hand it the
+            // picture first.
+            m_player->pause();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        }
+        m_player->stop();
+        m_player->setVideoSink(nullptr);
+        m_player->setSource(QUrl());
+        // Let go of the pipeline once the caller is done, not before a reopen in the same step.
+        m_release.start();
+    }
+    delete m_view;
 }
 
 bool QtBackend::play(QString *error)
