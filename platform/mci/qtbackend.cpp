@@ -131,7 +131,7 @@ void QtBackend::close()
     m_endWatch.stop();
     m_ended = false;
     if (m_player) {
-        if (m_view) {
+        if (m_view && m_player->playbackState() == QMediaPlayer::PlayingState) {
             // A playing video's pipeline waits, up to 300 ms, for this thread
             // to take its next picture (Qt's renderer asks by UpdateRequest),
             // and a stop waits for the pipeline: hold it and hand it the
