@@ -10,7 +10,8 @@
 //   end    - the intro's own end, to the main screen drawn
 //   cold   - process start to the main screen drawn, no intro video on the disc
 // Times are medians over the runs, in milliseconds, from the action to the end
-// of the first paint of the main screen.
+// of the first paint of the main screen. INTRO_BENCH_TRACE=1 makes each run
+// print where its time went (the screens' steps, the key's handling).
 #include "extras/Registrace.h"
 #include "navigation/Priprava.h"
 #include "platform/forms/form.h"
