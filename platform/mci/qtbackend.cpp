@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QCoreApplication>
+#include <QThread>
 
 namespace platform::mci {
 
@@ -137,6 +138,11 @@ void QtBackend::close()
             // and a stop waits for the pipeline: hold it and hand it the
             // picture first.
             m_player->pause();
+            // A picture already being decoded asks a moment later.
+            for (int i = 0; i < 3; ++i) {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+                QThread::msleep(3);
+            }
             QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         }
         m_player->stop();
