@@ -12,6 +12,7 @@ PACKAGES=(
   fonts-liberation fonts-dejavu-core fonts-droid-fallback
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   pulseaudio ffmpeg poppler-utils xvfb xauth xfonts-base
+  openbox x11-utils xdotool
 )
 
 missing=()

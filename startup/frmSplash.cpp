@@ -13,7 +13,9 @@
 #include "startup/basVesk.h"
 #include "startup/basWinVer.h"
 
+#include <QEventLoop>
 #include <QImage>
+#include <QTimer>
 
 using namespace platform::forms;
 using namespace basVesk;
@@ -196,6 +198,10 @@ bool frmSplash::Zobraz()
     zpracuj();
 
     spust(Obrazovky().NactiHlavni);
+    // The program's window carries the main screen's caption for the whole run.
+    for (Form *f : loadedForms())
+        if (f->name() == u"frmHlavni")
+            Screen::setTitle(f->caption());
     Pruh(300);
     zpracuj();
 
@@ -253,6 +259,9 @@ bool frmSplash::Zobraz()
 
     Screen::setMousePointer(PointerDefault);
     Cekej();
+    // The intro's player is not needed any more: its pipeline goes before the music's comes.
+    if (MMControl1->mode() != platform::mci::Mode::NotOpen)
+        MMControl1->setCommand(QStringLiteral("close"));
 
     Data1->close();
     disconnect(Data1, nullptr, this, nullptr);
@@ -325,10 +334,23 @@ void frmSplash::OtevriVideo(const QString &soubor)
 
 void frmSplash::Cekej()
 {
+    // Sleeps of 500 ms with the events running, as before; a skip or the
+    // video's end wakes the sleep at once instead of at its end.
     while (!VideoSkonceno) {
-        platform::system::sleep(500);
+        QEventLoop spanek;
+        m_spanek = &spanek;
+        QTimer::singleShot(500, &spanek, &QEventLoop::quit);
+        spanek.exec();
+        m_spanek = nullptr;
         zpracuj();
     }
+}
+
+void frmSplash::Skonceno()
+{
+    VideoSkonceno = true;
+    if (m_spanek)
+        m_spanek->quit();
 }
 
 QString frmSplash::NactiRozliseni()
@@ -447,7 +469,7 @@ void frmSplash::Form_KeyPress(int &KeyAscii)
             refresh();
         }
         MMControl1->setCommand(QStringLiteral("close"));
-        VideoSkonceno = true;
+        Skonceno();
     }
     KeyAscii = 0;
 }
@@ -475,7 +497,7 @@ void frmSplash::Picture1_Click()
 
 void frmSplash::MMControl1_Done(int)
 {
-    VideoSkonceno = true;
+    Skonceno();
     Picture1->setPicture(Picture());
 }
 

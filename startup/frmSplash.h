@@ -18,6 +18,7 @@ class DataControl;
 namespace platform::mci {
 class MultimediaControl;
 }
+class QEventLoop;
 
 class frmSplash : public platform::forms::Form {
     Q_OBJECT
@@ -71,6 +72,10 @@ private:
     void NavazObrazek();
     void Vycentruj(platform::forms::Control *c);
     void Cekej();
+    // The video ended, was skipped or failed: the wait ends now.
+    void Skonceno();
+
+    QEventLoop *m_spanek = nullptr;
 };
 
 namespace basVesk {

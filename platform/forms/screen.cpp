@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QWidget>
 
 namespace platform::forms {
@@ -21,6 +22,9 @@ class ScreenWindow : public QWidget {
 public:
     ScreenWindow()
     {
+        // The program's screen is the desktop of its windows: no title bar or
+        // border of the window manager, and above the panels of the desktop.
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
         setObjectName(QStringLiteral("screenWindow"));
         setAttribute(Qt::WA_StyledBackground);
         setStyleSheet(QStringLiteral("#screenWindow { background: black; }"));
@@ -43,13 +47,27 @@ protected:
     void closeEvent(QCloseEvent *e) override
     {
         e->ignore();
-        QWidget *target = QApplication::focusWidget();
+        // The key goes where the focus is now, but only once the window
+        // system's close handling has returned: its answer may wait in a
+        // modal loop ("end the program?"), and a second request arriving
+        // while the first is still inside that handling is taken as accepted
+        // and closes the window under the program.
+        QPointer<QWidget> target = QApplication::focusWidget();
         if (!target)
             target = m_host;
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_F4, Qt::AltModifier);
-        EventRouter::instance().deliverKey(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_F4, Qt::AltModifier);
-        EventRouter::instance().deliverKey(target, &release);
+        QMetaObject::invokeMethod(
+            this,
+            [target] {
+                if (!target)
+                    return;
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_F4, Qt::AltModifier);
+                EventRouter::instance().deliverKey(target, &press);
+                if (!target)
+                    return;
+                QKeyEvent release(QEvent::KeyRelease, Qt::Key_F4, Qt::AltModifier);
+                EventRouter::instance().deliverKey(target, &release);
+            },
+            Qt::QueuedConnection);
     }
 
 private:
@@ -57,7 +75,14 @@ private:
 };
 
 QPointer<ScreenWindow> g_window;
+QString g_title;
 int g_pointer = 0;
+
+QRect screenGeometry()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect(0, 0, Screen::kWidthPixels, Screen::kHeightPixels);
+}
 }
 
 QWidget *Screen::window()
@@ -66,6 +91,11 @@ QWidget *Screen::window()
         installFontSubstitutes();
         EventRouter::instance();
         g_window = new ScreenWindow();
+        if (!g_title.isEmpty())
+            g_window->setWindowTitle(g_title);
+        // From the screen's top-left corner; placed before it is shown, so the
+        // window manager takes the position as the program's own.
+        g_window->move(screenGeometry().topLeft());
         g_window->show();
         g_window->activateWindow();
         QApplication::setActiveWindow(g_window);
@@ -84,11 +114,21 @@ void Screen::setFullScreen(bool on)
     if (on) {
         w->setMinimumSize(kWidthPixels, kHeightPixels);
         w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        // Without a window manager nobody else makes a full-screen window cover the screen.
+        w->setGeometry(screenGeometry());
         w->showFullScreen();
     } else {
         w->showNormal();
         w->setFixedSize(kWidthPixels, kHeightPixels);
+        w->move(screenGeometry().topLeft());
     }
+}
+
+void Screen::setTitle(const QString &title)
+{
+    g_title = title;
+    if (g_window)
+        g_window->setWindowTitle(title);
 }
 
 bool Screen::isFullScreen()

@@ -4,7 +4,7 @@
 // Screen::host()->grab().
 #pragma once
 
-
+class QString;
 class QWidget;
 
 namespace platform::forms {
@@ -24,6 +24,8 @@ public:
     static QWidget *window();
     static void setFullScreen(bool on);
     static bool isFullScreen();
+    // The title the window system shows for the program's window.
+    static void setTitle(const QString &title);
 
     // The screen's size in twips (Screen.Width / Screen.Height) and twips per pixel.
     static double width();

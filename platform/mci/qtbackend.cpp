@@ -7,6 +7,8 @@
 #include <QMediaPlayer>
 #include <QTimer>
 #include <QUrl>
+#include <QCoreApplication>
+#include <QThread>
 
 namespace platform::mci {
 
@@ -20,23 +22,43 @@ constexpr int kTicksBeforeGivingUp = 4;
 
 }
 
-QtBackend::QtBackend(QObject *parent)
-    : MediaBackend(parent), m_player(std::make_unique<QMediaPlayer>()), m_audio(std::make_unique<QAudioOutput>())
+QtBackend::QtBackend(QObject *parent) : MediaBackend(parent)
 {
-    m_player->setAudioOutput(m_audio.get());
-    connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::EndOfMedia)
-            end();
-    });
     m_endWatch.setInterval(kEndWatchMs);
     connect(&m_endWatch, &QTimer::timeout, this, &QtBackend::watchTheEnd);
-    connect(m_player.get(), &QMediaPlayer::errorOccurred, this,
-            [this](QMediaPlayer::Error, const QString &message) { emit failed(message); });
+    m_release.setSingleShot(true);
+    m_release.setInterval(0);
+    connect(&m_release, &QTimer::timeout, this, &QtBackend::releasePlayer);
 }
 
 QtBackend::~QtBackend()
 {
     close();
+    releasePlayer();
+}
+
+void QtBackend::makePlayer()
+{
+    m_release.stop();
+    if (m_player)
+        return;
+    m_player = std::make_unique<QMediaPlayer>();
+    m_audio = std::make_unique<QAudioOutput>();
+    m_audio->setMuted(m_muted);
+    m_player->setAudioOutput(m_audio.get());
+    connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+        if (status == QMediaPlayer::EndOfMedia)
+            end();
+    });
+    connect(m_player.get(), &QMediaPlayer::errorOccurred, this,
+            [this](QMediaPlayer::Error, const QString &message) { emit failed(message); });
+}
+
+void QtBackend::releasePlayer()
+{
+    m_release.stop();
+    m_player.reset();
+    m_audio.reset();
 }
 
 void QtBackend::end()
@@ -52,6 +74,8 @@ void QtBackend::end()
 
 void QtBackend::watchTheEnd()
 {
+    if (!m_player)
+        return;
     const qint64 length = m_player->duration();
     if (m_player->playbackState() != QMediaPlayer::PlayingState || length <= 0 || m_player->position() < length) {
         m_ticksAtTheEnd = 0;
@@ -66,6 +90,7 @@ void QtBackend::watchTheEnd()
 bool QtBackend::open(const QString &path, QWidget *display, QString *error)
 {
     close();
+    makePlayer();
     if (display) {
         m_view = new VideoView(display);
         m_player->setVideoSink(m_view->sink());
@@ -105,15 +130,37 @@ bool QtBackend::open(const QString &path, QWidget *display, QString *error)
 void QtBackend::close()
 {
     m_endWatch.stop();
-    m_player->stop();
-    m_player->setSource(QUrl());
-    m_player->setVideoSink(nullptr);
-    delete m_view;
     m_ended = false;
+    if (m_player) {
+        if (m_view && m_player->playbackState() == QMediaPlayer::PlayingState) {
+            // A playing video's pipeline waits, up to 300 ms, for this thread
+            // to take its next picture (Qt's renderer asks by UpdateRequest),
+            // and a stop waits for the pipeline: hold it and hand it the
+            // picture first.
+            m_player->pause();
+            // A picture already being decoded asks a moment later.
+            for (int i = 0; i < 3; ++i) {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+                QThread::msleep(3);
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        }
+        m_player->stop();
+        m_player->setVideoSink(nullptr);
+        m_player->setSource(QUrl());
+        // Let go of the pipeline once the caller is done, not before a reopen in the same step.
+        m_release.start();
+    }
+    delete m_view;
 }
 
 bool QtBackend::play(QString *error)
 {
+    if (!m_player) {
+        if (error)
+            *error = QStringLiteral("Zařízení není otevřeno.");
+        return false;
+    }
     m_ended = false;
     m_player->play();
     if (m_player->error() != QMediaPlayer::NoError) {
@@ -129,28 +176,34 @@ bool QtBackend::play(QString *error)
 void QtBackend::pause()
 {
     m_endWatch.stop();
-    m_player->pause();
+    if (m_player)
+        m_player->pause();
 }
 
 void QtBackend::setPosition(qint64 ms)
 {
     m_ended = false;
-    m_player->setPosition(ms);
+    if (m_player)
+        m_player->setPosition(ms);
 }
 
 qint64 QtBackend::position() const
 {
+    if (!m_player)
+        return 0;
     return m_ended ? m_player->duration() : m_player->position();
 }
 
 qint64 QtBackend::length() const
 {
-    return m_player->duration();
+    return m_player ? m_player->duration() : 0;
 }
 
 void QtBackend::setMuted(bool muted)
 {
-    m_audio->setMuted(muted);
+    m_muted = muted;
+    if (m_audio)
+        m_audio->setMuted(muted);
 }
 
 }

@@ -1,6 +1,8 @@
 // The real player: Qt Multimedia (QMediaPlayer with an audio output), video
 // frames painted into a child of the display window so that they show in
-// screenshots and offscreen too.
+// screenshots and offscreen too. The media framework and a player's pipeline
+// cost time and memory: a player is made when a file is first opened and let
+// go soon after it is closed, unless another file is opened meanwhile.
 #pragma once
 
 #include "platform/mci/backend.h"
@@ -33,6 +35,8 @@ public:
     void setMuted(bool muted) override;
 
 private:
+    void makePlayer();
+    void releasePlayer();
     void end();
     void watchTheEnd();
 
@@ -40,7 +44,9 @@ private:
     std::unique_ptr<QAudioOutput> m_audio;
     QPointer<VideoView> m_view;
     bool m_ended = false;
+    bool m_muted = false;
     QTimer m_endWatch;
+    QTimer m_release;
     int m_ticksAtTheEnd = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/mci/videoview.h"
 
+#include "platform/mci/frameimage.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <QVideoFrame>
@@ -11,12 +13,16 @@ VideoView::VideoView(QWidget *display) : QWidget(display), m_sink(new QVideoSink
 {
     setObjectName(QStringLiteral("videoView"));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The picture is drawn into the display window, not a window of its own:
+    // clicks and drags belong to the display window. A click there may close
+    // the player, which deletes this view; it must not be the click's receiver.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(display->rect());
     display->installEventFilter(this);
     connect(m_sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame &frame) {
         if (!frame.isValid())
             return;
-        m_frame = frame.toImage();
+        m_frame = frameImage(frame);
         if (!isVisible())
             show();
         update();

@@ -37,6 +37,21 @@ std::optional<OsVersion> windowsVersion()
     return OsVersion { 2, 10, 0 };
 }
 
+// A box without an owner belongs to the program's active window (or, right
+// after another box closed, its visible main window), so that the window
+// manager keeps it above that window, which stays above the desktop.
+static QWidget *owner(QWidget *parent)
+{
+    if (parent)
+        return parent;
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowType() == Qt::Window)
+            return w;
+    return nullptr;
+}
+
 // The program writes CR LF line breaks; Qt's labels want LF alone.
 static QString shown(QString text)
 {
@@ -45,7 +60,7 @@ static QString shown(QString text)
 
 QString inputBox(const QString &prompt, QWidget *parent)
 {
-    QInputDialog dialog(parent);
+    QInputDialog dialog(owner(parent));
     dialog.setWindowTitle(QString());
     dialog.setLabelText(shown(prompt));
     dialog.setOkButtonText(QStringLiteral("OK"));
@@ -90,7 +105,7 @@ std::optional<int> messageEscapeAnswer(int style)
 
 int messageBox(const QString &text, int style, QWidget *parent)
 {
-    QMessageBox box(parent);
+    QMessageBox box(owner(parent));
     box.setWindowTitle(QString());
     box.setText(shown(text));
     static const QMessageBox::Icon icons[] = { QMessageBox::NoIcon, QMessageBox::Critical, QMessageBox::Question,

@@ -1,4 +1,7 @@
 #include "platform/forms/form.h"
+#include "platform/forms/keys.h"
+#include "platform/forms/screen.h"
+#include "startup/frmMessage.h"
 #include "platform/dao/database.h"
 #include "platform/mci/control.h"
 #include "platform/system/display.h"
@@ -7,7 +10,10 @@
 #include "startup/basVesk.h"
 #include "startup/tests/startfixture.h"
 
+#include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QTest>
+#include <QWindow>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -147,6 +153,94 @@ TEST_F(Konec, AKeySkipsTheClosingVideo)
     ASSERT_GE(play, 0);
     EXPECT_EQ(log.mid(play), (QStringList { "video: play", "video: close", "end" }));
     EXPECT_EQ(dotazy.konec, 1);
+}
+
+TEST_F(Konec, AClickOnThePlayingClosingVideoEndsTheProgramOnTheRealPlayer)
+{
+    if (!vzorovyVideo(app, QStringLiteral("d/video/zaver.AVI")))
+        GTEST_SKIP() << "the sample disc has no closing video";
+    KlikNaVideo uzivatel;
+    basVesk::UkonciProgram();
+    EXPECT_TRUE(uzivatel.kliknuto);
+    EXPECT_EQ(dotazy.konec, 1);
+    EXPECT_EQ(dotazy.pipnuti, 0);
+    EXPECT_EQ(dotazy.zpravy, QStringList { "Chcete ukončit program?  |36" });
+    EXPECT_TRUE(platform::forms::loadedForms().isEmpty());
+}
+
+// What a window manager sends for Alt+F4 or the title bar's close button.
+void ZadostOZavreni()
+{
+    QCoreApplication::postEvent(platform::forms::Screen::window()->windowHandle(), new QCloseEvent);
+}
+
+TEST_F(Konec, ACloseRequestWhileTheQuestionIsShownDoesNothing)
+{
+    struct Row { const char *name; QString odpoved; int konec; };
+    const Row rows[] = {
+        { "Ne: the program goes on", QStringLiteral("Ne"), 0 },
+        { "Ano: the end procedure runs", QStringLiteral("Ano"), 1 },
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        Prehravace prehravace([this](Prehravac *p) {
+            p->jmeno = QStringLiteral("video");
+            p->log = &log;
+            p->poSpusteni = [](Prehravac *q) { QTimer::singleShot(0, q, [q] { q->finish(); }); };
+        });
+        basVesk::Dotazy().ZobrazZpravu = [](const QString &prompt, int32_t buttons) {
+            return basVesk::ZobrazZpravu(prompt, buttons, true);
+        };
+        dotazy.konec = 0;
+        log.clear();
+
+        // The main screen ends the program on Alt+F4.
+        QPointer<Form> hlavni = new Form(QStringLiteral("frmHlavni"));
+        hlavni->load();
+        QObject::connect(hlavni, &platform::forms::Control::keyDown, hlavni, [](int &kod, int shift) {
+            if (kod == platform::forms::KeyF4 && (shift & platform::forms::ShiftMaskAlt))
+                basVesk::UkonciProgram();
+        });
+        hlavni->show();
+
+        // The user asks twice, then answers the one question shown.
+        QList<QPointer<Form>> otazky;
+        bool stalePo2 = false;
+        QTimer uzivatel;
+        QObject::connect(&uzivatel, &QTimer::timeout, [&] {
+            Form *zprava = nullptr;
+            for (Form *f : platform::forms::loadedForms())
+                if (f->name() == u"frmMessage" && f->isVisible())
+                    zprava = f;
+            if (zprava && !otazky.contains(zprava)) {
+                otazky << zprava;
+                ZadostOZavreni();
+            } else if (zprava && otazky.size() == 1) {
+                stalePo2 = true;
+                for (int i : static_cast<frmMessage *>(zprava)->cmdBtn->indexes()) {
+                    auto *b = static_cast<frmMessage *>(zprava)->cmdBtn->item(i);
+                    if (b->caption().remove(u'&') == r.odpoved)
+                        QTest::mouseClick(b->widget(), Qt::LeftButton);
+                }
+            }
+        });
+        uzivatel.start(20);
+        ZadostOZavreni();
+        QDeadlineTimer limit(10000);
+        while (!(otazky.size() == 1 && (!otazky.first() || !otazky.first()->isVisible())) && !limit.hasExpired())
+            QTest::qWait(20);
+        QTest::qWait(100);
+        uzivatel.stop();
+
+        EXPECT_EQ(otazky.size(), 1);
+        EXPECT_TRUE(stalePo2);  // the second request left the question open
+        EXPECT_EQ(dotazy.konec, r.konec);
+        EXPECT_EQ(log.contains(QStringLiteral("video: open zaver.AVI")), r.konec == 1);
+        EXPECT_TRUE(platform::forms::Screen::window()->isVisible());
+        if (hlavni)
+            hlavni->unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(Konec, AMissingClosingVideoIsPassedOverSilently)

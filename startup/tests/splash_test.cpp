@@ -87,16 +87,21 @@ void klavesa(frmSplash *s)
 
 TEST_F(Sequence, AVideoThatEndsByItself)
 {
-    Prehravace own([](Prehravac *p) {
-        p->poSpusteni = [](Prehravac *q) { QTimer::singleShot(0, q, [q] { q->finish(); }); };
+    QWidget *obraz = nullptr;
+    Prehravace own([&obraz](Prehravac *p) {
+        p->poSpusteni = [&obraz](Prehravac *q) {
+            obraz = q->display();
+            QTimer::singleShot(0, q, [q] { q->finish(); });
+        };
     });
     make();
     ASSERT_TRUE(splash->Zobraz());
     EXPECT_EQ(steps, kSteps);
     Prehravac *p = own.vyrobene.value(0);
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->calls(), (QStringList { "open UVOD.AVI", "play" }));
-    EXPECT_EQ(p->display(), splash->Picture1->clientWidget());
+    // Closed once the wait is over: its player is not kept through the run.
+    EXPECT_EQ(p->calls(), (QStringList { "open UVOD.AVI", "play", "close" }));
+    EXPECT_EQ(obraz, splash->Picture1->clientWidget());
     EXPECT_EQ(dotazy.pipnuti, 0);
     // The empty video window stays; the loading picture does not come back.
     EXPECT_TRUE(splash->Picture1->isVisible());
@@ -162,6 +167,27 @@ TEST_F(Sequence, AClickOnTheVideoSkipsTheWait)
     EXPECT_TRUE(splash->Image1->isVisible());
     EXPECT_TRUE(splash->Shape1->isVisible());
     EXPECT_FALSE(splash->Picture1->isVisible());
+}
+
+// The real player draws the video over the video window; the click lands on
+// the picture and must skip as a key does, on the loading screen that is
+// then in its wait.
+TEST_F(Sequence, AClickOnThePlayingIntroSkipsItOnTheRealPlayer)
+{
+    if (!vzorovyVideo(app, QStringLiteral("d/video/UVOD.AVI")))
+        GTEST_SKIP() << "the sample disc has no intro video";
+    platform::mci::setBackendFactory({});
+    make();
+    KlikNaVideo uzivatel;
+    ASSERT_TRUE(splash->Zobraz());
+    ASSERT_TRUE(uzivatel.kliknuto);
+    EXPECT_EQ(splash->MMControl1->modeValue(), 524);  // closed by the skip, not ended by itself
+    EXPECT_TRUE(splash->Image1->isVisible());
+    EXPECT_TRUE(splash->Shape1->isVisible());
+    EXPECT_FALSE(splash->Picture1->isVisible());
+    EXPECT_EQ(dotazy.pipnuti, 0);
+    EXPECT_TRUE(dotazy.zpravy.isEmpty());
+    EXPECT_EQ(steps, kSteps);
 }
 
 TEST_F(Sequence, AMissingVideoBeepsAndTheStartGoesOn)

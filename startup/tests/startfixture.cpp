@@ -2,18 +2,22 @@
 
 #include "platform/dao/database.h"
 #include "platform/forms/form.h"
+#include "platform/forms/screen.h"
+#include "platform/mci/videoview.h"
 #include "platform/system/display.h"
 #include "platform/system/inifile.h"
 #include "platform/system/machine.h"
 #include "startup/Obrazovky.h"
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
+#include "tests/testpaths.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -216,6 +220,38 @@ void uklid()
     platform::system::setDisplayForTesting(std::nullopt);
     basVesk::PuvodniRozliseni.clear();
     basVesk::Nastaveni = {};
+}
+
+bool vzorovyVideo(const AppFolder &app, const QString &kam)
+{
+    const QString vzor = QDir(testpaths::appDir()).filePath(QStringLiteral("disc/video/") + QFileInfo(kam).fileName());
+    QDir().mkpath(QFileInfo(app.path(kam)).path());
+    QFile::remove(app.path(kam));
+    return QFile::exists(vzor) && QFile::copy(vzor, app.path(kam));
+}
+
+KlikNaVideo::KlikNaVideo()
+{
+    m_hlidka.setInterval(20);
+    connect(&m_hlidka, &QTimer::timeout, this, [this] {
+        for (platform::forms::Form *f : platform::forms::loadedForms()) {
+            if (f->name() != u"frmSplash" || !f->widget())
+                continue;
+            const auto *video = f->widget()->findChild<platform::mci::VideoView *>();
+            if (!video || !video->isVisible() || video->frame().isNull())
+                continue;
+            QWidget *host = platform::forms::Screen::host();
+            const QPoint stred = video->mapTo(host, video->rect().center());
+            QWidget *cil = host->childAt(stred);
+            if (!cil)
+                continue;
+            m_hlidka.stop();
+            kliknuto = true;
+            QTest::mouseClick(cil, Qt::LeftButton, Qt::NoModifier, cil->mapFrom(host, stred));
+            return;
+        }
+    });
+    m_hlidka.start();
 }
 
 }

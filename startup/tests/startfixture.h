@@ -9,6 +9,7 @@
 #include <QList>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QVariant>
 #include <functional>
 #include <ostream>
@@ -91,5 +92,20 @@ struct Prehravace {
 
 // Deletes what was unloaded.
 void uklid();
+
+// Copies a video of the built sample disc into the folder (e.g. "d/video/UVOD.AVI");
+// false when the sample disc has none.
+bool vzorovyVideo(const AppFolder &app, const QString &kam);
+
+// A user who clicks the loading screen's video once it shows a picture: the
+// click goes to whatever lies under the pointer there, as a real one does.
+class KlikNaVideo : public QObject {
+public:
+    KlikNaVideo();
+    bool kliknuto = false;
+
+private:
+    QTimer m_hlidka;
+};
 
 }

@@ -151,14 +151,13 @@ TEST_F(Program, StartsToTheMainScreenAndEndsOnlyWhenTheUserSaysAno)
     for (int i = 1; i <= 5; ++i)
         EXPECT_EQ(basVesk::Nastaveni[i], nastav[i - 1].toInt() != 0) << i;
 
-    // The intro played to its end; the music started on the main screen; the intro closed with the loading
-    // screen.
+    // The intro played to its end and was closed before the music started on the main screen: the two
+    // players never run at once.
     const bool hudba = basVesk::Nastaveni[2];
-    QStringList start { u"video: open uvod.avi"_s, u"video: play"_s };
+    QStringList start { u"video: open uvod.avi"_s, u"video: play"_s, u"video: close"_s };
     if (hudba)
         start << (basVesk::Nastaveni[5] ? u"sound: open vina.wav"_s : u"sound: open hudba.wav"_s)
               << u"sound: play"_s;
-    start << u"video: close"_s;
     EXPECT_EQ(Mala(app.prehravani), start);
 
     // "Ne": nothing changes.

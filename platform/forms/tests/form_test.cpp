@@ -328,6 +328,8 @@ TEST_F(FormKeys, AltF4FromTheWindowSystemReachesTheProgram)
     QObject::connect(f, &Control::keyDown, f, [&](int &code, int shift) { seen.append({code, shift}); });
     EXPECT_FALSE(Screen::window()->close()); // refused: the program decides
     EXPECT_TRUE(Screen::window()->isVisible());
+    EXPECT_TRUE(seen.isEmpty()); // not inside the window system's close handling
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(seen, (QList<std::pair<int, int>>{{115, 4}}));
 }
 

@@ -1,0 +1,287 @@
+// The waits of the start: the whole program started in this process on a
+// private copy of the sample application folder, real windows offscreen and
+// the real player (GStreamer; run it with a sound server, as ./test.sh does).
+//
+//   intro_bench [--runs N] [--json FILE]
+//
+// Each run is a fresh child process (the start runs once a process) on its
+// own copy of the sample application folder (VESK_APP_DIR, else build/app):
+//   skip   - a key while the intro plays, to the main screen drawn
+//   end    - the intro's own end, to the main screen drawn
+//   cold   - process start to the main screen drawn, no intro video on the disc
+// Times are medians over the runs, in milliseconds, from the action to the end
+// of the first paint of the main screen. INTRO_BENCH_TRACE=1 makes each run
+// print where its time went (the screens' steps, the key's handling).
+#include "extras/Registrace.h"
+#include "navigation/Priprava.h"
+#include "platform/forms/form.h"
+#include "platform/mci/control.h"
+#include "platform/mci/videoview.h"
+#include "platform/system/display.h"
+#include "platform/system/inifile.h"
+#include "platform/system/machine.h"
+#include "printing/Registrace.h"
+#include "recipe/PripravRecept.h"
+#include "recipe/frmIndex.h"
+#include "startup/Obrazovky.h"
+#include "startup/basStart.h"
+#include "startup/frmSplash.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+qint64 now()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+bool mirror(const QDir &from, const QString &to, const QStringList &except)
+{
+    if (!QDir().mkpath(to))
+        return false;
+    for (const QFileInfo &i : from.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (except.contains(i.fileName(), Qt::CaseInsensitive))
+            continue;
+        const QString target = QDir(to).filePath(i.fileName());
+        if (i.isDir() ? !mirror(QDir(i.filePath()), target, except)
+                      : (::link(QFile::encodeName(i.absoluteFilePath()).constData(),
+                                QFile::encodeName(target).constData())
+                             != 0
+                         && !QFile::copy(i.absoluteFilePath(), target)))
+            return false;
+    }
+    return true;
+}
+
+// A private application folder beside the sample one; the disc without the
+// intro video when asked.
+bool prepareFolder(const QString &sample, const QString &folder, bool withIntro)
+{
+    for (const char *file : { "Vesk.drc", "ZUr.bj" }) {
+        const QString name = QString::fromLatin1(file);
+        if (!QFile::copy(QDir(sample).filePath(name), QDir(folder).filePath(name)))
+            return false;
+        QFile::setPermissions(QDir(folder).filePath(name), QFile::ReadOwner | QFile::WriteOwner);
+    }
+    const QString disc = QDir(folder).filePath(QStringLiteral("disc"));
+    if (!mirror(QDir(QDir(sample).filePath(QStringLiteral("disc"))), disc,
+                withIntro ? QStringList() : QStringList { QStringLiteral("UVOD.AVI") }))
+        return false;
+    QFile ini(QDir(folder).filePath(QStringLiteral("vesk.ini")));
+    if (!ini.open(QIODevice::WriteOnly))
+        return false;
+    ini.write(QStringLiteral("[Drives]\nD=%1\n\n[CDROM]\nDrives=D\n").arg(disc).toUtf8());
+    return true;
+}
+
+platform::forms::Form *loaded(const QString &name)
+{
+    for (platform::forms::Form *f : platform::forms::loadedForms())
+        if (f->name() == name && !f->isUnloaded())
+            return f;
+    return nullptr;
+}
+
+// Notes the end of the main screen's first paint.
+class FirstPaint : public QObject {
+public:
+    qint64 at = -1;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && at < 0) {
+            // Queued: it runs once the paint and the frame's flush are done.
+            QTimer::singleShot(0, this, [this] {
+                if (at < 0)
+                    at = now();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// One run in this process: prints the milliseconds, or nothing on failure.
+// `spawned` is when the parent started this process (steady clock, ns);
+// `folder` the application folder prepared for it.
+int runOne(int argc, char **argv, const QString &scenario, qint64 spawned, const QString &folder)
+{
+    QApplication app(argc, argv);
+    const QDir dir(folder);
+    // The lock of this run is private; the sound server stays the caller's.
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && qEnvironmentVariableIsEmpty("PULSE_SERVER"))
+        qputenv("PULSE_SERVER", "unix:" + runtime + "/pulse/native");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir.filePath(QStringLiteral("run"))));
+    platform::system::setUpMachine(dir.path(),
+                                   platform::system::IniFile::load(dir.filePath(QStringLiteral("vesk.ini"))), {});
+    platform::system::setDisplayForTesting(QSize(800, 600), 15);
+    basVesk::Dotazy().Konec = [] { std::_Exit(3); };
+
+    navigation::Registruj();
+    extras::Registruj();
+    printing::Registruj();
+    RegistrujRecept();
+    RegistrujCileOdkazu();
+
+    qint64 from = scenario == u"cold" ? spawned : -1;
+    FirstPaint paint;
+
+    // The user: a key once the intro shows a picture, or nothing but the wait for its end.
+    QTimer user;
+    bool acted = false;
+    QObject::connect(&user, &QTimer::timeout, &user, [&] {
+        auto *splash = qobject_cast<frmSplash *>(loaded(QStringLiteral("frmSplash")));
+        if (!splash || acted)
+            return;
+        const auto *video = splash->widget()->findChild<platform::mci::VideoView *>();
+        if (!video || video->frame().isNull())
+            return;
+        // A user who watches a moment: the screens are laid out ("konec") and the wait has begun.
+        if (scenario == u"skip" && splash->Label1->caption() != u"konec")
+            return;
+        acted = true;
+        if (scenario == u"skip") {
+            from = now();
+            QTest::keyClick(splash->widget(), Qt::Key_Space);
+            if (qEnvironmentVariableIsSet("INTRO_BENCH_TRACE"))
+                std::fprintf(stderr, "key at %.1f, handled in %.1f ms\n", (from - spawned) / 1e6, (now() - from) / 1e6);
+        } else {
+            QObject::connect(splash->MMControl1, &platform::mci::MultimediaControl::done, &user,
+                             [&from] { from = now(); });
+        }
+    });
+    if (scenario != u"cold")
+        user.start(5);
+
+    if (qEnvironmentVariableIsSet("INTRO_BENCH_TRACE")) {
+        // Where the time of the start goes: each step of the screens, timed.
+        std::fprintf(stderr, "before Main %.1f\n", (now() - spawned) / 1e6);
+        basVesk::PredpripraveneObrazovky &o = basVesk::Obrazovky();
+        for (auto [name, step] : { std::pair { "NactiSit", &o.NactiSit }, { "NactiRecept", &o.NactiRecept },
+                                   { "NactiHlavni", &o.NactiHlavni }, { "PripravHlavni", &o.PripravHlavni },
+                                   { "PripravSit", &o.PripravSit }, { "PripravRecept", &o.PripravRecept },
+                                   { "PripravSeznam", &o.PripravSeznam }, { "HlavniZobraz", &o.HlavniZobraz } }) {
+            *step = [name, inner = *step] {
+                const qint64 t = now();
+                inner();
+                std::fprintf(stderr, "%-14s %7.1f ms\n", name, (now() - t) / 1e6);
+            };
+        }
+    }
+    if (!basVesk::Main())
+        return 4;
+    if (qEnvironmentVariableIsSet("INTRO_BENCH_TRACE"))
+        std::fprintf(stderr, "after Main %.1f\n", (now() - spawned) / 1e6);
+    const qint64 mainReturned = now();
+    platform::forms::Form *main = loaded(QStringLiteral("frmHlavni"));
+    if (!main || !main->widget())
+        return 5;
+    main->widget()->installEventFilter(&paint);
+    main->widget()->update();
+    QElapsedTimer limit;
+    limit.start();
+    while (paint.at < 0 && limit.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (paint.at < 0 || from < 0)
+        return 6;
+    if (qEnvironmentVariableIsSet("INTRO_BENCH_TRACE"))
+        std::fprintf(stderr, "painted %.1f ms after Main returned\n", (paint.at - mainReturned) / 1e6);
+    std::printf("%.1f\n", (paint.at - from) / 1e6);
+    std::fflush(stdout);
+    std::_Exit(0);  // leave the players and windows as the program's own end does
+}
+
+double median(QList<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.isEmpty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+}
+
+int main(int argc, char **argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    const QString sample = qEnvironmentVariableIsSet("VESK_APP_DIR") ? qEnvironmentVariable("VESK_APP_DIR")
+                                                                     : QStringLiteral(VESK_APP_DIR);
+    if (args.value(0) == u"--run")
+        return runOne(argc, argv, args.value(1), args.value(2).toLongLong(), args.value(3));
+
+    int runs = 7;
+    QString json;
+    for (int i = 0; i + 1 < args.size(); ++i) {
+        if (args[i] == u"--runs")
+            runs = std::max(1, args[i + 1].toInt());
+        else if (args[i] == u"--json")
+            json = args[i + 1];
+    }
+    QCoreApplication app(argc, argv);
+    // The copies are made once, before any run is timed.
+    QTemporaryDir dir;
+    const QString withIntro = dir.filePath(QStringLiteral("intro")), withoutIntro = dir.filePath(QStringLiteral("cold"));
+    for (const QString &f : { withIntro, withoutIntro })
+        if (!QDir().mkpath(f + QStringLiteral("/run"))
+            || !QFile::setPermissions(f + QStringLiteral("/run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)
+            || !prepareFolder(sample, f, f == withIntro)) {
+            std::fprintf(stderr, "cannot copy the sample application folder %s\n", qPrintable(sample));
+            return 1;
+        }
+    struct Row { const char *name, *what; double target; QList<double> ms; };
+    Row rows[] = {
+        { "skip", "a key that skips the intro -> main screen drawn", 50, {} },
+        { "end", "the intro's end -> main screen drawn", 50, {} },
+        { "cold", "start -> main screen drawn, no intro video", 120, {} },
+    };
+    for (Row &r : rows) {
+        for (int i = 0; i < runs; ++i) {
+            QProcess child;
+            child.start(QCoreApplication::applicationFilePath(),
+                        { QStringLiteral("--run"), QString::fromLatin1(r.name), QString::number(now()),
+                          qstrcmp(r.name, "cold") == 0 ? withoutIntro : withIntro });
+            child.waitForFinished(60000);
+            bool ok = false;
+            const double ms = QString::fromLatin1(child.readAllStandardOutput()).trimmed().toDouble(&ok);
+            if (ok)
+                r.ms << ms;
+            else
+                std::fprintf(stderr, "%s: run failed (exit %d) %s\n", r.name, child.exitCode(),
+                             child.readAllStandardError().constData());
+        }
+    }
+    std::printf("%-50s %10s %10s %8s\n", "wait", "median ms", "target", "runs");
+    QJsonArray out;
+    for (const Row &r : rows) {
+        std::printf("%-50s %10.1f %10.0f %8lld\n", r.what, median(r.ms), r.target, qlonglong(r.ms.size()));
+        QJsonArray all;
+        for (double v : r.ms)
+            all << v;
+        out << QJsonObject { { "row", QString::fromLatin1(r.name) }, { "what", QString::fromUtf8(r.what) },
+                             { "median_ms", median(r.ms) }, { "target_ms", r.target }, { "runs_ms", all } };
+    }
+    if (!json.isEmpty()) {
+        QFile f(json);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(QJsonDocument(out).toJson());
+    }
+    return 0;
+}

@@ -1,0 +1,319 @@
+// The program's window under a real window manager: a private X server with
+// openbox, the program started from a private copy of the application folder
+// as a user starts it, and its window read back the way the window system
+// sees it (xprop, xwininfo).
+#include "tests/testpaths.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <optional>
+#include <unistd.h>
+
+namespace {
+
+bool zrcadli(const QDir &odkud, const QString &kam, const QStringList &krome)
+{
+    if (!QDir().mkpath(kam))
+        return false;
+    for (const QFileInfo &i : odkud.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (krome.contains(i.fileName(), Qt::CaseInsensitive))
+            continue;
+        const QString cil = QDir(kam).filePath(i.fileName());
+        if (i.isDir()) {
+            if (!zrcadli(QDir(i.filePath()), cil, krome))
+                return false;
+        } else if (::link(QFile::encodeName(i.absoluteFilePath()).constData(), QFile::encodeName(cil).constData())
+                       != 0
+                   && !QFile::copy(i.absoluteFilePath(), cil)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+struct Okno {
+    QString id;
+    QRect poloha;  // of the program's own area, as xwininfo reports it
+    QString titulek;
+    QString stav;      // _NET_WM_STATE
+    QString ramecek;   // _NET_FRAME_EXTENTS
+    QString dekorace;  // _MOTIF_WM_HINTS
+    QString vlastnik;  // WM_TRANSIENT_FOR: the window it is kept above
+};
+
+std::ostream &operator<<(std::ostream &os, const Okno &o)
+{
+    return os << o.id.toStdString() << " at " << o.poloha.x() << "," << o.poloha.y() << " " << o.poloha.width()
+              << "x" << o.poloha.height() << " \"" << o.titulek.toStdString() << "\" state [" << o.stav.toStdString()
+              << "] frame [" << o.ramecek.toStdString() << "] motif [" << o.dekorace.toStdString() << "]";
+}
+
+// A private X server with openbox on it, and the tools that read it.
+class Displej {
+public:
+    explicit Displej(QSize velikost)
+    {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+        for (const char *nastroj : { "xprop", "xwininfo", "xdotool" })
+            if (QStandardPaths::findExecutable(QString::fromLatin1(nastroj)).isEmpty())
+                chybi = QStringLiteral("no %1").arg(QString::fromLatin1(nastroj));
+        if (xvfb.isEmpty() || openbox.isEmpty()) {
+            chybi = QStringLiteral("no Xvfb or openbox");
+            return;
+        }
+        if (!chybi.isEmpty())
+            return;
+        // The server picks a free display and tells its number on its output.
+        m_server.start(xvfb, { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                               QStringLiteral("0"),
+                               QStringLiteral("%1x%2x24").arg(velikost.width()).arg(velikost.height()),
+                               QStringLiteral("-nolisten"), QStringLiteral("tcp") });
+        QDeadlineTimer limit(15000);
+        QByteArray cislo;
+        while (!cislo.contains('\n') && !limit.hasExpired() && m_server.state() != QProcess::NotRunning) {
+            m_server.waitForReadyRead(200);
+            cislo += m_server.readAllStandardOutput();
+        }
+        if (!cislo.contains('\n')) {
+            chybi = QStringLiteral("Xvfb did not start");
+            return;
+        }
+        display = u':' + QString::fromLatin1(cislo.trimmed());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), display);
+        m_wm.setProcessEnvironment(env);
+        m_wm.start(openbox, { QStringLiteral("--sm-disable") });
+        // The window manager is at work once it announces itself on the root window.
+        while (!limit.hasExpired() && !xprop({ "-root", "_NET_SUPPORTING_WM_CHECK" }).contains(u'#'))
+            QTest::qWait(100);
+        if (!xprop({ "-root", "_NET_SUPPORTING_WM_CHECK" }).contains(u'#'))
+            chybi = QStringLiteral("openbox did not start");
+    }
+
+    ~Displej()
+    {
+        for (QProcess *p : { &m_wm, &m_server }) {
+            if (p->state() == QProcess::NotRunning)
+                continue;
+            p->terminate();
+            if (!p->waitForFinished(3000))
+                p->kill();
+            p->waitForFinished(1000);
+        }
+    }
+
+    QString spust(const QString &program, const QStringList &argumenty) const
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), display);
+        p.setProcessEnvironment(env);
+        p.start(program, argumenty);
+        p.waitForFinished(5000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+    QString xprop(std::initializer_list<const char *> argumenty) const
+    {
+        QStringList a;
+        for (const char *s : argumenty)
+            a << QString::fromLatin1(s);
+        return spust(QStringLiteral("xprop"), a);
+    }
+
+    // The windows the window manager manages, in the order it maps them.
+    QList<Okno> okna() const
+    {
+        QList<Okno> vysledek;
+        const QString seznam = xprop({ "-root", "_NET_CLIENT_LIST" });
+        static const QRegularExpression id(QStringLiteral("0x[0-9a-f]+"));
+        for (auto it = id.globalMatch(seznam.section(u'#', 1)); it.hasNext();) {
+            Okno o;
+            o.id = it.next().captured();
+            const QString info = spust(QStringLiteral("xwininfo"), { QStringLiteral("-id"), o.id });
+            const auto cislo = [&](const char *popis) {
+                const QRegularExpression re(QString::fromLatin1(popis) + QStringLiteral(":\\s*(-?\\d+)"));
+                return re.match(info).captured(1).toInt();
+            };
+            o.poloha = QRect(cislo("Absolute upper-left X"), cislo("Absolute upper-left Y"), cislo("Width"),
+                             cislo("Height"));
+            const auto vlastnost = [&](const char *jmeno) {
+                const QString radek = spust(QStringLiteral("xprop"), { QStringLiteral("-id"), o.id,
+                                                                       QString::fromLatin1(jmeno) });
+                return radek.contains(u'=') ? radek.section(u'=', 1).trimmed() : QString();
+            };
+            o.titulek = vlastnost("_NET_WM_NAME").remove(u'"');
+            o.stav = vlastnost("_NET_WM_STATE");
+            o.ramecek = vlastnost("_NET_FRAME_EXTENTS");
+            o.dekorace = vlastnost("_MOTIF_WM_HINTS");
+            const QString vlastnik = spust(QStringLiteral("xprop"),
+                                           { QStringLiteral("-id"), o.id, QStringLiteral("WM_TRANSIENT_FOR") });
+            o.vlastnik = vlastnik.contains(u'#') ? vlastnik.section(u'#', 1).trimmed() : QString();
+            vysledek << o;
+        }
+        return vysledek;
+    }
+
+    // Keys as the user types them, into that window once it has the focus.
+    void klavesy(const QString &okno, const QStringList &klavesy) const
+    {
+        spust(QStringLiteral("xdotool"), { QStringLiteral("windowactivate"), okno });
+        QTest::qWait(300);
+        for (const QString &k : klavesy) {
+            spust(QStringLiteral("xdotool"), { QStringLiteral("key"), k });
+            QTest::qWait(150);
+        }
+    }
+
+    QString chybi;
+    QString display;
+
+private:
+    QProcess m_server, m_wm;
+};
+
+// The program on a private copy of the application folder: its databases
+// copied, the sample disc without its videos (the intro would only add time).
+class Program {
+public:
+    explicit Program(const Displej &d)
+    {
+        const QDir vzor(testpaths::appDir());
+        const QString slozka = m_dir.filePath(QStringLiteral("app"));
+        if (!QDir().mkpath(slozka) || !QDir().mkpath(m_dir.filePath(QStringLiteral("run"))))
+            return;
+        for (const char *soubor : { "vesk", "Vesk.drc", "ZUr.bj" }) {
+            const QString jmeno = QString::fromLatin1(soubor);
+            if (!QFile::copy(vzor.filePath(jmeno), QDir(slozka).filePath(jmeno))) {
+                ADD_FAILURE() << "cannot copy " << vzor.filePath(jmeno).toStdString() << ": build the program first";
+                return;
+            }
+            QFile::setPermissions(QDir(slozka).filePath(jmeno),
+                                  QFile::permissions(vzor.filePath(jmeno)) | QFile::WriteOwner);
+        }
+        const QString disk = m_dir.filePath(QStringLiteral("disc"));
+        if (!zrcadli(QDir(vzor.filePath(QStringLiteral("disc"))), disk, { QStringLiteral("video") }))
+            return;
+        QFile ini(QDir(slozka).filePath(QStringLiteral("vesk.ini")));
+        if (!ini.open(QIODevice::WriteOnly))
+            return;
+        ini.write(QStringLiteral("[Drives]\nD=%1\n\n[CDROM]\nDrives=D\n").arg(disk).toUtf8());
+        ini.close();
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), d.display);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        // Its own single-instance lock; the sound server of the tests, when there is one.
+        const QString runtime = env.value(QStringLiteral("XDG_RUNTIME_DIR"));
+        if (!runtime.isEmpty() && QFile::exists(runtime + QStringLiteral("/pulse/native")))
+            env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + runtime + QStringLiteral("/pulse/native"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.filePath(QStringLiteral("run")));
+        m_proces.setProcessEnvironment(env);
+        m_proces.setWorkingDirectory(slozka);
+        m_proces.setProcessChannelMode(QProcess::MergedChannels);
+        m_proces.start(QDir(slozka).filePath(QStringLiteral("vesk")), {});
+        ok = m_proces.waitForStarted(5000);
+    }
+
+    ~Program()
+    {
+        if (m_proces.state() != QProcess::NotRunning) {
+            m_proces.terminate();
+            if (!m_proces.waitForFinished(5000))
+                m_proces.kill();
+            m_proces.waitForFinished(1000);
+        }
+    }
+
+    bool bezi() const { return m_proces.state() == QProcess::Running; }
+    QString vystup() { return QString::fromLocal8Bit(m_proces.readAll()); }
+
+    bool ok = false;
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_proces;
+};
+
+const QString kTitulek = QStringLiteral("Morivale Vesky - halun pirs");
+
+// The first managed window that carries the program's title and shows the main screen's size.
+std::optional<Okno> oknoProgramu(const Displej &d)
+{
+    for (const Okno &o : d.okna())
+        if (o.titulek == kTitulek)
+            return o;
+    return std::nullopt;
+}
+
+}
+
+TEST(WindowManager, TheProgramCoversItsScreenWithoutDecoration)
+{
+    struct Row {
+        const char *name;
+        QSize displej;
+        QStringList prvniOdpoved;   // to the display question
+        QStringList druhaOdpoved;   // to "go on at this resolution?"
+        QRect poloha;
+        bool celaObrazovka;
+    };
+    const Row rows[] = {
+        { "800 x 600: no question", QSize(800, 600), {}, {}, QRect(0, 0, 800, 600), false },
+        { "1024 x 768, switched: full screen", QSize(1024, 768), { "Return" }, {}, QRect(0, 0, 1024, 768), true },
+        { "1024 x 768, declined: top-left corner", QSize(1024, 768), { "Tab", "Return" }, { "Return" },
+          QRect(0, 0, 800, 600), false },
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        Displej d(r.displej);
+        if (!d.chybi.isEmpty())
+            GTEST_SKIP() << d.chybi.toStdString();
+        Program program(d);
+        ASSERT_TRUE(program.ok);
+
+        // The user answers each platform question once it shows over the program.
+        QList<QStringList> odpovedi;
+        if (!r.prvniOdpoved.isEmpty())
+            odpovedi << r.prvniOdpoved;
+        if (!r.druhaOdpoved.isEmpty())
+            odpovedi << r.druhaOdpoved;
+        QStringList videnaId;
+        std::optional<Okno> okno;
+        QDeadlineTimer limit(30000);
+        while (!limit.hasExpired() && program.bezi()) {
+            // The program's window is mapped first; any later one is a question.
+            const QList<Okno> okna = d.okna();
+            for (const Okno &o : okna.mid(1)) {
+                if (videnaId.contains(o.id) || odpovedi.isEmpty())
+                    continue;
+                videnaId << o.id;
+                // A question the program's window would hide is no question.
+                EXPECT_EQ(o.vlastnik, okna.first().id) << "question " << o << " not kept above the program";
+                d.klavesy(o.id, odpovedi.takeFirst());
+            }
+            okno = oknoProgramu(d);
+            if (odpovedi.isEmpty() && okno && okno->poloha == r.poloha && okna.size() == 1)
+                break;
+            QTest::qWait(200);
+        }
+        ASSERT_TRUE(program.bezi()) << program.vystup().toStdString();
+        ASSERT_TRUE(okno.has_value()) << "no window titled " << kTitulek.toStdString();
+        SCOPED_TRACE(::testing::PrintToString(*okno));
+        EXPECT_TRUE(odpovedi.isEmpty()) << "a question did not show";
+        EXPECT_EQ(okno->poloha, r.poloha);
+        EXPECT_EQ(d.okna().size(), 1);  // nothing else is left open
+        // No title bar or border of the window manager's own.
+        EXPECT_EQ(okno->ramecek.remove(u' '), QStringLiteral("0,0,0,0"));
+        EXPECT_TRUE(okno->stav.contains(QStringLiteral("_NET_WM_STATE_ABOVE")));
+        EXPECT_EQ(okno->stav.contains(QStringLiteral("_NET_WM_STATE_FULLSCREEN")), r.celaObrazovka);
+    }
+}
