@@ -14,13 +14,59 @@
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
 #include <QThread>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
 
 using namespace platform::forms;
 using basVesk::CestaMedia;
 using basVesk::Nastaveni;
 
 void (*frmHlavni::Pipni)() = platform::system::beep;
+
+namespace {
+
+// Runs its action once, from the event loop, after the watched widget's next
+// paint, or after `nejdele` ms when no paint comes (a window kept from view).
+class PoVykresleni : public QObject {
+public:
+    PoVykresleni(QWidget* widget, int nejdele, std::function<void()> akce)
+        : QObject(widget)
+        , m_akce(std::move(akce))
+    {
+        widget->installEventFilter(this);
+        QTimer::singleShot(nejdele, this, [this] { Spust(); });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        // Queued, so that the paint and the frame's flush are done first.
+        if (event->type() == QEvent::Paint)
+            QTimer::singleShot(0, this, [this] { Spust(); });
+        return false;
+    }
+
+private:
+    void Spust()
+    {
+        if (!m_akce)
+            return;
+        const std::function<void()> akce = std::move(m_akce);
+        m_akce = nullptr;
+        deleteLater();
+        akce();
+    }
+
+    std::function<void()> m_akce;
+};
+
+}
 
 frmHlavni::frmHlavni()
     : Form(QStringLiteral("frmHlavni"))
@@ -72,14 +118,37 @@ void frmHlavni::Zobraz()
     show();
     NaplnPozice();
     defaultInstance<frmMenu>();
-    if (Nastaveni[2]) {
-        MMControl1->setFileName(
-            CestaMedia + (Nastaveni[5] ? QStringLiteral("zvuky\\Vina.WAV") : QStringLiteral("HUDBA.WAV")));
-        MMControl1->setNotify(false);
-        MMControl1->setCommand(QStringLiteral("open"));
-        MMControl1->setNotify(true);
-        MMControl1->setCommand(QStringLiteral("play"));
+    if (!Nastaveni[2])
+        return;
+    // Opening the player and its file takes a few hundred milliseconds: the
+    // user sees the screen first, and the music follows its first frame.
+    QWidget* okno = widget();
+    if (!okno) {
+        ZacniHudbu();
+        return;
     }
+    QPointer<frmHlavni> hlavni(this);
+    const quint64 prikazy = MMControl1->commandCount();
+    auto* cekani = new PoVykresleni(okno, 300, [hlavni, prikazy] {
+        // Closed or hidden in the meantime, or the player already used by
+        // another screen (the end of the program stops it, the video silences
+        // it, the sound settings open it): that use stands, no music from here.
+        if (!hlavni || hlavni->isUnloaded() || !hlavni->isVisible() || QCoreApplication::closingDown()
+            || hlavni->MMControl1->commandCount() != prikazy)
+            return;
+        hlavni->ZacniHudbu();
+    });
+    cekani->setObjectName(QStringLiteral("HudbaPoSnimku")); // its end can be waited for
+}
+
+void frmHlavni::ZacniHudbu()
+{
+    MMControl1->setFileName(
+        CestaMedia + (Nastaveni[5] ? QStringLiteral("zvuky\\Vina.WAV") : QStringLiteral("HUDBA.WAV")));
+    MMControl1->setNotify(false);
+    MMControl1->setCommand(QStringLiteral("open"));
+    MMControl1->setNotify(true);
+    MMControl1->setCommand(QStringLiteral("play"));
 }
 
 void frmHlavni::NaplnPozice()

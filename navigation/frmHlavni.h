@@ -30,7 +30,9 @@ public:
     frmHlavni();
 
     // Item 1 of the window stack, shown modeless without an owner; loads the
-    // menu window and starts the background sound when it is switched on.
+    // menu window. When the background sound is on, the music starts from the
+    // event loop once the screen's first frame is drawn, unless the screen
+    // was closed or the program ended before.
     void Zobraz();
     // Closes the open hot-spot menu and gives the hot spots back; the last
     // painted frame stays.
@@ -48,6 +50,8 @@ public:
     void MMControl1_Done(int NotifyCode);
 
     void NaplnPozice();
+    // Opens the chosen background sound and plays it with its end notified.
+    void ZacniHudbu();
 
     // The beep of a key without meaning; tests count it.
     static void (*Pipni)();

@@ -21,6 +21,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -34,6 +35,40 @@ namespace {
 
 int pipnuti = 0;
 const QColor kPozadi(10, 120, 30);
+
+// Notes the paints of one widget while it lives.
+class Malovani : public QObject {
+public:
+    explicit Malovani(QWidget* w, std::function<void()> priMalovani = {})
+        : m_priMalovani(std::move(priMalovani))
+    {
+        w->installEventFilter(this);
+    }
+    int pocet = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            ++pocet;
+            if (m_priMalovani)
+                m_priMalovani();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_priMalovani;
+};
+
+// Runs the events until the form's next paint and what was queued behind it.
+void PoSnimku(Form* f)
+{
+    Malovani m(f->widget());
+    f->widget()->update();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m.pocet > 0; }));
+    QCoreApplication::processEvents();
+}
 
 QColor BodObrazovky(QPoint p)
 {
@@ -204,9 +239,13 @@ TEST_F(Hlavni, BackgroundMusicLoops)
         ASSERT_NE(hudba, nullptr);
         ASSERT_EQ(players.size(), 1);
         if (!r.file) {
+            PoSnimku(defaultInstance<frmHlavni>());
             EXPECT_EQ(hudba->modeValue(), 524);
+            EXPECT_EQ(players[0]->calls(), QStringList {});
             continue;
         }
+        // The music follows the screen's first frame.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return hudba->modeValue() == 526; }));
         EXPECT_EQ(QFileInfo(players[0]->openedPath()).fileName(), QString::fromUtf8(r.file));
         EXPECT_EQ(hudba->modeValue(), 526);
         for (int round = 0; round < 2; ++round) {
@@ -440,11 +479,101 @@ TEST_F(Hlavni, MusicStoppedByAnotherScreenStaysStopped)
     basVesk::Nastaveni[2] = true;
     basVesk::Obrazovky().HlavniZobraz();
     platform::mci::MultimediaControl* hudba = basVesk::Obrazovky().HlavniHudba();
-    ASSERT_EQ(hudba->modeValue(), 526);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hudba->modeValue() == 526; }));
     hudba->setNotify(false);
     hudba->setCommand(QStringLiteral("stop"));
     QCoreApplication::sendPostedEvents(hudba);
     EXPECT_EQ(hudba->modeValue(), 525);
+}
+
+TEST_F(Hlavni, TheScreensFirstFrameComesBeforeTheMusicOpens)
+{
+    basVesk::Nastaveni[2] = true;
+    basVesk::Obrazovky().NactiHlavni();
+    frmHlavni* hlavni = defaultInstance<frmHlavni>();
+    QStringList priPrvnimSnimku { "nothing painted" };
+    Malovani m(hlavni->widget(), [&] {
+        if (m.pocet == 1)
+            priPrvnimSnimku = players.value(0) ? players[0]->calls() : QStringList { "no player" };
+    });
+    hlavni->Zobraz();
+    ASSERT_EQ(players.size(), 1);
+    EXPECT_EQ(players[0]->calls(), QStringList {}) << "Zobraz returns before the player opens";
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hlavni->MMControl1->modeValue() == 526; }));
+    EXPECT_EQ(priPrvnimSnimku, QStringList {});
+    EXPECT_EQ(QFileInfo(players[0]->openedPath()).fileName(), u"Hudba.wav");
+    EXPECT_EQ(players[0]->calls().mid(1), QStringList { "play" });
+    EXPECT_TRUE(hlavni->MMControl1->notify()) << "the end of the music restarts it";
+}
+
+// Whatever happens between the show and the first frame stands: the music
+// does not start behind it.
+TEST_F(Hlavni, NoMusicWhenTheScreenOrThePlayerWasTakenBeforeItsFirstFrame)
+{
+    struct Row {
+        const char* what;
+        std::function<void(frmHlavni*)> act;
+        QStringList calls; // of the music's player once the events ran
+        int mode;
+    };
+    int konec = 0;
+    const Row rows[] = {
+        { "the screen unloaded", [](frmHlavni* h) { h->unload(); }, {}, 524 },
+        { "the screen hidden", [](frmHlavni* h) { h->setVisible(false); }, {}, 524 },
+        { "the program ended",
+            [&](frmHlavni*) {
+                basVesk::Dotazy().ZobrazZpravu = [](const QString&, int32_t) { return 6; };
+                basVesk::Dotazy().Konec = [&] { ++konec; };
+                basVesk::UkonciProgram();
+            },
+            {}, 524 },
+        { "a video silenced the player",
+            [](frmHlavni* h) {
+                h->MMControl1->setSilent(true);
+                h->MMControl1->setNotify(false);
+                h->MMControl1->setCommand(QStringLiteral("stop"));
+            },
+            {}, 524 },
+        { "the sound settings chose the wine sounds",
+            [](frmHlavni* h) {
+                basVesk::Nastaveni[5] = true;
+                h->MMControl1->setNotify(false);
+                h->MMControl1->setCommand(QStringLiteral("stop"));
+                h->MMControl1->setCommand(QStringLiteral("close"));
+                h->MMControl1->setFileName(basVesk::CestaMedia + QStringLiteral("zvuky\\Vina.WAV"));
+                h->MMControl1->setCommand(QStringLiteral("open"));
+                h->MMControl1->setNotify(true);
+                h->MMControl1->setCommand(QStringLiteral("play"));
+            },
+            { "open Vina.WAV", "play" }, 526 },
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        TearDown();
+        SetUp();
+        basVesk::Nastaveni[2] = true;
+        basVesk::Obrazovky().NactiHlavni();
+        QPointer<frmHlavni> hlavni = defaultInstance<frmHlavni>();
+        hlavni->Zobraz();
+        ASSERT_EQ(players.size(), 1);
+        // The player goes with its screen; a player gone has played nothing since.
+        QPointer<platform::mci::FakeBackend> hudba = players[0];
+        r.act(hlavni);
+        // Until the screen's wait for its first frame is over, by a paint or
+        // by its time limit.
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return !hlavni || !hlavni->widget()->findChild<QObject*>(QStringLiteral("HudbaPoSnimku"));
+        }));
+        QStringList calls;
+        for (const QString& c : hudba ? hudba->calls() : QStringList {})
+            calls << (c.startsWith(u"open ") ? QStringLiteral("open ") + QFileInfo(c.mid(5)).fileName() : c);
+        EXPECT_EQ(calls, r.calls);
+        if (hlavni) {
+            EXPECT_EQ(hlavni->MMControl1->modeValue(), r.mode);
+        }
+    }
+    EXPECT_EQ(konec, 1);
 }
 
 TEST_F(Hlavni, AHotSpotsMenuOpensBesideItsAnimation)

@@ -39,6 +39,7 @@ qint64 MultimediaControl::length() const
 
 void MultimediaControl::setCommand(const QString &command)
 {
+    ++m_commands;
     const QString c = command.trimmed().toLower();
     setError(NoError, {});
     if (c == u"open")

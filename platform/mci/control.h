@@ -55,6 +55,9 @@ public:
     void setShareable(bool on) { m_shareable = on; }
 
     void setCommand(const QString &command);
+    // Commands issued so far, whatever their outcome: tells a caller whether
+    // anyone used the control since it last looked.
+    quint64 commandCount() const { return m_commands; }
 
     int error() const { return m_error; }
     QString errorMessage() const { return m_errorMessage; }
@@ -94,6 +97,7 @@ private:
     QString m_errorMessage;
     std::optional<qint64> m_from;
     bool m_notifiedPlay = false;  // a play issued with Notify is running
+    quint64 m_commands = 0;
 };
 
 }

@@ -158,6 +158,8 @@ TEST_F(Program, StartsToTheMainScreenAndEndsOnlyWhenTheUserSaysAno)
     if (hudba)
         start << (basVesk::Nastaveni[5] ? u"sound: open vina.wav"_s : u"sound: open hudba.wav"_s)
               << u"sound: play"_s;
+    // The music follows the main screen's first frame, from the event loop.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app.prehravani.size() >= start.size(); }));
     EXPECT_EQ(Mala(app.prehravani), start);
 
     // "Ne": nothing changes.
