@@ -1,18 +1,9 @@
 // vesk: the recipe book.
-#include "extras/Registrace.h"
-#include "navigation/Priprava.h"
-#include "printing/Registrace.h"
-#include "recipe/PripravRecept.h"
-#include "recipe/frmIndex.h"
+#include "app/SkutecnaOkna.h"
 #include "startup/basVesk.h"
 
 int main(int argc, char **argv)
 {
-    // The screens of the later folders hand themselves to the start and the end.
-    navigation::Registruj();
-    extras::Registruj();
-    printing::Registruj();
-    RegistrujRecept();
-    RegistrujCileOdkazu();
+    app::Nainstaluj();
     return basVesk::Run(argc, argv);
 }

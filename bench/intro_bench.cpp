@@ -12,20 +12,16 @@
 // Times are medians over the runs, in milliseconds, from the action to the end
 // of the first paint of the main screen. INTRO_BENCH_TRACE=1 makes each run
 // print where its time went (the screens' steps, the key's handling).
-#include "extras/Registrace.h"
-#include "navigation/Priprava.h"
+#include "app/SkutecnaOkna.h"
 #include "platform/forms/form.h"
 #include "platform/mci/control.h"
 #include "platform/mci/videoview.h"
 #include "platform/system/display.h"
 #include "platform/system/inifile.h"
 #include "platform/system/machine.h"
-#include "printing/Registrace.h"
-#include "recipe/PripravRecept.h"
-#include "recipe/frmIndex.h"
-#include "startup/Obrazovky.h"
 #include "startup/basStart.h"
 #include "startup/frmSplash.h"
+#include "tests/kit/ZrcadloSlozky.h"
 
 #include <QApplication>
 #include <QDir>
@@ -51,24 +47,6 @@ qint64 now()
         .count();
 }
 
-bool mirror(const QDir &from, const QString &to, const QStringList &except)
-{
-    if (!QDir().mkpath(to))
-        return false;
-    for (const QFileInfo &i : from.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-        if (except.contains(i.fileName(), Qt::CaseInsensitive))
-            continue;
-        const QString target = QDir(to).filePath(i.fileName());
-        if (i.isDir() ? !mirror(QDir(i.filePath()), target, except)
-                      : (::link(QFile::encodeName(i.absoluteFilePath()).constData(),
-                                QFile::encodeName(target).constData())
-                             != 0
-                         && !QFile::copy(i.absoluteFilePath(), target)))
-            return false;
-    }
-    return true;
-}
-
 // A private application folder beside the sample one; the disc without the
 // intro video when asked.
 bool prepareFolder(const QString &sample, const QString &folder, bool withIntro)
@@ -80,8 +58,8 @@ bool prepareFolder(const QString &sample, const QString &folder, bool withIntro)
         QFile::setPermissions(QDir(folder).filePath(name), QFile::ReadOwner | QFile::WriteOwner);
     }
     const QString disc = QDir(folder).filePath(QStringLiteral("disc"));
-    if (!mirror(QDir(QDir(sample).filePath(QStringLiteral("disc"))), disc,
-                withIntro ? QStringList() : QStringList { QStringLiteral("UVOD.AVI") }))
+    if (!kit::ZrcadliSlozku(QDir(sample).filePath(QStringLiteral("disc")), disc,
+                            withIntro ? QStringList() : QStringList { QStringLiteral("UVOD.AVI") }))
         return false;
     QFile ini(QDir(folder).filePath(QStringLiteral("vesk.ini")));
     if (!ini.open(QIODevice::WriteOnly))
@@ -117,6 +95,26 @@ protected:
     }
 };
 
+// The screens' steps timed, when asked: where the time of the start goes.
+class TimedOkna final : public app::SkutecnaOkna {
+    template <typename Krok> void timed(const char *name, Krok krok)
+    {
+        const qint64 t = now();
+        krok();
+        std::fprintf(stderr, "%-14s %7.1f ms\n", name, (now() - t) / 1e6);
+    }
+
+public:
+    void NactiSit() override { timed("NactiSit", [this] { SkutecnaOkna::NactiSit(); }); }
+    void NactiRecept() override { timed("NactiRecept", [this] { SkutecnaOkna::NactiRecept(); }); }
+    void NactiHlavni() override { timed("NactiHlavni", [this] { SkutecnaOkna::NactiHlavni(); }); }
+    void PripravHlavni() override { timed("PripravHlavni", [this] { SkutecnaOkna::PripravHlavni(); }); }
+    void PripravSit() override { timed("PripravSit", [this] { SkutecnaOkna::PripravSit(); }); }
+    void PripravRecept() override { timed("PripravRecept", [this] { SkutecnaOkna::PripravRecept(); }); }
+    void PripravSeznam() override { timed("PripravSeznam", [this] { SkutecnaOkna::PripravSeznam(); }); }
+    void HlavniZobraz() override { timed("HlavniZobraz", [this] { SkutecnaOkna::HlavniZobraz(); }); }
+};
+
 // One run in this process: prints the milliseconds, or nothing on failure.
 // `spawned` is when the parent started this process (steady clock, ns);
 // `folder` the application folder prepared for it.
@@ -134,11 +132,7 @@ int runOne(int argc, char **argv, const QString &scenario, qint64 spawned, const
     platform::system::setDisplayForTesting(QSize(800, 600), 15);
     basVesk::Dotazy().Konec = [] { std::_Exit(3); };
 
-    navigation::Registruj();
-    extras::Registruj();
-    printing::Registruj();
-    RegistrujRecept();
-    RegistrujCileOdkazu();
+    app::Nainstaluj();
 
     qint64 from = scenario == u"cold" ? spawned : -1;
     FirstPaint paint;
@@ -173,17 +167,8 @@ int runOne(int argc, char **argv, const QString &scenario, qint64 spawned, const
     if (qEnvironmentVariableIsSet("INTRO_BENCH_TRACE")) {
         // Where the time of the start goes: each step of the screens, timed.
         std::fprintf(stderr, "before Main %.1f\n", (now() - spawned) / 1e6);
-        basVesk::PredpripraveneObrazovky &o = basVesk::Obrazovky();
-        for (auto [name, step] : { std::pair { "NactiSit", &o.NactiSit }, { "NactiRecept", &o.NactiRecept },
-                                   { "NactiHlavni", &o.NactiHlavni }, { "PripravHlavni", &o.PripravHlavni },
-                                   { "PripravSit", &o.PripravSit }, { "PripravRecept", &o.PripravRecept },
-                                   { "PripravSeznam", &o.PripravSeznam }, { "HlavniZobraz", &o.HlavniZobraz } }) {
-            *step = [name, inner = *step] {
-                const qint64 t = now();
-                inner();
-                std::fprintf(stderr, "%-14s %7.1f ms\n", name, (now() - t) / 1e6);
-            };
-        }
+        static TimedOkna timedOkna;
+        Okna::Nainstaluj(&timedOkna);
     }
     if (!basVesk::Main())
         return 4;

@@ -9,7 +9,7 @@
 //
 // Without --benchmark_out the figures are also written to vesk_waits.json in
 // the current folder.
-#include "extras/Registrace.h"
+#include "app/SkutecnaOkna.h"
 #include "navigation/Priprava.h"
 #include "navigation/frmHlavni.h"
 #include "navigation/frmMenu.h"
@@ -29,14 +29,11 @@
 #include "platform/system/display.h"
 #include "platform/system/inifile.h"
 #include "platform/system/machine.h"
-#include "printing/Registrace.h"
 #include "recipe/PripravRecept.h"
 #include "recipe/frmIndex.h"
 #include "recipe/frmRecept.h"
-#include "recipe/odkazy_cile.h"
-#include "recipe/sousedni_sluzby.h"
 #include "sampledata/generator.h"
-#include "startup/Obrazovky.h"
+#include "startup/Okna.h"
 #include "startup/ZasobnikOken.h"
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
@@ -246,11 +243,7 @@ public:
         d.MsgBox = [](const QString &, int) { return 6; };
         d.Beep = [] {};
         d.Konec = [] {};
-        navigation::Registruj();
-        extras::Registruj();
-        printing::Registruj();
-        RegistrujRecept();
-        RegistrujCileOdkazu();
+        app::Nainstaluj();
     }
 
     bool spust()
@@ -267,9 +260,7 @@ public:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         basVesk::ZasobnikOken().Clear();
         basVesk::Databaze.reset();
-        basVesk::Obrazovky() = {};
-        CileOdkazu::Registrovane() = {};
-        sousedni::Registrovane() = {};
+        Okna::Nainstaluj(nullptr);
         basVesk::ObnovDotazy();
         platform::mci::setBackendFactory({});
         platform::mci::setSoundBackendFactory({});

@@ -8,8 +8,8 @@
 #include "platform/system/desktop.h"
 #include "platform/system/numbers.h"
 #include "recipe/RtfOvladac.h"
-#include "recipe/sousedni_sluzby.h"
 #include "resources/resources.h"
+#include "startup/Okna.h"
 #include "startup/ZasobnikOken.h"
 #include "startup/basRamecky.h"
 #include "startup/basSluzby.h"
@@ -441,7 +441,7 @@ void FrmTabulky::ZobrazOdkaz()
     } else if (Znacka == u'#') {
         Pipni();
     } else if (Znacka == u'@') {
-        sousedni::frmVideoZobraz(Cislo);
+        okna().frmVideoZobraz(Cislo);
     }
 }
 

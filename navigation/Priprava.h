@@ -6,10 +6,3 @@
 void PripravHlavni();
 void PripravSit();
 void PripravSeznam();
-
-namespace navigation {
-
-// Hands the start and the end of the program the screens of this folder.
-void Registruj();
-
-}

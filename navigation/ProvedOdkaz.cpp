@@ -6,10 +6,10 @@
 #include "platform/forms/form.h"
 #include "platform/forms/guard.h"
 #include "platform/forms/screen.h"
-#include "platform/system/desktop.h"
 #include "platform/system/numbers.h"
 #include "recipe/frmFotoBig.h"
-#include "recipe/sousedni_sluzby.h"
+#include "startup/Okna.h"
+#include "startup/basStart.h"
 #include "startup/basVesk.h"
 
 #include "navigation/frmSeznam.h"
@@ -27,20 +27,26 @@ namespace {
 constexpr int Presypaci = 11;
 constexpr int Vychozi = 0;
 
-CileOdkazu SkutecneCile()
-{
-    CileOdkazu c;
-    c.frmSeznamZobraz = [](const QString &pSeznam, const QString &Tabulka) {
+class SkutecneObrazovky final : public ObrazovkyAkci {
+public:
+    void frmSeznamZobraz(const QString &pSeznam, const QString &Tabulka) override
+    {
         platform::forms::defaultInstance<frmSeznam>()->Zobraz(pSeznam, Tabulka);
-    };
-    c.frmSitZobraz = [] {
-        platform::forms::defaultInstance<frmSit>()->Zobraz();
-    };
-    c.frmFotoBigZobraz = [](const QString &ObrName, bool PautPosun, bool Male, const QList<int> &pSeznam, int pPozice) {
+    }
+    void frmSitZobraz() override { platform::forms::defaultInstance<frmSit>()->Zobraz(); }
+    void frmFotoBigZobraz(const QString &ObrName, bool PautPosun, bool Male, const QList<int> &pSeznam,
+                          int pPozice) override
+    {
         frmFotoBig::Zobraz(ObrName, PautPosun, Male, pSeznam, pPozice);
-    };
-    c.Beep = [] { platform::system::beep(); };
-    return c;
+    }
+};
+
+ObrazovkyAkci *nahrada = nullptr;
+
+ObrazovkyAkci &Obrazovky()
+{
+    static SkutecneObrazovky skutecne;
+    return nahrada ? *nahrada : skutecne;
 }
 
 // Format(Index, "000"): the search writes result r as "0" + r in two digits,
@@ -122,32 +128,32 @@ bool SeznamReceptu(int16_t Kod)
 
 void Akce(int16_t Index, int16_t Kod, const QString &Parametr)
 {
-    CileOdkazu &cile = Cile();
+    ObrazovkyAkci &cile = Obrazovky();
     switch (Kod) {
     case 0: {
         const QString seznam = ReceptySeSurovinou(Index);
         if (!seznam.isEmpty())
             cile.frmSeznamZobraz(seznam, QStringLiteral("recepty"));
         else
-            cile.Beep();
+            Dotazy().Beep();
         break;
     }
     case 1:
     case 9:
     case 13:
-        sousedni::frmSponzorZobraz(Kod, QString());
+        okna().frmSponzorZobraz(Kod, QString());
         break;
     case 4:
         if (Index == 1) {
-            sousedni::ZobrazNapovedu(QStringLiteral("10"));
+            okna().ZobrazNapovedu(QStringLiteral("10"));
         } else if (const auto co = basMenu::CeleCislo(Parametr)) {
-            sousedni::FrmTabulkyZobraz(*co, QString(), QString());
+            okna().FrmTabulkyZobraz(*co, QString(), QString());
         }
         break;
     case 7:
     case 71:
     case 72:
-        sousedni::frmNastavHudbuZobraz();
+        okna().frmNastavHudbuZobraz();
         break;
     case 10:
         if (Index == 1) {
@@ -161,7 +167,7 @@ void Akce(int16_t Index, int16_t Kod, const QString &Parametr)
         break;
     case 18:
         if (const auto video = platform::system::toInt16(platform::system::val(Parametr)))
-            sousedni::frmVideoZobraz(*video);
+            okna().frmVideoZobraz(*video);
         break;
     default:
         cile.frmSeznamZobraz(Parametr, SeznamReceptu(Kod) ? QStringLiteral("recepty") : QStringLiteral("RychleRecepty"));
@@ -171,15 +177,15 @@ void Akce(int16_t Index, int16_t Kod, const QString &Parametr)
 
 }
 
-CileOdkazu &Cile()
+NahradaObrazovekAkci::NahradaObrazovekAkci(ObrazovkyAkci &nahradni)
+    : m_predchozi(nahrada)
 {
-    static CileOdkazu cile = SkutecneCile();
-    return cile;
+    nahrada = &nahradni;
 }
 
-void ObnovCile()
+NahradaObrazovekAkci::~NahradaObrazovekAkci()
 {
-    Cile() = SkutecneCile();
+    nahrada = m_predchozi;
 }
 
 void ProvedOdkaz(int16_t Index, int16_t Kod, const QString &Parametr)

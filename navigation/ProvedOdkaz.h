@@ -6,7 +6,6 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
-#include <functional>
 
 namespace basVesk {
 
@@ -16,17 +15,28 @@ namespace basVesk {
 // when the action failed. For a modal window it returns once that is closed.
 void ProvedOdkaz(int16_t Index, int16_t Kod, const QString &Parametr);
 
-// The screens of the navigation and the photo viewer that the actions open,
-// and the beep. Each starts as the real one; tests put recorders in.
-struct CileOdkazu {
-    std::function<void(const QString &pSeznam, const QString &Tabulka)> frmSeznamZobraz;
-    std::function<void()> frmSitZobraz;
-    std::function<void(const QString &ObrName, bool PautPosun, bool Male, const QList<int> &pSeznam, int pPozice)>
-        frmFotoBigZobraz;
-    std::function<void()> Beep;
+// The list screen, the photo grid and the photo viewer, as the actions open
+// them. A test that watches the dispatcher puts its own in for a scope
+// (NahradaObrazovekAkci); otherwise the real screens open.
+class ObrazovkyAkci {
+public:
+    virtual ~ObrazovkyAkci() = default;
+    virtual void frmSeznamZobraz(const QString &pSeznam, const QString &Tabulka) = 0;
+    virtual void frmSitZobraz() = 0;
+    virtual void frmFotoBigZobraz(const QString &ObrName, bool PautPosun, bool Male, const QList<int> &pSeznam,
+                                  int pPozice)
+        = 0;
 };
-CileOdkazu &Cile();
-// Back to the real screens and beep.
-void ObnovCile();
+
+class NahradaObrazovekAkci {
+public:
+    explicit NahradaObrazovekAkci(ObrazovkyAkci &nahrada);
+    ~NahradaObrazovekAkci();
+    NahradaObrazovekAkci(const NahradaObrazovekAkci &) = delete;
+    NahradaObrazovekAkci &operator=(const NahradaObrazovekAkci &) = delete;
+
+private:
+    ObrazovkyAkci *m_predchozi;
+};
 
 }

@@ -8,7 +8,7 @@
 #include "platform/mci/control.h"
 #include "platform/system/desktop.h"
 #include "platform/system/numbers.h"
-#include "recipe/sousedni_sluzby.h"
+#include "startup/Okna.h"
 #include "resources/resources.h"
 #include "startup/ZasobnikOken.h"
 #include "startup/basStart.h"
@@ -233,7 +233,7 @@ void frmHlavni::imgClick_Click(int Index)
         return;
     }
     if (Index == 7) {
-        sousedni::frmNastavHudbuZobraz();
+        okna().frmNastavHudbuZobraz();
         return;
     }
     setMouseIcon(resources::loadResPicture(QStringLiteral("ZPET"), resources::ResIcon));
@@ -301,7 +301,7 @@ void frmHlavni::Form_KeyDown(int& KeyCode, int Shift)
     case BodyHlavni::Akce::Nic:
         return;
     case BodyHlavni::Akce::Napoveda:
-        sousedni::ZobrazNapovedu(QStringLiteral("100"));
+        okna().ZobrazNapovedu(QStringLiteral("100"));
         KeyCode = 0;
         return;
     case BodyHlavni::Akce::Konec:

@@ -3,10 +3,10 @@
 #include "platform/dao/czech.h"
 #include "platform/dao/database.h"
 
-#include "navigation/ProvedOdkaz.h"
 #include "navigation/frmMenu.h"
 #include "startup/frmMessage.h"
 #include "platform/system/numbers.h"
+#include "startup/basStart.h"
 #include "startup/basVesk.h"
 
 namespace hledani {
@@ -77,7 +77,7 @@ void frmMenu::HledejSuroviny()
         return;
     }
     if (!zprava.isEmpty())
-        basVesk::Cile().Beep();
+        basVesk::Dotazy().Beep();
 
     // One result menu at a time, whether or not hasChild still knows of it.
     if (frmPodmenu) {

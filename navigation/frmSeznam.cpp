@@ -9,7 +9,7 @@
 #include "platform/forms/keys.h"
 #include "platform/forms/screen.h"
 #include "platform/system/numbers.h"
-#include "recipe/sousedni_sluzby.h"
+#include "startup/Okna.h"
 #include "startup/ZasobnikOken.h"
 #include "startup/basStart.h"
 #include "startup/basSluzby.h"
@@ -469,7 +469,7 @@ void frmSeznam::Form_KeyDown(int &KeyCode, int Shift)
     switch (KeyCode) {
     case KeyF1:
         if (!JeNapoveda())
-            sousedni::ZobrazNapovedu(QStringLiteral("200"));
+            okna().ZobrazNapovedu(QStringLiteral("200"));
         break;
     case 'C':
     case KeyReturn: {
@@ -480,7 +480,7 @@ void frmSeznam::Form_KeyDown(int &KeyCode, int Shift)
         if (KeyCode == KeyReturn && (FokusTlacitka != 0 || !l))
             break;
         if (JineNezRecepty && rsSeznam && m_vyber)
-            sousedni::FrmTabulkyZobraz(0, rsSeznam->fields(QStringLiteral("Recept")).toString(),
+            okna().FrmTabulkyZobraz(0, rsSeznam->fields(QStringLiteral("Recept")).toString(),
                                        l ? l->caption() : QString());
         break;
     }

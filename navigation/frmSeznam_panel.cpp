@@ -10,7 +10,7 @@
 #include "recipe/basZobrazRtfVesk.h"
 #include "recipe/frmFotoBig.h"
 #include "recipe/frmRecept.h"
-#include "recipe/sousedni_sluzby.h"
+#include "startup/Okna.h"
 #include "resources/resources.h"
 #include "startup/basStart.h"
 #include "startup/basSluzby.h"
@@ -240,11 +240,11 @@ void frmSeznam::imgBtnHlavni_Click(int Index)
         const QString kde = JeNapoveda() ? QStringLiteral("Help")
                             : JineNezRecepty ? QStringLiteral("RychleRecepty")
                                              : QString();
-        sousedni::frmSaveZobraz(polozky, kde);
+        okna().frmSaveZobraz(polozky, kde);
         break;
     }
     case 2:
-        sousedni::ZobrazNapovedu(QStringLiteral("200"));
+        okna().ZobrazNapovedu(QStringLiteral("200"));
         break;
     case 3:
         Zpet();
@@ -253,7 +253,7 @@ void frmSeznam::imgBtnHlavni_Click(int Index)
         basVesk::UkonciProgram();
         break;
     case 5:
-        sousedni::frmNastavHudbuZobraz();
+        okna().frmNastavHudbuZobraz();
         break;
     default:
         break;

@@ -133,6 +133,16 @@ void frmSave::onLoad()
     basVesk::NakresliRamecek(this, x, y, w, h, sirka);
 }
 
+void frmSave::Zobraz(const QList<QPair<QString, long>> &polozky, const QString &Kde)
+{
+    frmSave *volba = platform::forms::defaultInstance<frmSave>();
+    for (const auto &[nazev, id] : polozky) {
+        volba->lstSeznam->addItem(nazev);
+        volba->lstSeznam->setItemData(volba->lstSeznam->newIndex(), id);
+    }
+    volba->Zobraz(Kde);
+}
+
 void frmSave::Zobraz(const QString &Kde)
 {
     using namespace basVesk;

@@ -11,6 +11,8 @@
 #include "platform/forms/listbox.h"
 #include "platform/forms/progressbar.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -24,6 +26,8 @@ public:
     // first (name, then the ID as its item data). Modal over the list screen;
     // returns when the window has been unloaded.
     void Zobraz(const QString &Kde = {});
+    // The default instance with lstSeznam filled from the items (name, ID), shown as Zobraz does.
+    static void Zobraz(const QList<QPair<QString, long>> &lstSeznam, const QString &Kde);
 
     void cmdRuka_Click(int Index);
     void cmdOkEnd_Click(int Index);

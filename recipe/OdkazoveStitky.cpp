@@ -2,9 +2,10 @@
 
 #include "platform/forms/color.h"
 #include "recipe/basZobrazRtfVesk.h"
-#include "recipe/odkazy_cile.h"
+#include "recipe/frmFotoBig.h"
+#include "recipe/frmIndex.h"
 #include "recipe/prohlizeni.h"
-#include "recipe/sousedni_sluzby.h"
+#include "startup/Okna.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -82,7 +83,8 @@ ControlArray<Label> *sablona(platform::forms::PictureBox *pic, const QString &jm
 }
 
 OdkazoveStitky::OdkazoveStitky(platform::forms::PictureBox *picRecept, std::function<int()> idReceptu)
-    : QObject(picRecept), m_picRecept(picRecept), m_idReceptu(std::move(idReceptu))
+    : QObject(picRecept), frmIndexZobraz(&frmIndex::Zobraz), frmFotoBigZobraz(&frmFotoBig::Zobraz),
+      m_picRecept(picRecept), m_idReceptu(std::move(idReceptu))
 {
     // Colours in the platform's &HBBGGRR order: green, blue, purple.
     OdkazIndex = sablona(picRecept, QStringLiteral("OdkazIndex"), QStringLiteral("Index"), 0x008000L,
@@ -160,7 +162,7 @@ rtflayout::LinkColours OdkazoveStitky::Barvy() const
 void OdkazoveStitky::OdkazIndex_Click(int Index)
 {
     if (Label *l = OdkazIndex->item(Index))
-        CileOdkazu::frmIndexZobraz(l);
+        frmIndexZobraz(l);
 }
 
 void OdkazoveStitky::OdkazFoto_Click(int Index)
@@ -170,7 +172,7 @@ void OdkazoveStitky::OdkazFoto_Click(int Index)
         return;
     // The photo belongs to the recipe shown, also when the link is in an auxiliary recipe.
     const QString ObrName = prohlizeni::NazevMaleFotky(m_idReceptu(), l->tag().toInt());
-    CileOdkazu::frmFotoBigZobraz(ObrName, false, true, {}, 0);
+    frmFotoBigZobraz(ObrName, false, true, {}, 0);
 }
 
 void OdkazoveStitky::OdkazVideo_Click(int Index)
@@ -182,5 +184,5 @@ void OdkazoveStitky::OdkazVideo_Click(int Index)
     const int odkaz = l->tag().trimmed().toInt(&ok);
     // A tag that is no 16-bit number opens nothing.
     if (ok && odkaz >= -32768 && odkaz <= 32767)
-        sousedni::frmVideoZobraz(odkaz);
+        okna().frmVideoZobraz(odkaz);
 }

@@ -4,10 +4,8 @@
 #include "recipe/RozvrzeniRecept.h"
 #include "recipe/frmRecept.h"
 #include "resources/resources.h"
-#include "startup/Obrazovky.h"
 #include "startup/basRamecky.h"
 #include "startup/basSluzby.h"
-#include "startup/frmSplash.h"
 
 #include <cmath>
 
@@ -95,15 +93,4 @@ void PripravRecept(const Picture &pozadi)
         c.paintPicture(b->picture(), b->left(), b->top(), b->width(), b->height());
         b->setPicture(Picture());
     }
-}
-
-void RegistrujRecept()
-{
-    auto &o = basVesk::Obrazovky();
-    o.NactiRecept = [] { defaultInstance<frmRecept>(); };
-    o.PripravRecept = [] {
-        const Picture pozadi = hasDefaultInstance<frmSplash>() ? defaultInstance<frmSplash>()->imgPomPic->picture()
-                                                               : Picture();
-        PripravRecept(pozadi);
-    };
 }

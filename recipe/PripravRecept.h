@@ -11,6 +11,3 @@ class Picture;
 // Lays out the default recipe screen (loading it first if needed) on the
 // background picture `pozadi`.
 void PripravRecept(const platform::forms::Picture &pozadi);
-
-// Hands the loading and the layout of the recipe screen to the start sequence.
-void RegistrujRecept();

@@ -2,7 +2,7 @@
 
 #include "platform/richtext/richtextbox.h"
 #include "recipe/kurzor.h"
-#include "recipe/sousedni_sluzby.h"
+#include "startup/Okna.h"
 
 namespace basVesk {
 
@@ -27,7 +27,7 @@ QString SpojTextyRtf(const QString& Rtf1, const QString& Rtf2, const QString& Rt
 
 void ZobrazTabulkuRtf(const QString& Titulek, const QString& Rtf1, const QString& Rtf2, const QString& Rtf3)
 {
-    sousedni::FrmTabulkyZobraz(0, SpojTextyRtf(Rtf1, Rtf2, Rtf3), Titulek);
+    okna().FrmTabulkyZobraz(0, SpojTextyRtf(Rtf1, Rtf2, Rtf3), Titulek);
 }
 
 }

@@ -5,8 +5,6 @@
 #include "platform/forms/keys.h"
 #include "platform/forms/screen.h"
 #include "platform/system/numbers.h"
-#include "recipe/frmFotoBig.h"
-#include "recipe/odkazy_cile.h"
 #include "recipe/umisteni.h"
 #include "resources/resources.h"
 #include "startup/ZasobnikOken.h"
@@ -205,14 +203,4 @@ void frmIndex::lblNadpis_Click() { }
 void frmIndex::lblNadpis_MouseMove(int Button, int Shift, double X, double Y)
 {
     Form_MouseMove(Button, Shift, X, Y);
-}
-
-void RegistrujCileOdkazu()
-{
-    auto& cile = CileOdkazu::Registrovane();
-    cile.frmIndexZobraz = [](Control* kamClick) { frmIndex::Zobraz(kamClick); };
-    cile.frmFotoBigZobraz
-        = [](const QString& ObrName, bool PautPosun, bool Male, const QList<int>& pSeznam, int pPozice) {
-              frmFotoBig::Zobraz(ObrName, PautPosun, Male, pSeznam, pPozice);
-          };
 }

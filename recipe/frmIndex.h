@@ -51,7 +51,3 @@ private:
 // box plus its own top, otherwise its own top, each converted from the scale
 // it is measured in. 0 when it cannot be read.
 double HorniOkrajNaObrazovce(const platform::forms::Control* kamClick);
-
-// Hands the term pop-up and the photo viewer to the link labels of the
-// recipe texts; called once at start-up.
-void RegistrujCileOdkazu();

@@ -14,7 +14,7 @@
 #include "recipe/ZvukReceptu.h"
 #include "recipe/basRecepty.h"
 #include "recipe/suroviny.h"
-#include "recipe/sousedni_sluzby.h"
+#include "startup/Okna.h"
 #include "resources/resources.h"
 #include "startup/ZasobnikOken.h"
 #include "startup/basStart.h"
@@ -383,7 +383,7 @@ void frmRecept::Form_KeyDown(int &KeyCode, int Shift)
     };
     switch (KeyCode) {
     case KeyF1:
-        sousedni::ZobrazNapovedu(QStringLiteral("300"));
+        okna().ZobrazNapovedu(QStringLiteral("300"));
         break;
     case 'X':
     case KeyF4:
@@ -667,11 +667,11 @@ void frmRecept::imgBtnHlavni_Click(int Index)
             UlozPoznamku(RtfPozn->textRtf() + QLatin1Char(' '));
         const int p = ZvolenePorce();
         if (p >= 0 && p <= 255)
-            sousedni::frmPrintZobraz({ IDReceptu }, p, JednotkyKg, QString());
+            okna().frmPrintZobraz({ IDReceptu }, p, JednotkyKg, QString());
         break;
     }
     case 2:
-        sousedni::ZobrazNapovedu(QStringLiteral("300"));
+        okna().ZobrazNapovedu(QStringLiteral("300"));
         break;
     case 3:
         Skryj();
@@ -681,7 +681,7 @@ void frmRecept::imgBtnHlavni_Click(int Index)
             basVesk::UkonciProgram();
         break;
     case 5:
-        sousedni::frmNastavHudbuZobraz();
+        okna().frmNastavHudbuZobraz();
         break;
     default:
         break;

@@ -7,7 +7,7 @@
 #include "platform/system/instance.h"
 #include "platform/system/machine.h"
 #include "platform/mci/control.h"
-#include "startup/Obrazovky.h"
+#include "startup/Okna.h"
 #include "startup/basVesk.h"
 #include "startup/basSluzby.h"
 #include "startup/basWinVer.h"
@@ -180,8 +180,7 @@ bool Main()
         UkonciIhned();
         return false;
     }
-    if (Obrazovky().HlavniZobraz)
-        Obrazovky().HlavniZobraz();
+    okna().HlavniZobraz();
     if (platform::forms::hasDefaultInstance<frmSplash>())
         platform::forms::defaultInstance<frmSplash>()->unload();
     for (Form *f : platform::forms::loadedForms()) {
@@ -211,12 +210,10 @@ void UkonciProgram()
     if (Dotazy().ZobrazZpravu(QStringLiteral("Chcete ukončit program?  "), 36) != 6)
         return;
 
-    if (Obrazovky().HlavniHudba) {
-        if (platform::mci::MultimediaControl *hudba = Obrazovky().HlavniHudba()) {
-            hudba->setNotify(false);
-            hudba->setCommand(QStringLiteral("stop"));
-            hudba->setCommand(QStringLiteral("close"));
-        }
+    if (platform::mci::MultimediaControl *hudba = okna().HlavniHudba()) {
+        hudba->setNotify(false);
+        hudba->setCommand(QStringLiteral("stop"));
+        hudba->setCommand(QStringLiteral("close"));
     }
 
     for (Form *f : platform::forms::loadedForms())

@@ -7,7 +7,7 @@
 #include "platform/system/display.h"
 #include "platform/system/machine.h"
 #include "resources/resources.h"
-#include "startup/Obrazovky.h"
+#include "startup/Okna.h"
 #include "startup/basSluzby.h"
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
@@ -30,12 +30,6 @@ constexpr long kBarvaPruhu = 0x0080FFFF;
 void zpracuj()
 {
     ZpracujUdalosti();
-}
-
-void spust(const std::function<void()> &krok)
-{
-    if (krok)
-        krok();
 }
 
 // The display's size in twips, as the checks see it.
@@ -177,11 +171,11 @@ bool frmSplash::Zobraz()
     zpracuj();
     Pruh(100);
 
-    spust(Obrazovky().NactiSit);
+    okna().NactiSit();
     zpracuj();
     Pruh(150);
 
-    spust(Obrazovky().NactiRecept);
+    okna().NactiRecept();
     Image1->setVisible(false);
     Vycentruj(Image1);
     move(0, 0, SirkaObrazovky, VyskaObrazovky);
@@ -197,7 +191,7 @@ bool frmSplash::Zobraz()
     Pruh(250);
     zpracuj();
 
-    spust(Obrazovky().NactiHlavni);
+    okna().NactiHlavni();
     // The program's window carries the main screen's caption for the whole run.
     for (Form *f : loadedForms())
         if (f->name() == u"frmHlavni")
@@ -228,26 +222,26 @@ bool frmSplash::Zobraz()
     Slovo(QStringLiteral("hlavni"));
     zpracuj();
     Pruh(500);
-    spust(Obrazovky().PripravHlavni);
+    okna().PripravHlavni();
     zpracuj();
 
     Data1->moveLast();
     Slovo(QStringLiteral("Sit"));
     zpracuj();
     Pruh(750);
-    spust(Obrazovky().PripravSit);
+    okna().PripravSit();
     zpracuj();
 
     Data1->movePrevious();
     Slovo(QStringLiteral("recept"));
     zpracuj();
     Pruh(1000);
-    spust(Obrazovky().PripravRecept);
+    okna().PripravRecept();
 
     Slovo(QStringLiteral("seznam"));
     zpracuj();
     Pruh(1250);
-    spust(Obrazovky().PripravSeznam);
+    okna().PripravSeznam();
 
     NactiNastaveni();
 

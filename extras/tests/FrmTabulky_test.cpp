@@ -3,7 +3,7 @@
 #include "extras/FrmTabulky.h"
 #include "extras/tests/okna.h"
 #include "recipe/RtfOvladac.h"
-#include "recipe/sousedni_sluzby.h"
+#include "tests/kit/ZaznamOken.h"
 #include "platform/forms/screen.h"
 #include "startup/ZasobnikOken.h"
 #include "startup/basVesk.h"
@@ -76,7 +76,6 @@ TEST(ReadingWindow, HelpPageShowsItsTextAndAnswersLinkKeysOnlyWithNoLinks)
         Klavesa(f, Qt::Key_Escape);
     };
     s.spust();
-    sousedni::Registrovane().FrmTabulkyZobraz = nullptr;
     defaultInstance<FrmTabulky>()->Zobraz(100);
     EXPECT_TRUE(s.dobehl());
     EXPECT_EQ(text, QStringLiteral("Hlavní obrazovka: viz *12jíška* a další."));
@@ -158,7 +157,8 @@ TEST(ReadingWindow, EnterBeepsAndOpensTheVideoOfTheSelectedLink)
     OknaTest t(kData);
     ASSERT_TRUE(t.ok());
     QList<int> videa;
-    sousedni::Registrovane().frmVideoZobraz = [&](int odkaz) { videa << odkaz; };
+    ZaznamOken okna;
+    okna.priVolani(QStringLiteral("frmVideoZobraz"), [&](const QVariantList &a) { videa << a[0].toInt(); });
     int pipnuti = -1;
     QString vybrano;
     Scenar s;
@@ -172,7 +172,6 @@ TEST(ReadingWindow, EnterBeepsAndOpensTheVideoOfTheSelectedLink)
     };
     s.spust();
     defaultInstance<FrmTabulky>()->Zobraz(0, kText, QString());
-    sousedni::Registrovane().frmVideoZobraz = nullptr;
     EXPECT_TRUE(s.dobehl());
     EXPECT_EQ(vybrano, QStringLiteral("@3ukázka@"));
     EXPECT_EQ(videa, QList<int> { 3 });

@@ -8,7 +8,7 @@
 #include "platform/dao/database.h"
 #include "platform/mci/control.h"
 #include "recipe/RtfOvladac.h"
-#include "recipe/sousedni_sluzby.h"
+#include "tests/kit/ZaznamOken.h"
 #include "startup/basVesk.h"
 
 #include <QCoreApplication>
@@ -83,7 +83,7 @@ TEST(OznameniCteni, EachKeySaysWhatTheLinkNavigationGivesAndNothingElse)
         ASSERT_TRUE(t.ok());
         ASSERT_TRUE(basVesk::Databaze->execute(
             u"INSERT INTO Help VALUES (100, 'Hlavní obrazovka', ?)"_s, { kNapoveda }));
-        sousedni::Registrovane().frmVideoZobraz = [](int) {};
+        ZaznamOken okna;
         Scenar s;
         s << [&](FrmTabulky* f) {
             for (const Klavesa& k : r.keys)
@@ -97,7 +97,6 @@ TEST(OznameniCteni, EachKeySaysWhatTheLinkNavigationGivesAndNothingElse)
             defaultInstance<FrmTabulky>()->Zobraz(0, r.text, u"Omáčka"_s);
         EXPECT_TRUE(s.dobehl());
         EXPECT_EQ(t.oznameni(), r.said);
-        sousedni::Registrovane().frmVideoZobraz = nullptr;
     }
 }
 
@@ -147,7 +146,7 @@ TEST(OznameniVidea, ThePlayerSaysItsStatusAndNothingForItsButtons)
                         QCoreApplication::processEvents();
                     }
                 });
-        sousedni::frmVideoZobraz(r.video);
+        defaultInstance<frmVideo>()->Zobraz(r.video);
         EXPECT_TRUE(u.dobehl());
         EXPECT_EQ(p.oznameni(), r.said);
     }

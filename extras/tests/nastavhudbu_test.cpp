@@ -3,7 +3,6 @@
 #include "extras/tests/zvuky.h"
 #include "navigation/frmHlavni.h"
 #include "platform/mci/control.h"
-#include "recipe/sousedni_sluzby.h"
 #include "startup/basVesk.h"
 #include "startup/frmMessage.h"
 
@@ -94,7 +93,7 @@ TEST(SoundSettings, ShowsOneBoxPerRowAndTheBackgroundChoiceUnderTheSecond)
         nahore = d->owner() == p.hlavni();
         klik(d->cmdOkEnd->item(1));
     });
-    sousedni::frmNastavHudbuZobraz();
+    defaultInstance<frmNastavHudbu>()->Zobraz();
 
     ASSERT_TRUE(u.dobehl());
     const Misto ocekavana[] = {
@@ -149,7 +148,7 @@ TEST(SoundSettings, FewerRowsGiveFewerBoxesAndAShorterDialog)
             volba0 = dialog()->opthudba->item(0)->top();
             QTest::keyClick(dialog()->widget(), Qt::Key_Escape);
         });
-        sousedni::frmNastavHudbuZobraz();
+        defaultInstance<frmNastavHudbu>()->Zobraz();
         ASSERT_TRUE(u.dobehl());
         EXPECT_EQ(boxu, r.boxu);
         EXPECT_NEAR(vyska, r.vyska, 15);
@@ -204,7 +203,7 @@ TEST(SoundSettings, NastavStoresTheBoxesAndStartsSwitchesOrStopsTheBackground)
             r.zmen(dialog());
             klik(dialog()->cmdOkEnd->item(0));
         });
-        sousedni::frmNastavHudbuZobraz();
+        defaultInstance<frmNastavHudbu>()->Zobraz();
 
         ASSERT_TRUE(u.dobehl());
         EXPECT_FALSE(hasDefaultInstance<frmNastavHudbu>());
@@ -247,7 +246,7 @@ TEST(SoundSettings, StornoEscAndEnter)
             klik(dialog()->opthudba->item(0));
             r.konec(dialog());
         });
-        sousedni::frmNastavHudbuZobraz();
+        defaultInstance<frmNastavHudbu>()->Zobraz();
 
         ASSERT_TRUE(u.dobehl());
         EXPECT_FALSE(hasDefaultInstance<frmNastavHudbu>());
@@ -300,7 +299,7 @@ TEST(SoundSettings, OnWindows95TheBackgroundSoundExcludesTheHoverAndRecipeSounds
             volbyNakonec = d->opthudba->item(0)->isEnabled() && d->opthudba->item(1)->isEnabled();
             klik(d->cmdOkEnd->item(1));
         });
-        sousedni::frmNastavHudbuZobraz();
+        defaultInstance<frmNastavHudbu>()->Zobraz();
 
         ASSERT_TRUE(u.dobehl());
         EXPECT_EQ(poPozadi, r.poZapnutiPozadi);
@@ -323,7 +322,7 @@ TEST(SoundSettings, AMusicFileThatCannotBeOpenedIsReportedAndTheDialogStillClose
                   zpravy << zprava()->Label1->caption();
                   klik(zprava()->cmdBtn->item(0));
               });
-    sousedni::frmNastavHudbuZobraz();
+    defaultInstance<frmNastavHudbu>()->Zobraz();
 
     ASSERT_TRUE(u.dobehl());
     EXPECT_EQ(zpravy, QStringList { "Nelze otevřít zvuk" });
@@ -348,7 +347,7 @@ TEST(SoundSettings, TabGoesThroughTheBoxesWithTheChoiceAfterTheBackgroundBox)
         }
         klik(d->cmdOkEnd->item(1));
     });
-    sousedni::frmNastavHudbuZobraz();
+    defaultInstance<frmNastavHudbu>()->Zobraz();
 
     ASSERT_TRUE(u.dobehl());
     EXPECT_EQ(poradi, (QStringList { "chkNastav(1)", "chkNastav(2)", "opthudba(0)", "opthudba(1)", "chkNastav(3)",
@@ -371,7 +370,7 @@ TEST(SoundSettings, OpensWithTheFocusShownOnTheFirstBox)
         vidimFokus = box(1)->widget()->grab().toImage() != s;
         klik(dialog()->cmdOkEnd->item(1));
     });
-    sousedni::frmNastavHudbuZobraz();
+    defaultInstance<frmNastavHudbu>()->Zobraz();
 
     ASSERT_TRUE(u.dobehl());
     EXPECT_EQ(fokus, QStringLiteral("chkNastav(1)"));
@@ -402,7 +401,7 @@ TEST(SoundSettings, DraggingTheDialogMovesIt)
         top = dialog()->top();
         klik(dialog()->cmdOkEnd->item(1));
     });
-    sousedni::frmNastavHudbuZobraz();
+    defaultInstance<frmNastavHudbu>()->Zobraz();
 
     ASSERT_TRUE(u.dobehl());
     EXPECT_NEAR(left, 3952 - 30 * 15, 15);

@@ -5,7 +5,6 @@
 #include "platform/forms/screen.h"
 #include "platform/mci/control.h"
 #include "platform/mci/videoview.h"
-#include "recipe/sousedni_sluzby.h"
 #include "resources/resources.h"
 #include "startup/ZasobnikOken.h"
 #include "startup/basVesk.h"
@@ -90,7 +89,7 @@ TEST(VideoPlayer, PlaysTheNumberedVideoOverTheScreenAndGivesTheMusicBackOnClosin
         prehravaniStisknuto = stisknuty(v->ImgTlacitko->item(1));
         QTest::keyClick(v->widget(), Qt::Key_Escape);
     });
-    sousedni::frmVideoZobraz(3);
+    defaultInstance<frmVideo>()->Zobraz(3);
 
     EXPECT_TRUE(u.dobehl());
     EXPECT_EQ(left, 2970);
@@ -156,7 +155,7 @@ TEST(VideoPlayer, VideoSoundFollowsItsSettingAndTheKeyboardMode)
             ikona = zapnuto ? QStringLiteral("ZvukOn") : QStringLiteral("ZvukOff");
             v->ImgTlacitko_Click(2);
         });
-        sousedni::frmVideoZobraz(3);
+        defaultInstance<frmVideo>()->Zobraz(3);
 
         const bool zapnuto = r.zvukVidea || r.rezimS;
         EXPECT_TRUE(u.dobehl());
@@ -200,7 +199,7 @@ TEST(VideoPlayer, SoundButtonPressedTwiceComesBackButTheMusicWaitsForTheClosing)
          pohled();
          klik(prehravac()->imgBtn->item(2));
      });
-    sousedni::frmVideoZobraz(3);
+    defaultInstance<frmVideo>()->Zobraz(3);
 
     ASSERT_TRUE(u.dobehl());
     ASSERT_EQ(pohledy.size(), 3);
@@ -270,7 +269,7 @@ TEST(VideoPlayer, TransportButtonsPauseResumeRewindAndReplayFromTheEnd)
                   pohled("to the start");
                   klik(tlacitko(2));
               });
-    sousedni::frmVideoZobraz(3);
+    defaultInstance<frmVideo>()->Zobraz(3);
 
     ASSERT_TRUE(u.dobehl());
     const Pohled ocekavane[] = {
@@ -322,7 +321,7 @@ TEST(VideoPlayer, AVideoThatCannotBeOpenedOrPlayedIsReportedAndThePlayerCloses)
             static_cast<FakeBackend *>(defaultInstance<frmVideo>()->MMControlVideo->backend())
                 ->setPlayFailure(QString::fromUtf8(r.chybaPrehrani));
 
-        sousedni::frmVideoZobraz(r.odkaz);
+        defaultInstance<frmVideo>()->Zobraz(r.odkaz);
 
         EXPECT_EQ(p.systemoveZpravy, QStringList { QString::fromUtf8(r.zprava) });
         EXPECT_FALSE(hasDefaultInstance<frmVideo>());
@@ -369,7 +368,7 @@ TEST(VideoPlayer, DraggingTheTextTheVideoAreaOrTheButtonStripMovesThePlayer)
             top = prehravac()->top();
             prehravac()->ImgTlacitko_Click(2);
         });
-        sousedni::frmVideoZobraz(3);
+        defaultInstance<frmVideo>()->Zobraz(3);
         ASSERT_TRUE(u.dobehl());
         EXPECT_EQ(left, 2970 + 40 * 15);
         EXPECT_EQ(top, 1725 + 25 * 15);
@@ -406,7 +405,7 @@ TEST(VideoPlayer, RealPlayerShowsASampleVideoInItsAreaToTheEnd)
                   naKonci = stav();
                   QTest::keyClick(prehravac()->widget(), Qt::Key_Escape);
               });
-    sousedni::frmVideoZobraz(1);
+    defaultInstance<frmVideo>()->Zobraz(1);
 
     ASSERT_TRUE(u.dobehl());
     EXPECT_TRUE(p.systemoveZpravy.isEmpty());

@@ -1,6 +1,5 @@
 #include "extras/tests/zvuky.h"
 
-#include "extras/Registrace.h"
 #include "navigation/frmHlavni.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
@@ -73,7 +72,6 @@ Prostredi::Prostredi(const std::vector<Radek> &rows)
 
     m_zaznam = std::make_unique<hookwt_twin::Recording>();
     basVesk::CestaAplikace = hookwt_twin::folder() + QLatin1Char('/');
-    extras::Registruj();
 
     basVesk::ZasobnikOken().Clear();
     frmHlavni *h2 = defaultInstance<frmHlavni>();

@@ -4,8 +4,10 @@
 #include "navigation/ProvedOdkaz.h"
 #include "navigation/frmHlavni.h"
 #include "navigation/frmMenu.h"
+#include "navigation/frmSit.h"
 #include "navigation/tests/menufixture.h"
 #include "platform/forms/screen.h"
+#include "recipe/frmFotoBig.h"
 #include "startup/ZasobnikOken.h"
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
@@ -75,10 +77,7 @@ protected:
         basVesk::ZasobnikOken().Clear();
         basVesk::ZasobnikOken().Add(hlavni);
 
-        basVesk::Cile().frmSeznamZobraz = [this](const QString &seznam, const QString &tabulka) {
-            seznamy << seznam + u'|' + tabulka;
-        };
-        basVesk::Cile().Beep = [this] { ++pipnuti; };
+        basVesk::Dotazy().Beep = [this] { ++pipnuti; };
     }
 
     void TearDown() override
@@ -90,7 +89,6 @@ protected:
         hlavni->unload();
         if (hasDefaultInstance<frmHlavni>())
             defaultInstance<frmHlavni>()->unload();
-        basVesk::ObnovCile();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         basVesk::Databaze.reset();
     }
@@ -111,7 +109,23 @@ protected:
 
     MenuFixture data;
     Form *hlavni = nullptr;
-    QStringList seznamy;  // lists the dispatcher opened: "list|table"
+    // The lists the dispatcher opened: "list|table".
+    struct Seznamy : basVesk::ObrazovkyAkci {
+        QStringList &seznamy;
+        explicit Seznamy(QStringList &s) : seznamy(s) { }
+        void frmSeznamZobraz(const QString &seznam, const QString &tabulka) override
+        {
+            seznamy << seznam + u'|' + tabulka;
+        }
+        void frmSitZobraz() override { defaultInstance<frmSit>()->Zobraz(); }
+        void frmFotoBigZobraz(const QString &o, bool a, bool m, const QList<int> &l, int p) override
+        {
+            frmFotoBig::Zobraz(o, a, m, l, p);
+        }
+    };
+    QStringList seznamy;
+    Seznamy zaznamSeznamu { seznamy };
+    basVesk::NahradaObrazovekAkci nahrada { zaznamSeznamu };
     int pipnuti = 0;
 };
 

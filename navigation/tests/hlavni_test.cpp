@@ -10,13 +10,12 @@
 #include "platform/system/desktop.h"
 #include "platform/system/inifile.h"
 #include "platform/system/machine.h"
-#include "recipe/sousedni_sluzby.h"
-#include "startup/Obrazovky.h"
 #include "startup/ZasobnikOken.h"
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
 #include "startup/frmSplash.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
+#include "tests/kit/ZaznamOken.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -97,7 +96,6 @@ protected:
             asked << prompt;
             return 7;
         };
-        navigation::Registruj();
         basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
         pipnuti = 0;
         asked.clear();
@@ -110,8 +108,8 @@ protected:
         for (const char* id : { "50", "51", "120", "121" })
             ASSERT_TRUE(menu->radek(QString::fromLatin1(id), QStringLiteral("Položka"), QStringLiteral("1,")));
         basVesk::Databaze = menu->takeDb();
-        sousedni::Registrovane().ZobrazNapovedu = [this](const QString& tema) { napoveda << tema; };
-        sousedni::Registrovane().frmNastavHudbuZobraz = [this] { ++nastaveni; };
+        okna.priVolani(QStringLiteral("ZobrazNapovedu"), [this](const QVariantList& a) { napoveda << a[0].toString(); });
+        okna.priVolani(QStringLiteral("frmNastavHudbuZobraz"), [this](const QVariantList&) { ++nastaveni; });
     }
 
     // The start's part: the background in the loading screen, the layout, the show.
@@ -120,9 +118,9 @@ protected:
         QImage pozadi(800, 600, QImage::Format_RGB32);
         pozadi.fill(kPozadi);
         defaultInstance<frmSplash>()->imgPomPic->setPicture(platform::forms::Picture(pozadi));
-        basVesk::Obrazovky().NactiHlavni();
-        basVesk::Obrazovky().PripravHlavni();
-        basVesk::Obrazovky().HlavniZobraz();
+        defaultInstance<frmHlavni>();
+        PripravHlavni();
+        defaultInstance<frmHlavni>()->Zobraz();
         defaultInstance<frmSplash>()->unload();
         frmHlavni* hlavni = defaultInstance<frmHlavni>();
         hlavni->setFocus();
@@ -138,12 +136,10 @@ protected:
 
     void TearDown() override
     {
-        sousedni::Registrovane() = {};
         basVesk::Databaze.reset();
         frmHlavni::Pipni = platform::system::beep;
         basVesk::ObnovDotazy();
         platform::mci::setBackendFactory({});
-        basVesk::Obrazovky() = {};
         basVesk::ZasobnikOken().Clear();
         basVesk::Nastaveni = {};
         for (Form* f : platform::forms::loadedForms())
@@ -158,6 +154,7 @@ protected:
     QStringList asked;
     QStringList napoveda;
     int nastaveni = 0;
+    ZaznamOken okna;
 };
 
 }
@@ -167,9 +164,9 @@ TEST_F(Hlavni, ShowsItsBackgroundAsTheFirstWindowOfTheStack)
     QImage background(800, 600, QImage::Format_RGB32);
     background.fill(QColor(10, 120, 30));
     defaultInstance<frmSplash>()->imgPomPic->setPicture(platform::forms::Picture(background));
-    basVesk::Obrazovky().NactiHlavni();
-    basVesk::Obrazovky().PripravHlavni();
-    basVesk::Obrazovky().HlavniZobraz();
+    defaultInstance<frmHlavni>();
+    PripravHlavni();
+    defaultInstance<frmHlavni>()->Zobraz();
 
     frmHlavni* hlavni = defaultInstance<frmHlavni>();
     EXPECT_EQ(basVesk::ZasobnikOken().Count(), 1);
@@ -182,7 +179,7 @@ TEST_F(Hlavni, ShowsItsBackgroundAsTheFirstWindowOfTheStack)
 
 TEST_F(Hlavni, EscAltXAndAltF4AskToEnd)
 {
-    basVesk::Obrazovky().HlavniZobraz();
+    defaultInstance<frmHlavni>()->Zobraz();
     frmHlavni* hlavni = defaultInstance<frmHlavni>();
     struct Row {
         Qt::Key key;
@@ -208,7 +205,7 @@ TEST_F(Hlavni, EscAltXAndAltF4AskToEnd)
 
 TEST_F(Hlavni, AKeyWithAnotherWindowOnTopGoesToThatWindow)
 {
-    basVesk::Obrazovky().HlavniZobraz();
+    defaultInstance<frmHlavni>()->Zobraz();
     frmHlavni* hlavni = defaultInstance<frmHlavni>();
     Form* recept = new Form(QStringLiteral("frmRecept"));
     recept->load();
@@ -234,8 +231,8 @@ TEST_F(Hlavni, BackgroundMusicLoops)
         SetUp();
         basVesk::Nastaveni[2] = r.on;
         basVesk::Nastaveni[5] = r.wine;
-        basVesk::Obrazovky().HlavniZobraz();
-        platform::mci::MultimediaControl* hudba = basVesk::Obrazovky().HlavniHudba();
+        defaultInstance<frmHlavni>()->Zobraz();
+        platform::mci::MultimediaControl* hudba = defaultInstance<frmHlavni>()->MMControl1;
         ASSERT_NE(hudba, nullptr);
         ASSERT_EQ(players.size(), 1);
         if (!r.file) {
@@ -477,8 +474,8 @@ TEST_F(Hlavni, AMenuWithoutRowsGivesTheMainScreenBackWithABeep)
 TEST_F(Hlavni, MusicStoppedByAnotherScreenStaysStopped)
 {
     basVesk::Nastaveni[2] = true;
-    basVesk::Obrazovky().HlavniZobraz();
-    platform::mci::MultimediaControl* hudba = basVesk::Obrazovky().HlavniHudba();
+    defaultInstance<frmHlavni>()->Zobraz();
+    platform::mci::MultimediaControl* hudba = defaultInstance<frmHlavni>()->MMControl1;
     ASSERT_TRUE(QTest::qWaitFor([&] { return hudba->modeValue() == 526; }));
     hudba->setNotify(false);
     hudba->setCommand(QStringLiteral("stop"));
@@ -489,7 +486,7 @@ TEST_F(Hlavni, MusicStoppedByAnotherScreenStaysStopped)
 TEST_F(Hlavni, TheScreensFirstFrameComesBeforeTheMusicOpens)
 {
     basVesk::Nastaveni[2] = true;
-    basVesk::Obrazovky().NactiHlavni();
+    defaultInstance<frmHlavni>();
     frmHlavni* hlavni = defaultInstance<frmHlavni>();
     QStringList priPrvnimSnimku { "nothing painted" };
     Malovani m(hlavni->widget(), [&] {
@@ -553,7 +550,7 @@ TEST_F(Hlavni, NoMusicWhenTheScreenOrThePlayerWasTakenBeforeItsFirstFrame)
         TearDown();
         SetUp();
         basVesk::Nastaveni[2] = true;
-        basVesk::Obrazovky().NactiHlavni();
+        defaultInstance<frmHlavni>();
         QPointer<frmHlavni> hlavni = defaultInstance<frmHlavni>();
         hlavni->Zobraz();
         ASSERT_EQ(players.size(), 1);

@@ -13,6 +13,7 @@
 #include "platform/forms/screen.h"
 #include "platform/mci/control.h"
 #include "platform/mci/fakebackend.h"
+#include "startup/basStart.h"
 #include "startup/basVesk.h"
 
 #include <QCoreApplication>
@@ -130,7 +131,7 @@ protected:
     {
         ASSERT_TRUE(data.ok());
         basVesk::Databaze = data.takeDb();
-        basVesk::Cile().Beep = [this] { ++pipnuti; };
+        basVesk::Dotazy().Beep = [this] { ++pipnuti; };
         menu = platform::forms::newInstance<frmMenu>();
         menu->parent = platform::forms::newInstance<platform::forms::Form>();
         menu->parent->setObjectName(QStringLiteral("frmHlavni"));
@@ -145,7 +146,7 @@ protected:
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         basVesk::Databaze.reset();
-        basVesk::ObnovCile();
+        basVesk::ObnovDotazy();
     }
 
     void Hledej(const QString &text)
@@ -234,8 +235,15 @@ TEST(HledaniZHlavni, ChosenResultListsItsRecipesAndClosesTheMenus)
     ASSERT_TRUE(data.ok());
     basVesk::Databaze = data.takeDb();
     platform::mci::setBackendFactory([] { return std::make_unique<platform::mci::FakeBackend>(); });
-    QStringList seznamy;
-    basVesk::Cile().frmSeznamZobraz = [&](const QString &l, const QString &t) { seznamy << l + u'|' + t; };
+    // The list screen as the dispatcher opens it, recorded.
+    struct Seznamy : basVesk::ObrazovkyAkci {
+        QStringList seznamy;
+        void frmSeznamZobraz(const QString &l, const QString &t) override { seznamy << l + u'|' + t; }
+        void frmSitZobraz() override { }
+        void frmFotoBigZobraz(const QString &, bool, bool, const QList<int> &, int) override { }
+    } zaznam;
+    basVesk::NahradaObrazovekAkci nahrada(zaznam);
+    QStringList &seznamy = zaznam.seznamy;
 
     frmHlavni *hlavni = platform::forms::defaultInstance<frmHlavni>();
     hlavni->MenuZobrazeno = true;
@@ -261,7 +269,6 @@ TEST(HledaniZHlavni, ChosenResultListsItsRecipesAndClosesTheMenus)
         f->unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     platform::mci::setBackendFactory({});
-    basVesk::ObnovCile();
     basVesk::Databaze.reset();
 }
 

@@ -14,7 +14,8 @@
 #include "platform/forms/form.h"
 #include "platform/forms/guard.h"
 #include "platform/forms/screen.h"
-#include "recipe/sousedni_sluzby.h"
+#include "startup/basStart.h"
+#include "tests/kit/ZaznamOken.h"
 #include "startup/basVesk.h"
 
 #include <QCoreApplication>
@@ -40,30 +41,39 @@ QString Seznam(const QList<int> &l)
 
 // Every target writes one line "Target(arguments)"; the state around the
 // action is noted with it.
-class Zapisovac {
+class Zapisovac : public basVesk::ObrazovkyAkci {
 public:
     Zapisovac()
+        : nahrada(*this)
     {
-        auto &s = sousedni::Registrovane();
-        s.ZobrazNapovedu = [this](const QString &t) { Zapis(QStringLiteral("Napoveda(") + t + u')'); };
-        s.FrmTabulkyZobraz = [this](int co, const QString &text, const QString &nadpis) {
-            Zapis(QStringLiteral("Tabulky(%1|%2|%3)").arg(co).arg(text, nadpis));
+        const auto zapis = [this](const QString &jmeno, auto text) {
+            okna.priVolani(jmeno, [this, text](const QVariantList &a) { Zapis(text(a)); });
         };
-        s.frmVideoZobraz = [this](int odkaz) { Zapis(QStringLiteral("Video(%1)").arg(odkaz)); };
-        s.frmNastavHudbuZobraz = [this] { Zapis(QStringLiteral("Hudba()")); };
-        s.frmSponzorZobraz = [this](int typ, const QString &obr) { Zapis(QStringLiteral("Sponzor(%1|%2)").arg(typ).arg(obr)); };
-        auto &c = basVesk::Cile();
-        c.frmSeznamZobraz = [this](const QString &l, const QString &t) { Zapis(QStringLiteral("Seznam(") + l + u'|' + t + u')'); };
-        c.frmSitZobraz = [this] { Zapis(QStringLiteral("Sit()")); };
-        c.frmFotoBigZobraz = [this](const QString &obr, bool posun, bool male, const QList<int> &l, int pozice) {
-            Zapis(QStringLiteral("Foto(%1|%2|%3|%4|%5)").arg(obr).arg(posun).arg(male).arg(Seznam(l)).arg(pozice));
-        };
-        c.Beep = [this] { Zapis(QStringLiteral("Beep()")); };
+        zapis(QStringLiteral("ZobrazNapovedu"),
+              [](const QVariantList &a) { return QStringLiteral("Napoveda(") + a[0].toString() + u')'; });
+        zapis(QStringLiteral("FrmTabulkyZobraz"), [](const QVariantList &a) {
+            return QStringLiteral("Tabulky(%1|%2|%3)").arg(a[0].toInt()).arg(a[1].toString(), a[2].toString());
+        });
+        zapis(QStringLiteral("frmVideoZobraz"),
+              [](const QVariantList &a) { return QStringLiteral("Video(%1)").arg(a[0].toInt()); });
+        zapis(QStringLiteral("frmNastavHudbuZobraz"), [](const QVariantList &) { return QStringLiteral("Hudba()"); });
+        zapis(QStringLiteral("frmSponzorZobraz"), [](const QVariantList &a) {
+            return QStringLiteral("Sponzor(%1|%2)").arg(a[0].toInt()).arg(a[1].toString());
+        });
+        basVesk::Dotazy().Beep = [this] { Zapis(QStringLiteral("Beep()")); };
     }
-    ~Zapisovac()
+    ~Zapisovac() override { basVesk::ObnovDotazy(); }
+
+    void frmSeznamZobraz(const QString &l, const QString &t) override
     {
-        sousedni::Registrovane() = {};
-        basVesk::ObnovCile();
+        if (priSeznamu)
+            priSeznamu();
+        Zapis(QStringLiteral("Seznam(") + l + u'|' + t + u')');
+    }
+    void frmSitZobraz() override { Zapis(QStringLiteral("Sit()")); }
+    void frmFotoBigZobraz(const QString &obr, bool posun, bool male, const QList<int> &l, int pozice) override
+    {
+        Zapis(QStringLiteral("Foto(%1|%2|%3|%4|%5)").arg(obr).arg(posun).arg(male).arg(Seznam(l)).arg(pozice));
     }
 
     void Zapis(const QString &cil)
@@ -78,6 +88,10 @@ public:
     QStringList cile;
     QList<int> ukazatel;
     bool menuViditelne = false;
+    // Runs instead of the list screen's recording, when set.
+    std::function<void()> priSeznamu;
+    ZaznamOken okna;
+    basVesk::NahradaObrazovekAkci nahrada;
 };
 
 struct Pripad {
@@ -313,7 +327,7 @@ TEST(ProvedOdkaz, MenusHideAndPointerReturnsAroundEveryAction)
         podmenu->show();
         Zapisovac z;
         if (p.selze)
-            basVesk::Cile().frmSeznamZobraz = [&z](const QString &, const QString &) {
+            z.priSeznamu = [&z] {
                 z.Zapis(QStringLiteral("Seznam"));
                 throw std::runtime_error("seznam nejde otevrit");
             };
@@ -351,7 +365,8 @@ TEST(ProvedOdkaz, MenusGoOnlyAfterAModalWindowCloses)
 
     bool menuBehemNahrano = false;
     bool menuBehemViditelne = true;
-    sousedni::Registrovane().frmNastavHudbuZobraz = [&] {
+    ZaznamOken okna;
+    okna.priVolani(QStringLiteral("frmNastavHudbuZobraz"), [&](const QVariantList &) {
         auto *dialog = platform::forms::newInstance<Form>();
         QTimer::singleShot(0, dialog, [&, dialog] {
             menuBehemNahrano = menu && menu->isLoaded() && !menu->isUnloaded();
@@ -359,7 +374,7 @@ TEST(ProvedOdkaz, MenusGoOnlyAfterAModalWindowCloses)
             dialog->unload();
         });
         dialog->show(true);
-    };
+    });
     basVesk::ProvedOdkaz(1, 7, QString());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -368,7 +383,6 @@ TEST(ProvedOdkaz, MenusGoOnlyAfterAModalWindowCloses)
     EXPECT_FALSE(menu);
     EXPECT_EQ(Screen::mousePointer(), 0);
 
-    sousedni::Registrovane() = {};
     for (Form *f : platform::forms::loadedForms())
         f->unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -15,13 +15,13 @@
 #include "recipe/basZobrazRtfVesk.h"
 #include "recipe/frmFotoBig.h"
 #include "recipe/frmRecept.h"
-#include "recipe/sousedni_sluzby.h"
 #include "resources/resources.h"
 #include "startup/ZasobnikOken.h"
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
 #include "startup/frmMessage.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
+#include "tests/kit/ZaznamOken.h"
 #include "tests/testpaths.h"
 
 #include <QCoreApplication>
@@ -124,7 +124,6 @@ protected:
 
     void TearDown() override
     {
-        sousedni::Registrovane() = {};
         basVesk::ObnovDotazy();
         basVesk::ZasobnikOken().Clear();
         for (Form *okno : loadedForms())
@@ -170,6 +169,7 @@ protected:
 
     QTemporaryDir tmp;
     frmSeznam *f = nullptr;
+    ZaznamOken okna;
 };
 
 }
@@ -327,10 +327,10 @@ TEST_F(Panel, PrintOffersEveryListedItemWithTheKindOfList)
 {
     QList<QPair<QString, long>> nabidka;
     QStringList kde;
-    sousedni::Registrovane().frmSaveZobraz = [&](const QList<QPair<QString, long>> &s, const QString &k) {
-        nabidka = s;
-        kde << k;
-    };
+    okna.priVolani(QStringLiteral("frmSaveZobraz"), [&](const QVariantList &a) {
+        nabidka = a[0].value<QList<QPair<QString, long>>>();
+        kde << a[1].toString();
+    });
     Naplnit(QStringLiteral("Recepty"), 1);
     f->imgBtnHlavni_Click(1);
     EXPECT_EQ(nabidka, (QList<QPair<QString, long>>{{QStringLiteral("Losos"), 1}, {QStringLiteral("Kapr"), 2},
@@ -346,7 +346,7 @@ TEST_F(Panel, PrintOffersEveryListedItemWithTheKindOfList)
 TEST_F(Panel, BottomButtonsOpenTheSoundSettingsAndAskBeforeTheEnd)
 {
     int nastaveni = 0;
-    sousedni::Registrovane().frmNastavHudbuZobraz = [&] { ++nastaveni; };
+    okna.priVolani(QStringLiteral("frmNastavHudbuZobraz"), [&](const QVariantList &) { ++nastaveni; });
     QStringList otazky;
     basVesk::Dotazy().ZobrazZpravu = [&](const QString &p, int32_t) {
         otazky << p;
@@ -509,7 +509,8 @@ protected:
         platform::system::setUpMachine(testpaths::appDir());
         basVesk::CestaMedia = QStringLiteral("D:\\");
         basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
-        sousedni::Registrovane().ZobrazNapovedu = [](const QString &t) { basVesk::ZobrazNapovedu(t); };
+        okna.priVolani(QStringLiteral("ZobrazNapovedu"),
+                       [](const QVariantList &a) { basVesk::ZobrazNapovedu(a[0].toString()); });
 
         dole = new Form(QStringLiteral("frmDole"));
         dole->move(0, 0, basVesk::SirkaObrazovky, basVesk::VyskaObrazovky);
@@ -523,7 +524,6 @@ protected:
 
     void TearDown() override
     {
-        sousedni::Registrovane() = {};
         basVesk::ZasobnikOken().Clear();
         for (Form *okno : loadedForms())
             okno->unload();
@@ -542,6 +542,7 @@ protected:
     QTemporaryDir tmp;
     QPointer<Form> dole;
     frmSeznam *f = nullptr;
+    ZaznamOken okna;
 };
 
 }
@@ -607,11 +608,11 @@ TEST_F(Vzorek, HelpListOpensModallyAtTheTopicAndIsGoneWhenClosed)
     QStringList tisk;
     QString kde;
     bool napovedaZije = true;
-    sousedni::Registrovane().frmSaveZobraz = [&](const QList<QPair<QString, long>> &s, const QString &k) {
-        for (const auto &p : s)
+    okna.priVolani(QStringLiteral("frmSaveZobraz"), [&](const QVariantList &a) {
+        for (const auto &p : a[0].value<QList<QPair<QString, long>>>())
             tisk << p.first;
-        kde = k;
-    };
+        kde = a[1].toString();
+    });
     for (const Row &row : rows) {
         SCOPED_TRACE(row.tema);
         QPointer<frmSeznam> napoveda;

@@ -6,10 +6,10 @@
 #include "platform/dao/database.h"
 #include "platform/forms/screen.h"
 #include "recipe/frmRecept.h"
-#include "recipe/sousedni_sluzby.h"
 #include "startup/ZasobnikOken.h"
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
+#include "tests/kit/ZaznamOken.h"
 #include "startup/frmMessage.h"
 #include "platform/system/inifile.h"
 #include "platform/system/machine.h"
@@ -89,11 +89,10 @@ protected:
             otazky << prompt;
             return 7;
         };
-        auto &s = sousedni::Registrovane();
-        s.ZobrazNapovedu = [this](const QString &tema) { napoveda << tema; };
-        s.FrmTabulkyZobraz = [this](int co, const QString &text, const QString &nadpis) {
-            cteni << QStringLiteral("%1|%2|%3").arg(co).arg(text, nadpis);
-        };
+        okna.priVolani(QStringLiteral("ZobrazNapovedu"), [this](const QVariantList &a) { napoveda << a[0].toString(); });
+        okna.priVolani(QStringLiteral("FrmTabulkyZobraz"), [this](const QVariantList &a) {
+            cteni << QStringLiteral("%1|%2|%3").arg(a[0].toInt()).arg(a[1].toString(), a[2].toString());
+        });
 
         dole = new frmDole();
         dole->load();
@@ -109,7 +108,6 @@ protected:
 
     void TearDown() override
     {
-        sousedni::Registrovane() = {};
         basVesk::ObnovDotazy();
         frmSeznam::Hodiny = frmSeznam::VychoziHodiny;
         basVesk::ZasobnikOken().Clear();
@@ -143,6 +141,7 @@ protected:
     QPointer<frmDole> dole;
     frmSeznam *f = nullptr;
     QStringList otazky, napoveda, cteni;
+    ZaznamOken okna;
 };
 
 }
@@ -335,13 +334,14 @@ TEST_F(Seznam, EnterAndCActOnceOnWhatIsSelectedOrFocused)
         ASSERT_TRUE(basVesk::Databaze->execute(QStringLiteral("INSERT INTO Help (ID, Nazev, Recept) VALUES (?, ?, ?)"),
                                                { 1000 + i, QStringLiteral("Téma %1").arg(i), QStringLiteral("pomoc %1").arg(1000 + i) }));
     QStringList deje;
-    auto &s = sousedni::Registrovane();
-    s.FrmTabulkyZobraz = [&](int co, const QString &text, const QString &nadpis) {
-        deje << QStringLiteral("čtení|%1|%2|%3").arg(co).arg(text, nadpis);
-    };
-    s.ZobrazNapovedu = [&](const QString &tema) { deje << QStringLiteral("nápověda|") + tema; };
-    s.frmNastavHudbuZobraz = [&] { deje << QStringLiteral("nastavení"); };
-    s.frmSaveZobraz = [&](const QList<QPair<QString, long>> &, const QString &kde) { deje << QStringLiteral("tisk|") + kde; };
+    okna.priVolani(QStringLiteral("FrmTabulkyZobraz"), [&](const QVariantList &a) {
+        deje << QStringLiteral("čtení|%1|%2|%3").arg(a[0].toInt()).arg(a[1].toString(), a[2].toString());
+    });
+    okna.priVolani(QStringLiteral("ZobrazNapovedu"),
+                   [&](const QVariantList &a) { deje << QStringLiteral("nápověda|") + a[0].toString(); });
+    okna.priVolani(QStringLiteral("frmNastavHudbuZobraz"), [&](const QVariantList &) { deje << QStringLiteral("nastavení"); });
+    okna.priVolani(QStringLiteral("frmSaveZobraz"),
+                   [&](const QVariantList &a) { deje << QStringLiteral("tisk|") + a[1].toString(); });
     basVesk::Dotazy().ZobrazZpravu = [&](const QString &prompt, int32_t) {
         deje << QStringLiteral("zpráva|") + prompt.trimmed();
         return 7;

@@ -14,7 +14,6 @@
 #include "platform/system/machine.h"
 #include "recipe/frmFotoBig.h"
 #include "recipe/frmRecept.h"
-#include "startup/Obrazovky.h"
 #include "startup/ZasobnikOken.h"
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
@@ -114,23 +113,21 @@ protected:
             otazky << prompt;
             return 7;
         };
-        navigation::Registruj();
         basVesk::ZasobnikOken().Clear();
-        basVesk::Obrazovky().NactiHlavni();
+        defaultInstance<frmHlavni>();
         hlavni = defaultInstance<frmHlavni>();
         hlavni->Zobraz();
 
         // As the loading screen does it: load, then lay out over the last picture.
-        basVesk::Obrazovky().NactiSit();
+        defaultInstance<frmSit>();
         defaultInstance<frmSplash>()->imgPomPic->setPicture(Picture(Plocha(kPozadi)));
-        basVesk::Obrazovky().PripravSit();
+        PripravSit();
         sit = defaultInstance<frmSit>();
     }
 
     void TearDown() override
     {
         basVesk::ObnovDotazy();
-        basVesk::Obrazovky() = {};
         basVesk::ZasobnikOken().Clear();
         for (Form* f : loadedForms())
             f->unload();

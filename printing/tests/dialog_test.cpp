@@ -3,7 +3,6 @@
 #include "printing/tests/tiskprostredi.h"
 
 #include "platform/printer/printer.h"
-#include "recipe/sousedni_sluzby.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -58,7 +57,7 @@ TEST(PrintDialog, OpensWithEverySectionCheckedAndThePortionsAndUnitsOfTheCaller)
             tiskPovolen = d->Command1->isVisible() && d->Command1->isEnabled();
             klik(d->Command2->widget());
         });
-        sousedni::frmPrintZobraz({ 1 }, c.porce, c.gramy, QString());
+        defaultInstance<frmPrint>()->Zobraz({ 1 }, c.porce, c.gramy, QString());
         ASSERT_TRUE(u.dobehl());
         EXPECT_EQ(porce, QString::fromLatin1(c.text));
         EXPECT_EQ(gramy, c.gramy ? 1 : 0);
@@ -95,7 +94,7 @@ TEST(PrintDialog, TheChosenSectionsPortionsAndUnitsReachEveryPrintedRecipe)
         klik(d->Command1->widget());
     });
     // The second recipe is not in the book: it is passed over.
-    sousedni::frmPrintZobraz({ 2, 4, 3 }, 6, false, QString());
+    defaultInstance<frmPrint>()->Zobraz({ 2, 4, 3 }, 6, false, QString());
     ASSERT_TRUE(u.dobehl());
     const QList<int> casti = { 0, 1, 3, 4, 5, 6 };
     EXPECT_EQ(p.vytisknuto, (QList<Polozka> {
@@ -118,7 +117,7 @@ TEST(PrintDialog, OneRecipeNeverShowsTheListBar)
     p.zaznamenavej([&](int) { seznamViditelny = tiskovaOkno()->prgSeznam->isVisible(); });
     Uzivatel u;
     u.kdyz([] { return dialog() != nullptr; }, [&] { klik(dialog()->Command1->widget()); });
-    sousedni::frmPrintZobraz({ 5 }, 4, false, QString());
+    defaultInstance<frmPrint>()->Zobraz({ 5 }, 4, false, QString());
     ASSERT_TRUE(u.dobehl());
     ASSERT_EQ(p.vytisknuto.size(), 1);
     EXPECT_EQ(p.vytisknuto[0].nazev, QStringLiteral("Dýně"));
@@ -166,7 +165,7 @@ TEST(PrintDialog, PortionsOutsideOneToNinetyNineStopTheJobOnlyWithTheShoppingLis
                 klik(d->Command2->widget());
             });
         }
-        sousedni::frmPrintZobraz({ 1 }, 4, false, QString());
+        defaultInstance<frmPrint>()->Zobraz({ 1 }, 4, false, QString());
         ASSERT_TRUE(u.dobehl());
         if (c.zprava) {
             EXPECT_EQ(text, QStringLiteral("Musí být zadáno celé číslo od 1 do 99!"));
@@ -197,7 +196,7 @@ TEST(PrintDialog, TheShoppingListBoxEnablesThePortionsButNotTheGramsBox)
         zapis();
         klik(d->Command2->widget());
     });
-    sousedni::frmPrintZobraz({ 1 }, 4, false, QString());
+    defaultInstance<frmPrint>()->Zobraz({ 1 }, 4, false, QString());
     ASSERT_TRUE(u.dobehl());
     EXPECT_EQ(stavy, (QList<bool> { false, false, true, true, true, true, true, true, true }));
 }
@@ -226,7 +225,7 @@ TEST(PrintJob, AnsweringAnoToTheCancelQuestionStopsTheJobAndDropsTheDocument)
             klik(tiskovaOkno()->cmdPrerus->widget());
         });
         u.kdyz([] { return dialog() != nullptr; }, [&] { klik(dialog()->Command1->widget()); });
-        sousedni::frmPrintZobraz({ 1, 2, 3 }, 4, false, QString());
+        defaultInstance<frmPrint>()->Zobraz({ 1, 2, 3 }, 4, false, QString());
         ASSERT_TRUE(u.dobehl());
         EXPECT_EQ(otazka, QStringLiteral(" Opravdu chcete ukončit tisk? "));
         QList<int> ids;
@@ -260,7 +259,7 @@ TEST(PrintJob, WithoutAUsablePrinterTheUserIsToldThatNothingWasPrinted)
         text = textZpravy();
         odpovez(QStringLiteral("OK"));
     });
-    sousedni::frmPrintZobraz({ 1 }, 4, false, QString());
+    defaultInstance<frmPrint>()->Zobraz({ 1 }, 4, false, QString());
     ASSERT_TRUE(u.dobehl());
     // Reaching this line also shows that the box, which takes the activation
     // from the printing window, did not raise the cancel question.
@@ -299,7 +298,7 @@ TEST(PrintJob, HelpTopicsAndQuickRecipesPrintAtOnceOnThePrintChoice)
             klik(volba()->cmdRuka->item(3)->widget());
             klik(volba()->cmdOkEnd->item(0)->widget());
         });
-        sousedni::frmSaveZobraz(c.polozky, QString::fromLatin1(c.kde));
+        frmSave::Zobraz(c.polozky, QString::fromLatin1(c.kde));
         ASSERT_TRUE(u.dobehl());
         QList<int> ids;
         for (const Polozka &x : p.vytisknuto) {
@@ -336,7 +335,7 @@ TEST(PrintJob, TheSectionsChosenInTheDialogDecideWhatThePageShows)
                 klik(dialog()->Chco->item(5)->widget());
             klik(dialog()->Command1->widget());
         });
-        sousedni::frmPrintZobraz({ 1 }, 4, false, QString());
+        defaultInstance<frmPrint>()->Zobraz({ 1 }, 4, false, QString());
         ASSERT_TRUE(u.dobehl());
         const QString text = pdfText(p.soubor(QStringLiteral("tisk.pdf")));
         EXPECT_TRUE(text.contains(QStringLiteral("CD talvirna - Morivale Vesky"))) << text.toStdString();
@@ -355,7 +354,7 @@ TEST(PrintJob, HelpTopicsChosenInThePrintChoiceArePrintedWithTheirTexts)
         volba()->lstSeznam_DblClick();
         klik(volba()->cmdOkEnd->item(0)->widget());
     });
-    sousedni::frmSaveZobraz({ { "Tisk", 10 }, { "Seznamy", 11 } }, QStringLiteral("Help"));
+    frmSave::Zobraz({ { "Tisk", 10 }, { "Seznamy", 11 } }, QStringLiteral("Help"));
     ASSERT_TRUE(u.dobehl());
     const QString text = pdfText(p.soubor(QStringLiteral("tisk.pdf")));
     EXPECT_TRUE(text.contains(QStringLiteral("Tisk vybranych polozek"))) << text.toStdString();
@@ -379,7 +378,7 @@ TEST(PrintDialog, EnterPrintsAndEscClosesWithoutPrinting)
             dialog()->Text1->setFocus();
             QTest::keyClick(dialog()->Text1->widget(), c.klavesa);
         });
-        sousedni::frmPrintZobraz({ 1 }, 4, false, QString());
+        defaultInstance<frmPrint>()->Zobraz({ 1 }, 4, false, QString());
         ASSERT_TRUE(u.dobehl());
         EXPECT_EQ(p.vytisknuto.size(), c.vytisknuto);
         dokonci();
@@ -412,7 +411,7 @@ TEST(PrintDialog, DraggingTheWindowOrItsFrameMovesTheDialog)
         }
         klik(d->Command2->widget());
     });
-    sousedni::frmPrintZobraz({ 1 }, 4, false, QString());
+    defaultInstance<frmPrint>()->Zobraz({ 1 }, 4, false, QString());
     ASSERT_TRUE(u.dobehl());
     // Moves come back to the nearest pixel.
     ASSERT_EQ(posuny.size(), 4);

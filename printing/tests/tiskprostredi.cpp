@@ -3,7 +3,6 @@
 #include "platform/dao/database.h"
 #include "platform/forms/form.h"
 #include "platform/printer/printer.h"
-#include "printing/Registrace.h"
 #include "printing/frmPrint.h"
 #include "printing/frmSave.h"
 #include "startup/ZasobnikOken.h"
@@ -64,7 +63,6 @@ Prostredi::Prostredi()
     basVesk::ZasobnikOken().Clear();
     // Tests print to a file; a test of the missing printer sets the default one back.
     platform::printer::setPrinter(std::make_unique<platform::printer::Printer>(soubor(QStringLiteral("tisk.pdf"))));
-    printing::Registruj();
 }
 
 Prostredi::~Prostredi()

@@ -3,7 +3,6 @@
 #include "printing/tests/tiskprostredi.h"
 
 #include "platform/forms/keys.h"
-#include "recipe/sousedni_sluzby.h"
 
 #include <QListWidget>
 #include <QTest>
@@ -47,7 +46,7 @@ void vOkne(const Polozky &polozky, const std::function<void(frmSave *, int &pipn
         if (volba())
             klik(volba()->cmdOkEnd->item(1)->widget());
     });
-    sousedni::frmSaveZobraz(polozky, QString());
+    frmSave::Zobraz(polozky, QString());
     EXPECT_TRUE(u.dobehl());
     dokonci();
     EXPECT_FALSE(hasDefaultInstance<frmSave>()) << "the choice is unloaded";
@@ -104,7 +103,7 @@ TEST(PrintChoice, ChosenItemsStaySortedAndThePrintDialogGetsThemInThatOrder)
         volbaSkryta = hasDefaultInstance<frmSave>() && !defaultInstance<frmSave>()->isVisible();
         klik(dialog()->Command1->widget());
     });
-    sousedni::frmSaveZobraz({ { "Cuketa", 3 }, { "Anglický koláč", 2 } }, QString());
+    frmSave::Zobraz({ { "Cuketa", 3 }, { "Anglický koláč", 2 } }, QString());
     ASSERT_TRUE(u.dobehl());
     EXPECT_EQ(vybrano.texty, (QStringList { "Anglický koláč", "Cuketa" }));
     EXPECT_EQ(vybrano.ids, (QList<long> { 2, 3 }));
@@ -129,7 +128,7 @@ TEST(PrintChoice, StornoInThePrintDialogClosesTheChoiceWithoutPrinting)
         klik(volba()->cmdOkEnd->item(0)->widget());
     });
     u.kdyz([] { return dialog() != nullptr; }, [&] { klik(dialog()->Command2->widget()); });
-    sousedni::frmSaveZobraz({ { "Cuketa", 3 } }, QString());
+    frmSave::Zobraz({ { "Cuketa", 3 } }, QString());
     ASSERT_TRUE(u.dobehl());
     EXPECT_TRUE(p.vytisknuto.isEmpty());
     dokonci();

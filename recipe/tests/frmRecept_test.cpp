@@ -8,12 +8,12 @@
 #include "recipe/PripravRecept.h"
 #include "recipe/ZvukReceptu.h"
 #include "recipe/frmRecept.h"
-#include "recipe/sousedni_sluzby.h"
 #include "recipe/tests/receptyfixture.h"
 #include "recipe/tests/tisk_qstring.h"
 #include "startup/ZasobnikOken.h"
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
+#include "tests/kit/ZaznamOken.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -55,12 +55,16 @@ public:
             rozlozeno = true;
         }
 
-        auto &s = sousedni::Registrovane();
-        s.ZobrazNapovedu = [this](const QString &t) { volani << QStringLiteral("napoveda ") + t; };
-        s.frmNastavHudbuZobraz = [this] { volani << QStringLiteral("hudba"); };
-        s.frmPrintZobraz = [this](const QList<int> &id, int porce, bool kg, const QString &kde) {
-            volani << QStringLiteral("tisk %1 %2 %3 [%4]").arg(id.value(0)).arg(porce).arg(kg).arg(kde);
-        };
+        okna.priVolani(QStringLiteral("ZobrazNapovedu"),
+                       [this](const QVariantList &a) { volani << QStringLiteral("napoveda ") + a[0].toString(); });
+        okna.priVolani(QStringLiteral("frmNastavHudbuZobraz"), [this](const QVariantList &) { volani << QStringLiteral("hudba"); });
+        okna.priVolani(QStringLiteral("frmPrintZobraz"), [this](const QVariantList &a) {
+            volani << QStringLiteral("tisk %1 %2 %3 [%4]")
+                          .arg(a[0].value<QList<int>>().value(0))
+                          .arg(a[1].toInt())
+                          .arg(a[2].toBool())
+                          .arg(a[3].toString());
+        });
         auto &d = basVesk::Dotazy();
         d.ZobrazZpravu = [this](const QString &text, int32_t) {
             volani << QStringLiteral("otazka ") + text.trimmed();
@@ -74,7 +78,6 @@ public:
             f->Skryj();
         f->hide();
         f->rsRecepty.reset();
-        sousedni::Registrovane() = {};
         basVesk::ObnovDotazy();
         basVesk::ZasobnikOken().Clear();
         hlavni->unload();
@@ -95,6 +98,7 @@ public:
     Form *hlavni = nullptr;
     frmRecept *f = nullptr;
     QStringList volani;
+    ZaznamOken okna;
 };
 
 TEST_F(ReceptTest, UnknownRecipeShowsNothingAndPushesNothing)

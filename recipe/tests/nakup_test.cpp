@@ -1,5 +1,4 @@
 #include "recipe/frmDialog.h"
-#include "recipe/sousedni_sluzby.h"
 #include "recipe/tests/receptove_okno.h"
 #include "recipe/tests/tisk_qstring.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
@@ -197,9 +196,7 @@ TEST_F(NakupTest, FirstRecipeWrittenForTenPortionsKeepsItsAmounts)
         u"INSERT INTO Recepty VALUES (6, 'Deset', 'Pro deset', 10, NULL, NULL, NULL, NULL, NULL, NULL)"_s));
     ASSERT_TRUE(basVesk::Databaze->execute(u"INSERT INTO SpojSur VALUES (21, 6, 7, 0, 1, 100, 4, 5, 0)"_s));
     QList<int> tisteno;
-    sousedni::Registrovane().frmPrintZobraz = [&](const QList<int>&, int porce, bool, const QString&) {
-        tisteno << porce;
-    };
+    okna.priVolani(QStringLiteral("frmPrintZobraz"), [&](const QVariantList& a) { tisteno << a[1].toInt(); });
     struct Row {
         const char* name;
         std::function<void()> act;

@@ -4,7 +4,6 @@
 #include "platform/forms/screen.h"
 #include "platform/richtext/richtextbox.h"
 #include "recipe/PripravRecept.h"
-#include "recipe/sousedni_sluzby.h"
 #include "startup/ZasobnikOken.h"
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
@@ -105,9 +104,9 @@ void ReceptH8Test::SetUp()
     f->PodVyber = false;
     f->imgPrepocet->item(10)->setTag(QString());
 
-    sousedni::Registrovane().FrmTabulkyZobraz = [this](int, const QString& text, const QString& nadpis) {
-        cteni << Cteni { nadpis, JakoText(text) };
-    };
+    okna.priVolani(QStringLiteral("FrmTabulkyZobraz"), [this](const QVariantList& a) {
+        cteni << Cteni { a[2].toString(), JakoText(a[1].toString()) };
+    });
     basVesk::Dotazy().ZobrazZpravu = [this](const QString& text, int32_t) {
         otazky << text.trimmed();
         return 7; // "Ne": the program goes on
@@ -122,7 +121,6 @@ void ReceptH8Test::TearDown()
         f->Skryj();
     f->hide();
     f->rsRecepty.reset();
-    sousedni::Registrovane() = {};
     basVesk::ObnovDotazy();
     basVesk::ZasobnikOken().Clear();
     hlavni->unload();

@@ -8,6 +8,7 @@
 #include "recipe/frmRecept.h"
 #include "recipe/tests/receptyfixture.h"
 #include "startup/basVesk.h"
+#include "tests/kit/ZaznamOken.h"
 
 #include <QStringList>
 #include <QTimer>
@@ -51,6 +52,7 @@ public:
     frmRecept* f = nullptr;
     QList<Cteni> cteni;
     QStringList otazky; // questions of the end of the program
+    ZaznamOken okna;
 };
 
 // Whether the frame painted around a button looks pressed in: its top-left

@@ -4,8 +4,7 @@
 #include "platform/forms/screen.h"
 #include "recipe/OdkazoveStitky.h"
 #include "recipe/basZobrazRtfVesk.h"
-#include "recipe/odkazy_cile.h"
-#include "recipe/sousedni_sluzby.h"
+#include "tests/kit/ZaznamOken.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -56,8 +55,6 @@ protected:
     }
     void TearDown() override
     {
-        CileOdkazu::Registrovane() = {};
-        sousedni::Registrovane() = {};
         form->unload();
         flush();
     }
@@ -139,14 +136,15 @@ TEST_F(ZobrazRtfTest, ShowingATextRemovesTheLabelsOfTheOneBefore)
 TEST_F(ZobrazRtfTest, ClickingALabelOpensItsTarget)
 {
     QString opened;
-    CileOdkazu::Registrovane().frmIndexZobraz = [&](platform::forms::Control *c) {
+    stitky->frmIndexZobraz = [&](platform::forms::Control *c) {
         opened = QStringLiteral("term ") + c->tag();
     };
-    CileOdkazu::Registrovane().frmFotoBigZobraz = [&](const QString &name, bool autoStep, bool small,
-                                                      const QList<int> &list, int at) {
+    stitky->frmFotoBigZobraz = [&](const QString &name, bool autoStep, bool small, const QList<int> &list, int at) {
         opened = QStringLiteral("photo %1 %2 %3 %4 %5").arg(name).arg(autoStep).arg(small).arg(list.size()).arg(at);
     };
-    sousedni::Registrovane().frmVideoZobraz = [&](int n) { opened = QStringLiteral("video %1").arg(n); };
+    ZaznamOken okna;
+    okna.priVolani(QStringLiteral("frmVideoZobraz"),
+                   [&](const QVariantList &a) { opened = QStringLiteral("video %1").arg(a[0].toInt()); });
     stitky->ZobrazText(stored("\\pard\\plain\\fs24 *12sůl* #3foto# @5video@ *Cibule* \\par"));
 
     const struct {

@@ -5,10 +5,10 @@
 #include "platform/dao/database.h"
 #include "platform/mci/control.h"
 #include "platform/system/display.h"
-#include "startup/Obrazovky.h"
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
 #include "startup/tests/startfixture.h"
+#include "tests/kit/ZaznamOken.h"
 
 #include <QCloseEvent>
 #include <QDeadlineTimer>
@@ -54,7 +54,7 @@ protected:
         hudba->setCommand(QStringLiteral("open"));
         hudba->setNotify(true);
         hudba->setCommand(QStringLiteral("play"));
-        basVesk::Obrazovky().HlavniHudba = [this] { return hudba.data(); };
+        okna.hudba = [this] { return hudba.data(); };
 
         seznam = new frmSeznam(&log);
         seznam->load();
@@ -82,6 +82,7 @@ protected:
 
     AppFolder app;
     Dotazy dotazy;
+    ZaznamOken okna;
     QStringList log;
     QPointer<platform::mci::MultimediaControl> hudba;
     QPointer<Form> seznam, help, jine;

@@ -2,7 +2,7 @@
 #include "platform/forms/screen.h"
 #include "platform/mci/control.h"
 #include "platform/system/display.h"
-#include "startup/Obrazovky.h"
+#include "tests/kit/ZaznamOken.h"
 #include "startup/basVesk.h"
 #include "startup/frmSplash.h"
 #include "startup/tests/startfixture.h"
@@ -33,25 +33,22 @@ protected:
         app.otevri(QStringLiteral("D:\\"));
         platform::system::setDisplayForTesting(QSize(800, 600), 15);
 
-        basVesk::PredpripraveneObrazovky &o = basVesk::Obrazovky();
         const auto note = [this](const QString &step) {
-            return [this, step] { steps << step; };
+            return [this, step](const QVariantList &) { steps << step; };
         };
         const auto layout = [this](const QString &step) {
-            return [this, step] {
+            return [this, step](const QVariantList &) {
                 const QImage picture = splash->imgPomPic->picture().image();
                 steps << QStringLiteral("%1 %2 %3")
                              .arg(step, splash->Label1->caption(),
                                   picture.isNull() ? QStringLiteral("none") : QColor(picture.pixel(0, 0)).name());
             };
         };
-        o.NactiSit = note(QStringLiteral("load frmSit"));
-        o.NactiRecept = note(QStringLiteral("load frmRecept"));
-        o.NactiHlavni = note(QStringLiteral("load frmHlavni"));
-        o.PripravHlavni = layout(QStringLiteral("PripravHlavni"));
-        o.PripravSit = layout(QStringLiteral("PripravSit"));
-        o.PripravRecept = layout(QStringLiteral("PripravRecept"));
-        o.PripravSeznam = layout(QStringLiteral("PripravSeznam"));
+        okna.priVolani(QStringLiteral("NactiSit"), note(QStringLiteral("load frmSit")));
+        okna.priVolani(QStringLiteral("NactiRecept"), note(QStringLiteral("load frmRecept")));
+        okna.priVolani(QStringLiteral("NactiHlavni"), note(QStringLiteral("load frmHlavni")));
+        for (const char *step : { "PripravHlavni", "PripravSit", "PripravRecept", "PripravSeznam" })
+            okna.priVolani(QString::fromLatin1(step), layout(QString::fromLatin1(step)));
     }
 
     void TearDown() override { uklid(); }
@@ -68,6 +65,7 @@ protected:
     AppFolder app;
     Dotazy dotazy;
     Prehravace prehravace;
+    ZaznamOken okna;
     frmSplash *splash = nullptr;
     QStringList steps;
 };

@@ -7,7 +7,6 @@
 #include "platform/system/display.h"
 #include "platform/system/inifile.h"
 #include "platform/system/machine.h"
-#include "startup/Obrazovky.h"
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
 #include "tests/testpaths.h"
@@ -214,7 +213,6 @@ void uklid()
     for (platform::forms::Form *f : platform::forms::loadedForms())
         f->unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    basVesk::Obrazovky() = {};
     platform::system::setFullScreenHandler({});
     platform::system::restoreDisplay();
     platform::system::setDisplayForTesting(std::nullopt);

@@ -2,17 +2,15 @@
 // recipe list and in the photo grid of the running program: one table a
 // screen, each row a sequence of keys (or pointer moves) and every text
 // announced for it, in order, repeats included, and nothing else.
-#include "extras/Registrace.h"
+#include "app/SkutecnaOkna.h"
 #include "navigation/Priprava.h"
 #include "navigation/frmHlavni.h"
 #include "navigation/frmMenu.h"
 #include "navigation/frmSeznam.h"
 #include "navigation/frmSit.h"
 #include "platform/forms/screen.h"
-#include "printing/Registrace.h"
 #include "recipe/PripravRecept.h"
 #include "recipe/frmIndex.h"
-#include "recipe/sousedni_sluzby.h"
 #include "startup/ZasobnikOken.h"
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
@@ -51,11 +49,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(app.ok());
-        navigation::Registruj();
-        extras::Registruj();
-        printing::Registruj();
-        RegistrujRecept();
-        RegistrujCileOdkazu();
+        app::Nainstaluj();
         ASSERT_TRUE(basVesk::Main());
         QCoreApplication::processEvents();
         hlavni = qobject_cast<frmHlavni*>(basVesk::ZasobnikOken().Item(1));
@@ -274,7 +268,7 @@ TEST_F(Oznameni, QuickRecipeAndHelpListsSayTheirItemsTheSameWay)
                     Stiskni(h, r.keys);
                     Stiskni(h, { { Qt::Key_Escape } });
                 });
-                sousedni::ZobrazNapovedu(u"300"_s);
+                okna().ZobrazNapovedu(u"300"_s);
                 EXPECT_TRUE(bylo);
             } else {
                 frmSeznam* s = defaultInstance<frmSeznam>();

@@ -2,7 +2,7 @@
 // of its buttons, boxes, frames and fixed labels measured in the font each
 // control draws with: a caption cut at its control's edge is a fault.
 #include "extras/FrmTabulky.h"
-#include "extras/Registrace.h"
+#include "app/SkutecnaOkna.h"
 #include "extras/frmNastavHudbu.h"
 #include "extras/frmSponzor.h"
 #include "navigation/Priprava.h"
@@ -14,7 +14,6 @@
 #include "platform/forms/frame.h"
 #include "platform/forms/label.h"
 #include "platform/forms/screen.h"
-#include "printing/Registrace.h"
 #include "printing/frmPrint.h"
 #include "printing/frmSave.h"
 #include "recipe/OdkazoveStitky.h"
@@ -116,11 +115,7 @@ protected:
                     if (f->name() == u"frmSplash"_s)
                         Projdi(f, u"nacitani"_s);
         };
-        navigation::Registruj();
-        extras::Registruj();
-        printing::Registruj();
-        RegistrujRecept();
-        RegistrujCileOdkazu();
+        app::Nainstaluj();
         ASSERT_TRUE(basVesk::Main());
         QCoreApplication::processEvents();
     }

@@ -1,9 +1,8 @@
 // A damaged installation: the program starts and the user walks a recipe
 // through every section, the portion buttons and its links, and gets back to
 // the main screen; the note typed there is stored.
-#include "extras/Registrace.h"
+#include "app/SkutecnaOkna.h"
 #include "navigation/Priprava.h"
-#include "printing/Registrace.h"
 #include "platform/forms/screen.h"
 #include "platform/richtext/richtextbox.h"
 #include "recipe/OdkazoveStitky.h"
@@ -274,13 +273,7 @@ TEST_P(PoskozenaData, StartsWalksARecipeAndKeepsTheNote)
         return;
     Odpovidac odpovidac;
 
-    navigation::Registruj();
-
-    extras::Registruj();
-
-    printing::Registruj();
-    RegistrujRecept();
-    RegistrujCileOdkazu();
+    app::Nainstaluj();
     const bool start = basVesk::Main();
     QCoreApplication::processEvents();
     ASSERT_EQ(start, GetParam().startuje) << odpovidac.zpravy.join(u" / "_s).toStdString();

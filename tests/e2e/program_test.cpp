@@ -1,11 +1,10 @@
 // The whole program in this process, from the loading screen to the end, on
 // a private copy of the sample application folder.
-#include "extras/Registrace.h"
+#include "app/SkutecnaOkna.h"
 #include "navigation/Priprava.h"
 #include "navigation/frmHlavni.h"
 #include "navigation/frmMenu.h"
 #include "navigation/frmSeznam.h"
-#include "printing/Registrace.h"
 #include "platform/dao/database.h"
 #include "platform/forms/screen.h"
 #include "platform/richtext/richtextbox.h"
@@ -83,12 +82,8 @@ protected:
             }
         };
 
-        // The program's own registration before it runs.
-        navigation::Registruj();
-        extras::Registruj();
-        printing::Registruj();
-        RegistrujRecept();
-        RegistrujCileOdkazu();
+        // The program's own windows, installed before it runs.
+        app::Nainstaluj();
         ASSERT_TRUE(basVesk::Main());
         QCoreApplication::processEvents();
     }

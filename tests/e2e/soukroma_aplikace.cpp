@@ -7,11 +7,10 @@
 #include "platform/system/display.h"
 #include "platform/system/inifile.h"
 #include "platform/system/machine.h"
-#include "recipe/odkazy_cile.h"
-#include "recipe/sousedni_sluzby.h"
-#include "startup/Obrazovky.h"
+#include "startup/Okna.h"
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
+#include "tests/kit/ZrcadloSlozky.h"
 #include "tests/testpaths.h"
 
 #include <QCoreApplication>
@@ -22,30 +21,10 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 namespace e2e {
 
 namespace {
-
-bool zrcadli(const QDir& odkud, const QString& kam)
-{
-    if (!QDir().mkpath(kam))
-        return false;
-    for (const QFileInfo& i : odkud.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        const QString cil = QDir(kam).filePath(i.fileName());
-        if (i.isDir()) {
-            if (!zrcadli(QDir(i.filePath()), cil))
-                return false;
-            continue;
-        }
-        // Hard links: the program refuses a symbolic link that leads off the drive.
-        if (::link(QFile::encodeName(i.absoluteFilePath()).constData(), QFile::encodeName(cil).constData())
-            != 0)
-            return false;
-    }
-    return true;
-}
 
 bool jeVideo(const QString& soubor)
 {
@@ -118,7 +97,7 @@ SoukromaAplikace::SoukromaAplikace(bool vlastniDisk)
     // The disc is only read: unless asked otherwise the copy's D: is the sample disc itself.
     QString disk = vzor.filePath(QStringLiteral("disc"));
     if (vlastniDisk) {
-        if (!zrcadli(QDir(disk), cesta(QStringLiteral("disc")))) {
+        if (!kit::ZrcadliSlozku(disk, cesta(QStringLiteral("disc")))) {
             ADD_FAILURE() << "cannot mirror " << disk.toStdString();
             return;
         }
@@ -175,9 +154,7 @@ SoukromaAplikace::~SoukromaAplikace()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     basVesk::ZasobnikOken().Clear();
     basVesk::Databaze.reset();
-    basVesk::Obrazovky() = {};
-    CileOdkazu::Registrovane() = {};
-    sousedni::Registrovane() = {};
+    Okna::Nainstaluj(nullptr);
     basVesk::ObnovDotazy();
     platform::mci::setBackendFactory({});
     platform::system::restoreDisplay();

@@ -1,14 +1,13 @@
 // The intro on the real player, skipped by a key as soon as it shows a
 // picture: the start goes on to the main screen with every pre-built screen
 // laid out, and the intro's player is gone before the music plays.
-#include "extras/Registrace.h"
+#include "app/SkutecnaOkna.h"
 #include "navigation/Priprava.h"
 #include "platform/forms/form.h"
 #include "platform/forms/screen.h"
 #include "platform/mci/backend.h"
 #include "platform/mci/control.h"
 #include "platform/mci/videoview.h"
-#include "printing/Registrace.h"
 #include "recipe/PripravRecept.h"
 #include "recipe/frmIndex.h"
 #include "recipe/frmRecept.h"
@@ -55,11 +54,7 @@ TEST(Uvod, AKeyOnThePlayingIntroLeadsToTheMainScreenWithEveryScreenBuilt)
         ASSERT_TRUE(app.ok());
         platform::mci::setBackendFactory({});
 
-        navigation::Registruj();
-        extras::Registruj();
-        printing::Registruj();
-        RegistrujRecept();
-        RegistrujCileOdkazu();
+        app::Nainstaluj();
 
         // The user presses a key once the intro shows its first picture.
         bool stisknuto = false;

@@ -1,0 +1,72 @@
+#include "app/SkutecnaOkna.h"
+
+#include "extras/FrmTabulky.h"
+#include "extras/frmNastavHudbu.h"
+#include "extras/frmSponzor.h"
+#include "extras/frmVideo.h"
+#include "navigation/Priprava.h"
+#include "navigation/ZobrazNapovedu.h"
+#include "navigation/frmHlavni.h"
+#include "navigation/frmSit.h"
+#include "platform/forms/form.h"
+#include "printing/frmPrint.h"
+#include "printing/frmSave.h"
+#include "recipe/PripravRecept.h"
+#include "recipe/frmRecept.h"
+#include "startup/frmSplash.h"
+
+using platform::forms::defaultInstance;
+using platform::forms::hasDefaultInstance;
+
+namespace app {
+
+void SkutecnaOkna::NactiSit() { defaultInstance<frmSit>(); }
+void SkutecnaOkna::NactiRecept() { defaultInstance<frmRecept>(); }
+void SkutecnaOkna::NactiHlavni() { defaultInstance<frmHlavni>(); }
+void SkutecnaOkna::PripravHlavni() { ::PripravHlavni(); }
+void SkutecnaOkna::PripravSit() { ::PripravSit(); }
+
+void SkutecnaOkna::PripravRecept()
+{
+    const platform::forms::Picture pozadi = hasDefaultInstance<frmSplash>()
+        ? defaultInstance<frmSplash>()->imgPomPic->picture()
+        : platform::forms::Picture();
+    ::PripravRecept(pozadi);
+}
+
+void SkutecnaOkna::PripravSeznam() { ::PripravSeznam(); }
+void SkutecnaOkna::HlavniZobraz() { defaultInstance<frmHlavni>()->Zobraz(); }
+
+platform::mci::MultimediaControl *SkutecnaOkna::HlavniHudba()
+{
+    return hasDefaultInstance<frmHlavni>() ? defaultInstance<frmHlavni>()->MMControl1 : nullptr;
+}
+
+void SkutecnaOkna::ZobrazNapovedu(const QString &Tema) { basVesk::ZobrazNapovedu(Tema); }
+
+void SkutecnaOkna::FrmTabulkyZobraz(int Co, const QString &PRtfText, const QString &PNadpis)
+{
+    defaultInstance<FrmTabulky>()->Zobraz(Co, PRtfText, PNadpis);
+}
+
+void SkutecnaOkna::frmVideoZobraz(int odkaz) { defaultInstance<frmVideo>()->Zobraz(odkaz); }
+void SkutecnaOkna::frmNastavHudbuZobraz() { defaultInstance<frmNastavHudbu>()->Zobraz(); }
+void SkutecnaOkna::frmSponzorZobraz(int typ, const QString &obr) { defaultInstance<frmSponzor>()->Zobraz(typ, obr); }
+
+void SkutecnaOkna::frmPrintZobraz(const QList<int> &pSeznam, int PPrepocet, bool PZobrKg, const QString &PKde)
+{
+    defaultInstance<frmPrint>()->Zobraz(pSeznam, PPrepocet, PZobrKg, PKde);
+}
+
+void SkutecnaOkna::frmSaveZobraz(const QList<QPair<QString, long>> &lstSeznam, const QString &Kde)
+{
+    frmSave::Zobraz(lstSeznam, Kde);
+}
+
+void Nainstaluj()
+{
+    static SkutecnaOkna okna;
+    Okna::Nainstaluj(&okna);
+}
+
+}
