@@ -6,7 +6,7 @@
 #include "platform/dao/recordset.h"
 #include "sampledata/generator.h"
 #include "platform/printer/printer.h"
-#include "platform/richtext/richtextbox.h"
+#include "platform/richtext/richtexteditor.h"
 #include "platform/richtext/rtfreader.h"
 #include "printing/frmPrint.h"
 #include "recipe/rtflayout.h"
@@ -200,7 +200,7 @@ void BM_LoadLongParagraph(benchmark::State &state)
     for (int i = 0; i < words; ++i)
         body += i % 50 == 49 ? QStringLiteral("\\b tu\\'e8ne\\b0  ") : QStringLiteral("slovo ");
     const QString text = kHeader + body + QStringLiteral("\\par\r\n}");
-    platform::richtext::RichTextBox box(nullptr);
+    platform::richtext::RichTextEditor box(nullptr);
     box.resize(480, 300);
     for (auto _ : state) {
         box.setTextRtf(text);

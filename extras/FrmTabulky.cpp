@@ -5,9 +5,9 @@
 #include "platform/forms/color.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/screen.h"
+#include "platform/richtext/richtextbox.h"
 #include "platform/system/desktop.h"
 #include "platform/system/numbers.h"
-#include "recipe/RtfOvladac.h"
 #include "resources/resources.h"
 #include "startup/Okna.h"
 #include "startup/ZasobnikOken.h"
@@ -15,9 +15,8 @@
 #include "startup/basSluzby.h"
 #include "startup/basVesk.h"
 
-#include <QPalette>
 #include <QPointer>
-#include <QTextCharFormat>
+#include <QFont>
 #include <algorithm>
 
 using namespace platform::forms;
@@ -189,23 +188,17 @@ FrmTabulky::FrmTabulky()
     canvas().setBackColor(rgb(252, 223, 165));
     move(0, 0);
 
-    RichTextBox1 = new RtfOvladac(this, QStringLiteral("RichTextBox1"));
-    auto *box = RichTextBox1->box();
+    RichTextBox1 = new platform::richtext::RichTextBox(this, QStringLiteral("RichTextBox1"));
     // Read-only for the user, but with a caret the keys and clicks move.
-    box->setReadOnly(true);
-    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    box->setFrameShape(QFrame::NoFrame);
+    RichTextBox1->setReadOnly(true);
+    RichTextBox1->setBorderStyle(0);
     QFont pismo(QStringLiteral("Times New Roman"));
     pismo.setItalic(true);
     pismo.setPointSizeF(12);
-    box->setFont(pismo);
-    box->document()->setDefaultFont(pismo);
+    RichTextBox1->setFont(pismo);
+    RichTextBox1->setBackColor(rgb(255, 255, 192));
     // The selected link stays highlighted whether or not the box has the focus.
-    QPalette paleta = box->palette();
-    paleta.setColor(QPalette::Base, QColor(255, 255, 192));
-    for (auto role : { QPalette::Highlight, QPalette::HighlightedText })
-        paleta.setColor(QPalette::Inactive, role, paleta.color(QPalette::Active, role));
-    box->setPalette(paleta);
+    RichTextBox1->setHideSelection(false);
 
     imgEnd = new Image(this, QStringLiteral("imgEnd"));
     imgEnd->setStretch(true);
@@ -262,7 +255,7 @@ void FrmTabulky::tmrStart_Timer()
     refresh();
     setFocus();
 
-    auto *box = RichTextBox1->box();
+    auto *box = RichTextBox1;
     if (m_PRtfText.isEmpty()) {
         // A help page is never navigable, whatever markers it holds.
         MaOdkazy = false;
@@ -283,21 +276,20 @@ void FrmTabulky::tmrStart_Timer()
         box->setTextRtf(rs->fields(QStringLiteral("Recept")).toString());
         rs->close();
     } else {
-        QTextCharFormat obyc;
-        obyc.setFontFamilies({ QStringLiteral("Times New Roman") });
-        obyc.setFontPointSize(12);
-        obyc.setFontItalic(true);
-        obyc.setFontWeight(QFont::Normal);
-        box->setCurrentCharFormat(obyc);
+        platform::richtext::FontSpec obyc;
+        obyc.face = QStringLiteral("Times New Roman");
+        obyc.size = 12;
+        obyc.italic = true;
+        box->setSelFont(obyc);
         if (!m_PNadpis.isEmpty()) {
             box->setSelStart(0);
-            QTextCharFormat nadpis = obyc;
-            nadpis.setFontPointSize(16);
-            nadpis.setFontWeight(QFont::Bold);
-            box->setCurrentCharFormat(nadpis);
+            platform::richtext::FontSpec nadpis = obyc;
+            nadpis.size = 16;
+            nadpis.bold = true;
+            box->setSelFont(nadpis);
             box->setSelAlignment(2);
             box->setSelText(m_PNadpis + QStringLiteral("\r\n"));
-            box->setCurrentCharFormat(obyc);
+            box->setSelFont(obyc);
             // The text below the heading starts its own paragraph, not centred.
             box->setSelStart(int(box->text().size()));
             box->setSelAlignment(0);
@@ -371,7 +363,7 @@ void FrmTabulky::imgEnd_MouseUp()
 
 VyberTextu FrmTabulky::Vyber() const
 {
-    const auto *box = RichTextBox1->box();
+    const auto *box = RichTextBox1;
     VyberTextu v;
     v.text = box->text();
     v.start = box->selStart();
@@ -381,7 +373,7 @@ VyberTextu FrmTabulky::Vyber() const
 
 void FrmTabulky::NastavVyber(const VyberTextu &v)
 {
-    auto *box = RichTextBox1->box();
+    auto *box = RichTextBox1;
     box->setSelStart(v.start);
     box->setSelLength(v.delka);
 }

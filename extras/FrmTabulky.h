@@ -10,7 +10,9 @@
 #include <QString>
 #include <functional>
 
-class RtfOvladac;
+namespace platform::richtext {
+class RichTextBox;
+}
 
 // The link search over the plain text and the selection of the text box,
 // apart from the widget. Positions count characters of the plain text.
@@ -57,7 +59,7 @@ public:
     void imgEnd_MouseDown();
     void imgEnd_MouseUp();
 
-    RtfOvladac *RichTextBox1;
+    platform::richtext::RichTextBox *RichTextBox1;
     platform::forms::Image *imgEnd;
     platform::forms::Timer *tmrStart;
 

@@ -133,8 +133,8 @@ void frmNastavHudbu::Zobraz()
         if (chkNastav->exists(k))
             poradi << chkNastav->item(k);
     poradi << cmdOkEnd->item(0) << cmdOkEnd->item(1);
-    for (int i = 1; i < poradi.size(); ++i)
-        QWidget::setTabOrder(poradi[i - 1]->widget(), poradi[i]->widget());
+    for (int i = 0; i < poradi.size(); ++i)
+        poradi[i]->setTabIndex(i);
 
     Nacitani = false;
     if (rs)

@@ -5,7 +5,7 @@
 
 #include "platform/dao/recordset.h"
 #include "platform/forms/screen.h"
-#include "platform/richtext/richtextbox.h"
+#include "platform/richtext/richtextdocument.h"
 #include "platform/system/numbers.h"
 #include "startup/basSluzby.h"
 #include "startup/basVesk.h"
@@ -245,7 +245,7 @@ void frmPrint::TiskniRecept()
     if (Zaskrtnuto(*this, Poznamka)) {
         // A converter of our own, so that the recipe screen's note editor and
         // its changed mark stay exactly as they were.
-        platform::richtext::RichTextBox prevodnik(nullptr);
+        platform::richtext::RichTextDocument prevodnik;
         prevodnik.setText(QString());
         const QString vlastni = Pole(*this, QStringLiteral("Vlastni"));
         if (!vlastni.isEmpty())

@@ -9,9 +9,7 @@
 #include "startup/basRamecky.h"
 #include "startup/basVesk.h"
 
-#include <QAbstractButton>
 #include <QFont>
-#include <QIcon>
 #include <QPainter>
 #include <QPixmap>
 
@@ -24,7 +22,7 @@ constexpr long PozadiTlacitek = rgb(0xD0, 0x8F, 0x50);
 constexpr long PozadiSeznamu = rgb(0xFF, 0xFF, 0xC0);
 
 // The four 32 x 32 icons of the arrow buttons, drawn once.
-QIcon ikona(const QString &znak)
+Picture ikona(const QString &znak)
 {
     QPixmap p(32, 32);
     p.fill(Qt::transparent);
@@ -34,7 +32,8 @@ QIcon ikona(const QString &znak)
     f.setBold(true);
     g.setFont(f);
     g.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, znak);
-    return QIcon(p);
+    g.end();
+    return Picture(p.toImage());
 }
 
 struct Ruka {
@@ -89,10 +88,7 @@ frmSave::frmSave() : Form(QStringLiteral("frmSave"))
         b->move(3120, r.top, 600, 480);
         b->setBackColor(PozadiTlacitek);
         b->setToolTipText(QString::fromUtf8(r.tip));
-        if (auto *w = qobject_cast<QAbstractButton *>(b->widget())) {
-            w->setIcon(ikona(QString(QChar(r.znak))));
-            w->setIconSize(QSize(32, 32));
-        }
+        b->setPicture(ikona(QString(QChar(r.znak))));
     }
 
     cmdOkEnd = new ControlArray<CommandButton>(this, QStringLiteral("cmdOkEnd"));

@@ -1,6 +1,6 @@
 #include "recipe/ZobrazTabulkuRtf.h"
 
-#include "platform/richtext/richtextbox.h"
+#include "platform/richtext/richtextdocument.h"
 #include "recipe/kurzor.h"
 #include "startup/Okna.h"
 
@@ -10,7 +10,7 @@ QString SpojTextyRtf(const QString& Rtf1, const QString& Rtf2, const QString& Rt
 {
     // A converter of its own, so that the note editor's text and changed mark
     // are never touched.
-    platform::richtext::RichTextBox prevodnik(nullptr);
+    platform::richtext::RichTextDocument prevodnik;
     const QStringList texty = kurzor::NeprazdneTexty(Rtf1, Rtf2, Rtf3);
     for (int i = 0; i < texty.size(); ++i) {
         if (i == 0) {

@@ -140,9 +140,9 @@ frmRecept::frmRecept()
     imgKgLzice->setToolTipText(QStringLiteral("Přepočet na lžíce nebo na gramy"));
     imgKgLzice->hide();
 
-    RtfPozn = new RtfOvladac(picRecept, QStringLiteral("RtfPozn"));
+    RtfPozn = new platform::richtext::RichTextBox(picRecept, QStringLiteral("RtfPozn"));
     RtfPozn->move(3720, 960, 855, 1575);
-    RtfPozn->box()->setFont(Pismo(QStringLiteral("MS Sans Serif"), 9.75, false, false).toQFont());
+    RtfPozn->setFont(Pismo(QStringLiteral("MS Sans Serif"), 9.75, false, false).toQFont());
     RtfPozn->hide();
 
     cmdUloz = new ControlArray<CommandButton>(picRecept, QStringLiteral("cmdUloz"));

@@ -16,7 +16,7 @@
 #include "platform/forms/imagelist.h"
 #include "platform/forms/label.h"
 #include "platform/forms/picturebox.h"
-#include "recipe/RtfOvladac.h"
+#include "platform/richtext/richtextbox.h"
 
 class OdkazoveStitky;
 
@@ -74,7 +74,7 @@ public:
     platform::forms::ImageList *ImageList1;                                // 1 at rest, 2 under the pointer
     platform::forms::ControlArray<platform::forms::Image> *imgPrepocet;    // 2, 4, 6, 8, 10 portions
     platform::forms::Image *imgKgLzice;                                    // units button
-    RtfOvladac *RtfPozn;                                                   // note editor; tag "1" = changed
+    platform::richtext::RichTextBox *RtfPozn;                              // note editor; tag "1" = changed
     platform::forms::ControlArray<platform::forms::CommandButton> *cmdUloz;  // 0 "&Ulož", 1 "&Storno"
     platform::forms::Image *ImgCepice;
     platform::forms::ControlArray<platform::forms::Image> *imgBtnHlavni;   // 1-5 main buttons

@@ -155,8 +155,8 @@ void frmMessage::Zobraz(const QString &Prompt, int32_t Buttons, bool Silent)
     // The default button holds the focus when the box shows; a default
     // without a button leaves it on the first.
     CommandButton *vychozi = cmdBtn->item(styl.vychozi < pocet ? styl.vychozi : 0);
-    if (vychozi && vychozi->widget())
-        widget()->setFocusProxy(vychozi->widget());
+    if (vychozi)
+        vychozi->setDefault(true);
 }
 
 void frmMessage::cmdBtn_Click(int Index)
@@ -172,7 +172,8 @@ void frmMessage::cmdBtn_Click(int Index)
 void frmMessage::onUnload(int &cancel)
 {
     Q_UNUSED(cancel)
-    widget()->setFocusProxy(nullptr);
+    for (int i : cmdBtn->indexes())
+        cmdBtn->item(i)->setDefault(false);
     Screen::setMousePointer(PuvodniKurzor);
     if (PuvodniForm) {
         PuvodniForm->setEnabled(true);

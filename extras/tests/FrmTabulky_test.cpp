@@ -2,7 +2,7 @@
 // a heading with their links, term pages over it, and the way back.
 #include "extras/FrmTabulky.h"
 #include "extras/tests/okna.h"
-#include "recipe/RtfOvladac.h"
+#include "platform/richtext/richtextbox.h"
 #include "tests/kit/ZaznamOken.h"
 #include "platform/forms/screen.h"
 #include "startup/ZasobnikOken.h"
@@ -10,8 +10,6 @@
 #include "platform/dao/database.h"
 
 #include <QImage>
-#include <QTextBlock>
-#include <QTextDocument>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -39,19 +37,19 @@ bool VlozNapovedu()
 
 const QString kText = QStringLiteral("Zahustěte *12jíškou* a podávejte, viz @3ukázka@ a *7bez řádku*.");
 
-RtfOvladac *Box(FrmTabulky *f)
+platform::richtext::RichTextBox *Box(FrmTabulky *f)
 {
     return f->RichTextBox1;
 }
 
 void Klavesa(FrmTabulky *f, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
 {
-    QTest::keyClick(f->RichTextBox1->box(), k, m);
+    QTest::keyClick(f->RichTextBox1->widget(), k, m);
 }
 
 QString Vybrano(FrmTabulky *f)
 {
-    return f->RichTextBox1->box()->selText();
+    return f->RichTextBox1->selText();
 }
 
 }
@@ -110,16 +108,18 @@ TEST(ReadingWindow, TabSelectsATermLinkAndSpaceOpensItsPageOverTheText)
     ASSERT_TRUE(t.ok());
     QString vybrano, heslo, titulek, poNavratu, plny;
     int hloubka = 0;
-    Qt::Alignment zarovnaniNadpisu, zarovnaniTextu;
-    QFont pismoNadpisu, pismoTextu;
+    int zarovnaniNadpisu = -1, zarovnaniTextu = -1;
+    platform::richtext::FontSpec pismoNadpisu, pismoTextu;
     Scenar s;
     s << [&](FrmTabulky *f) {
         plny = Box(f)->text();
-        const QTextBlock nadpis = Box(f)->box()->document()->firstBlock();
-        zarovnaniNadpisu = nadpis.blockFormat().alignment();
-        zarovnaniTextu = nadpis.next().blockFormat().alignment();
-        pismoNadpisu = nadpis.begin().fragment().charFormat().font();
-        pismoTextu = nadpis.next().begin().fragment().charFormat().font();
+        // The caret at each paragraph's start reads its first character; it goes back after.
+        zarovnaniNadpisu = Box(f)->selAlignment();
+        pismoNadpisu = Box(f)->selFont();
+        Box(f)->setSelStart(int(plny.indexOf(u'\n')) + 1);
+        zarovnaniTextu = Box(f)->selAlignment();
+        pismoTextu = Box(f)->selFont();
+        Box(f)->setSelStart(0);
         Klavesa(f, Qt::Key_Tab);
         vybrano = Vybrano(f);
         Klavesa(f, Qt::Key_Space);  // runs on until the term page has closed
@@ -136,13 +136,13 @@ TEST(ReadingWindow, TabSelectsATermLinkAndSpaceOpensItsPageOverTheText)
     defaultInstance<FrmTabulky>()->Zobraz(0, kText, QStringLiteral("Omáčka"));
     EXPECT_TRUE(s.dobehl());
     EXPECT_EQ(plny, QStringLiteral("Omáčka\n") + kText);
-    EXPECT_EQ(zarovnaniNadpisu & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-    EXPECT_FALSE(zarovnaniTextu & Qt::AlignHCenter);
-    EXPECT_EQ(pismoNadpisu.pointSizeF(), 16);
-    EXPECT_TRUE(pismoNadpisu.bold());
-    EXPECT_TRUE(pismoNadpisu.italic());
-    EXPECT_EQ(pismoTextu.pointSizeF(), 12);
-    EXPECT_FALSE(pismoTextu.bold());
+    EXPECT_EQ(zarovnaniNadpisu, 2);
+    EXPECT_NE(zarovnaniTextu, 2);
+    EXPECT_EQ(pismoNadpisu.size, 16);
+    EXPECT_TRUE(pismoNadpisu.bold);
+    EXPECT_TRUE(pismoNadpisu.italic);
+    EXPECT_EQ(pismoTextu.size, 12);
+    EXPECT_FALSE(pismoTextu.bold);
     EXPECT_EQ(vybrano, QStringLiteral("*12jíškou*"));
     EXPECT_EQ(heslo, QStringLiteral("Index *12Jíška\nMouka osmahnutá na tuku."));
     EXPECT_EQ(titulek, QStringLiteral("Zobrazení indexu"));
@@ -194,9 +194,9 @@ TEST(ReadingWindow, TermMissingFromTheIndexOnlyBeepsAndPlainTextCaretIsRefused)
         vybrano = Vybrano(f);
         Klavesa(f, Qt::Key_Space);
         hloubka = t.hloubka();
-        Box(f)->box()->setSelStart(3);
+        Box(f)->setSelStart(3);
         Klavesa(f, Qt::Key_Space);
-        kurzor = Box(f)->box()->selStart();
+        kurzor = Box(f)->selStart();
         pipnuti = f->Pipnuti();
         Klavesa(f, Qt::Key_Escape);
     };

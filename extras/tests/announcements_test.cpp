@@ -7,7 +7,7 @@
 #include "extras/tests/zvuky.h"
 #include "platform/dao/database.h"
 #include "platform/mci/control.h"
-#include "recipe/RtfOvladac.h"
+#include "platform/richtext/richtextbox.h"
 #include "tests/kit/ZaznamOken.h"
 #include "startup/basVesk.h"
 
@@ -87,8 +87,8 @@ TEST(OznameniCteni, EachKeySaysWhatTheLinkNavigationGivesAndNothingElse)
         Scenar s;
         s << [&](FrmTabulky* f) {
             for (const Klavesa& k : r.keys)
-                QTest::keyClick(f->RichTextBox1->box(), k.key, k.mod);
-            QTest::keyClick(f->RichTextBox1->box(), Qt::Key_Escape);
+                QTest::keyClick(f->RichTextBox1->widget(), k.key, k.mod);
+            QTest::keyClick(f->RichTextBox1->widget(), Qt::Key_Escape);
         };
         s.spust();
         if (r.help)

@@ -1,9 +1,12 @@
 #include "platform/forms/buttons.h"
+#include "platform/forms/form.h"
 #include "platform/forms/guard.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QIcon>
 #include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -122,11 +125,44 @@ CommandButton::CommandButton(Control *container, const QString &name)
 QString CommandButton::caption() const { return button(this)->text(); }
 void CommandButton::setCaption(const QString &caption) { button(this)->setText(caption); }
 
+void CommandButton::setPicture(const Picture &picture)
+{
+    m_picture = picture;
+    if (picture.isNull()) {
+        button(this)->setIcon(QIcon());
+        return;
+    }
+    button(this)->setIcon(QIcon(QPixmap::fromImage(picture.image())));
+    button(this)->setIconSize(picture.pixelSize());
+}
+
+void CommandButton::setDefault(bool on)
+{
+    Form *f = form();
+    QWidget *formWidget = f ? f->widget() : nullptr;
+    if (on) {
+        for (Control *c : f ? f->controls() : QList<Control *>()) {
+            if (auto *other = qobject_cast<CommandButton *>(c); other && other != this)
+                other->m_default = false;
+        }
+    }
+    m_default = on;
+    if (!formWidget)
+        return;
+    if (on)
+        formWidget->setFocusProxy(widget());
+    else if (formWidget->focusProxy() == widget())
+        formWidget->setFocusProxy(nullptr);
+}
+
 void CommandButton::copyFrom(const Control &other)
 {
     TextControl::copyFrom(other);
-    if (const auto *b = qobject_cast<const CommandButton *>(&other))
+    if (const auto *b = qobject_cast<const CommandButton *>(&other)) {
         setCaption(b->caption());
+        if (!b->picture().isNull())
+            setPicture(b->picture());
+    }
 }
 
 OptionButton::OptionButton(Control *container, const QString &name)

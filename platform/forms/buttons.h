@@ -15,9 +15,20 @@ public:
     explicit CommandButton(Control *container, const QString &name = QString());
     QString caption() const;
     void setCaption(const QString &caption);
+    // Shown at its own size beside the caption, or alone without one.
+    const Picture &picture() const { return m_picture; }
+    void setPicture(const Picture &picture);
+    // The default button takes the focus whenever its form is given it; a
+    // form has one at most.
+    bool isDefault() const { return m_default; }
+    void setDefault(bool on);
 
 protected:
     void copyFrom(const Control &other) override;
+
+private:
+    Picture m_picture;
+    bool m_default = false;
 };
 
 class OptionButton : public TextControl {

@@ -301,6 +301,19 @@ void Control::zOrder(int position)
         m_widget->lower();
 }
 
+int Control::tabIndex() const
+{
+    const Form *f = form();
+    return f && f != this ? int(f->m_tabOrder.indexOf(const_cast<Control *>(this))) : -1;
+}
+
+void Control::setTabIndex(int index)
+{
+    Form *f = form();
+    if (f && f != this)
+        f->placeInTabOrder(this, index);
+}
+
 void Control::setFocus()
 {
     if (!m_widget || !m_visible || !m_enabled)

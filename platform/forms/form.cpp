@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QHash>
 #include <QMouseEvent>
+#include <algorithm>
 
 namespace platform::forms {
 
@@ -242,6 +243,20 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
 QList<Control *> Form::controls() const
 {
     return findChildren<Control *>();
+}
+
+void Form::placeInTabOrder(Control *control, int index)
+{
+    m_tabOrder.removeAll(QPointer<Control>(control));
+    m_tabOrder.removeAll(QPointer<Control>());
+    m_tabOrder.insert(std::clamp(index, 0, int(m_tabOrder.size())), control);
+    // Qt's chain: each control right after the one before it.
+    for (int i = 1; i < m_tabOrder.size(); ++i) {
+        QWidget *before = m_tabOrder[i - 1]->widget();
+        QWidget *after = m_tabOrder[i]->widget();
+        if (before && after)
+            QWidget::setTabOrder(before, after);
+    }
 }
 
 }

@@ -86,10 +86,12 @@ protected:
     QPointF toEventUnits(QPoint pixel) const override;
 
 private:
+    friend class Control;
     friend class EventRouter;
     friend class Screen;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void releaseDefault();
+    void placeInTabOrder(Control *control, int index);
 
     Canvas m_canvas;
     QString m_caption;
@@ -101,6 +103,7 @@ private:
     bool m_modalCounted = false;
     int m_inputLevel = 0;
     QPointer<QWidget> m_lastFocus;
+    QList<QPointer<Control>> m_tabOrder;
     QList<QPointer<Control>> m_dragHandles;
     QPoint m_dragStart;
     bool m_dragging = false;

@@ -1,348 +1,108 @@
 #include "platform/richtext/richtextbox.h"
 
-#include "platform/richtext/rtfwriter.h"
+#include "platform/forms/color.h"
+#include "platform/richtext/richtexteditor.h"
 
+#include <QApplication>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTextDocument>
-#include <QTextDocumentFragment>
 
 namespace platform::richtext {
 
-namespace {
-
-// QTextCharFormat has no character set; it travels in a property of its own.
-constexpr int kCharsetProperty = QTextFormat::UserProperty + 238;
-
-QTextCharFormat formatOf(const TextStyle &s)
+RichTextBox::RichTextBox(Control *container, const QString &name)
+    : Control(container, name, new RichTextEditor(nullptr))
+    , m_editor(static_cast<RichTextEditor *>(widget()))
 {
-    QTextCharFormat f;
-    if (!s.font.face.isEmpty())
-        f.setFontFamilies(QStringList{s.font.face});
-    if (s.font.size > 0)
-        f.setFontPointSize(s.font.size);
-    f.setFontWeight(s.font.bold ? QFont::Bold : QFont::Normal);
-    f.setFontItalic(s.font.italic);
-    f.setFontUnderline(s.font.underline);
-    f.setForeground(QColor(s.color));
-    f.setProperty(kCharsetProperty, s.font.charset);
-    return f;
+    attachWidget(m_editor->viewport());
+    connect(m_editor, &RichTextEditor::changed, this, [this] { emitGuarded("Change", [this] { emit change(); }); });
 }
 
-// Fonts sized in pixels (as the forms layer sizes them) count at 96 dpi.
-double pointSize(const QFont &font)
+QString RichTextBox::textRtf() const { return m_editor->textRtf(); }
+void RichTextBox::setTextRtf(const QString &rtf) { m_editor->setTextRtf(rtf); }
+QString RichTextBox::text() const { return m_editor->text(); }
+void RichTextBox::setText(const QString &text) { m_editor->setText(text); }
+int RichTextBox::selStart() const { return m_editor->selStart(); }
+void RichTextBox::setSelStart(int position) { m_editor->setSelStart(position); }
+int RichTextBox::selLength() const { return m_editor->selLength(); }
+void RichTextBox::setSelLength(int length) { m_editor->setSelLength(length); }
+QString RichTextBox::selText() const { return m_editor->selText(); }
+void RichTextBox::setSelText(const QString &text) { m_editor->setSelText(text); }
+QString RichTextBox::selRtf() const { return m_editor->selRtf(); }
+void RichTextBox::setSelRtf(const QString &rtf) { m_editor->setSelRtf(rtf); }
+void RichTextBox::setSelAlignment(int alignment) { m_editor->setSelAlignment(alignment); }
+
+int RichTextBox::selAlignment() const
 {
-    if (font.pointSizeF() > 0)
-        return font.pointSizeF();
-    if (font.pixelSize() > 0)
-        return font.pixelSize() * 72.0 / 96.0;
-    return 12;
+    const Qt::Alignment a = m_editor->textCursor().blockFormat().alignment() & Qt::AlignHorizontal_Mask;
+    return a == Qt::AlignHCenter ? 2 : a == Qt::AlignRight ? 1 : 0;
 }
 
-TextStyle styleOf(const QTextCharFormat &f, const QFont &documentFont)
+FontSpec RichTextBox::selFont() const
 {
-    const QFont font = f.font().resolve(documentFont);
-    TextStyle s;
-    s.font.face = font.family();
-    s.font.size = pointSize(font);
-    s.font.bold = font.bold();
-    s.font.italic = font.italic();
-    s.font.underline = font.underline();
-    s.font.charset = f.hasProperty(kCharsetProperty) ? f.intProperty(kCharsetProperty) : 238;
-    const QBrush fg = f.foreground();
-    s.color = fg.style() == Qt::NoBrush ? qRgb(0, 0, 0) : fg.color().rgb();
+    const QFont f = m_editor->textCursor().charFormat().font().resolve(m_editor->document()->defaultFont());
+    FontSpec s;
+    s.face = f.family();
+    // Fonts sized in pixels (as the forms size them) count at 96 dpi.
+    s.size = f.pointSizeF() > 0 ? f.pointSizeF() : f.pixelSize() * 72.0 / 96.0;
+    s.bold = f.bold();
+    s.italic = f.italic();
+    s.underline = f.underline();
     return s;
 }
 
-QString normalisedBreaks(QString text)
+void RichTextBox::setSelFont(const FontSpec &font)
 {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-    return text;
+    QTextCharFormat f;
+    if (!font.face.isEmpty())
+        f.setFontFamilies({ font.face });
+    if (font.size > 0)
+        f.setFontPointSize(font.size);
+    f.setFontWeight(font.bold ? QFont::Bold : QFont::Normal);
+    f.setFontItalic(font.italic);
+    f.setFontUnderline(font.underline);
+    m_editor->setCurrentCharFormat(f);
 }
 
-// Fills a cursor from the reader. A "\par" closes its paragraph; the break
-// is only made when more text follows, so a text ending in "\par" (as every
-// stored text does) adds no empty paragraph at its end.
-//
-// Words of one style are gathered and inserted as one run: inserting word by
-// word into one growing block costs time by the square of its length (a
-// pasted page took seconds).
-class CursorSink : public ReadSink
+void RichTextBox::setFont(const QFont &font)
 {
-public:
-    explicit CursorSink(QTextCursor &cursor) : m_cursor(cursor) {}
-
-    void word(const Word &w) override
-    {
-        if (m_breaks > 0 || (!m_run.isEmpty() && !(w.style == m_style))) {
-            flushRun();
-            flushBreaks();
-        }
-        if (m_run.isEmpty())
-            m_style = w.style;
-        m_run += w.text;
-    }
-    void paragraphEnd(int) override
-    {
-        flushRun();
-        ++m_breaks;
-    }
-
-    // What is left after the last "\par" is shown too, without the closing brace.
-    void finish(const ReadResult &r)
-    {
-        flushRun();
-        QString tail = r.droppedTail.trimmed();
-        if (tail.endsWith(u'}'))
-            tail.chop(1);
-        if (!tail.isEmpty()) {
-            flushBreaks();
-            m_cursor.insertText(tail, formatOf(r.endStyle));
-        } else if (m_breaks > 0) {
-            --m_breaks;
-            flushBreaks();
-        }
-    }
-
-private:
-    void flushRun()
-    {
-        if (m_run.isEmpty())
-            return;
-        m_cursor.insertText(m_run, formatOf(m_style));
-        m_run.clear();
-    }
-    void flushBreaks()
-    {
-        for (; m_breaks > 0; --m_breaks)
-            m_cursor.insertBlock();
-    }
-
-    QTextCursor &m_cursor;
-    int m_breaks = 0;
-    QString m_run;
-    TextStyle m_style;
-};
-
+    m_editor->setFont(font);
+    m_editor->document()->setDefaultFont(font);
 }
 
-void insertStoredText(QTextCursor &cursor, const QString &text)
+bool RichTextBox::isReadOnly() const { return m_editor->isReadOnly(); }
+
+void RichTextBox::setReadOnly(bool on)
 {
-    if (!looksLikeRtf(text)) {
-        cursor.insertText(normalisedBreaks(text));
-        return;
-    }
-    // Built apart and inserted whole, so that a text inserted into the
-    // middle of a paragraph splits it the way it would split typed text.
-    QTextDocument loaded;
-    loaded.setDefaultFont(cursor.document()->defaultFont());
-    QTextCursor c(&loaded);
-    ReadOptions options;
-    options.markers = Markers::Literal;
-    options.keepTabs = true;
-    options.wholeFontNumbers = true;
-    // Every form of the font table names its face whole, as on the recipe
-    // screen and on paper.
-    options.wholeFaceNames = true;
-    CursorSink sink(c);
-    c.beginEditBlock();
-    const ReadResult r = readStoredText(text, options, sink);
-    sink.finish(r);
-    c.endEditBlock();
-    // One edit block: the document is laid out once at its end, not after each run.
-    cursor.beginEditBlock();
-    cursor.insertFragment(QTextDocumentFragment(&loaded));
-    cursor.endEditBlock();
+    m_editor->setReadOnly(on);
+    // Read-only alone would leave the caret to the mouse only.
+    if (on)
+        m_editor->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
-QString storedTextOf(const QTextDocument &document, int from, int to)
+void RichTextBox::setBorderStyle(int style)
 {
-    QList<StyledParagraph> paragraphs;
-    const QFont base = document.defaultFont();
-    for (QTextBlock b = document.findBlock(from); b.isValid() && b.position() <= to; b = b.next()) {
-        StyledParagraph p;
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextFragment frag = it.fragment();
-            const int start = std::max(from, frag.position());
-            const int end = std::min(to, frag.position() + frag.length());
-            if (end <= start)
-                continue;
-            const TextStyle style = styleOf(frag.charFormat(), base);
-            const QString text = frag.text().mid(start - frag.position(), end - start);
-            // A line break inside a paragraph is stored as a paragraph break.
-            const QStringList lines = text.split(QChar::LineSeparator);
-            for (int i = 0; i < lines.size(); ++i) {
-                if (i > 0) {
-                    paragraphs.append(p);
-                    p.clear();
-                }
-                if (!lines[i].isEmpty())
-                    p.append(StyledRun{lines[i], style});
-            }
-        }
-        paragraphs.append(p);
-    }
-    FontSpec fallback;
-    fallback.face = base.family();
-    fallback.size = pointSize(base);
-    return writeStoredText(paragraphs, fallback);
+    m_borderStyle = style == 0 ? 0 : 1;
+    if (m_borderStyle == 0)
+        m_editor->setFrameShape(QFrame::NoFrame);
+    else
+        m_editor->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
 }
 
-QString plainTextOf(const QTextDocument &document)
+void RichTextBox::setBackColor(long bgr)
 {
-    QString text = document.toRawText();
-    text.replace(QChar::ParagraphSeparator, u'\n');
-    text.replace(QChar::LineSeparator, u'\n');
-    text.remove(QChar::ObjectReplacementCharacter);
-    return text;
+    QPalette p = m_editor->palette();
+    p.setColor(QPalette::Base, platform::forms::colorFromBgr(bgr));
+    m_editor->setPalette(p);
 }
 
-RichTextBox::RichTextBox(QWidget *parent) : QTextEdit(parent)
+void RichTextBox::setHideSelection(bool on)
 {
-    setAcceptRichText(false);
-    connect(this, &QTextEdit::textChanged, this, &RichTextBox::changed);
-}
-
-QString RichTextBox::textRtf() const
-{
-    const QTextDocument &doc = *document();
-    return storedTextOf(doc, 0, doc.characterCount() - 1);
-}
-
-void RichTextBox::setTextRtf(const QString &rtf)
-{
-    QSignalBlocker quiet(this);
-    clear();
-    QTextCursor c(document());
-    insertStoredText(c, rtf);
-    c.movePosition(QTextCursor::Start);
-    setTextCursor(c);
-    quiet.unblock();
-    emit changed();
-}
-
-QString RichTextBox::text() const { return plainTextOf(*document()); }
-
-void RichTextBox::setText(const QString &text)
-{
-    QSignalBlocker quiet(this);
-    clear();
-    QTextCursor c(document());
-    c.insertText(normalisedBreaks(text));
-    c.movePosition(QTextCursor::Start);
-    setTextCursor(c);
-    quiet.unblock();
-    emit changed();
-}
-
-int RichTextBox::selStart() const { return textCursor().selectionStart(); }
-
-void RichTextBox::setSelStart(int position)
-{
-    QTextCursor c = textCursor();
-    c.setPosition(std::clamp(position, 0, document()->characterCount() - 1));
-    setTextCursor(c);
-}
-
-int RichTextBox::selLength() const
-{
-    const QTextCursor c = textCursor();
-    return c.selectionEnd() - c.selectionStart();
-}
-
-void RichTextBox::setSelLength(int length)
-{
-    QTextCursor c = textCursor();
-    const int start = c.selectionStart();
-    c.setPosition(start);
-    c.setPosition(std::clamp(start + std::max(length, 0), 0, document()->characterCount() - 1),
-                  QTextCursor::KeepAnchor);
-    setTextCursor(c);
-}
-
-QString RichTextBox::selText() const
-{
-    QString text = textCursor().selectedText();
-    text.replace(QChar::ParagraphSeparator, u'\n');
-    text.replace(QChar::LineSeparator, u'\n');
-    return text;
-}
-
-void RichTextBox::setSelText(const QString &text)
-{
-    QTextCursor c = textCursor();
-    c.insertText(normalisedBreaks(text));
-    setTextCursor(c);
-}
-
-QString RichTextBox::selRtf() const
-{
-    const QTextCursor c = textCursor();
-    return storedTextOf(*document(), c.selectionStart(), c.selectionEnd());
-}
-
-void RichTextBox::setSelRtf(const QString &rtf)
-{
-    QTextCursor c = textCursor();
-    c.beginEditBlock();
-    c.removeSelectedText();
-    insertStoredText(c, rtf);
-    c.endEditBlock();
-    setTextCursor(c);
-}
-
-void RichTextBox::setSelAlignment(int alignment)
-{
-    QTextBlockFormat f;
-    f.setAlignment(alignment == 2 ? Qt::AlignHCenter : alignment == 1 ? Qt::AlignRight : Qt::AlignLeft);
-    QTextCursor c = textCursor();
-    c.mergeBlockFormat(f);
-}
-
-void RichTextBox::upTo(const QString &set, bool forward, bool negate)
-{
-    const QString t = text();
-    const int caret = selStart();
-    auto stops = [&](int i) { return set.contains(t[i]) != negate; };
-    int target = forward ? int(t.size()) : 0;
-    if (forward) {
-        for (int i = caret; i < t.size(); ++i)
-            if (stops(i)) {
-                target = i;
-                break;
-            }
-    } else {
-        for (int i = caret - 1; i >= 0; --i)
-            if (stops(i)) {
-                target = i + 1;
-                break;
-            }
-    }
-    setSelStart(target);
-}
-
-void RichTextBox::span(const QString &set, bool forward, bool negate)
-{
-    const QString t = text();
-    const int caret = selStart();
-    // With `negate` the run is over characters not in the set.
-    auto inRun = [&](int i) { return set.contains(t[i]) != negate; };
-    QTextCursor c = textCursor();
-    if (forward) {
-        int end = caret;
-        while (end < t.size() && inRun(end))
-            ++end;
-        c.setPosition(caret);
-        c.setPosition(end, QTextCursor::KeepAnchor);
-    } else {
-        int start = caret;
-        while (start > 0 && inRun(start - 1))
-            --start;
-        c.setPosition(caret);
-        c.setPosition(start, QTextCursor::KeepAnchor);
-    }
-    setTextCursor(c);
+    m_hideSelection = on;
+    QPalette p = m_editor->palette();
+    for (auto role : { QPalette::Highlight, QPalette::HighlightedText })
+        p.setColor(QPalette::Inactive, role,
+                   on ? QApplication::palette(m_editor).color(QPalette::Inactive, role) : p.color(QPalette::Active, role));
+    m_editor->setPalette(p);
 }
 
 }

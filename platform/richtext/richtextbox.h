@@ -1,27 +1,26 @@
-// The rich-text box: an editable view of a text document that loads and
-// saves the program's stored rich texts. The note editor types into it; the
-// reading window shows texts in it; both, and the text joining, also use it
-// as a converter between stored rich text and plain text.
+// The rich-text box: a control of a form that shows and edits one of the
+// program's stored rich texts (the note editor, the reading window). It owns
+// its editor; callers set the box through the properties below.
 //
 // Positions (selStart, selLength, the length of text()) count characters of
 // the plain text, where a paragraph break is one character, "\n".
 #pragma once
 
+#include "platform/forms/control.h"
 #include "platform/richtext/rtfreader.h"
 
 #include <QString>
-#include <QTextEdit>
 
-class QTextCursor;
-class QTextDocument;
+class QFont;
 
 namespace platform::richtext {
 
-class RichTextBox : public QTextEdit
-{
+class RichTextEditor;
+
+class RichTextBox : public platform::forms::Control {
     Q_OBJECT
 public:
-    explicit RichTextBox(QWidget *parent);
+    explicit RichTextBox(Control *container, const QString &name = QString());
 
     // The whole text as stored rich text. Setting a text that is not rich
     // text shows it as plain text.
@@ -45,32 +44,42 @@ public:
     QString selRtf() const;
     void setSelRtf(const QString &rtf);
 
-    // 0 left, 1 right, 2 centre: the paragraphs the selection touches.
+    // 0 left, 1 right, 2 centre: of the paragraph the caret is in; set on
+    // every paragraph the selection touches.
+    int selAlignment() const;
     void setSelAlignment(int alignment);
 
-    // The caret moves to just before the nearest character in `set` (with
-    // `negate`, not in `set`) forwards, or just after it backwards; to the
-    // end or the start when there is none.
-    void upTo(const QString &set, bool forward, bool negate);
-    // Selects from the caret over the characters not in `set` (with
-    // `negate`), or in it, up to the first one that stops the run.
-    void span(const QString &set, bool forward, bool negate);
+    // The font of the selection's first character (at a paragraph's start:
+    // of the character after the caret). Setting it replaces the character
+    // format of the selection and of what is typed or inserted at the caret:
+    // the face when given, the size in points when given, bold, italic and
+    // underline; the character set is left out.
+    FontSpec selFont() const;
+    void setSelFont(const FontSpec &font);
 
-    QString tag() const { return m_tag; }
-    void setTag(const QString &tag) { m_tag = tag; }
+    // The font of the box and of text that names none.
+    void setFont(const QFont &font);
 
-signals:
-    // Every change of the text: typing, and text set by code.
-    void changed();
+    // The user can't change the text, but moves the caret and selects with
+    // the keys and the mouse.
+    bool isReadOnly() const;
+    void setReadOnly(bool on);
+
+    // 0 none, 1 a sunken frame (the default).
+    int borderStyle() const { return m_borderStyle; }
+    void setBorderStyle(int style);
+
+    // The colour behind the text, as the forms' colours.
+    void setBackColor(long bgr);
+
+    // False keeps the selection highlighted while the box has no focus.
+    bool hideSelection() const { return m_hideSelection; }
+    void setHideSelection(bool on);
 
 private:
-    QString m_tag;
+    RichTextEditor *m_editor;
+    int m_borderStyle = 1;
+    bool m_hideSelection = true;
 };
-
-// Shared with tests and other converters: load stored rich text (or plain
-// text) at a cursor, and write a range of a document as stored rich text.
-void insertStoredText(QTextCursor &cursor, const QString &text);
-QString storedTextOf(const QTextDocument &document, int from, int to);
-QString plainTextOf(const QTextDocument &document);
 
 }

@@ -41,7 +41,7 @@ struct Krok {
 
 TEST_F(PoznamkaTest, NoteStatesFromOpeningToLeaving)
 {
-    const auto napis = [](PoznamkaTest&, frmRecept* f) { QTest::keyClicks(f->RtfPozn->box(), u"Ahoj"_s); };
+    const auto napis = [](PoznamkaTest&, frmRecept* f) { QTest::keyClicks(f->RtfPozn->widget(), u"Ahoj"_s); };
     const Krok kroky[] = {
         { "open_and_save_untouched", [](PoznamkaTest&, frmRecept* f) { f->cmdUloz_Click(0); }, {}, {},
             std::nullopt, false },
@@ -60,7 +60,7 @@ TEST_F(PoznamkaTest, NoteStatesFromOpeningToLeaving)
         { "type_and_esc",
             [&](PoznamkaTest& t, frmRecept* f) {
                 napis(t, f);
-                QTest::keyClick(f->RtfPozn->box(), Qt::Key_Escape);
+                QTest::keyClick(f->RtfPozn->widget(), Qt::Key_Escape);
             },
             {}, {}, std::nullopt, false },
         { "type_and_switch_saving",
@@ -139,7 +139,7 @@ TEST_F(PoznamkaTest, PrintStoresTheNoteWithOneTrailingBlank)
 {
     f->Zobraz(ReceptyFixture::S_Vsim);
     f->imgBtn_Click(7);
-    QTest::keyClicks(f->RtfPozn->box(), u"Ahoj"_s);
+    QTest::keyClicks(f->RtfPozn->widget(), u"Ahoj"_s);
     const QString rtf = f->RtfPozn->textRtf();
     f->imgBtnHlavni_Click(1);
     EXPECT_EQ(Vlastni(ReceptyFixture::S_Vsim), rtf + u' ');
@@ -150,7 +150,7 @@ TEST_F(PoznamkaTest, StoredNoteComesBackIntoTheEditor)
 {
     f->Zobraz(ReceptyFixture::S_Vsim);
     f->imgBtn_Click(7);
-    QTest::keyClicks(f->RtfPozn->box(), u"Koupit víno"_s.left(6));
+    QTest::keyClicks(f->RtfPozn->widget(), u"Koupit víno"_s.left(6));
     f->cmdUloz_Click(0);
     f->imgBtn_Click(1);
     f->imgBtn_Click(7);
@@ -164,7 +164,7 @@ TEST_F(PoznamkaTest, ANoteThatCannotBeStoredIsReportedAndStaysOpen)
         u"CREATE TRIGGER zamek BEFORE UPDATE ON Recepty BEGIN SELECT RAISE(ABORT, 'zamčeno'); END"_s));
     f->Zobraz(ReceptyFixture::S_Vsim);
     f->imgBtn_Click(7);
-    QTest::keyClicks(f->RtfPozn->box(), u"Ahoj"_s);
+    QTest::keyClicks(f->RtfPozn->widget(), u"Ahoj"_s);
     {
         Odpovidac uzivatel;
         EXPECT_FALSE(f->cmdUloz_Click(0));
@@ -208,7 +208,7 @@ TEST_F(PoznamkaTest, NoteStoredByPrintComesBackWithoutItsBrace)
 {
     f->Zobraz(ReceptyFixture::S_Vsim);
     f->imgBtn_Click(7);
-    QTest::keyClicks(f->RtfPozn->box(), u"Ahoj"_s);
+    QTest::keyClicks(f->RtfPozn->widget(), u"Ahoj"_s);
     f->imgBtnHlavni_Click(1);
     f->imgBtn_Click(1);
     f->imgBtn_Click(7);

@@ -2,7 +2,7 @@
 
 #include "platform/dao/database.h"
 #include "platform/forms/screen.h"
-#include "platform/richtext/richtextbox.h"
+#include "platform/richtext/richtextdocument.h"
 #include "recipe/PripravRecept.h"
 #include "startup/ZasobnikOken.h"
 #include "startup/basStart.h"
@@ -31,7 +31,7 @@ INSERT INTO SpojSur VALUES (20, 5, 7, 0, 1, 40, 4, 2, 0);
 
 QString JakoText(const QString& rtf)
 {
-    platform::richtext::RichTextBox box(nullptr);
+    platform::richtext::RichTextDocument box;
     box.setTextRtf(rtf);
     return box.text();
 }

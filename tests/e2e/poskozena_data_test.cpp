@@ -4,7 +4,7 @@
 #include "app/SkutecnaOkna.h"
 #include "navigation/Priprava.h"
 #include "platform/forms/screen.h"
-#include "platform/richtext/richtextbox.h"
+#include "platform/richtext/richtextdocument.h"
 #include "recipe/OdkazoveStitky.h"
 #include "recipe/PripravRecept.h"
 #include "recipe/frmDialog.h"
@@ -309,11 +309,11 @@ TEST_P(PoskozenaData, StartsWalksARecipeAndKeepsTheNote)
     ASSERT_EQ(f->AktTab, 7);
     ASSERT_TRUE(f->RtfPozn->isVisible());
     const QString predtim = f->RtfPozn->text().trimmed();
-    QTest::keyClick(f->RtfPozn->box(), Qt::Key_End, Qt::ControlModifier);
-    Napis(f->RtfPozn->box(), u" Zkontrolovat."_s);
+    QTest::keyClick(f->RtfPozn->widget(), Qt::Key_End, Qt::ControlModifier);
+    Napis(f->RtfPozn->widget(), u" Zkontrolovat."_s);
     QTest::mouseClick(f->cmdUloz->item(0)->widget(), Qt::LeftButton);
     QCoreApplication::processEvents();
-    platform::richtext::RichTextBox ulozeno(nullptr);
+    platform::richtext::RichTextDocument ulozeno;
     ulozeno.setTextRtf(app.hodnota(u"SELECT Vlastni FROM Recepty WHERE ID = %1"_s.arg(kRecept)).toString());
     EXPECT_EQ(ulozeno.text().trimmed(), (predtim + u" Zkontrolovat."_s).trimmed());
 

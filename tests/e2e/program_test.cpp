@@ -7,7 +7,7 @@
 #include "navigation/frmSeznam.h"
 #include "platform/dao/database.h"
 #include "platform/forms/screen.h"
-#include "platform/richtext/richtextbox.h"
+#include "platform/richtext/richtextdocument.h"
 #include "recipe/OdkazoveStitky.h"
 #include "recipe/PripravRecept.h"
 #include "recipe/frmDialog.h"
@@ -63,7 +63,7 @@ QString Vrchni()
 
 QString JakoText(const QString& rtf)
 {
-    platform::richtext::RichTextBox box(nullptr);
+    platform::richtext::RichTextDocument box;
     box.setTextRtf(rtf);
     return box.text();
 }
@@ -332,8 +332,8 @@ TEST_F(Program, ARecipeWalkedThroughAsAUserWould)
     ASSERT_TRUE(f->RtfPozn->isVisible());
     EXPECT_EQ(f->RtfPozn->text().trimmed(), puvodniText);
     const QString veta = u" Přidat plátek citronu."_s;
-    QTest::keyClick(f->RtfPozn->box(), Qt::Key_End, Qt::ControlModifier);
-    Napis(f->RtfPozn->box(), veta);
+    QTest::keyClick(f->RtfPozn->widget(), Qt::Key_End, Qt::ControlModifier);
+    Napis(f->RtfPozn->widget(), veta);
     Snimek(u"19-poznamka-psani"_s);
     QTest::mouseClick(f->cmdUloz->item(0)->widget(), Qt::LeftButton);
     EXPECT_FALSE(f->RtfPozn->isVisible());

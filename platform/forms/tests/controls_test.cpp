@@ -239,3 +239,61 @@ TEST_F(Controls, ButtonsShowWhenTheyAreDisabledAndWhenTheyHaveTheFocus)
         r.control->setVisible(false);
     }
 }
+
+TEST_F(Controls, CommandButtonsShowTheirPicture)
+{
+    frmZkouska *f = defaultInstance<frmZkouska>();
+    f->show();
+    CommandButton b(f, QStringLiteral("cmdRuka"));
+    b.move(10, 150, 60, 48);
+    b.setVisible(true);
+    QImage red(32, 32, QImage::Format_ARGB32);
+    red.fill(QColor(255, 0, 0));
+    const auto reds = [&] {
+        const QImage img = b.widget()->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                n += img.pixelColor(x, y) == QColor(255, 0, 0) ? 1 : 0;
+        return n;
+    };
+    b.setPicture(Picture(red));
+    EXPECT_GE(reds(), 30 * 30) << "the picture at its own size";
+    b.setPicture(Picture());
+    EXPECT_EQ(reds(), 0);
+}
+
+TEST_F(Controls, TabIndexesOrderTheFormsTabChain)
+{
+    frmZkouska *f = defaultInstance<frmZkouska>();
+    f->show();
+    CheckBox a(f, QStringLiteral("chkA"));
+    OptionButton b(f, QStringLiteral("optB"));
+    CommandButton c(f, QStringLiteral("cmdC"));
+    EXPECT_EQ(c.tabIndex(), -1);
+    c.setTabIndex(0);
+    a.setTabIndex(1);
+    b.setTabIndex(1); // goes before a, which moves back by one
+    EXPECT_EQ(c.tabIndex(), 0);
+    EXPECT_EQ(b.tabIndex(), 1);
+    EXPECT_EQ(a.tabIndex(), 2);
+    // Tab follows Qt's focus chain.
+    EXPECT_EQ(c.widget()->nextInFocusChain(), b.widget());
+    EXPECT_EQ(b.widget()->nextInFocusChain(), a.widget());
+}
+
+TEST_F(Controls, TheDefaultButtonTakesTheFocusWhenItsFormIsGivenIt)
+{
+    frmZkouska *f = defaultInstance<frmZkouska>();
+    CommandButton ano(f, QStringLiteral("cmdAno"));
+    CommandButton ne(f, QStringLiteral("cmdNe"));
+    ano.setDefault(true);
+    ne.setDefault(true); // one default a form
+    EXPECT_FALSE(ano.isDefault());
+    EXPECT_TRUE(ne.isDefault());
+    f->show();
+    EXPECT_TRUE(ne.hasFocus());
+    ne.setDefault(false);
+    EXPECT_FALSE(ne.isDefault());
+    EXPECT_EQ(f->widget()->focusProxy(), nullptr);
+}

@@ -1,0 +1,76 @@
+// The editor inside the rich-text box (richtextbox.h) and the rich-text
+// document (richtextdocument.h): an editable view of a text document that
+// loads and saves the program's stored rich texts. Program code reaches it
+// only through those two.
+//
+// Positions (selStart, selLength, the length of text()) count characters of
+// the plain text, where a paragraph break is one character, "\n".
+#pragma once
+
+#include "platform/richtext/rtfreader.h"
+
+#include <QString>
+#include <QTextEdit>
+
+class QTextCursor;
+class QTextDocument;
+
+namespace platform::richtext {
+
+class RichTextEditor : public QTextEdit
+{
+    Q_OBJECT
+public:
+    explicit RichTextEditor(QWidget *parent);
+
+    // The whole text as stored rich text. Setting a text that is not rich
+    // text shows it as plain text.
+    QString textRtf() const;
+    void setTextRtf(const QString &rtf);
+
+    // The plain text; CR LF, CR and LF in a set text each make one break.
+    QString text() const;
+    void setText(const QString &text);
+
+    // Setting the start drops the selection, as the length is set after it.
+    int selStart() const;
+    void setSelStart(int position);
+    int selLength() const;
+    void setSelLength(int length);
+
+    // Setting replaces the selection (inserts at the caret when there is
+    // none) and leaves the caret after the new text.
+    QString selText() const;
+    void setSelText(const QString &text);
+    QString selRtf() const;
+    void setSelRtf(const QString &rtf);
+
+    // 0 left, 1 right, 2 centre: the paragraphs the selection touches.
+    void setSelAlignment(int alignment);
+
+    // The caret moves to just before the nearest character in `set` (with
+    // `negate`, not in `set`) forwards, or just after it backwards; to the
+    // end or the start when there is none.
+    void upTo(const QString &set, bool forward, bool negate);
+    // Selects from the caret over the characters not in `set` (with
+    // `negate`), or in it, up to the first one that stops the run.
+    void span(const QString &set, bool forward, bool negate);
+
+    QString tag() const { return m_tag; }
+    void setTag(const QString &tag) { m_tag = tag; }
+
+signals:
+    // Every change of the text: typing, and text set by code.
+    void changed();
+
+private:
+    QString m_tag;
+};
+
+// Shared with tests and other converters: load stored rich text (or plain
+// text) at a cursor, and write a range of a document as stored rich text.
+void insertStoredText(QTextCursor &cursor, const QString &text);
+QString storedTextOf(const QTextDocument &document, int from, int to);
+QString plainTextOf(const QTextDocument &document);
+
+}

@@ -1,0 +1,311 @@
+#include "platform/richtext/richtexteditor.h"
+#include "platform/richtext/rtfreader.h"
+#include "platform/system/codepage.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QElapsedTimer>
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <gtest/gtest.h>
+
+using namespace platform::richtext;
+
+namespace {
+
+const QString kHeader = QStringLiteral(
+    "{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1029{\\fonttbl{\\f0\\fswiss\\fcharset238{\\*\\fname Arial;}Arial CE;}"
+    "{\\f1\\fswiss\\fcharset238{\\*\\fname Arial;}Arial CE;}}\r\n"
+    "{\\colortbl\\red0\\green0\\blue0;\\red255\\green0\\blue0;}\r\n");
+
+QString stored(const char *body) { return kHeader + QString::fromUtf8(body) + QStringLiteral("}"); }
+
+// Every character of the document with its format, paragraphs apart.
+QStringList formatsOf(const QTextDocument &doc)
+{
+    QStringList out;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        QString line;
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            const QFont font = f.font().resolve(doc.defaultFont());
+            line += QStringLiteral("%1[%2 %3%4%5%6 %7]")
+                        .arg(it.fragment().text(), font.family())
+                        .arg(font.pointSizeF())
+                        .arg(font.bold() ? "b" : "", font.italic() ? "i" : "", font.underline() ? "u" : "",
+                             f.foreground().color().name());
+        }
+        out << line;
+    }
+    return out;
+}
+
+}
+
+TEST(RichTextEditor, StoredTextsShowWithMarkersAndWithoutTheClosingBrace)
+{
+    struct Row {
+        const char *name;
+        QString rtf;
+        const char *text;
+    };
+    const Row rows[] = {
+        {"LinksStayVisible", stored("\\pard\\plain\\f1\\fs20 P\\'f8idejte *12s\\'f9l* a pep\\'f8.\\par\r\n"),
+         "Přidejte *12sůl* a pepř."},
+        {"ParagraphsAndEmptyOnes", stored("\\pard\\plain a\\par\\par b\\par\r\n"), "a\n\nb"},
+        {"TabAndNoBreakSpace", stored("\\pard\\plain a\\tab b\\~c\\par\r\n"), "a\tb\u00a0c"},
+        {"TextWithoutFinalPar", stored("\\pard\\plain a\\par b"), "a\nb"},
+        {"PlainTextStaysPlain", QStringLiteral("Porce: 4\r\nsůl"), "Porce: 4\nsůl"},
+        {"EmptyText", QString(), ""},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        RichTextEditor box(nullptr);
+        box.setTextRtf(r.rtf);
+        EXPECT_EQ(box.text(), QString::fromUtf8(r.text));
+    }
+}
+
+TEST(RichTextEditor, SavedTextLoadsBackWithTheSameFormats)
+{
+    RichTextEditor box(nullptr);
+    box.setTextRtf(stored("\\pard\\plain\\f1\\fs20 Dobr\\'fd \\b den\\b0 , \\cf1\\i\\fs28 \\'e8erven\\'fd\\par\r\n"
+                          "\\plain\\ul podtr\\'9een\\'fd *3x*\\par\r\n"));
+    RichTextEditor again(nullptr);
+    again.setTextRtf(box.textRtf());
+    EXPECT_EQ(again.text(), box.text());
+    EXPECT_EQ(formatsOf(*again.document()), formatsOf(*box.document()));
+}
+
+TEST(RichTextEditor, TypedNoteReadsBackThroughTheReaders)
+{
+    RichTextEditor box(nullptr);
+    box.setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    box.show();
+    QTest::keyClicks(&box, QStringLiteral("Pridat 2*3 {vejce}"));
+    QTest::keyClick(&box, Qt::Key_Return);
+    QTest::keyClicks(&box, QStringLiteral("konec"));
+    for (Markers m : {Markers::Links, Markers::Dropped}) {
+        ReadOptions o;
+        o.markers = m;
+        const StoredText d = readDocument(box.textRtf(), o);
+        QString text;
+        for (const Token &t : d.tokens)
+            text += t.kind == Token::ParagraphEnd ? QStringLiteral("¶") : t.word.text;
+        EXPECT_EQ(text, QStringLiteral("Pridat 2*3 {vejce}¶konec¶"));
+        ASSERT_FALSE(d.tokens.isEmpty());
+        EXPECT_EQ(d.tokens[0].word.style.font.face, QStringLiteral("DejaVu Sans"));
+        EXPECT_EQ(d.tokens[0].word.style.font.size, 10);
+    }
+}
+
+TEST(RichTextEditor, FontSizedInPixelsIsStoredInPoints)
+{
+    RichTextEditor box(nullptr);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(13);   // 9.75 points at 96 dpi, stored as whole half points
+    box.setFont(f);
+    box.setText(QStringLiteral("x"));
+    const StoredText d = readDocument(box.textRtf());
+    ASSERT_FALSE(d.tokens.isEmpty());
+    EXPECT_EQ(d.tokens[0].word.style.font.size, 10);
+}
+
+TEST(RichTextEditor, AppendingAtTheEndThroughTheSelection)
+{
+    RichTextEditor box(nullptr);
+    box.setTextRtf(stored("\\pard\\plain prvn\\'ed\\par\r\n"));
+    box.setSelStart(int(box.text().size()));
+    box.setSelLength(0);
+    box.setSelText(QStringLiteral("\r\n\r\n"));
+    box.setSelRtf(stored("\\pard\\plain druh\\'fd\\par\r\n"));
+    box.setSelStart(int(box.text().size()));
+    box.setSelRtf(QStringLiteral(" a dost"));
+    EXPECT_EQ(box.text(), QStringLiteral("první\n\ndruhý a dost"));
+}
+
+TEST(RichTextEditor, SelectionPropertiesCountPlainTextCharacters)
+{
+    RichTextEditor box(nullptr);
+    box.setText(QStringLiteral("ab\r\ncd"));
+    box.setSelStart(1);
+    box.setSelLength(3);
+    EXPECT_EQ(box.selStart(), 1);
+    EXPECT_EQ(box.selLength(), 3);
+    EXPECT_EQ(box.selText(), QStringLiteral("b\nc"));
+    // The selected rich text is a stored text of its own.
+    RichTextEditor copy(nullptr);
+    copy.setTextRtf(box.selRtf());
+    EXPECT_EQ(copy.text(), QStringLiteral("b\nc"));
+    box.setSelStart(99);
+    EXPECT_EQ(box.selStart(), 5);
+    EXPECT_EQ(box.selLength(), 0);
+    box.setSelLength(10);
+    EXPECT_EQ(box.selLength(), 0);
+}
+
+TEST(RichTextEditor, UpToAndSpanFindMarkers)
+{
+    struct Row {
+        const char *name;
+        int caret;
+        bool span;
+        bool forward;
+        bool negate;
+        int start;
+        int length;
+    };
+    // "ab *12olej* cd": markers at 3 and 10.
+    const Row rows[] = {
+        {"UpToForwardStopsBeforeMarker", 0, false, true, false, 3, 0},
+        {"UpToForwardAtMarkerStays", 3, false, true, false, 3, 0},
+        {"UpToBackwardStopsAfterMarker", 8, false, false, false, 4, 0},
+        {"UpToForwardNothingGoesToEnd", 11, false, true, false, 14, 0},
+        {"UpToBackwardNothingGoesToStart", 2, false, false, false, 0, 0},
+        {"UpToNegatedStopsAtNonMember", 3, false, true, true, 4, 0},
+        {"SpanForwardOverNonMarkers", 4, true, true, true, 4, 6},
+        {"SpanBackwardOverNonMarkers", 8, true, false, true, 4, 4},
+        {"SpanForwardOverMarkers", 3, true, true, false, 3, 1},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        RichTextEditor box(nullptr);
+        box.setText(QStringLiteral("ab *12olej* cd"));
+        box.setSelStart(r.caret);
+        if (r.span)
+            box.span(QStringLiteral("*#@"), r.forward, r.negate);
+        else
+            box.upTo(QStringLiteral("*#@"), r.forward, r.negate);
+        EXPECT_EQ(box.selStart(), r.start);
+        EXPECT_EQ(box.selLength(), r.length);
+    }
+}
+
+TEST(RichTextEditor, EveryChangeOfTheTextIsReported)
+{
+    RichTextEditor box(nullptr);
+    box.show();
+    QSignalSpy spy(&box, &RichTextEditor::changed);
+    box.setText(QString());   // already empty: still a change, as the note editor expects
+    EXPECT_EQ(spy.count(), 1);
+    box.setTextRtf(stored("\\pard\\plain a\\par\r\n"));
+    EXPECT_EQ(spy.count(), 2);
+    QTest::keyClicks(&box, QStringLiteral("x"));
+    EXPECT_GE(spy.count(), 3);
+}
+
+TEST(RichTextEditor, EmptiedNoteIsStoredAsAnEmptyDocument)
+{
+    RichTextEditor box(nullptr);
+    box.setText(QString());
+    const QString rtf = box.textRtf();
+    EXPECT_TRUE(rtf.startsWith(QStringLiteral("{\\rtf1")));
+    RichTextEditor again(nullptr);
+    again.setTextRtf(rtf);
+    EXPECT_EQ(again.text(), QString());
+}
+
+// The box reads fonts as an editor does: \f0 and two-digit numbers select
+// their entry, "\plain" returns to font 0; the renderer keeps its own reading.
+TEST(RichTextEditor, FontNumbersAreReadWhole)
+{
+    QString table = QStringLiteral(
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset238{\\*\\fname Arial;}Arial CE;}");
+    for (int i = 1; i <= 12; ++i)
+        table += QStringLiteral("{\\f%1\\froman\\fcharset238{\\*\\fname Face%1;}Face%1 CE;}").arg(i);
+    table += QStringLiteral("}\r\n{\\colortbl\\red0\\green0\\blue0;}\r\n");
+    struct Row {
+        const char *name;
+        const char *body;
+        const char *family;
+    };
+    const Row rows[] = {
+        {"PlainIsFontZero", "\\pard\\plain x\\par", "Arial"},
+        {"FontZeroAfterAnother", "\\pard\\plain\\f3 \\f0 x\\par", "Arial"},
+        {"TwoDigitNumber", "\\pard\\plain\\f12 x\\par", "Face12"},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        RichTextEditor box(nullptr);
+        box.setTextRtf(table + QString::fromUtf8(r.body) + QStringLiteral("}"));
+        ASSERT_FALSE(formatsOf(*box.document()).isEmpty());
+        EXPECT_TRUE(formatsOf(*box.document()).first().contains(QString::fromUtf8(r.family) + u' '))
+            << formatsOf(*box.document()).first().toStdString();
+    }
+}
+
+// The reading window shows the face a font table names in any of its forms,
+// whole, as the recipe screen and the printer do.
+TEST(RichTextEditor, FaceNamesAreReadWhole)
+{
+    struct Row {
+        const char *name;
+        const char *group;
+        const char *family;
+    };
+    const Row rows[] = {
+        {"AfterTheCharsetWord", "{\\f1\\froman\\fcharset238 Times New Roman;}", "Times New Roman"},
+        {"AfterAFamilyWord", "{\\f1\\fmodern Courier New;}", "Courier New"},
+        {"NestedNameWins", "{\\f1\\fswiss\\fcharset238{\\*\\fname Arial;}Arial CE;}", "Arial"},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        RichTextEditor box(nullptr);
+        box.setTextRtf(QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset238{\\*\\fname Arial;}Arial CE;}")
+                       + QString::fromUtf8(r.group)
+                       + QStringLiteral("}\r\n{\\colortbl\\red0\\green0\\blue0;}\r\n\\pard\\plain\\f1 x\\par}"));
+        const QStringList formats = formatsOf(*box.document());
+        ASSERT_FALSE(formats.isEmpty());
+        EXPECT_TRUE(formats.first().startsWith(QStringLiteral("x[") + QString::fromUtf8(r.family) + u' '))
+            << formats.first().toStdString();
+    }
+}
+
+// What the user types comes back whole: characters the code page lacks as well as every
+// letter it has, through the stored text and into the editor again.
+TEST(RichTextEditor, AnyCharacterTypedComesBackWhole)
+{
+    QString cp1250;
+    for (int b = 0x80; b <= 0xFF; ++b)
+        if (const QChar c = platform::system::fromCp1250(static_cast<unsigned char>(b)); c.isLetter())
+            cp1250 += c;
+    const QString rows[] = {
+        QString::fromUtf8("Ωμέγα 日本 œuvre"),
+        cp1250,
+        QString::fromUtf8("emoji 😀 a ō\nnový řádek Ω"),
+    };
+    for (const QString &typed : rows) {
+        SCOPED_TRACE(typed.toStdString());
+        RichTextEditor box(nullptr);
+        box.setText(typed);
+        const QString rtf = box.textRtf();
+        RichTextEditor again(nullptr);
+        again.setTextRtf(rtf);
+        EXPECT_EQ(again.text(), typed);
+        EXPECT_EQ(again.textRtf(), rtf);
+    }
+}
+
+// A long paragraph (a note with a pasted page) loads without freezing the program; the
+// growth with length is measured by BM_LoadLongParagraph.
+TEST(RichTextEditor, AHundredKilobyteParagraphLoadsQuickly)
+{
+    QString body = QStringLiteral("\\pard\\plain\\f1\\fs20 ");
+    QString plain;
+    for (int i = 0; body.size() < 100 * 1024; ++i) {
+        body += i % 40 == 39 ? QStringLiteral("\\b tu\\'e8n\\'e9\\b0  ") : QStringLiteral("slovo ");
+        plain += i % 40 == 39 ? QStringLiteral("tučné ") : QStringLiteral("slovo ");
+    }
+    const QString rtf = kHeader + body + QStringLiteral("\\par\r\n}");
+    RichTextEditor box(nullptr);
+    box.resize(480, 300);
+    QElapsedTimer clock;
+    clock.start();
+    box.setTextRtf(rtf);
+    box.document()->documentLayout()->documentSize();
+    const qint64 ms = clock.elapsed();
+    EXPECT_EQ(box.text(), plain);
+    EXPECT_LT(ms, 2000) << "loading took " << ms << " ms";
+}
