@@ -9,7 +9,7 @@
 #include "platform/dao/czech.h"
 #include "navigation/tests/odpovidac.h"
 #include "navigation/tests/surovinyfixture.h"
-#include "recipe/tests/tisk_qstring.h"
+#include "tests/kit/tisk_qt.h"
 #include "platform/forms/screen.h"
 #include "platform/mci/control.h"
 #include "platform/mci/fakebackend.h"
@@ -274,7 +274,6 @@ TEST(HledejSuroviny, ASearchThatCannotCommitLeavesNothingOpen)
 {
     SurovinyFixture data;
     ASSERT_TRUE(data.ok());
-    ASSERT_TRUE(data.db().execute(QStringLiteral("ALTER TABLE Recepty ADD COLUMN Vlastni TEXT")));
     data.db().setBusyTimeout(200);
     const QStringList predtim = RadkyMenu(data.db());
 

@@ -21,6 +21,7 @@
 #include "startup/frmMessage.h"
 #include "startup/frmSplash.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
+#include "tests/kit/schema.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -85,10 +86,7 @@ protected:
         basVesk::Nastaveni = {};
 
         // Every recipe of the grid but 13; one name with blanks.
-        QString sql = QStringLiteral("CREATE TABLE Recepty (ID INTEGER PRIMARY KEY, Nazev TEXT COLLATE "
-                                     "CZECH, DlouhyNazev TEXT COLLATE CZECH, "
-                                     "Porce INTEGER, Recept TEXT, Uvod TEXT, Prezentace TEXT, Poznamka TEXT, "
-                                     "vino TEXT, Vlastni TEXT);");
+        QString sql;
         for (int id = 1; id <= 50; ++id) {
             if (id == 13)
                 continue;
@@ -100,12 +98,8 @@ protected:
                        .arg(nazev);
         }
         const QString cesta = tmp.filePath(QStringLiteral("Vesk.drc"));
-        sqlite3* raw = nullptr;
-        ASSERT_EQ(sqlite3_open(QFile::encodeName(cesta).constData(), &raw), SQLITE_OK);
-        const bool vytvorena = platform::dao::installCzech(raw)
-            && sqlite3_exec(raw, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
-        sqlite3_close(raw);
-        ASSERT_TRUE(vytvorena);
+        QString chyba;
+        ASSERT_TRUE(kit::vytvorVesk(cesta, sql, &chyba)) << chyba.toStdString();
         basVesk::Databaze = platform::dao::Database::open(cesta);
         ASSERT_TRUE(basVesk::Databaze);
 

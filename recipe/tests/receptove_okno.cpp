@@ -20,14 +20,11 @@ namespace {
 
 // Names for the fixture's ingredient rows, and a recipe written for no portions.
 const char* const kSuroviny = R"(
-CREATE TABLE Suroviny (ID INTEGER PRIMARY KEY, polozka TEXT COLLATE CZECH);
 INSERT INTO Suroviny VALUES (2, 'Cibule'), (5, 'Hovězí maso'), (6, 'Šalotka'), (7, 'Máslo'), (9, 'Paprika sladká');
-CREATE TABLE Upresneni (ID INTEGER PRIMARY KEY, polozka TEXT COLLATE CZECH);
 INSERT INTO Upresneni VALUES (3, 'nadrobno');
-CREATE TABLE Jednotky (ID INTEGER PRIMARY KEY, polozka TEXT COLLATE CZECH);
 INSERT INTO Jednotky VALUES (1, 'g'), (2, ' ks '), (3, 'lžička'), (4, 'lžíce');
 INSERT INTO Recepty VALUES (5, 'Bez porcí', 'Recept bez porcí', 0, NULL, NULL, NULL, NULL, NULL, NULL);
-INSERT INTO SpojSur VALUES (20, 5, 7, 0, 1, 40, 4, 2, 0);
+INSERT INTO SpojSur VALUES (5, 7, 0, 1, 40, 4, 2, 0);
 )";
 
 QString JakoText(const QString& rtf)

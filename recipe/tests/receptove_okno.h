@@ -6,7 +6,7 @@
 
 #include "platform/dao/database.h"
 #include "recipe/frmRecept.h"
-#include "recipe/tests/receptyfixture.h"
+#include "tests/kit/receptyfixture.h"
 #include "startup/basVesk.h"
 
 #include <QStringList>

@@ -10,6 +10,7 @@
 #include "startup/Obrazovky.h"
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
+#include "tests/kit/schema.h"
 #include "tests/testpaths.h"
 
 #include <QBuffer>
@@ -76,6 +77,8 @@ void AppFolder::settings(const QString &iniText)
 void AppFolder::nastav(const QVariantList &hodnoty)
 {
     sql(path(QStringLiteral("Vesk.drc")), [&](sqlite3 *db) {
+        // Not the program's table: the settings tests store Null, which its hodnota forbids,
+        // to see the start read a damaged row.
         exec(db, "CREATE TABLE Nastav (ID INTEGER PRIMARY KEY, Nazev TEXT, hodnota BOOLEAN)");
         for (int i = 0; i < hodnoty.size(); ++i) {
             sqlite3_stmt *st = nullptr;
@@ -97,8 +100,8 @@ void AppFolder::nastav(const QVariantList &hodnoty)
 
 void AppFolder::obrazky(const QList<QColor> &barvy)
 {
+    ASSERT_TRUE(kit::vytvorZur(path(QStringLiteral("ZUr.bj"))));
     sql(path(QStringLiteral("ZUr.bj")), [&](sqlite3 *db) {
-        exec(db, "CREATE TABLE TabObr (obr BLOB)");
         for (const QColor &barva : barvy) {
             QImage image(4, 4, QImage::Format_RGB32);
             image.fill(barva);

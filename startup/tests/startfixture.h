@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/mci/fakebackend.h"
+#include "tests/kit/tisk_qt.h"
 
 #include <QColor>
 #include <QList>
@@ -12,21 +13,6 @@
 #include <QTimer>
 #include <QVariant>
 #include <functional>
-#include <ostream>
-
-// Readable texts in test failures.
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
-inline void PrintTo(const QStringList &l, std::ostream *os)
-{
-    *os << '{';
-    for (const QString &s : l)
-        *os << " \"" << s.toStdString() << '"';
-    *os << " }";
-}
 
 namespace startfixture {
 
