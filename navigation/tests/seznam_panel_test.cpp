@@ -2,7 +2,7 @@
 // quick-recipe panel and the help list's layout, on a small database and
 // sample disc of their own.
 #include "navigation/PripravSeznam.h"
-#include "navigation/tests/odpovidac.h"
+#include "tests/kit/odpovidac.h"
 #include "navigation/ZobrazNapovedu.h"
 #include "navigation/frmRychlyRecept.h"
 #include "navigation/frmSeznam.h"
@@ -60,7 +60,7 @@ QImage Plocha(int w, int h, QColor barva)
     return i;
 }
 
-using navigace_test::Odpovidac;
+using kit::Odpovidac;
 
 class Panel : public ::testing::Test {
 protected:

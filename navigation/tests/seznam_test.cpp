@@ -1,5 +1,5 @@
 #include "navigation/PripravSeznam.h"
-#include "navigation/tests/odpovidac.h"
+#include "tests/kit/odpovidac.h"
 #include "navigation/frmRychlyRecept.h"
 #include "navigation/frmSeznam.h"
 #include "platform/dao/czech.h"
@@ -64,7 +64,7 @@ public:
     frmDole() : Form(QStringLiteral("frmDole")) { move(0, 0, 12000, 9000); }
 };
 
-using navigace_test::Odpovidac;
+using kit::Odpovidac;
 
 class Seznam : public ::testing::Test {
 protected:

@@ -1,5 +1,5 @@
 #include "navigation/Priprava.h"
-#include "navigation/tests/odpovidac.h"
+#include "tests/kit/odpovidac.h"
 #include "navigation/frmHlavni.h"
 #include "navigation/frmSit.h"
 #include "platform/dao/czech.h"
@@ -65,7 +65,7 @@ QPoint StredFotky(int k)
 // A spot of the top row's column 2 beside the recipe button: free surface.
 const QPoint kVolnaPlocha(216, 2);
 
-using navigace_test::Odpovidac;
+using kit::Odpovidac;
 
 class Sit : public ::testing::Test {
 protected:

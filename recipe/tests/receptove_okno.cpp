@@ -41,34 +41,6 @@ double Jas(QRgb c)
 
 }
 
-Odpovidac::Odpovidac(QStringList odpovedi)
-    : m_odpovedi(std::move(odpovedi))
-{
-    m_casovac.setInterval(0);
-    QObject::connect(&m_casovac, &QTimer::timeout, &m_casovac, [this] { tah(); });
-    m_casovac.start();
-}
-
-void Odpovidac::tah()
-{
-    for (Form* okno : loadedForms()) {
-        auto* m = qobject_cast<frmMessage*>(okno);
-        if (!m || !m->isVisible() || m == m_posledni)
-            continue;
-        m_posledni = m;
-        zpravy << m->Label1->caption();
-        const QString odpoved = m_odpovedi.isEmpty() ? QStringLiteral("OK") : m_odpovedi.takeFirst();
-        for (int i : m->cmdBtn->indexes()) {
-            CommandButton* b = m->cmdBtn->item(i);
-            if (b->isVisible() && b->caption() == odpoved) {
-                // Queued: the box may open another one while this handler is still running.
-                QTimer::singleShot(0, b, [b] { QTest::mouseClick(b->widget(), Qt::LeftButton); });
-                return;
-            }
-        }
-    }
-}
-
 void ReceptH8Test::SetUp()
 {
     Screen::host();
