@@ -81,7 +81,7 @@ private:
     bool m_ok = false;
 };
 
-// The host screen as the user sees it, saved as /tmp/e2e/<jmeno>.png.
+// The host screen as the user sees it, saved as <jmeno>.png in testpaths::snimkyDir().
 void Snimek(const QString& jmeno);
 void UlozSnimek(const QString& jmeno, const QImage& obraz);
 
