@@ -70,7 +70,7 @@ std::unique_ptr<platform::dao::Database> otevriVesk(const QString &path, const Q
     return platform::dao::Database::open(path, chyba);
 }
 
-bool bezPovinnych(platform::dao::Database &db, const QString &tabulka)
+QStringList bezPovinnychPrikazy(const QString &tabulka)
 {
     // The program's own statements, only the constraints taken out.
     const QString text = sample::schema(sample::Soubor::Vesk);
@@ -78,7 +78,7 @@ bool bezPovinnych(platform::dao::Database &db, const QString &tabulka)
     // Its columns carry comments, some with a ";": the statement ends at its closing bracket.
     const qsizetype konec = text.indexOf(QStringLiteral("\n);"), od);
     if (od < 0 || konec < 0)
-        return false;
+        return {};
     QString vytvor = text.mid(od, konec + 2 - od);
     vytvor.replace(QStringLiteral(" NOT NULL"), QString());
     QStringList prikazy = { QStringLiteral("ALTER TABLE %1 RENAME TO Puvodni").arg(tabulka), vytvor,
@@ -91,6 +91,14 @@ bool bezPovinnych(platform::dao::Database &db, const QString &tabulka)
         if (index.contains(naTabulce))
             prikazy << index;
     }
+    return prikazy;
+}
+
+bool bezPovinnych(platform::dao::Database &db, const QString &tabulka)
+{
+    const QStringList prikazy = bezPovinnychPrikazy(tabulka);
+    if (prikazy.isEmpty())
+        return false;
     for (const QString &prikaz : prikazy)
         if (!db.execute(prikaz))
             return false;

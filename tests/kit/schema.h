@@ -6,6 +6,7 @@
 #include "platform/dao/database.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 struct sqlite3;
@@ -28,5 +29,7 @@ std::unique_ptr<platform::dao::Database> otevriVesk(const QString &path, const Q
 // Null, as an older or damaged file may hold them (the program's table forbids
 // it); its rows and indexes stay.
 bool bezPovinnych(platform::dao::Database &db, const QString &tabulka);
+// The statements that do it, for a test that runs them on its own connection; empty for no such table.
+QStringList bezPovinnychPrikazy(const QString &tabulka);
 
 }
