@@ -1,5 +1,6 @@
 #include "startup/tests/startfixture.h"
 
+#include "platform/dao/czech.h"
 #include "platform/dao/database.h"
 #include "platform/forms/form.h"
 #include "platform/forms/screen.h"
@@ -76,10 +77,13 @@ void AppFolder::settings(const QString &iniText)
 
 void AppFolder::nastav(const QVariantList &hodnoty)
 {
+    ASSERT_TRUE(kit::vytvorVesk(path(QStringLiteral("Vesk.drc"))));
     sql(path(QStringLiteral("Vesk.drc")), [&](sqlite3 *db) {
-        // Not the program's table: the settings tests store Null, which its hodnota forbids,
-        // to see the start read a damaged row.
-        exec(db, "CREATE TABLE Nastav (ID INTEGER PRIMARY KEY, Nazev TEXT, hodnota BOOLEAN)");
+        // The settings tests store Null, which the program's hodnota forbids, to see the
+        // start read a damaged row.
+        ASSERT_TRUE(platform::dao::installCzech(db));
+        for (const QString &prikaz : kit::bezPovinnychPrikazy(QStringLiteral("Nastav")))
+            exec(db, prikaz.toUtf8().constData());
         for (int i = 0; i < hodnoty.size(); ++i) {
             sqlite3_stmt *st = nullptr;
             sqlite3_prepare_v2(db, "INSERT INTO Nastav (ID, Nazev, hodnota) VALUES (?, ?, ?)", -1, &st, nullptr);

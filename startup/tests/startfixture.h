@@ -25,7 +25,7 @@ public:
     void touch(const QString &relative);
     // Writes vesk.ini and sets the machine up on this folder.
     void settings(const QString &iniText);
-    // Vesk.drc with the table Nastav holding these values of "hodnota".
+    // Vesk.drc on the program's schema, Nastav holding these values of "hodnota" (Null allowed).
     void nastav(const QVariantList &hodnoty);
     // ZUr.bj with one picture a row: a 4 x 4 square of each colour.
     void obrazky(const QList<QColor> &barvy);
