@@ -5,6 +5,7 @@
 #include "sampledata/data.h"
 #include "sampledata/menufit.h"
 #include "sampledata/pictures.h"
+#include "sampledata/schema.h"
 #include "sampledata/sounds.h"
 #include "sampledata/sqlitefile.h"
 #include "sampledata/storedtext.h"
@@ -22,12 +23,6 @@
 #include <map>
 #include <mutex>
 #include <thread>
-
-// The schema is compiled into the static library; its resources need an explicit start.
-static void initSchemaResource()
-{
-    Q_INIT_RESOURCE(sampledata);
-}
 
 namespace sample {
 
@@ -135,25 +130,6 @@ private:
     QHash<QString, int> m_keys;
 };
 
-struct Schema {
-    QString vesk;
-    QString zur;
-};
-
-Schema readSchema()
-{
-    initSchemaResource();
-    QFile f(":/sampledata/schema.sql");
-    if (!f.open(QIODevice::ReadOnly))
-        throw Failure("the schema is missing from the program");
-    const QString text = QString::fromUtf8(f.readAll());
-    const qsizetype a = text.indexOf("-- database: Vesk.drc");
-    const qsizetype b = text.indexOf("-- database: ZUr.bj");
-    if (a < 0 || b < a)
-        throw Failure("the schema lacks its database markers");
-    return { text.mid(a, b - a), text.mid(b) };
-}
-
 class Generator
 {
 public:
@@ -222,7 +198,7 @@ private:
     void writeVesk()
     {
         SqliteFile db(QDir(m_root).filePath("Vesk.drc"));
-        db.exec(readSchema().vesk);
+        db.exec(schema(Soubor::Vesk));
 
         const Katalog suroviny("ingredient", sample::suroviny());
         const Katalog upresneni("detail", sample::upresneni());
@@ -386,7 +362,7 @@ private:
     void writeZur()
     {
         SqliteFile db(QDir(m_root).filePath("ZUr.bj"));
-        db.exec(readSchema().zur);
+        db.exec(schema(Soubor::Zur));
         Statement ins = db.prepare("INSERT INTO TabObr (obr) VALUES (?)");
         ins.run({ bmpBytes(mainScreen()) });
         ins.run({ bmpBytes(recipeScreen()) });

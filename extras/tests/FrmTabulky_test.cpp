@@ -18,8 +18,6 @@ using namespace platform::forms;
 namespace {
 
 const char *const kData = R"(
-CREATE TABLE Help (ID INTEGER PRIMARY KEY, Nazev TEXT COLLATE CZECH, Recept TEXT COLLATE CZECH);
-CREATE TABLE IndexHesla (ID INTEGER PRIMARY KEY, nazvy TEXT COLLATE CZECH, Text TEXT COLLATE CZECH);
 INSERT INTO IndexHesla VALUES (12, 'Jíška', 'Mouka osmahnutá na tuku.'), (52, 'Zásmažka', 'Hustší jíška.');
 )";
 

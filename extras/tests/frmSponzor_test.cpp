@@ -21,7 +21,6 @@ namespace {
 
 // Row 503 is missing: its button repeats the colour read before it.
 const char *const kHesla = R"(
-CREATE TABLE IndexHesla (ID INTEGER PRIMARY KEY, nazvy TEXT COLLATE CZECH, Text TEXT COLLATE CZECH);
 INSERT INTO IndexHesla VALUES
   (500, '255220120Čerstvé ryby', 'Denně čerstvé.'), (501, '150200255Mražené ryby', 'Z mrazáku.'),
   (502, '230160110Uzené ryby', 'Z udírny.'), (504, '230190255Pomazánky', 'Na chléb.'),

@@ -16,7 +16,7 @@ class FrmTabulky;
 
 class OknaTest {
 public:
-    // sql: statements, one a line ending in ";", for the database.
+    // sql: the rows, statements ending in ";", of the database on the program's schema.
     explicit OknaTest(const char *sql);
     ~OknaTest();
     bool ok() const { return m_ok; }

@@ -10,6 +10,7 @@
 #include "startup/ZasobnikOken.h"
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
+#include "tests/kit/schema.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -48,10 +49,7 @@ Prostredi::Prostredi(const std::vector<Radek> &rows)
     bool ok = sqlite3_open_v2(QFile::encodeName(db).constData(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                               nullptr)
         == SQLITE_OK;
-    ok = ok
-        && sqlite3_exec(h, "CREATE TABLE Nastav (ID INTEGER PRIMARY KEY, Nazev TEXT, hodnota BOOLEAN NOT NULL DEFAULT 0);",
-                        nullptr, nullptr, nullptr)
-            == SQLITE_OK;
+    ok = ok && kit::vytvorVesk(h);
     basVesk::Nastaveni = {};
     for (size_t i = 0; ok && i < rows.size(); ++i) {
         sqlite3_stmt *st = nullptr;

@@ -7,9 +7,9 @@
 #include "navigation/frmHlavni.h"
 #include "navigation/frmMenu.h"
 #include "platform/dao/czech.h"
-#include "navigation/tests/odpovidac.h"
+#include "tests/kit/odpovidac.h"
 #include "navigation/tests/surovinyfixture.h"
-#include "recipe/tests/tisk_qstring.h"
+#include "tests/kit/tisk_qt.h"
 #include "platform/forms/screen.h"
 #include "platform/mci/control.h"
 #include "platform/mci/fakebackend.h"
@@ -212,7 +212,7 @@ TEST_F(HledaniVOkne, ResultsThatCannotBeWrittenAreReportedAndNoMenuOpens)
     platform::dao::installCzech(ctenar);
     ASSERT_EQ(sqlite3_exec(ctenar, "BEGIN; SELECT count(*) FROM Menu;", nullptr, nullptr, nullptr), SQLITE_OK);
     {
-        navigace_test::Odpovidac uzivatel;
+        kit::Odpovidac uzivatel;
         Hledej(QStringLiteral("sůl"));
         ASSERT_EQ(uzivatel.zpravy.size(), 1);
         EXPECT_TRUE(uzivatel.zpravy[0].startsWith(hledani::NezapsanoHledani)) << uzivatel.zpravy[0].toStdString();
@@ -281,7 +281,6 @@ TEST(HledejSuroviny, ASearchThatCannotCommitLeavesNothingOpen)
 {
     SurovinyFixture data;
     ASSERT_TRUE(data.ok());
-    ASSERT_TRUE(data.db().execute(QStringLiteral("ALTER TABLE Recepty ADD COLUMN Vlastni TEXT")));
     data.db().setBusyTimeout(200);
     const QStringList predtim = RadkyMenu(data.db());
 

@@ -1,25 +1,11 @@
 #include "navigation/tests/menufixture.h"
 
-#include "platform/dao/czech.h"
-
-#include <sqlite3.h>
+#include "tests/kit/schema.h"
 
 MenuFixture::MenuFixture()
 {
     const QString path = m_dir.filePath(QStringLiteral("Vesk.drc"));
-    sqlite3 *raw = nullptr;
-    if (sqlite3_open(path.toUtf8().constData(), &raw) != SQLITE_OK) {
-        sqlite3_close(raw);
-        return;
-    }
-    const bool created = platform::dao::installCzech(raw)
-        && sqlite3_exec(raw,
-                        "CREATE TABLE Menu (ID TEXT COLLATE CZECH PRIMARY KEY NOT NULL, "
-                        "Label TEXT COLLATE CZECH, Odkazy TEXT COLLATE CZECH);",
-                        nullptr, nullptr, nullptr) == SQLITE_OK;
-    sqlite3_close(raw);
-    if (created)
-        m_db = platform::dao::Database::open(path);
+    m_db = kit::otevriVesk(path);
 }
 
 bool MenuFixture::radek(const QString &id, const QVariant &label, const QVariant &odkazy)

@@ -1,4 +1,4 @@
-// A database holding only the table Menu, in a temporary folder, for the
+// A database on the program's schema with an empty Menu, in a temporary folder, for the
 // menu tree and the menu window: each test adds the rows it needs.
 #pragma once
 

@@ -226,18 +226,18 @@ TEST(ProvedOdkaz, SearchResultOfManyRecipesListsTheFirst251OfTheWholeResult)
     ASSERT_TRUE(zapis.isActive()) << zapis.errorString().toStdString();
     for (int i = 0; i < 1000; ++i) {
         const int id = 100 + i;
-        ASSERT_TRUE(db.execute(QStringLiteral("INSERT INTO Recepty VALUES (?, ?, 4)"),
+        ASSERT_TRUE(db.execute(QStringLiteral("INSERT INTO Recepty (ID, Nazev, Porce) VALUES (?, ?, 4)"),
                                { id, jmena[(i * 7) % jmena.size()] + (i % 5 == 0 ? QString() : QStringLiteral(" %1").arg(i % 3)) }));
         // 50: 271 of 1000 recipes, ten on two lines: all of them are read and
         // sorted; 51: every other one, walked in name order.
         if (i % 4 == 0 || i % 37 == 1) {
-            ASSERT_TRUE(db.execute(QStringLiteral("INSERT INTO SpojSur VALUES (?, 50)"), { id }));
+            ASSERT_TRUE(db.execute(QStringLiteral("INSERT INTO SpojSur (ID_Receptu, ID_Polozky) VALUES (?, 50)"), { id }));
         }
         if (i % 100 == 0) {
-            ASSERT_TRUE(db.execute(QStringLiteral("INSERT INTO SpojSur VALUES (?, 50)"), { id }));
+            ASSERT_TRUE(db.execute(QStringLiteral("INSERT INTO SpojSur (ID_Receptu, ID_Polozky) VALUES (?, 50)"), { id }));
         }
         if (i % 2 == 0) {
-            ASSERT_TRUE(db.execute(QStringLiteral("INSERT INTO SpojSur VALUES (?, 51)"), { id }));
+            ASSERT_TRUE(db.execute(QStringLiteral("INSERT INTO SpojSur (ID_Receptu, ID_Polozky) VALUES (?, 51)"), { id }));
         }
     }
     ASSERT_TRUE(db.execute(QStringLiteral("INSERT INTO Menu VALUES ('010', 'Mnoho', '50'), ('011', 'Většina', '51')")));

@@ -2,7 +2,7 @@
 // quick-recipe panel and the help list's layout, on a small database and
 // sample disc of their own.
 #include "navigation/PripravSeznam.h"
-#include "navigation/tests/odpovidac.h"
+#include "tests/kit/odpovidac.h"
 #include "navigation/ZobrazNapovedu.h"
 #include "navigation/frmRychlyRecept.h"
 #include "navigation/frmSeznam.h"
@@ -22,6 +22,7 @@
 #include "startup/frmMessage.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
 #include "tests/kit/ZaznamOken.h"
+#include "tests/kit/schema.h"
 #include "tests/testpaths.h"
 
 #include <QCoreApplication>
@@ -43,14 +44,9 @@ QString CestaSnimku(const QString &jmeno) { return QDir(testpaths::snimkyDir()).
 // Recipe 1 has three wines stored out of key order, recipe 2 none, recipe 3
 // one whose name carries blanks. Help 1 and quick recipe 1 hold a term link.
 const char *const kData = R"(
-CREATE TABLE Recepty (ID INTEGER PRIMARY KEY, Nazev TEXT);
-INSERT INTO Recepty VALUES (1, 'Losos'), (2, 'Kapr'), (3, 'Pstruh');
-CREATE TABLE Vino (ID INTEGER PRIMARY KEY, Polozka TEXT);
+INSERT INTO Recepty (ID, Nazev, Porce) VALUES (1, 'Losos', 4), (2, 'Kapr', 4), (3, 'Pstruh', 4);
 INSERT INTO Vino VALUES (1, 'Ryzlink'), (2, 'Sauvignon'), (3, 'Tramín'), (4, ' Pálava ');
-CREATE TABLE SpojVino (ID_Receptu INTEGER, ID_Polozky INTEGER);
 INSERT INTO SpojVino VALUES (1, 3), (3, 4), (1, 1), (1, 2);
-CREATE TABLE Help (ID INTEGER PRIMARY KEY, Nazev TEXT, Recept TEXT);
-CREATE TABLE RychleRecepty (ID INTEGER PRIMARY KEY, Nazev TEXT, Recept TEXT);
 )";
 
 const QString kText = QStringLiteral(
@@ -64,7 +60,7 @@ QImage Plocha(int w, int h, QColor barva)
     return i;
 }
 
-using navigace_test::Odpovidac;
+using kit::Odpovidac;
 
 class Panel : public ::testing::Test {
 protected:
@@ -85,7 +81,7 @@ protected:
         sqlite3 *db = nullptr;
         bool ok = sqlite3_open_v2(QFile::encodeName(cesta).constData(), &db,
                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK
-            && sqlite3_exec(db, kData, nullptr, nullptr, nullptr) == SQLITE_OK;
+            && kit::vytvorVesk(db, QString::fromUtf8(kData));
         sqlite3_stmt *st = nullptr;
         for (const char *tabulka : {"Help", "RychleRecepty"}) {
             const QByteArray sql = "INSERT INTO " + QByteArray(tabulka) + " VALUES (?, ?, ?)";

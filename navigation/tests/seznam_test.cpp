@@ -1,5 +1,5 @@
 #include "navigation/PripravSeznam.h"
-#include "navigation/tests/odpovidac.h"
+#include "tests/kit/odpovidac.h"
 #include "navigation/frmRychlyRecept.h"
 #include "navigation/frmSeznam.h"
 #include "platform/dao/czech.h"
@@ -14,6 +14,7 @@
 #include "platform/system/inifile.h"
 #include "platform/system/machine.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
+#include "tests/kit/schema.h"
 #include "tests/testpaths.h"
 
 #include <QApplication>
@@ -36,13 +37,9 @@ QString Snimek(const QString &jmeno) { return QDir(testpaths::snimkyDir()).fileP
 const QColor kPozadi(30, 90, 30);
 
 // Recipes 1-30 named "Recept n", quick recipes 1-3, three help topics.
-QString Schema()
+QString Radky()
 {
     QString sql = QStringLiteral(
-        "CREATE TABLE Recepty (ID INTEGER PRIMARY KEY, Nazev TEXT COLLATE CZECH, DlouhyNazev TEXT COLLATE CZECH,"
-        " Porce INTEGER, Recept TEXT, Uvod TEXT, Prezentace TEXT, Poznamka TEXT, vino TEXT, Vlastni TEXT);"
-        "CREATE TABLE RychleRecepty (ID INTEGER PRIMARY KEY, Nazev TEXT COLLATE CZECH, Recept TEXT);"
-        "CREATE TABLE Help (ID INTEGER PRIMARY KEY, Nazev TEXT COLLATE CZECH, Recept TEXT);"
         "INSERT INTO RychleRecepty VALUES (1, 'Chlebíček', 'text 1'), (2, 'Jednohubky', 'text 2'),"
         " (3, 'Topinky', 'text 3');"
         "INSERT INTO Help VALUES (1, 'skrytá', ''), (100, 'Hlavní obrazovka', ''), (200, 'Seznamy', '');");
@@ -67,7 +64,7 @@ public:
     frmDole() : Form(QStringLiteral("frmDole")) { move(0, 0, 12000, 9000); }
 };
 
-using navigace_test::Odpovidac;
+using kit::Odpovidac;
 
 class Seznam : public ::testing::Test {
 protected:
@@ -75,12 +72,8 @@ protected:
     {
         Screen::host();
         const QString cesta = dir.filePath(QStringLiteral("Vesk.drc"));
-        sqlite3 *db = nullptr;
-        bool ok = sqlite3_open(QFile::encodeName(cesta).constData(), &db) == SQLITE_OK;
-        ok = ok && platform::dao::installCzech(db)
-            && sqlite3_exec(db, Schema().toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
-        sqlite3_close(db);
-        ASSERT_TRUE(ok);
+        QString chyba;
+        ASSERT_TRUE(kit::vytvorVesk(cesta, Radky(), &chyba)) << chyba.toStdString();
         basVesk::Databaze = platform::dao::Database::open(cesta);
         ASSERT_TRUE(basVesk::Databaze);
         basVesk::CestaAplikace = hookwt_twin::folder() + u'/';

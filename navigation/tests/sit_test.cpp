@@ -1,5 +1,5 @@
 #include "navigation/Priprava.h"
-#include "navigation/tests/odpovidac.h"
+#include "tests/kit/odpovidac.h"
 #include "navigation/frmHlavni.h"
 #include "navigation/frmSit.h"
 #include "platform/dao/czech.h"
@@ -20,6 +20,7 @@
 #include "startup/frmMessage.h"
 #include "startup/frmSplash.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
+#include "tests/kit/schema.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -63,7 +64,7 @@ QPoint StredFotky(int k)
 // A spot of the top row's column 2 beside the recipe button: free surface.
 const QPoint kVolnaPlocha(216, 2);
 
-using navigace_test::Odpovidac;
+using kit::Odpovidac;
 
 class Sit : public ::testing::Test {
 protected:
@@ -84,10 +85,7 @@ protected:
         basVesk::Nastaveni = {};
 
         // Every recipe of the grid but 13; one name with blanks.
-        QString sql = QStringLiteral("CREATE TABLE Recepty (ID INTEGER PRIMARY KEY, Nazev TEXT COLLATE "
-                                     "CZECH, DlouhyNazev TEXT COLLATE CZECH, "
-                                     "Porce INTEGER, Recept TEXT, Uvod TEXT, Prezentace TEXT, Poznamka TEXT, "
-                                     "vino TEXT, Vlastni TEXT);");
+        QString sql;
         for (int id = 1; id <= 50; ++id) {
             if (id == 13)
                 continue;
@@ -99,12 +97,8 @@ protected:
                        .arg(nazev);
         }
         const QString cesta = tmp.filePath(QStringLiteral("Vesk.drc"));
-        sqlite3* raw = nullptr;
-        ASSERT_EQ(sqlite3_open(QFile::encodeName(cesta).constData(), &raw), SQLITE_OK);
-        const bool vytvorena = platform::dao::installCzech(raw)
-            && sqlite3_exec(raw, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
-        sqlite3_close(raw);
-        ASSERT_TRUE(vytvorena);
+        QString chyba;
+        ASSERT_TRUE(kit::vytvorVesk(cesta, sql, &chyba)) << chyba.toStdString();
         basVesk::Databaze = platform::dao::Database::open(cesta);
         ASSERT_TRUE(basVesk::Databaze);
 

@@ -1,21 +1,14 @@
 #include "navigation/tests/surovinyfixture.h"
 
-#include "platform/dao/czech.h"
-
-#include <sqlite3.h>
+#include "tests/kit/schema.h"
 
 namespace {
 
-const char *const kSchema = R"(
+const char *const kRadky = R"(
 BEGIN;
-CREATE TABLE Recepty (ID INTEGER PRIMARY KEY, Nazev TEXT COLLATE CZECH, Porce INTEGER);
-CREATE TABLE SpojSur (ID_Receptu INTEGER NOT NULL, ID_Polozky INTEGER NOT NULL);
-CREATE TABLE Suroviny (ID INTEGER PRIMARY KEY, Polozka TEXT COLLATE CZECH);
-CREATE TABLE Menu (ID TEXT COLLATE CZECH PRIMARY KEY NOT NULL, Label TEXT COLLATE CZECH, Odkazy TEXT COLLATE CZECH);
-
-INSERT INTO Recepty VALUES (1, 'Guláš', 4), (2, 'Chléb', 2), (3, 'Bramboráky', 6), (4, 'Čočka', 4),
+INSERT INTO Recepty (ID, Nazev, Porce) VALUES (1, 'Guláš', 4), (2, 'Chléb', 2), (3, 'Bramboráky', 6), (4, 'Čočka', 4),
   (5, 'Hrachovka', 4), (12, 'Cibulačka', 2);
-INSERT INTO SpojSur VALUES (1, 7), (1, 3), (2, 7), (3, 3), (1, 7), (4, 7), (5, 7), (12, 7), (12, 3);
+INSERT INTO SpojSur (ID_Receptu, ID_Polozky) VALUES (1, 7), (1, 3), (2, 7), (3, 3), (1, 7), (4, 7), (5, 7), (12, 7), (12, 3);
 
 INSERT INTO Suroviny VALUES (3, 'Brambory'), (7, 'Cibule'), (8, 'Kmín'), (9, 'Kmínx'),
   (10, 'Sůl'), (11, 'sůl mořská'), (12, 'Salát'),
@@ -35,16 +28,7 @@ COMMIT;
 
 SurovinyFixture::SurovinyFixture()
 {
-    sqlite3 *raw = nullptr;
-    const QByteArray file = path().toUtf8();
-    if (sqlite3_open(file.constData(), &raw) != SQLITE_OK) {
-        sqlite3_close(raw);
-        return;
-    }
-    const bool created = platform::dao::installCzech(raw) && sqlite3_exec(raw, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK;
-    sqlite3_close(raw);
-    if (created)
-        m_db = platform::dao::Database::open(path());
+    m_db = kit::otevriVesk(path(), QString::fromUtf8(kRadky));
 }
 
 QStringList RadkyMenu(platform::dao::Database &db)

@@ -8,7 +8,8 @@
 #include "platform/printer/printer.h"
 #include "platform/richtext/rtfreader.h"
 #include "platform/richtext/rtfwriter.h"
-#include "recipe/tests/receptyfixture.h"
+#include "tests/kit/receptyfixture.h"
+#include "tests/kit/schema.h"
 #include "startup/basVesk.h"
 #include "tests/testpaths.h"
 
@@ -26,13 +27,9 @@ using platform::printer::Printer;
 namespace {
 
 const char *const kSuroviny = R"(
-CREATE TABLE Suroviny (ID INTEGER PRIMARY KEY, polozka TEXT COLLATE CZECH);
 INSERT INTO Suroviny VALUES (2, 'Cibule'), (5, 'Hovězí maso'), (6, 'Šalotka'), (7, 'Máslo'), (9, 'Paprika sladká');
-CREATE TABLE Upresneni (ID INTEGER PRIMARY KEY, polozka TEXT COLLATE CZECH);
 INSERT INTO Upresneni VALUES (3, 'nadrobno');
-CREATE TABLE Jednotky (ID INTEGER PRIMARY KEY, polozka TEXT COLLATE CZECH);
 INSERT INTO Jednotky VALUES (1, 'g'), (2, ' ks '), (3, 'lžička'), (4, 'lžíce');
-CREATE TABLE Help (ID INTEGER PRIMARY KEY, Nazev TEXT COLLATE CZECH, Recept TEXT);
 )";
 
 QString Ulozeny(const QString &telo)
@@ -430,6 +427,7 @@ TEST_F(Tisk, PortionsThatCannotRescalePrintThePortionsLineWithoutTheList)
         {"NULL", 4, false},
         {"'čtyři'", 2, false},
     };
+    ASSERT_TRUE(kit::bezPovinnych(*basVesk::Databaze, QStringLiteral("Recepty")));
     for (const auto &c : pripady) {
         SCOPED_TRACE(c.porceReceptu);
         ASSERT_TRUE(basVesk::Databaze->execute(

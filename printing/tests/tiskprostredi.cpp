@@ -8,11 +8,11 @@
 #include "startup/ZasobnikOken.h"
 #include "startup/basVesk.h"
 #include "startup/frmMessage.h"
+#include "tests/kit/schema.h"
 
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTest>
-#include <sqlite3.h>
 
 using namespace platform::forms;
 
@@ -27,11 +27,6 @@ QList<Polozka> *g_zaznam = nullptr;
 #define RTF(text) "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil\\fcharset238 Times New Roman;}}\r\n" \
                   "{\\colortbl ;\\red0\\green0\\blue0;}\r\n\\pard\\plain\\f0\\fs24 " text "\\par }"
 
-bool proved(sqlite3 *db, const char *sql)
-{
-    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
-
 frmMessage *otevrenaZprava()
 {
     for (Form *f : loadedForms())
@@ -44,21 +39,18 @@ frmMessage *otevrenaZprava()
 
 Prostredi::Prostredi()
 {
-    const QByteArray db = m_dir.filePath(QStringLiteral("Vesk.drc")).toUtf8();
-    sqlite3 *h = nullptr;
-    m_ok = m_dir.isValid() && sqlite3_open(db.constData(), &h) == SQLITE_OK
-        && proved(h, "CREATE TABLE Recepty (ID INTEGER PRIMARY KEY, Nazev TEXT, DlouhyNazev TEXT, Porce INTEGER, Recept TEXT);"
-                     "INSERT INTO Recepty (ID, Nazev) VALUES (1, 'Bramboráky'), (2, 'Anglický koláč'), (3, 'Cuketa'), (5, 'Dýně');"
-                     "UPDATE Recepty SET DlouhyNazev = 'Bramboráky s česnekem', Porce = 4,"
-                     " Recept = '" RTF("Postup: nastrouhejte brambory") "' WHERE ID = 1;"
-                     "CREATE TABLE Help (ID INTEGER PRIMARY KEY, Nazev TEXT, Recept TEXT);"
-                     "INSERT INTO Help VALUES (10, 'Tisk', '" RTF("Tisk vybranych polozek") "'), (11, 'Seznamy', NULL);"
-                     "CREATE TABLE RychleRecepty (ID INTEGER PRIMARY KEY, Nazev TEXT);"
-                     "INSERT INTO RychleRecepty VALUES (20, 'Toust'), (21, 'Omeleta');");
-    sqlite3_close(h);
+    const QString db = m_dir.filePath(QStringLiteral("Vesk.drc"));
+    m_ok = m_dir.isValid()
+        && kit::vytvorVesk(db,
+                           "INSERT INTO Recepty (ID, Nazev, Porce) VALUES (1, 'Bramboráky', 4), (2, 'Anglický koláč', 4),"
+                           " (3, 'Cuketa', 4), (5, 'Dýně', 4);"
+                           "UPDATE Recepty SET DlouhyNazev = 'Bramboráky s česnekem',"
+                           " Recept = '" RTF("Postup: nastrouhejte brambory") "' WHERE ID = 1;"
+                           "INSERT INTO Help VALUES (10, 'Tisk', '" RTF("Tisk vybranych polozek") "'), (11, 'Seznamy', NULL);"
+                           "INSERT INTO RychleRecepty (ID, Nazev) VALUES (20, 'Toust'), (21, 'Omeleta');");
     if (!m_ok)
         return;
-    basVesk::Databaze = platform::dao::Database::open(QString::fromUtf8(db));
+    basVesk::Databaze = platform::dao::Database::open(db);
     m_ok = basVesk::Databaze != nullptr;
     basVesk::ZasobnikOken().Clear();
     // Tests print to a file; a test of the missing printer sets the default one back.

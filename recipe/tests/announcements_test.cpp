@@ -4,7 +4,7 @@
 #include "recipe/frmFotoBig.h"
 #include "recipe/tests/podkladove_okno.h"
 #include "recipe/tests/receptove_okno.h"
-#include "recipe/tests/tisk_qstring.h"
+#include "tests/kit/tisk_qt.h"
 #include "startup/basVesk.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
 
@@ -140,8 +140,8 @@ TEST_F(OznameniReceptu, EachKeySequenceSaysWhatThePartsGiveAndNothingElse)
 namespace {
 
 const char* const kFotky = R"(
-CREATE TABLE Recepty (ID INTEGER PRIMARY KEY, Nazev TEXT COLLATE CZECH);
-INSERT INTO Recepty VALUES (1, 'Guláš'), (2, 'Knedlíky'), (3, 'Svíčková'), (5, 'Řízek'), (9, 'Vdolky');
+INSERT INTO Recepty (ID, Nazev, Porce) VALUES (1, 'Guláš', 4), (2, 'Knedlíky', 4), (3, 'Svíčková', 4),
+  (5, 'Řízek', 4), (9, 'Vdolky', 4);
 )";
 
 }

@@ -1,5 +1,6 @@
 #include "recipe/basRecepty.h"
-#include "recipe/tests/receptyfixture.h"
+#include "tests/kit/receptyfixture.h"
+#include "tests/kit/schema.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,11 @@ TEST(basRecepty, IngredientRowsComeInStoredOrderNotByName)
 {
     ReceptyFixture f;
     ASSERT_TRUE(f.ok());
+    // Null amounts and links, which the program's table forbids, as a damaged file may hold them.
+    ASSERT_TRUE(kit::bezPovinnych(f.db(), QStringLiteral("SpojSur")));
+    ASSERT_TRUE(f.exec(QStringLiteral("UPDATE SpojSur SET MnozstviLzice = NULL WHERE ID_Receptu = 1 AND ID_Polozky = 5")));
+    ASSERT_TRUE(f.exec(QStringLiteral("UPDATE SpojSur SET ID_Upresneni = NULL, ID_nahrSur = NULL "
+                                      "WHERE ID_Receptu = 1 AND ID_Polozky = 9")));
     const auto radky = NactiSpojSur(f.db(), ReceptyFixture::S_Vsim);
     ASSERT_EQ(radky.size(), 3u);
     EXPECT_EQ(radky[0].ID_Polozky, 5);

@@ -1,7 +1,7 @@
 #include "recipe/frmDialog.h"
 
 #include "recipe/tests/podkladove_okno.h"
-#include "recipe/tests/tisk_qstring.h"
+#include "tests/kit/tisk_qt.h"
 #include "startup/frmMessage.h"
 
 #include <QTest>
@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const char* const kPrazdna = "CREATE TABLE Nic (ID INTEGER PRIMARY KEY);";
+const char* const kPrazdna = ""; // the dialog reads no rows
 
 frmMessage* zprava()
 {

@@ -1,7 +1,7 @@
 #include "recipe/frmFotoBig.h"
 
 #include "recipe/tests/podkladove_okno.h"
-#include "recipe/tests/tisk_qstring.h"
+#include "tests/kit/tisk_qt.h"
 #include "startup/ZasobnikOken.h"
 #include "startup/basVesk.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
@@ -16,9 +16,8 @@ namespace {
 
 // Recipes 1 to 10 except 4, which the lists name all the same.
 const char* const kRecepty = R"(
-CREATE TABLE Recepty (ID INTEGER PRIMARY KEY, Nazev TEXT COLLATE CZECH);
-INSERT INTO Recepty VALUES (1, 'Guláš'), (2, 'Knedlíky'), (3, 'Svíčková'), (5, 'Řízek'), (6, 'Bramboráky'),
-  (7, 'Koláč'), (8, 'Buchty'), (9, 'Vdolky'), (10, 'Polévka');
+INSERT INTO Recepty (ID, Nazev, Porce) VALUES (1, 'Guláš', 4), (2, 'Knedlíky', 4), (3, 'Svíčková', 4),
+  (5, 'Řízek', 4), (6, 'Bramboráky', 4), (7, 'Koláč', 4), (8, 'Buchty', 4), (9, 'Vdolky', 4), (10, 'Polévka', 4);
 )";
 
 int pipnuti = 0;

@@ -1,7 +1,7 @@
 #include "recipe/frmIndex.h"
 
 #include "recipe/tests/podkladove_okno.h"
-#include "recipe/tests/tisk_qstring.h"
+#include "tests/kit/tisk_qt.h"
 #include "recipe/umisteni.h"
 #include "startup/ZasobnikOken.h"
 
@@ -14,7 +14,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const char* const kHesla = R"(
-CREATE TABLE IndexHesla (id INTEGER PRIMARY KEY, nazvy TEXT COLLATE CZECH, Text TEXT);
 INSERT INTO IndexHesla VALUES (1, 'Blanšírování', 'Krátké spaření vroucí vodou.'),
   (12, 'Jíška', 'Mouka osmahnutá na tuku.'),
   (505, '&H00FF00 Žloutek', 'Žlutá část vejce.'),

@@ -1,6 +1,7 @@
 #include "recipe/frmDialog.h"
 #include "recipe/tests/receptove_okno.h"
-#include "recipe/tests/tisk_qstring.h"
+#include "tests/kit/schema.h"
+#include "tests/kit/tisk_qt.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
 
 #include <QTest>
@@ -150,6 +151,7 @@ TEST_F(NakupTest, RecipeWithoutPortionCountListsIngredientsWithoutAmounts)
     };
     // After a recipe for 4, so that a count kept from it would show amounts.
     const Row rows[] = { { "zero", "0" }, { "null", "NULL" }, { "too_many", "300" } };
+    ASSERT_TRUE(kit::bezPovinnych(*basVesk::Databaze, QStringLiteral("Recepty")));
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         ASSERT_TRUE(basVesk::Databaze->execute(u"UPDATE Recepty SET Porce = %1 WHERE ID = 5"_s.arg(r.porce)));
@@ -174,7 +176,7 @@ TEST_F(NakupTest, AFullSecondColumnIsNotDrawnOver)
     const auto radky = [](int od, int do_) {
         for (int i = od; i < do_; ++i)
             if (!basVesk::Databaze->execute(
-                    u"INSERT INTO SpojSur VALUES (?, 2, 7, 0, 1, ?, 4, 2, 0)"_s, { 100 + i, i + 1 }))
+                    u"INSERT INTO SpojSur VALUES (2, 7, 0, 1, ?, 4, 2, 0)"_s, { i + 1 }))
                 return false;
         return true;
     };
@@ -194,7 +196,7 @@ TEST_F(NakupTest, FirstRecipeWrittenForTenPortionsKeepsItsAmounts)
     // 10 is also the any-number choice, which reads its count from the button's tag.
     ASSERT_TRUE(basVesk::Databaze->execute(
         u"INSERT INTO Recepty VALUES (6, 'Deset', 'Pro deset', 10, NULL, NULL, NULL, NULL, NULL, NULL)"_s));
-    ASSERT_TRUE(basVesk::Databaze->execute(u"INSERT INTO SpojSur VALUES (21, 6, 7, 0, 1, 100, 4, 5, 0)"_s));
+    ASSERT_TRUE(basVesk::Databaze->execute(u"INSERT INTO SpojSur VALUES (6, 7, 0, 1, 100, 4, 5, 0)"_s));
     QList<int> tisteno;
     okna.priVolani(QStringLiteral("frmPrintZobraz"), [&](const QVariantList& a) { tisteno << a[1].toInt(); });
     struct Row {

@@ -1,5 +1,5 @@
 #include "recipe/tests/receptove_okno.h"
-#include "recipe/tests/tisk_qstring.h"
+#include "tests/kit/tisk_qt.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
 
 #include "platform/system/inifile.h"

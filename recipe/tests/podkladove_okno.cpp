@@ -1,14 +1,12 @@
 #include "recipe/tests/podkladove_okno.h"
 
-#include "platform/dao/czech.h"
 #include "platform/dao/database.h"
 #include "platform/forms/screen.h"
 #include "startup/ZasobnikOken.h"
 #include "startup/basVesk.h"
+#include "tests/kit/schema.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <sqlite3.h>
 
 using namespace platform::forms;
 
@@ -34,14 +32,7 @@ PodkladTest::PodkladTest(const char* sql)
     for (Form* f : loadedForms())
         m_predtim << f;
     const QString cesta = m_dir.filePath(QStringLiteral("Vesk.drc"));
-    sqlite3* db = nullptr;
-    bool ok = sqlite3_open_v2(QFile::encodeName(cesta).constData(), &db,
-                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
-        == SQLITE_OK;
-    ok = ok && platform::dao::installCzech(db)
-        && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-    sqlite3_close(db);
-    if (!ok)
+    if (!kit::vytvorVesk(cesta, QString::fromUtf8(sql)))
         return;
     basVesk::Databaze = platform::dao::Database::open(cesta);
     basVesk::ZasobnikOken().Clear();

@@ -24,7 +24,7 @@ public:
 
 class PodkladTest {
 public:
-    // sql: tables and rows of the database that becomes basVesk::Databaze.
+    // sql: the rows of the database (on the program's schema) that becomes basVesk::Databaze.
     explicit PodkladTest(const char* sql);
     ~PodkladTest();
     bool ok() const { return m_ok; }

@@ -1,6 +1,6 @@
 #include "platform/richtext/rtfreader.h"
 #include "recipe/tests/receptove_okno.h"
-#include "recipe/tests/tisk_qstring.h"
+#include "tests/kit/tisk_qt.h"
 
 #include <QTest>
 #include <functional>

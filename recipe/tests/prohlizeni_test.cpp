@@ -1,6 +1,6 @@
 #include "recipe/prohlizeni.h"
 
-#include "recipe/tests/tisk_qstring.h"
+#include "tests/kit/tisk_qt.h"
 
 #include <gtest/gtest.h>
 

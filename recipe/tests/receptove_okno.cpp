@@ -19,14 +19,11 @@ namespace {
 
 // Names for the fixture's ingredient rows, and a recipe written for no portions.
 const char* const kSuroviny = R"(
-CREATE TABLE Suroviny (ID INTEGER PRIMARY KEY, polozka TEXT COLLATE CZECH);
 INSERT INTO Suroviny VALUES (2, 'Cibule'), (5, 'Hovězí maso'), (6, 'Šalotka'), (7, 'Máslo'), (9, 'Paprika sladká');
-CREATE TABLE Upresneni (ID INTEGER PRIMARY KEY, polozka TEXT COLLATE CZECH);
 INSERT INTO Upresneni VALUES (3, 'nadrobno');
-CREATE TABLE Jednotky (ID INTEGER PRIMARY KEY, polozka TEXT COLLATE CZECH);
 INSERT INTO Jednotky VALUES (1, 'g'), (2, ' ks '), (3, 'lžička'), (4, 'lžíce');
 INSERT INTO Recepty VALUES (5, 'Bez porcí', 'Recept bez porcí', 0, NULL, NULL, NULL, NULL, NULL, NULL);
-INSERT INTO SpojSur VALUES (20, 5, 7, 0, 1, 40, 4, 2, 0);
+INSERT INTO SpojSur VALUES (5, 7, 0, 1, 40, 4, 2, 0);
 )";
 
 QString JakoText(const QString& rtf)
@@ -41,34 +38,6 @@ double Jas(QRgb c)
     return 0.299 * qRed(c) + 0.587 * qGreen(c) + 0.114 * qBlue(c);
 }
 
-}
-
-Odpovidac::Odpovidac(QStringList odpovedi)
-    : m_odpovedi(std::move(odpovedi))
-{
-    m_casovac.setInterval(0);
-    QObject::connect(&m_casovac, &QTimer::timeout, &m_casovac, [this] { tah(); });
-    m_casovac.start();
-}
-
-void Odpovidac::tah()
-{
-    for (Form* okno : loadedForms()) {
-        auto* m = qobject_cast<frmMessage*>(okno);
-        if (!m || !m->isVisible() || m == m_posledni)
-            continue;
-        m_posledni = m;
-        zpravy << m->Label1->caption();
-        const QString odpoved = m_odpovedi.isEmpty() ? QStringLiteral("OK") : m_odpovedi.takeFirst();
-        for (int i : m->cmdBtn->indexes()) {
-            CommandButton* b = m->cmdBtn->item(i);
-            if (b->isVisible() && b->caption() == odpoved) {
-                // Queued: the box may open another one while this handler is still running.
-                QTimer::singleShot(0, b, [b] { QTest::mouseClick(b->widget(), Qt::LeftButton); });
-                return;
-            }
-        }
-    }
 }
 
 void ReceptH8Test::SetUp()

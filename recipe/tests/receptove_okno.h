@@ -6,7 +6,8 @@
 
 #include "platform/dao/database.h"
 #include "recipe/frmRecept.h"
-#include "recipe/tests/receptyfixture.h"
+#include "tests/kit/odpovidac.h"
+#include "tests/kit/receptyfixture.h"
 #include "startup/basVesk.h"
 #include "tests/kit/ZaznamOken.h"
 
@@ -20,19 +21,7 @@ struct Cteni {
     QString text;
 };
 
-// Answers each message box that opens with the next of `odpovedi` (the
-// caption of a button; "OK" once the list is used up) and keeps its text.
-class Odpovidac {
-public:
-    explicit Odpovidac(QStringList odpovedi = {});
-    QStringList zpravy;
-
-private:
-    void tah();
-    QStringList m_odpovedi;
-    QTimer m_casovac;
-    QObject* m_posledni = nullptr;
-};
+using kit::Odpovidac;
 
 class ReceptH8Test : public ::testing::Test {
 public:

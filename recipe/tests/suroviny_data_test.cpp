@@ -1,11 +1,8 @@
 #include "recipe/suroviny_data.h"
 
-#include "platform/dao/czech.h"
 #include "platform/dao/database.h"
-
-#include <sqlite3.h>
-
-#include "recipe/tests/tisk_qstring.h"
+#include "tests/kit/schema.h"
+#include "tests/kit/tisk_qt.h"
 
 #include <gtest/gtest.h>
 
@@ -19,34 +16,17 @@ namespace {
 
 // Stored order differs from key order; row 3 names an ingredient that is not
 // there and has no amount, right after a row that has both.
-const char* const kSchema = R"(
-CREATE TABLE Suroviny (ID INTEGER PRIMARY KEY, polozka TEXT COLLATE CZECH);
+const char* const kRadky = R"(
 INSERT INTO Suroviny VALUES (1, 'Mouka'), (2, 'Máslo'), (3, 'Sádlo'), (4, 'Sůl');
-CREATE TABLE Upresneni (ID INTEGER PRIMARY KEY, polozka TEXT COLLATE CZECH);
 INSERT INTO Upresneni VALUES (1, 'hladká');
-CREATE TABLE Jednotky (ID INTEGER PRIMARY KEY, polozka TEXT COLLATE CZECH);
 INSERT INTO Jednotky VALUES (1, ' g '), (2, 'lžíce');
-CREATE TABLE SpojSur (ID_Receptu INTEGER, ID_Polozky INTEGER, ID_Upresneni INTEGER, ID_JdnKg INTEGER,
-  MnozstviKg REAL, ID_Jdnlzice INTEGER, MnozstviLzice REAL, ID_nahrSur INTEGER);
 INSERT INTO SpojSur VALUES
   (7, 2, 0, 1, 60, 2, 4, 3),
   (7, 1, 1, 1, 300, 2, 20, 0),
-  (7, 99, 5, 9, NULL, 0, NULL, 77),
+  (7, 99, 5, 9, 0, 0, 0, 77),
   (8, 4, 0, 0, 5, 0, 1, 0),
   (7, 4, 0, 0, 0.003, 2, 0.5, 0);
 )";
-
-bool makeDatabase(const QString& path)
-{
-    sqlite3* db = nullptr;
-    bool ok = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
-                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
-        == SQLITE_OK;
-    ok = ok && platform::dao::installCzech(db)
-        && sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK;
-    sqlite3_close(db);
-    return ok;
-}
 
 class SurovinyData : public testing::Test {
 protected:
@@ -54,8 +34,7 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         const QString path = dir.filePath(u"Vesk.drc"_s);
-        ASSERT_TRUE(makeDatabase(path));
-        db = platform::dao::Database::open(path);
+        db = kit::otevriVesk(path, QString::fromUtf8(kRadky));
         ASSERT_TRUE(db);
     }
     QStringList lines(int recipe, bool kg, float koef)

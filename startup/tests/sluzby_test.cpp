@@ -7,6 +7,7 @@
 #include "resources/resources.h"
 #include "startup/basSluzby.h"
 #include "startup/basVesk.h"
+#include "tests/kit/schema.h"
 
 #include <QFile>
 #include <QImage>
@@ -143,14 +144,8 @@ TEST(NajdiZaznam, FindsTheRowByItsKeyOrAnswersFalse)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("Vesk.drc");
-    sqlite3 *db = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db,
-                           "CREATE TABLE Recepty (ID INTEGER PRIMARY KEY, Nazev TEXT);"
-                           "INSERT INTO Recepty VALUES (7, 'Guláš'), (3, 'Bramboráky'), (12, 'Svíčková');",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
+    ASSERT_TRUE(kit::vytvorVesk(path, "INSERT INTO Recepty (ID, Nazev, Porce) VALUES (7, 'Guláš', 4), "
+                                      "(3, 'Bramboráky', 4), (12, 'Svíčková', 4);"));
     auto databaze = platform::dao::Database::open(path);
     ASSERT_TRUE(databaze);
     auto tabulka = databaze->openRecordset("Recepty");

@@ -4,6 +4,7 @@
 #include "startup/basWinVer.h"
 #include "startup/frmSplash.h"
 #include "startup/tests/startfixture.h"
+#include "tests/kit/schema.h"
 
 #include <QDir>
 #include <QFile>
@@ -183,10 +184,7 @@ TEST(Start, ADatabaseThatCannotBeOpenedIsReportedAndEnds)
         { "read-only",
           [](const QString &soubor) {
               // A real database whose file may not be written (the superuser may write any).
-              sqlite3 *db = nullptr;
-              sqlite3_open(QFile::encodeName(soubor).constData(), &db);
-              sqlite3_exec(db, "CREATE TABLE Nastav (ID INTEGER)", nullptr, nullptr, nullptr);
-              sqlite3_close(db);
+              kit::vytvorVesk(soubor);
               QFile::setPermissions(soubor, QFile::ReadOwner | QFile::ReadGroup);
               return !QFileInfo(soubor).isWritable();
           },

@@ -1,5 +1,6 @@
 #include "startup/tests/startfixture.h"
 
+#include "platform/dao/czech.h"
 #include "platform/dao/database.h"
 #include "platform/forms/form.h"
 #include "platform/forms/screen.h"
@@ -9,6 +10,7 @@
 #include "platform/system/machine.h"
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
+#include "tests/kit/schema.h"
 #include "tests/testpaths.h"
 
 #include <QBuffer>
@@ -74,8 +76,13 @@ void AppFolder::settings(const QString &iniText)
 
 void AppFolder::nastav(const QVariantList &hodnoty)
 {
+    ASSERT_TRUE(kit::vytvorVesk(path(QStringLiteral("Vesk.drc"))));
     sql(path(QStringLiteral("Vesk.drc")), [&](sqlite3 *db) {
-        exec(db, "CREATE TABLE Nastav (ID INTEGER PRIMARY KEY, Nazev TEXT, hodnota BOOLEAN)");
+        // The settings tests store Null, which the program's hodnota forbids, to see the
+        // start read a damaged row.
+        ASSERT_TRUE(platform::dao::installCzech(db));
+        for (const QString &prikaz : kit::bezPovinnychPrikazy(QStringLiteral("Nastav")))
+            exec(db, prikaz.toUtf8().constData());
         for (int i = 0; i < hodnoty.size(); ++i) {
             sqlite3_stmt *st = nullptr;
             sqlite3_prepare_v2(db, "INSERT INTO Nastav (ID, Nazev, hodnota) VALUES (?, ?, ?)", -1, &st, nullptr);
@@ -96,8 +103,8 @@ void AppFolder::nastav(const QVariantList &hodnoty)
 
 void AppFolder::obrazky(const QList<QColor> &barvy)
 {
+    ASSERT_TRUE(kit::vytvorZur(path(QStringLiteral("ZUr.bj"))));
     sql(path(QStringLiteral("ZUr.bj")), [&](sqlite3 *db) {
-        exec(db, "CREATE TABLE TabObr (obr BLOB)");
         for (const QColor &barva : barvy) {
             QImage image(4, 4, QImage::Format_RGB32);
             image.fill(barva);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/mci/fakebackend.h"
+#include "tests/kit/tisk_qt.h"
 
 #include <QColor>
 #include <QList>
@@ -12,21 +13,6 @@
 #include <QTimer>
 #include <QVariant>
 #include <functional>
-#include <ostream>
-
-// Readable texts in test failures.
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
-inline void PrintTo(const QStringList &l, std::ostream *os)
-{
-    *os << '{';
-    for (const QString &s : l)
-        *os << " \"" << s.toStdString() << '"';
-    *os << " }";
-}
 
 namespace startfixture {
 
@@ -39,7 +25,7 @@ public:
     void touch(const QString &relative);
     // Writes vesk.ini and sets the machine up on this folder.
     void settings(const QString &iniText);
-    // Vesk.drc with the table Nastav holding these values of "hodnota".
+    // Vesk.drc on the program's schema, Nastav holding these values of "hodnota" (Null allowed).
     void nastav(const QVariantList &hodnoty);
     // ZUr.bj with one picture a row: a 4 x 4 square of each colour.
     void obrazky(const QList<QColor> &barvy);

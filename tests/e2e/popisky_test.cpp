@@ -27,6 +27,7 @@
 #include "startup/frmMessage.h"
 #include "tests/e2e/soukroma_aplikace.h"
 #include "tests/e2e/uzivatel.h"
+#include "tests/testpaths.h"
 
 #include <QAbstractButton>
 #include <QDeadlineTimer>
@@ -124,9 +125,9 @@ protected:
     void Projdi(Form* f, const QString& kde)
     {
         ++prosla;
-        const QString slozka = qEnvironmentVariable("VESK_SNIMKY");
-        if (!slozka.isEmpty())
-            Screen::host()->grab().save(QDir(slozka).filePath(kde + u".png"_s));
+        // Every state of every window: taken only when a folder to look at them is named.
+        if (!qEnvironmentVariable("VESK_SNIMKY").isEmpty())
+            Screen::host()->grab().save(QDir(testpaths::snimkyDir()).filePath(kde + u".png"_s));
         for (Control* c : f->controls()) {
             if (!c->widget() || !c->widget()->isVisible())
                 continue;

@@ -15,6 +15,7 @@
 #include "startup/frmMessage.h"
 #include "tests/e2e/soukroma_aplikace.h"
 #include "tests/e2e/uzivatel.h"
+#include "tests/kit/schema.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -113,16 +114,10 @@ void Obrazky(SoukromaAplikace& app, const QByteArray& obsah)
 // Every nullable column of Recepty may be Null; Porce too, in an older file.
 void ReceptyBezPovinnych(SoukromaAplikace& app)
 {
-    for (const QString& p : {
-             u"ALTER TABLE Recepty RENAME TO Puvodni"_s,
-             u"CREATE TABLE Recepty (ID INTEGER PRIMARY KEY, Nazev TEXT COLLATE CZECH, "
-             "DlouhyNazev TEXT COLLATE CZECH, Porce INTEGER, Recept TEXT COLLATE CZECH, "
-             "Uvod TEXT COLLATE CZECH, Prezentace TEXT COLLATE CZECH, Poznamka TEXT COLLATE CZECH, "
-             "vino TEXT COLLATE CZECH, Vlastni TEXT COLLATE CZECH)"_s,
-             u"INSERT INTO Recepty SELECT * FROM Puvodni"_s,
-             u"DROP TABLE Puvodni"_s,
-         })
-        ASSERT_TRUE(app.proved(u"Vesk.drc"_s, p));
+    const QStringList prikazy = kit::bezPovinnychPrikazy(u"Recepty"_s);
+    ASSERT_FALSE(prikazy.isEmpty());
+    for (const QString& p : prikazy)
+        ASSERT_TRUE(app.proved(u"Vesk.drc"_s, p)) << p.toStdString();
 }
 
 void Text(SoukromaAplikace& app, const QString& text)

@@ -6,6 +6,7 @@
 
 #include "platform/mci/fakebackend.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
+#include "tests/kit/tisk_qt.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -14,21 +15,6 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
-#include <ostream>
-
-// Readable texts in test failures.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
-inline void PrintTo(const QStringList& l, std::ostream* os)
-{
-    *os << '{';
-    for (const QString& s : l)
-        *os << " \"" << s.toStdString() << '"';
-    *os << " }";
-}
 
 namespace e2e {
 
@@ -95,7 +81,7 @@ private:
     bool m_ok = false;
 };
 
-// The host screen as the user sees it, saved as /tmp/e2e/<jmeno>.png.
+// The host screen as the user sees it, saved as <jmeno>.png in testpaths::snimkyDir().
 void Snimek(const QString& jmeno);
 void UlozSnimek(const QString& jmeno, const QImage& obraz);
 

@@ -1,5 +1,5 @@
-// A small recipe database built for a test in a temporary folder: the recipe
-// tables with a few known rows, text columns in Czech order.
+// A small recipe database built for a test in a temporary folder: the program's
+// tables with a few known recipes, tools, auxiliary recipes and ingredient lines.
 #pragma once
 
 #include "platform/dao/database.h"

@@ -1,22 +1,12 @@
-#include "recipe/tests/receptyfixture.h"
+#include "tests/kit/receptyfixture.h"
 
-#include "platform/dao/czech.h"
 #include "platform/dao/database.h"
-
-#include <sqlite3.h>
+#include "tests/kit/schema.h"
 
 namespace {
 
-const char *const kSchema = R"(
-CREATE TABLE Recepty (ID INTEGER PRIMARY KEY, Nazev TEXT COLLATE CZECH, DlouhyNazev TEXT COLLATE CZECH,
-  Porce INTEGER, Recept TEXT, Uvod TEXT, Prezentace TEXT, Poznamka TEXT, vino TEXT, Vlastni TEXT);
-CREATE TABLE SpojSur (ID INTEGER PRIMARY KEY, ID_Receptu INTEGER, ID_Polozky INTEGER, ID_Upresneni INTEGER,
-  ID_JdnKg INTEGER, MnozstviKg REAL, ID_Jdnlzice INTEGER, MnozstviLzice REAL, ID_nahrSur INTEGER);
-CREATE TABLE Pomucky (ID INTEGER PRIMARY KEY, Polozka TEXT COLLATE CZECH);
-CREATE TABLE SpojPomucky (ID_Receptu INTEGER, ID_Polozky INTEGER);
-CREATE TABLE Odkazy (ID INTEGER PRIMARY KEY, Polozka TEXT COLLATE CZECH, Text TEXT);
-CREATE TABLE SpojOdkazy (ID_Receptu INTEGER, ID_Polozky INTEGER);
-
+// The rows; the tables are the program's own.
+const char *const kRadky = R"(
 INSERT INTO Recepty VALUES (1, 'Guláš', 'Segedínský guláš', 4, NULL, NULL, '{\rtf1\ansi\pard\plain Na talíř. \par }', NULL, NULL, NULL);
 INSERT INTO Recepty VALUES (2, 'Chléb', 'Chléb s máslem', 2, NULL, NULL, NULL, NULL, NULL, NULL);
 INSERT INTO Recepty VALUES (3, 'Bramboráky', 'Bramboráky', 6, NULL, NULL, NULL, NULL, NULL, NULL);
@@ -24,10 +14,10 @@ INSERT INTO Recepty VALUES (4, 'Svíčková',
   'Svíčková na smetaně s houskovým knedlíkem, brusinkami a šlehačkou podle babičky z Vysočiny', 4,
   NULL, NULL, NULL, NULL, NULL, NULL);
 
-INSERT INTO SpojSur VALUES (1, 1, 5, 0, 1, 500, 0, NULL, 0);
-INSERT INTO SpojSur VALUES (2, 2, 7, 0, 0, 1, 0, 1, 0);
-INSERT INTO SpojSur VALUES (3, 1, 2, 3, 2, 0.5, 4, 2, 6);
-INSERT INTO SpojSur VALUES (4, 1, 9, NULL, 0, 20, 3, 1.5, NULL);
+INSERT INTO SpojSur VALUES (1, 5, 0, 1, 500, 0, 0, 0);
+INSERT INTO SpojSur VALUES (2, 7, 0, 0, 1, 0, 1, 0);
+INSERT INTO SpojSur VALUES (1, 2, 3, 2, 0.5, 4, 2, 6);
+INSERT INTO SpojSur VALUES (1, 9, 0, 0, 20, 3, 1.5, 0);
 
 INSERT INTO Pomucky VALUES (1, 'Šlehač'), (2, 'Sítko'), (3, 'Cedník'), (4, 'Chňapka'), (5, 'Hrnec');
 INSERT INTO SpojPomucky VALUES (1, 1), (1, 2), (3, 5), (1, 3), (1, 4), (1, 5);
@@ -51,17 +41,7 @@ QString Ulozeny(const char *telo)
 
 ReceptyFixture::ReceptyFixture()
 {
-    sqlite3 *raw = nullptr;
-    const QByteArray file = path().toUtf8();
-    if (sqlite3_open(file.constData(), &raw) != SQLITE_OK) {
-        sqlite3_close(raw);
-        return;
-    }
-    const bool created = platform::dao::installCzech(raw) && sqlite3_exec(raw, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK;
-    sqlite3_close(raw);
-    if (!created)
-        return;
-    m_db = platform::dao::Database::open(path());
+    m_db = kit::otevriVesk(path(), QString::fromUtf8(kRadky));
     // The texts with links: one of each kind in the procedure, a term in the
     // introduction, the wine and one auxiliary recipe.
     const bool texty = m_db
