@@ -2,7 +2,7 @@
 // private copy of the sample application folder, real windows offscreen and
 // the real player (GStreamer; run it with a sound server, as ./test.sh does).
 //
-//   intro_bench [--runs N] [--json FILE]
+//   intro_bench [--runs N] [--rows skip,end,cold] [--json FILE]
 //
 // Each run is a fresh child process (the start runs once a process) on its
 // own copy of the sample application folder (VESK_APP_DIR, else build/app):
@@ -11,7 +11,9 @@
 //   cold   - process start to the main screen drawn, no intro video on the disc
 // Times are medians over the runs, in milliseconds, from the action to the end
 // of the first paint of the main screen. INTRO_BENCH_TRACE=1 makes each run
-// print where its time went (the screens' steps, the key's handling).
+// print where its time went (the screens' steps, the key's handling), with the
+// CPU time and the page faults of the process so far: on a loaded machine these
+// move less than the wall time.
 #include "app/SkutecnaOkna.h"
 #include "platform/forms/form.h"
 #include "platform/mci/control.h"
@@ -37,6 +39,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -45,6 +48,16 @@ qint64 now()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
+}
+
+// CPU milliseconds (user and system) and minor page faults of this process so far.
+QString usage()
+{
+    rusage u {};
+    getrusage(RUSAGE_SELF, &u);
+    const double cpu
+        = (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+    return QStringLiteral("(cpu %1 ms, %2 page faults)").arg(cpu, 0, 'f', 1).arg(u.ru_minflt);
 }
 
 // A private application folder beside the sample one; the disc without the
@@ -80,6 +93,7 @@ platform::forms::Form *loaded(const QString &name)
 class FirstPaint : public QObject {
 public:
     qint64 at = -1;
+    QString usageAt; // usage() then, for the trace
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -87,8 +101,11 @@ protected:
         if (event->type() == QEvent::Paint && at < 0) {
             // Queued: it runs once the paint and the frame's flush are done.
             QTimer::singleShot(0, this, [this] {
-                if (at < 0)
+                if (at < 0) {
                     at = now();
+                    if (qEnvironmentVariableIsSet("INTRO_BENCH_TRACE"))
+                        usageAt = usage();
+                }
             });
         }
         return QObject::eventFilter(watched, event);
@@ -101,7 +118,7 @@ class TimedOkna final : public app::SkutecnaOkna {
     {
         const qint64 t = now();
         krok();
-        std::fprintf(stderr, "%-14s %7.1f ms\n", name, (now() - t) / 1e6);
+        std::fprintf(stderr, "%-14s %7.1f ms %s\n", name, (now() - t) / 1e6, qPrintable(usage()));
     }
 
 public:
@@ -166,14 +183,14 @@ int runOne(int argc, char **argv, const QString &scenario, qint64 spawned, const
 
     if (qEnvironmentVariableIsSet("INTRO_BENCH_TRACE")) {
         // Where the time of the start goes: each step of the screens, timed.
-        std::fprintf(stderr, "before Main %.1f\n", (now() - spawned) / 1e6);
+        std::fprintf(stderr, "before Main %.1f %s\n", (now() - spawned) / 1e6, qPrintable(usage()));
         static TimedOkna timedOkna;
         Okna::Nainstaluj(&timedOkna);
     }
     if (!basVesk::Main())
         return 4;
     if (qEnvironmentVariableIsSet("INTRO_BENCH_TRACE"))
-        std::fprintf(stderr, "after Main %.1f\n", (now() - spawned) / 1e6);
+        std::fprintf(stderr, "after Main %.1f %s\n", (now() - spawned) / 1e6, qPrintable(usage()));
     const qint64 mainReturned = now();
     platform::forms::Form *main = loaded(QStringLiteral("frmHlavni"));
     if (!main || !main->widget())
@@ -187,7 +204,8 @@ int runOne(int argc, char **argv, const QString &scenario, qint64 spawned, const
     if (paint.at < 0 || from < 0)
         return 6;
     if (qEnvironmentVariableIsSet("INTRO_BENCH_TRACE"))
-        std::fprintf(stderr, "painted %.1f ms after Main returned\n", (paint.at - mainReturned) / 1e6);
+        std::fprintf(stderr, "painted %.1f ms after Main returned %s\n", (paint.at - mainReturned) / 1e6,
+                     qPrintable(paint.usageAt));
     std::printf("%.1f\n", (paint.at - from) / 1e6);
     std::fflush(stdout);
     std::_Exit(0);  // leave the players and windows as the program's own end does
@@ -214,11 +232,14 @@ int main(int argc, char **argv)
 
     int runs = 7;
     QString json;
+    QStringList only;
     for (int i = 0; i + 1 < args.size(); ++i) {
         if (args[i] == u"--runs")
             runs = std::max(1, args[i + 1].toInt());
         else if (args[i] == u"--json")
             json = args[i + 1];
+        else if (args[i] == u"--rows")
+            only = args[i + 1].split(u',', Qt::SkipEmptyParts);
     }
     QCoreApplication app(argc, argv);
     // The copies are made once, before any run is timed.
@@ -238,7 +259,7 @@ int main(int argc, char **argv)
         { "cold", "start -> main screen drawn, no intro video", 120, {} },
     };
     for (Row &r : rows) {
-        for (int i = 0; i < runs; ++i) {
+        for (int i = 0; i < runs && (only.isEmpty() || only.contains(QString::fromLatin1(r.name))); ++i) {
             QProcess child;
             child.start(QCoreApplication::applicationFilePath(),
                         { QStringLiteral("--run"), QString::fromLatin1(r.name), QString::number(now()),
@@ -251,11 +272,16 @@ int main(int argc, char **argv)
             else
                 std::fprintf(stderr, "%s: run failed (exit %d) %s\n", r.name, child.exitCode(),
                              child.readAllStandardError().constData());
+            if (ok && qEnvironmentVariableIsSet("INTRO_BENCH_TRACE"))
+                std::fprintf(stderr, "%s run %d:\n%s", r.name, i + 1,
+                             child.readAllStandardError().constData());
         }
     }
     std::printf("%-50s %10s %10s %8s\n", "wait", "median ms", "target", "runs");
     QJsonArray out;
     for (const Row &r : rows) {
+        if (r.ms.isEmpty() && !only.isEmpty())
+            continue;
         std::printf("%-50s %10.1f %10.0f %8lld\n", r.what, median(r.ms), r.target, qlonglong(r.ms.size()));
         QJsonArray all;
         for (double v : r.ms)

@@ -66,6 +66,19 @@ private:
     std::function<void()> m_akce;
 };
 
+// The frames of hot spot i, decoded on first use: about a hundred small
+// bitmaps the start does not wait for, a few milliseconds for one hot spot.
+ImageList* snimkyBodu(ControlArray<ImageList>* seznamy, int i)
+{
+    ImageList* snimky = seznamy->item(i);
+    if (snimky && snimky->count() == 0 && i >= 0 && i < BodyHlavni::PocetBodu) {
+        const BodyHlavni::Pohyb p = BodyHlavni::Snimky(i);
+        for (int n = 1; n <= p.snimku; ++n)
+            snimky->add(Picture(ObrazkyHlavni::Snimek(i, n, p.velikost)));
+    }
+    return snimky;
+}
+
 }
 
 frmHlavni::frmHlavni()
@@ -79,13 +92,10 @@ frmHlavni::frmHlavni()
     imgClick = new ControlArray<Image>(this, QStringLiteral("imgClick"));
     imgClick->create(0)->setMousePointer(PointerCustom);
 
+    // The frames are decoded when their hot spot first needs them (snimkyBodu).
     imgLstPohyb = new ControlArray<ImageList>(this, QStringLiteral("imgLstPohyb"));
-    for (int i = 0; i < BodyHlavni::PocetBodu; ++i) {
-        ImageList* snimky = imgLstPohyb->create(i);
-        const BodyHlavni::Pohyb p = BodyHlavni::Snimky(i);
-        for (int n = 1; n <= p.snimku; ++n)
-            snimky->add(Picture(ObrazkyHlavni::Snimek(i, n, p.velikost)));
-    }
+    for (int i = 0; i < BodyHlavni::PocetBodu; ++i)
+        imgLstPohyb->create(i);
 
     TmrPohyby = new Timer(this, QStringLiteral("TmrPohyby"));
     TmrPohyby->setInterval(100);
@@ -215,7 +225,7 @@ void frmHlavni::TmrPohyby_Timer()
         canvas().cls();
         return;
     }
-    ImageList* snimky = imgLstPohyb->item(AktPohyb);
+    ImageList* snimky = snimkyBodu(imgLstPohyb, AktPohyb);
     int n = int(platform::system::val(TmrPohyby->tag())) + 1;
     if (n > snimky->count())
         n = 1;
@@ -244,8 +254,8 @@ void frmHlavni::imgClick_Click(int Index)
         c->setEnabled(false);
     TmrPohyby->setEnabled(true);
 
-    const double posun = platform::system::roundHalfEven(
-        canvas().scaleX(imgLstPohyb->item(Index)->picture(1).width(), ScaleMode::Himetric, ScaleMode::Twips));
+    const double posun = platform::system::roundHalfEven(canvas().scaleX(
+        snimkyBodu(imgLstPohyb, Index)->picture(1).width(), ScaleMode::Himetric, ScaleMode::Twips));
     const float x = float(canvas().scaleX(Pozice[size_t(Index)][0], ScaleMode::User, ScaleMode::Twips));
     const float y = float(canvas().scaleY(Pozice[size_t(Index)][1], ScaleMode::User, ScaleMode::Twips));
     frmMenu* menu = defaultInstance<frmMenu>();

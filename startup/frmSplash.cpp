@@ -282,7 +282,7 @@ void frmSplash::Titulek()
 void frmSplash::NavazObrazek()
 {
     const auto nacti = [this] {
-        const QImage obrazek = QImage::fromData(Data1->value(QStringLiteral("obr")).toByteArray());
+        const QImage obrazek = Picture::decode(Data1->value(QStringLiteral("obr")).toByteArray());
         imgPomPic->setPicture(obrazek.isNull() ? Picture() : Picture(obrazek));
     };
     connect(Data1, &platform::dao::DataControl::currentChanged, this, nacti);

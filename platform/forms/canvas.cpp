@@ -121,40 +121,76 @@ void Canvas::setPicture(const Picture &picture)
     m_surface->update();
 }
 
+// Both layers are made on first use, at the surface's size: a surface that is
+// only painted shows its colour and picture without a full-size image of its
+// own, and the transient layer exists only once something is drawn into it.
+// An existing layer follows the surface's size, keeping what it holds.
 void Canvas::ensureSize() const
 {
-    const QSize size = m_surface->size();
-    if (m_persistent.size() == size)
-        return;
-    const QImage oldPersistent = m_persistent;
-    const QImage oldTransient = m_transient;
-    m_persistent = blankImage(size);
-    m_transient = blankImage(size);
-    resetPersistent();
-    QPainter p(&m_persistent);
-    p.drawImage(0, 0, oldPersistent);
-    p.end();
-    QPainter t(&m_transient);
-    t.drawImage(0, 0, oldTransient);
+    fitLayers();
+    if (m_persistent.isNull())
+        m_persistent = backgroundImage(m_surface->size());
 }
 
-void Canvas::resetPersistent() const
+void Canvas::fitLayers() const
 {
-    if (m_persistent.isNull())
-        return;
-    m_persistent.fill(colorFromBgr(m_backColor));
+    const QSize size = m_surface->size();
+    if (!m_persistent.isNull() && m_persistent.size() != size) {
+        const QImage old = m_persistent;
+        m_persistent = backgroundImage(size);
+        if (!m_persistent.isNull()) {
+            QPainter p(&m_persistent);
+            p.drawImage(0, 0, old);
+        }
+    }
+    if (!m_transient.isNull() && m_transient.size() != size) {
+        const QImage old = m_transient;
+        m_transient = blankImage(size);
+        if (!m_transient.isNull()) {
+            QPainter p(&m_transient);
+            p.drawImage(0, 0, old);
+        }
+    }
+}
+
+QImage Canvas::backgroundImage(QSize size) const
+{
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    if (img.isNull())
+        return img;
+    img.setDotsPerMeterX(kDotsPerMeter96);
+    img.setDotsPerMeterY(kDotsPerMeter96);
+    paintBackground(img);
+    return img;
+}
+
+void Canvas::paintBackground(QImage &img) const
+{
+    img.fill(colorFromBgr(m_backColor));
     if (!m_picture.isNull()) {
-        QPainter p(&m_persistent);
+        QPainter p(&img);
         p.drawImage(0, 0, m_picture.image());
     }
 }
 
+void Canvas::resetPersistent() const
+{
+    if (!m_persistent.isNull())
+        paintBackground(m_persistent);
+}
+
 QImage &Canvas::target(bool updateAll)
 {
-    ensureSize();
     if (updateAll)
         m_surface->update();
-    return m_autoRedraw ? m_persistent : m_transient;
+    if (m_autoRedraw) {
+        ensureSize();
+        return m_persistent;
+    }
+    fitLayers();
+    if (m_transient.isNull())
+        m_transient = blankImage(m_surface->size());
+    return m_transient;
 }
 
 QPointF Canvas::toPixels(double x, double y) const
@@ -165,7 +201,7 @@ QPointF Canvas::toPixels(double x, double y) const
 
 void Canvas::cls()
 {
-    ensureSize();
+    fitLayers();
     if (m_autoRedraw)
         resetPersistent();
     m_transient.fill(Qt::transparent);
@@ -234,8 +270,10 @@ void Canvas::paintPicture(const Picture &picture, double x, double y, double w, 
 {
     // Only the destination changes: an animation frame repaints its own
     // rectangle, not the whole window.
+    if (picture.isNull())
+        return;
     QImage &img = target(false);
-    if (picture.isNull() || img.isNull())
+    if (img.isNull())
         return;
     const ScaleSystem s = scaleSystem();
     // Destination and source as signed pixel rectangles; each negative extent mirrors.
@@ -253,11 +291,15 @@ void Canvas::paintPicture(const Picture &picture, double x, double y, double w, 
     const QRect dest = QRect(QPoint(qMin(d0.x(), d0.x() + dw), qMin(d0.y(), d0.y() + dh)),
                              QSize(qAbs(dw), qAbs(dh)));
     const QRect src = QRect(QPoint(qMin(px, px + pw), qMin(py, py + ph)), QSize(qAbs(pw), qAbs(ph)));
-    QImage part = picture.image().copy(src);
-    if (flipX || flipY)
-        part = part.mirrored(flipX, flipY);
     QPainter p(&img);
-    p.drawImage(dest, part);
+    if (!flipX && !flipY && picture.image().rect().contains(src)) {
+        // Straight from the picture: no copy of a screen-sized bitmap.
+        p.drawImage(dest, picture.image(), src);
+    } else {
+        // Outside the picture the copy is black, as before.
+        const QImage part = picture.image().copy(src).mirrored(flipX, flipY);
+        p.drawImage(dest, part);
+    }
     m_surface->update(dest);
 }
 
@@ -312,7 +354,7 @@ QImage Canvas::image() const
 {
     ensureSize();
     QImage out = m_persistent;
-    if (out.isNull())
+    if (out.isNull() || m_transient.isNull())
         return out;
     QPainter p(&out);
     p.drawImage(0, 0, m_transient);
@@ -321,9 +363,21 @@ QImage Canvas::image() const
 
 void Canvas::paint(QPainter &painter) const
 {
-    ensureSize();
-    painter.drawImage(0, 0, m_persistent);
-    painter.drawImage(0, 0, m_transient);
+    fitLayers();
+    if (!m_persistent.isNull()) {
+        painter.drawImage(0, 0, m_persistent);
+    } else {
+        // What the persistent layer would hold. An opaque picture that covers
+        // the surface hides the colour.
+        const QRect surface(QPoint(0, 0), m_surface->size());
+        const QImage &picture = m_picture.image();
+        if (picture.isNull() || picture.hasAlphaChannel() || !picture.rect().contains(surface))
+            painter.fillRect(surface, colorFromBgr(m_backColor));
+        if (!picture.isNull())
+            painter.drawImage(0, 0, picture);
+    }
+    if (!m_transient.isNull())
+        painter.drawImage(0, 0, m_transient);
 }
 
 }

@@ -93,6 +93,9 @@ public:
 
 private:
     void ensureSize() const;
+    void fitLayers() const;
+    QImage backgroundImage(QSize size) const;
+    void paintBackground(QImage &img) const;
     void resetPersistent() const;
     QImage &target(bool updateAll = true);
     QPointF toPixels(double x, double y) const;

@@ -8,6 +8,62 @@
 
 namespace platform::forms {
 
+namespace {
+
+quint32 le32(const uchar *p)
+{
+    return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
+}
+
+quint16 le16(const uchar *p)
+{
+    return quint16(p[0] | p[1] << 8);
+}
+
+// The bitmaps of the disc and of the picture database are uncompressed 24-bit
+// ones. Qt's reader converts them a pixel at a time through its device; this
+// reads them straight into the format the screens paint in, with the same
+// pixels and resolution. A null image for any other kind of file.
+QImage plainBitmap(QByteArrayView data)
+{
+    constexpr qsizetype kHeaders = 14 + 40;
+    const auto *d = reinterpret_cast<const uchar *>(data.data());
+    if (data.size() < kHeaders || d[0] != 'B' || d[1] != 'M' || le32(d + 14) != 40 || le16(d + 26) != 1
+        || le16(d + 28) != 24 || le32(d + 30) != 0)
+        return QImage();
+    const qint32 width = qint32(le32(d + 18));
+    const qint32 height = qint32(le32(d + 22));
+    if (width <= 0 || width > 32768 || height == 0 || height < -32768 || height > 32768)
+        return QImage();
+    const qsizetype offset = le32(d + 10);
+    const qsizetype rows = height < 0 ? -qsizetype(height) : height;
+    const qsizetype stride = (qsizetype(width) * 3 + 3) & ~qsizetype(3);
+    if (offset < kHeaders || offset > data.size() || (data.size() - offset) / stride < rows)
+        return QImage();
+    QImage image(width, int(rows), QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    for (qsizetype y = 0; y < rows; ++y) {
+        const uchar *from = d + offset + (height > 0 ? rows - 1 - y : y) * stride;
+        auto *to = reinterpret_cast<QRgb *>(image.scanLine(int(y)));
+        for (qint32 x = 0; x < width; ++x, from += 3)
+            to[x] = qRgb(from[2], from[1], from[0]);
+    }
+    if (const auto x = qint32(le32(d + 38)))
+        image.setDotsPerMeterX(x);
+    if (const auto y = qint32(le32(d + 42)))
+        image.setDotsPerMeterY(y);
+    return image;
+}
+
+}
+
+QImage Picture::decode(const QByteArray &data)
+{
+    QImage image = plainBitmap(data);
+    return image.isNull() ? QImage::fromData(data) : image;
+}
+
 Picture::Picture(QImage image, Kind kind, QPoint hotSpot)
     : m_image(std::move(image)), m_kind(m_image.isNull() ? Kind::None : kind), m_hotSpot(hotSpot)
 {
@@ -15,9 +71,17 @@ Picture::Picture(QImage image, Kind kind, QPoint hotSpot)
 
 Picture Picture::load(const QString &path)
 {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    QImage image = reader.read();
+    QImage image;
+    {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly) && file.size() >= 2 && file.peek(2) == "BM")
+            image = plainBitmap(file.readAll());
+    }
+    if (image.isNull()) {
+        QImageReader reader(path);
+        reader.setDecideFormatFromContent(true);
+        image = reader.read();
+    }
     if (image.isNull())
         return Picture();
     const QString suffix = QFileInfo(path).suffix().toLower();

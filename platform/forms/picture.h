@@ -20,6 +20,9 @@ public:
     // A picture file on the local file system (BMP, JPEG, PNG, GIF, ICO, CUR);
     // a null picture when it cannot be read.
     static Picture load(const QString &path);
+    // A picture file's bytes decoded (as QImage::fromData); a null image when
+    // they are no picture.
+    static QImage decode(const QByteArray &data);
 
     bool isNull() const { return m_image.isNull(); }
     Kind kind() const { return m_kind; }

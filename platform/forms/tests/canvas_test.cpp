@@ -1,6 +1,7 @@
 #include "platform/forms/canvas.h"
 #include "platform/forms/color.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontInfo>
@@ -289,4 +290,155 @@ TEST(Pictures, SizesInHimetricAndCursorHotSpots)
     ASSERT_FALSE(loaded.isNull());
     EXPECT_EQ(loaded.kind(), Picture::Kind::Cursor);
     EXPECT_EQ(loaded.hotSpot(), QPoint(3, 5));
+}
+
+// A surface shows the same pixels whether it is painted straight from its
+// colour and picture or from a kept layer made by drawing.
+TEST(Canvas, APaintBeforeAnyDrawingShowsWhatTheKeptImageWould)
+{
+    QImage half(20, 10, QImage::Format_ARGB32);
+    half.fill(qRgba(0, 0, 255, 128)); // a translucent picture over part of the surface
+    QImage opaque(40, 30, QImage::Format_RGB32);
+    opaque.fill(qRgb(10, 200, 30));
+    struct Row {
+        const char *name;
+        Picture picture;
+        bool drawn; // something drawn with autoRedraw first
+    };
+    const Row rows[] = {
+        {"colour only", Picture(), false},
+        {"translucent picture over part", Picture(half), false},
+        {"opaque picture over all", Picture(opaque), false},
+        {"translucent picture and a drawn box", Picture(half), true},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        Surface s;
+        s.canvas.setPicture(r.picture);
+        if (r.drawn) {
+            s.canvas.setAutoRedraw(true);
+            s.canvas.box(30, 20, 35, 25, kRed, true);
+        }
+        QImage painted(s.widget.size(), QImage::Format_ARGB32_Premultiplied);
+        painted.fill(Qt::green);
+        {
+            QPainter p(&painted);
+            s.canvas.paint(p);
+        }
+        const QImage kept = s.canvas.image().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(painted, kept);
+    }
+}
+
+// Drawing without autoRedraw, then a resize: what was drawn stays, over the
+// background, and a cls takes it away again.
+TEST(Canvas, TheTransientLayerFollowsTheSurfacesSize)
+{
+    Surface s;
+    s.canvas.box(5, 5, 10, 10, kBlue, true);
+    s.widget.resize(60, 50);
+    EXPECT_EQ(s.canvas.image().size(), QSize(60, 50));
+    EXPECT_EQ(s.at(7, 7), qrgbOf(kBlue));
+    EXPECT_EQ(s.at(55, 45), qrgbOf(kWhite));
+    s.canvas.box(50, 40, 55, 45, kRed, true);
+    EXPECT_EQ(s.at(52, 42), qrgbOf(kRed));
+    s.canvas.cls();
+    EXPECT_EQ(s.at(7, 7), qrgbOf(kWhite));
+    EXPECT_EQ(s.at(52, 42), qrgbOf(kWhite));
+}
+
+// A source rectangle inside the picture, stretched or not, and one reaching
+// past its edge, which paints black there.
+TEST(Canvas, PaintPictureFromAPartOfThePicture)
+{
+    QImage img(4, 2, QImage::Format_RGB32);
+    const QRgb colours[4] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 255, 0)};
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 2; ++y)
+            img.setPixel(x, y, colours[x]);
+    const Picture picture(img);
+    Surface s;
+    s.canvas.paintPicture(picture, 0, 0, 2, 2, 1, 0, 2, 2); // columns 1 and 2 as they are
+    EXPECT_EQ(s.at(0, 0), colours[1] & 0xFFFFFF);
+    EXPECT_EQ(s.at(1, 1), colours[2] & 0xFFFFFF);
+    s.canvas.paintPicture(picture, 10, 0, 4, 2, 2, 0, 1, 1); // column 2 stretched four times
+    for (int x = 10; x < 14; ++x)
+        EXPECT_EQ(s.at(x, 1), colours[2] & 0xFFFFFF);
+    EXPECT_EQ(s.at(14, 1), qrgbOf(kWhite));
+    s.canvas.paintPicture(picture, 20, 0, 2, 1, 3, 0, 2, 1); // the last column and one past it
+    EXPECT_EQ(s.at(20, 0), colours[3] & 0xFFFFFF);
+    EXPECT_EQ(s.at(21, 0), 0u);
+}
+
+// The plain 24-bit bitmaps are read by the program itself: every pixel, the
+// size and the resolution as Qt's reader gives them, rows bottom-up or
+// top-down, any row padding; other bitmaps still go through Qt's reader.
+TEST(Pictures, PlainBitmapsDecodeAsQtsReaderDoes)
+{
+    auto bitmap = [](int width, int height, const char *format) {
+        QImage img(width, height, QImage::Format_RGB32);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                img.setPixel(x, y, qRgb((x * 37 + y * 11) & 0xFF, (x * 5 + y * 71) & 0xFF, (x ^ y) * 13 & 0xFF));
+        img.setDotsPerMeterX(2835);
+        img.setDotsPerMeterY(3937);
+        if (qstrcmp(format, "Indexed8") == 0)
+            img = img.convertToFormat(QImage::Format_Indexed8);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        img.save(&buffer, "BMP");
+        return bytes;
+    };
+    // The same bitmap stored top-down: a negative height and the rows reversed.
+    auto topDown = [](QByteArray bytes) {
+        const auto word = [&bytes](int at) {
+            return qint32(quint8(bytes[at]) | quint8(bytes[at + 1]) << 8 | quint8(bytes[at + 2]) << 16
+                          | quint32(quint8(bytes[at + 3])) << 24);
+        };
+        const int offset = word(10), width = word(18), height = word(22);
+        const int stride = (width * 3 + 3) & ~3;
+        QByteArray rows = bytes.mid(offset, qsizetype(stride) * height);
+        for (int y = 0; y < height; ++y)
+            bytes.replace(offset + y * stride, stride, rows.mid(qsizetype(height - 1 - y) * stride, stride));
+        const qint32 negative = -height;
+        for (int i = 0; i < 4; ++i)
+            bytes[22 + i] = char((quint32(negative) >> (8 * i)) & 0xFF);
+        return bytes;
+    };
+    struct Row {
+        const char *name;
+        QByteArray bytes;
+    };
+    const QByteArray plain = bitmap(5, 3, "RGB32");
+    const Row rows[] = {
+        {"one pixel", bitmap(1, 1, "RGB32")},
+        {"rows padded by 1 to 3 bytes", bitmap(3, 4, "RGB32")},
+        {"rows without padding", bitmap(4, 2, "RGB32")},
+        {"rows padded by 1", plain},
+        {"top-down rows", topDown(plain)},
+        {"an 8-bit bitmap", bitmap(5, 3, "Indexed8")},
+        {"a cut-off bitmap", plain.left(plain.size() - 4)},
+        {"no picture", QByteArray("BM not a bitmap at all")},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        const QImage qt = QImage::fromData(r.bytes);
+        const QImage ours = Picture::decode(r.bytes);
+        EXPECT_EQ(ours, qt);
+        EXPECT_EQ(ours.format(), qt.format());
+        EXPECT_EQ(ours.dotsPerMeterX(), qt.dotsPerMeterX());
+        EXPECT_EQ(ours.dotsPerMeterY(), qt.dotsPerMeterY());
+    }
+    EXPECT_EQ(Picture::decode(topDown(plain)), Picture::decode(plain));
+
+    // From a file, as the disc's pictures are read.
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("r1.bmp")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(plain);
+    file.close();
+    const Picture loaded = Picture::load(file.fileName());
+    EXPECT_EQ(loaded.kind(), Picture::Kind::Bitmap);
+    EXPECT_EQ(loaded.image(), QImage::fromData(plain));
 }
