@@ -506,7 +506,7 @@ protected:
         QFile(kopie).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         basVesk::Databaze = platform::dao::Database::open(kopie);
         ASSERT_TRUE(basVesk::Databaze);
-        platform::system::setUpMachine(testpaths::appDir());
+        platform::system::setUpMachine(testpaths::appDir(), QStringLiteral("vesk.ini"));
         basVesk::CestaMedia = QStringLiteral("D:\\");
         basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
         sousedni::Registrovane().ZobrazNapovedu = [](const QString &t) { basVesk::ZobrazNapovedu(t); };
