@@ -1,3 +1,4 @@
+#include "platform/forms/guard.h"
 #include "platform/mci/control.h"
 #include "platform/mci/fakebackend.h"
 #include "platform/system/inifile.h"
@@ -92,6 +93,19 @@ TEST_F(Control, DoneArrivesFromTheEventLoopNotInsideTheCommand)
     EXPECT_TRUE(codes.isEmpty());
     QCoreApplication::sendPostedEvents(control.get());
     EXPECT_EQ(codes, QList<int> { 4 });
+}
+
+// Done reaches program handlers from the event loop: a handler that throws is
+// caught there, and the control goes on.
+TEST_F(Control, AFailingDoneHandlerIsContained)
+{
+    QObject::connect(control.get(), &MultimediaControl::done, [](int) { throw std::runtime_error("broken handler"); });
+    const int before = platform::forms::guardedFailures();
+    for (const char *s : { "open", "N+", "play", "end", "from0", "play", "end" })
+        step(QString::fromUtf8(s));
+    EXPECT_EQ(platform::forms::guardedFailures(), before + 2);
+    EXPECT_EQ(codes, (QList<int> { 1, 1 }));
+    EXPECT_EQ(control->mode(), Mode::Stopped);
 }
 
 TEST_F(Control, StopHoldsThePositionSoPlayResumes)
