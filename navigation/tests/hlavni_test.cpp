@@ -6,7 +6,7 @@
 #include "platform/forms/screen.h"
 #include "platform/forms/timer.h"
 #include "platform/mci/control.h"
-#include "platform/mci/fakebackend.h"
+#include "tests/kit/mediadouble.h"
 #include "platform/system/desktop.h"
 #include "platform/system/inifile.h"
 #include "platform/system/machine.h"
@@ -89,7 +89,7 @@ protected:
         basVesk::CestaMedia = QStringLiteral("D:\\");
         players.clear();
         platform::mci::setBackendFactory([this] {
-            auto p = std::make_unique<platform::mci::FakeBackend>();
+            auto p = std::make_unique<kit::MediaDouble>();
             players << p.get();
             return p;
         });
@@ -154,7 +154,7 @@ protected:
 
     QTemporaryDir tmp;
     std::unique_ptr<MenuFixture> menu;
-    QList<platform::mci::FakeBackend*> players;
+    QList<kit::MediaDouble*> players;
     QStringList asked;
     QStringList napoveda;
     int nastaveni = 0;
@@ -558,7 +558,7 @@ TEST_F(Hlavni, NoMusicWhenTheScreenOrThePlayerWasTakenBeforeItsFirstFrame)
         hlavni->Zobraz();
         ASSERT_EQ(players.size(), 1);
         // The player goes with its screen; a player gone has played nothing since.
-        QPointer<platform::mci::FakeBackend> hudba = players[0];
+        QPointer<kit::MediaDouble> hudba = players[0];
         r.act(hlavni);
         // Until the screen's wait for its first frame is over, by a paint or
         // by its time limit.

@@ -12,7 +12,7 @@
 #include "recipe/tests/tisk_qstring.h"
 #include "platform/forms/screen.h"
 #include "platform/mci/control.h"
-#include "platform/mci/fakebackend.h"
+#include "tests/kit/mediadouble.h"
 #include "startup/basVesk.h"
 
 #include <QCoreApplication>
@@ -233,7 +233,7 @@ TEST(HledaniZHlavni, ChosenResultListsItsRecipesAndClosesTheMenus)
     SurovinyFixture data;
     ASSERT_TRUE(data.ok());
     basVesk::Databaze = data.takeDb();
-    platform::mci::setBackendFactory([] { return std::make_unique<platform::mci::FakeBackend>(); });
+    platform::mci::setBackendFactory([] { return std::make_unique<kit::MediaDouble>(); });
     QStringList seznamy;
     basVesk::Cile().frmSeznamZobraz = [&](const QString &l, const QString &t) { seznamy << l + u'|' + t; };
 

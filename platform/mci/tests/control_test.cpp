@@ -1,6 +1,6 @@
 #include "platform/forms/guard.h"
 #include "platform/mci/control.h"
-#include "platform/mci/fakebackend.h"
+#include "tests/kit/mediadouble.h"
 #include "platform/system/inifile.h"
 #include "platform/system/machine.h"
 
@@ -24,7 +24,7 @@ protected:
         platform::system::setUpMachine(tmp.path(),
                                        platform::system::IniFile::parse(QStringLiteral("[Drives]\nD=disc\n")), {});
         codes.clear();
-        auto backend = std::make_unique<FakeBackend>(10000);
+        auto backend = std::make_unique<kit::MediaDouble>(10000);
         fake = backend.get();
         control = std::make_unique<MultimediaControl>(std::move(backend));
         QObject::connect(control.get(), &MultimediaControl::done, [this](int code) { codes << code; });
@@ -50,7 +50,7 @@ protected:
     }
 
     QTemporaryDir tmp;
-    FakeBackend *fake = nullptr;
+    kit::MediaDouble *fake = nullptr;
     std::unique_ptr<MultimediaControl> control;
     QList<int> codes;
 };
