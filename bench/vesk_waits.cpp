@@ -23,7 +23,6 @@
 #include "platform/forms/textbox.h"
 #include "platform/mci/backend.h"
 #include "platform/mci/control.h"
-#include "platform/mci/fakebackend.h"
 #include "platform/mci/qtbackend.h"
 #include "platform/mci/soundbackend.h"
 #include "platform/system/display.h"
@@ -38,6 +37,7 @@
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
 #include "startup/frmSplash.h"
+#include "tests/kit/mediadouble.h"
 
 #include <QApplication>
 #include <QDir>
@@ -100,22 +100,21 @@ double cpuBehem(int milisekund)
 }
 
 // An intro video that plays nothing and ends only when the bench says so.
-class Video : public platform::mci::FakeBackend {
-public:
-    static inline QPointer<Video> hrajici;
+struct Video {
+    static inline QPointer<kit::MediaDouble> hrajici;
     static inline bool koncitHned = true;
-    bool play(QString *error) override
+    static std::unique_ptr<kit::MediaDouble> vyrob()
     {
-        const bool ok = FakeBackend::play(error);
-        if (ok) {
-            hrajici = this;
+        auto v = std::make_unique<kit::MediaDouble>();
+        v->afterPlay = [](kit::MediaDouble *p) {
+            hrajici = p;
             if (koncitHned)
-                QTimer::singleShot(0, this, [this] {
-                    if (isPlaying())
-                        finish();
+                QTimer::singleShot(0, p, [p] {
+                    if (p->isPlaying())
+                        p->finish();
                 });
-        }
-        return ok;
+        };
+        return v;
     }
 };
 
@@ -182,7 +181,7 @@ public:
         platform::mci::setBackendFactory([]() -> std::unique_ptr<platform::mci::MediaBackend> {
             // The sounds and the music play for real; the videos are stand-ins.
             struct Rozcestnik : platform::mci::MediaBackend {
-                std::unique_ptr<platform::mci::MediaBackend> video = std::make_unique<Video>();
+                std::unique_ptr<platform::mci::MediaBackend> video = Video::vyrob();
                 std::unique_ptr<platform::mci::MediaBackend> zvuk;
                 platform::mci::MediaBackend *aktivni = nullptr;
                 Rozcestnik()
@@ -600,7 +599,7 @@ void uvod(benchmark::State &state, bool klavesa)
                 for (Form *f : loadedForms())
                     if (f->name() == QStringLiteral("frmSplash"))
                         QCoreApplication::postEvent(f->widget(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
-            } else if (Video *video = Video::hrajici) {
+            } else if (kit::MediaDouble *video = Video::hrajici) {
                 QMetaObject::invokeMethod(video, [video] {
                     if (video->isPlaying())
                         video->finish();

@@ -86,7 +86,7 @@ void frmNastavHudbu::Zobraz()
     using namespace basVesk;
     CheckBox *prvni = chkNastav->item(1);
     const int L = int(prvni->left());
-    const int krok = int(platform::system::roundHalfEven(prvni->height() * 1.2));
+    const int krok = platform::system::roundToWhole(prvni->height() * 1.2);
     int T = int(prvni->top());
     Nacitani = true;
 
@@ -115,7 +115,7 @@ void frmNastavHudbu::Zobraz()
                 opthudba->item(0)->move(opthudba->item(0)->left(), T);
                 T += krok / 2;
                 opthudba->item(1)->move(opthudba->item(1)->left(), T);
-                T += int(platform::system::roundHalfEven(0.6 * krok));
+                T += platform::system::roundToWhole(0.6 * krok);
                 opthudba->item(Nastaveni[5] ? 0 : 1)->setValue(true);
                 for (int i = 0; i < 2; ++i)
                     opthudba->item(i)->setEnabled(Nastaveni[2]);
@@ -146,7 +146,7 @@ void frmNastavHudbu::Zobraz()
     nastav->move(2 * L, T);
     storno->move(prvni->width() - storno->width(), T);
 
-    const int vyska = int(platform::system::roundHalfEven(T + L + nastav->height()));
+    const int vyska = platform::system::roundToWhole(T + L + nastav->height());
     const int sirka = int(prvni->width()) + 2 * L;
     move((SirkaObrazovky - sirka) / 2, (VyskaObrazovky - vyska) / 2, sirka, vyska);
     canvas().setAutoRedraw(true);

@@ -4,7 +4,7 @@
 #include "platform/system/numbers.h"
 
 using namespace platform::forms;
-using platform::system::roundHalfEven;
+using platform::system::roundToWhole;
 
 namespace BodyHlavni {
 
@@ -80,10 +80,9 @@ Pohyb Snimky(int i)
 
 QPoint Stred(const QRectF& misto, double pixeluNaJednotkuX, double pixeluNaJednotkuY)
 {
-    const double cx = misto.left() + static_cast<long>(roundHalfEven(misto.width())) / 2;
-    const double cy = misto.top() + static_cast<long>(roundHalfEven(misto.height())) / 2;
-    return QPoint(static_cast<int>(roundHalfEven(cx * pixeluNaJednotkuX)),
-        static_cast<int>(roundHalfEven(cy * pixeluNaJednotkuY)));
+    const double cx = misto.left() + roundToWhole<long>(misto.width()) / 2;
+    const double cy = misto.top() + roundToWhole<long>(misto.height()) / 2;
+    return QPoint(roundToWhole(cx * pixeluNaJednotkuX), roundToWhole(cy * pixeluNaJednotkuY));
 }
 
 Klavesa Rozeber(int KeyCode, int Shift, int vybrany)

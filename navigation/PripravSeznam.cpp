@@ -16,10 +16,7 @@ namespace {
 
 constexpr long BarvaBoxu = 0xA5DFFC;
 
-int Cele(double v)
-{
-    return static_cast<int>(platform::system::roundHalfEven(v));
-}
+using platform::system::roundToWhole;
 
 void Udalosti(bool ano)
 {
@@ -46,8 +43,8 @@ SeznamVypocty::Radky MerRadky(const frmSeznam *f)
     const Label *prvni = f->lblSeznam->item(1);
     if (!prvni)
         return {};
-    const int vyska = Cele(f->height() / kTwipsPerPixel);
-    return SeznamVypocty::RadkyZPrvni(Cele(prvni->left()), Cele(prvni->top()), Cele(prvni->height()), vyska);
+    const int vyska = roundToWhole(f->height() / kTwipsPerPixel);
+    return SeznamVypocty::RadkyZPrvni(roundToWhole(prvni->left()), roundToWhole(prvni->top()), roundToWhole(prvni->height()), vyska);
 }
 
 void NactiRadky(frmSeznam *f, const SeznamVypocty::Radky &r)
@@ -60,8 +57,8 @@ void NactiRadky(frmSeznam *f, const SeznamVypocty::Radky &r)
 void NakresliBox(frmSeznam *f, const SeznamVypocty::Radky &r, bool udalosti)
 {
     Canvas &c = f->canvas();
-    SeznamVypocty::Box b = SeznamVypocty::BoxSeznamu(Cele(f->imgJablko->left()), Cele(f->picFoto->left()),
-                                                      Cele(f->picFoto->top()), r);
+    SeznamVypocty::Box b = SeznamVypocty::BoxSeznamu(roundToWhole(f->imgJablko->left()), roundToWhole(f->picFoto->left()),
+                                                      roundToWhole(f->picFoto->top()), r);
     c.box(b.X0, b.Y0, b.X0 + b.W0, b.Y0 + b.H0, BarvaBoxu, true);
     // The frame hands back the rectangle it drew around (two further left,
     // three wider); the arrows and the position label are placed from the
@@ -77,8 +74,8 @@ void NakresliBox(frmSeznam *f, const SeznamVypocty::Radky &r, bool udalosti)
             s->setLeft(sipky[size_t(i)]);
 
     Label *poz = f->lblPozice;
-    poz->setLeft(SeznamVypocty::LevyPozice(box, Cele(poz->width())));
-    int32_t x = Cele(poz->left()), y = Cele(poz->top()), w = Cele(poz->width()), h = Cele(poz->height());
+    poz->setLeft(SeznamVypocty::LevyPozice(box, roundToWhole(poz->width())));
+    int32_t x = roundToWhole(poz->left()), y = roundToWhole(poz->top()), w = roundToWhole(poz->width()), h = roundToWhole(poz->height());
     c.box(x, y, x + w, y + h, BarvaBoxu, true);
     sirka = 6;
     basVesk::NakresliRamecek(f, x, y, w, h, sirka);
@@ -87,7 +84,7 @@ void NakresliBox(frmSeznam *f, const SeznamVypocty::Radky &r, bool udalosti)
 void RamPanelu(frmSeznam *f)
 {
     const PictureBox *p = f->picFoto;
-    int32_t x = Cele(p->left()), y = Cele(p->top()), w = Cele(p->width()), h = Cele(p->height());
+    int32_t x = roundToWhole(p->left()), y = roundToWhole(p->top()), w = roundToWhole(p->width()), h = roundToWhole(p->height());
     uint8_t sirka = 8;
     basVesk::NakresliRamecek(f, x, y, w, h, sirka);
 }

@@ -21,7 +21,7 @@ constexpr int SirkaRamu = 8;
 // The widest topic line the help list expects, measured in bold.
 const QString MericiTitulek = QStringLiteral("Ostatní programy studia Onmera");
 
-int Cele(double v) { return static_cast<int>(platform::system::roundHalfEven(v)); }
+using platform::system::roundToWhole;
 
 }
 
@@ -58,8 +58,8 @@ void PostavNapovedu(frmSeznam *f)
 
         const SeznamVypocty::Radky r = RozvrzeniSeznamu::MerRadky(f);
         const Image *tisk = f->imgBtnHlavni->item(1);
-        const PanelNapovedy p = SpoctiPanel(r, Cele(prvni->width()), Cele(c.scaleWidth()), Cele(f->picFoto->top()),
-                                            tisk ? Cele(tisk->top()) : Cele(c.scaleHeight()));
+        const PanelNapovedy p = SpoctiPanel(r, roundToWhole(prvni->width()), roundToWhole(c.scaleWidth()), roundToWhole(f->picFoto->top()),
+                                            tisk ? roundToWhole(tisk->top()) : roundToWhole(c.scaleHeight()));
         f->picFoto->setLeft(p.Left);
         f->picFoto->setWidth(p.Width);
         prvni->setWidth(p.SirkaRadky);

@@ -3,6 +3,7 @@
 #include "navigation/BodyHlavni.h"
 #include "navigation/ObrazkyHlavni.h"
 #include "navigation/frmMenu.h"
+#include "platform/forms/guard.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/screen.h"
 #include "platform/mci/control.h"
@@ -17,7 +18,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
-#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -175,8 +175,11 @@ void frmHlavni::SkryjMenu()
         return;
     MenuZobrazeno = false;
     TmrPohyby->setEnabled(false);
-    if (hasDefaultInstance<frmMenu>())
-        defaultInstance<frmMenu>()->unload();
+    QPointer<frmMenu> menu;
+    if (hasDefaultInstance<frmMenu>()) {
+        menu = defaultInstance<frmMenu>();
+        menu->unload();
+    }
     setMousePointer(PointerDefault);
     for (int i : imgClick->indexes())
         imgClick->item(i)->setEnabled(true);
@@ -186,10 +189,15 @@ void frmHlavni::SkryjMenu()
         zOrder(0);
         setFocus();
         // The menu's window may take the activation back as it goes; a second
-        // activation after a moment keeps the main screen in front.
-        QThread::msleep(10);
-        zOrder(0);
-        setFocus();
+        // activation once it has gone keeps the main screen in front.
+        if (menu)
+            connect(menu, &QObject::destroyed, this, guarded("SkryjMenu", [this](QObject*) {
+                Form* horni = basVesk::ZasobnikOken().Horni();
+                if (MenuZobrazeno || !horni || horni->name() != name())
+                    return;
+                zOrder(0);
+                setFocus();
+            }));
     }
 }
 

@@ -27,10 +27,7 @@ constexpr long BarvaNadpisu = rgb(128, 0, 0);
 constexpr long BarvaZakazane = rgb(150, 150, 150);
 constexpr long BarvaPolozky = rgb(0, 0, 0);
 
-int Cele(double v)
-{
-    return static_cast<int>(platform::system::roundHalfEven(v));
-}
+using platform::system::roundToWhole;
 
 FontSpec Arial(double velikost, bool zvyrazneny)
 {
@@ -125,7 +122,7 @@ void frmMenu::Zobraz(const QString &id, float x, int32_t posun, float y, bool Do
     if (radky.empty())
         return;
 
-    const int m = Cele(lblNadpis->left());
+    const int m = roundToWhole(lblNadpis->left());
     const bool horni = JeHlavni(parent);
     const basMenu::ObsahMenu obsah = basMenu::SestavMenu(radky, horni);
     Label *sablona = lblOdkaz->item(0);
@@ -136,8 +133,8 @@ void frmMenu::Zobraz(const QString &id, float x, int32_t posun, float y, bool Do
         setCaption(obsah.Titulek);
         lblNadpis->setAutoSize(false);
         lblNadpis->show();
-        const int t = Cele(lblNadpis->top());
-        const int h = Cele(lblNadpis->height());
+        const int t = roundToWhole(lblNadpis->top());
+        const int h = roundToWhole(lblNadpis->height());
         y0 = t + h + h / 2;
     } else {
         lblNadpis->hide();
@@ -148,7 +145,7 @@ void frmMenu::Zobraz(const QString &id, float x, int32_t posun, float y, bool Do
     sablona->setCaption(QString());
     canvas().setFontSpec(sablona->fontSpec());
     canvas().setForeColor(sablona->foreColor());
-    const int vyskaRadku = Cele(sablona->height());
+    const int vyskaRadku = roundToWhole(sablona->height());
     const int p = vyskaRadku + vyskaRadku / 4;
 
     // Measured first, so that the window has its final size before anything
@@ -156,9 +153,9 @@ void frmMenu::Zobraz(const QString &id, float x, int32_t posun, float y, bool Do
     std::vector<int> sirky;
     for (const basMenu::Polozka &polozka : obsah.Polozky) {
         canvas().setFontSpec(polozka.Nadpis ? lblNadpis->fontSpec() : sablona->fontSpec());
-        sirky.push_back(Cele(canvas().textWidth(polozka.Text)));
+        sirky.push_back(roundToWhole(canvas().textWidth(polozka.Text)));
     }
-    const RozvrzeniMenu::Mista mista = RozvrzeniMenu::Rozvrhni(y0, p, m, sirky, Cele(sablona->top()));
+    const RozvrzeniMenu::Mista mista = RozvrzeniMenu::Rozvrhni(y0, p, m, sirky, roundToWhole(sablona->top()));
 
     for (int i = 1; i <= int(obsah.Polozky.size()); ++i) {
         const basMenu::Polozka &polozka = obsah.Polozky[i - 1];
@@ -186,7 +183,7 @@ void frmMenu::Zobraz(const QString &id, float x, int32_t posun, float y, bool Do
         prvni->hide();
         Text1->move(prvni->left(), prvni->top(), lblNadpis->width());
         Text1->show();
-        W = std::max(W, Cele(lblNadpis->width()) + RozvrzeniMenu::OkrajVpravo);
+        W = std::max(W, roundToWhole(lblNadpis->width()) + RozvrzeniMenu::OkrajVpravo);
     }
 
     const RozvrzeniMenu::Misto misto =
@@ -294,7 +291,7 @@ void frmMenu::lblOdkaz_Click(int Index)
         frmPodmenu = newInstance<frmMenu>();
         frmPodmenu->parent = this;
         OtevrenePodmenu = int16_t(Index);
-        frmPodmenu->Zobraz(basMenu::IdPodmenu(IdMenu, Index), float(left()), Cele(width()),
+        frmPodmenu->Zobraz(basMenu::IdPodmenu(IdMenu, Index), float(left()), roundToWhole(width()),
                            float(top() + l->top()), kod == QLatin1String("D"));
         return;
     }
@@ -353,10 +350,10 @@ void frmMenu::VyberSousedni(int krok)
     if (!l)
         return;
     // The pointer's arrival selects the item through the hover handling.
-    const int xTw = Cele(left()) + Cele(l->left()) + Cele(l->width()) / 2;
-    const int yTw = Cele(top()) + Cele(l->top()) + Cele(l->height()) / 2;
-    Screen::setCursorPos(Cele(canvas().scaleX(xTw, ScaleMode::Twips, ScaleMode::Pixels)),
-                         Cele(canvas().scaleY(yTw, ScaleMode::Twips, ScaleMode::Pixels)));
+    const int xTw = roundToWhole(left()) + roundToWhole(l->left()) + roundToWhole(l->width()) / 2;
+    const int yTw = roundToWhole(top()) + roundToWhole(l->top()) + roundToWhole(l->height()) / 2;
+    Screen::setCursorPos(roundToWhole(canvas().scaleX(xTw, ScaleMode::Twips, ScaleMode::Pixels)),
+                         roundToWhole(canvas().scaleY(yTw, ScaleMode::Twips, ScaleMode::Pixels)));
 }
 
 void frmMenu::Form_KeyPress(int &KeyAscii)

@@ -621,13 +621,13 @@ void frmSeznam::NastavFokus()
                                     : static_cast<Control *>(imgBtnHlavni->item(FokusTlacitka - 2));
     if (!c)
         return;
-    using platform::system::roundHalfEven;
-    const double x = c->left() + static_cast<int>(roundHalfEven(c->width())) / 2;
-    const double y = c->top() + static_cast<int>(roundHalfEven(c->height())) / 2;
+    using platform::system::roundToWhole;
+    const double x = c->left() + roundToWhole(c->width()) / 2;
+    const double y = c->top() + roundToWhole(c->height()) / 2;
     const auto meritko = innerScale();
     const QString tip = c->toolTipText();
-    Screen::setCursorPos(static_cast<int>(roundHalfEven(meritko.toPixelX(x))),
-                         static_cast<int>(roundHalfEven(meritko.toPixelY(y))));
+    Screen::setCursorPos(roundToWhole(meritko.toPixelX(x)),
+                         roundToWhole(meritko.toPixelY(y)));
     basVesk::ZapisAkci(tip);
 }
 

@@ -23,7 +23,7 @@ namespace {
 
 const QString NeniVybran = QStringLiteral("Není vybrán recept");
 
-int Cele(double v) { return static_cast<int>(platform::system::roundHalfEven(v)); }
+using platform::system::roundToWhole;
 
 // Trim of VB: blanks only, line ends stay.
 QString BezMezer(const QString &s)
@@ -154,8 +154,8 @@ void frmSeznam::imgBtn_Click(int Index)
         lblVino->setCaption(BezMezer(s));
         lblVino->setWordWrap(false);
         const Canvas &c = picFoto->canvas();
-        lblVino->move((Cele(c.scaleWidth()) - Cele(lblVino->width())) / 2,
-                      (Cele(c.scaleHeight()) - Cele(lblVino->height())) / 2);
+        lblVino->move((roundToWhole(c.scaleWidth()) - roundToWhole(lblVino->width())) / 2,
+                      (roundToWhole(c.scaleHeight()) - roundToWhole(lblVino->height())) / 2);
         lblVino->show();
         const Label *radka = lblSeznam->item(Radek);
         basVesk::ZapisAkci((radka ? radka->caption() : QString()) + QStringLiteral(" Víno ") + s);

@@ -13,14 +13,10 @@
 #include <cmath>
 
 using platform::printer::Font;
-using platform::system::roundHalfEven;
 
 namespace {
 
-int Zaokrouhli(double v)
-{
-    return static_cast<int>(roundHalfEven(v));
-}
+using platform::system::roundToWhole;
 
 const Font kTeloStranky{QStringLiteral("Times New Roman"), 238, 12, false, true, false};
 
@@ -34,18 +30,18 @@ enum Oddil { Naradi = 0, Nakup = 1, Foto = 2, Odkazy = 3, Vino = 4, Postup = 5, 
 static int LevyOkrajStranky(const platform::printer::Printer &p)
 {
     const double sirka = p.scaleWidth();
-    return Zaokrouhli(p.scaleLeft() + (Zaokrouhli(sirka - (Zaokrouhli(sirka * 4) / 5)) / 2));
+    return roundToWhole(p.scaleLeft() + (roundToWhole(sirka - (roundToWhole(sirka * 4) / 5)) / 2));
 }
 
 // The logo is printed at an eighth of the size of its image control.
 static int VyskaLoga(const frmPrint &f)
 {
-    return f.Image1 ? Zaokrouhli(f.Image1->height()) / 8 : 0;
+    return f.Image1 ? roundToWhole(f.Image1->height()) / 8 : 0;
 }
 
 static int SirkaLoga(const frmPrint &f)
 {
-    return f.Image1 ? Zaokrouhli(f.Image1->width()) / 8 : 0;
+    return f.Image1 ? roundToWhole(f.Image1->width()) / 8 : 0;
 }
 
 void frmPrint::NovaStrana()
@@ -56,7 +52,7 @@ void frmPrint::NovaStrana()
     const int y = (HorniOkraj - hL) / 2;
 
     const int levy = LevyOkrajStranky(p);
-    const int pravy = Zaokrouhli(p.scaleWidth()) - levy;
+    const int pravy = roundToWhole(p.scaleWidth()) - levy;
 
     if (PrvniStrana != 1)
         p.newPage();
@@ -70,7 +66,7 @@ void frmPrint::NovaStrana()
     const bool zakladna = p.baselineAlign();
     p.setBaselineAlign(false);
     p.font() = Font{QStringLiteral("Times New Roman"), 238, 8, false, true, false};
-    p.setCurrentY(y + hL / 2 - Zaokrouhli(p.textHeight(QStringLiteral("l"))) / 2);
+    p.setCurrentY(y + hL / 2 - roundToWhole(p.textHeight(QStringLiteral("l"))) / 2);
     const QString hlavicka = QStringLiteral("CD talvirna - ") + Zahlavi;
     p.setCurrentX(pravy - p.textWidth(hlavicka));
     p.print(hlavicka);
@@ -121,9 +117,9 @@ void frmPrint::TiskniRecept()
 
     const int hL = VyskaLoga(*this);
     LevyOkraj = LevyOkrajStranky(p);
-    SirkaTextu = Zaokrouhli(p.scaleWidth() - 2.0 * LevyOkraj);
-    HorniOkraj = p.scaleTop() + hL > 1200 ? Zaokrouhli(p.scaleTop() + hL) : 1200;
-    VyskaStranky = Zaokrouhli(p.height());
+    SirkaTextu = roundToWhole(p.scaleWidth() - 2.0 * LevyOkraj);
+    HorniOkraj = p.scaleTop() + hL > 1200 ? roundToWhole(p.scaleTop() + hL) : 1200;
+    VyskaStranky = roundToWhole(p.height());
 
     if (prgRecept) {
         prgRecept->setMax(10);
@@ -168,10 +164,10 @@ void frmPrint::TiskniRecept()
             Label1->setCaption(QStringLiteral(" Tisknu foto ... "));
             Label1->refresh();
         }
-        hornaFota = static_cast<int16_t>(Zaokrouhli(p.currentY()));
+        hornaFota = static_cast<int16_t>(roundToWhole(p.currentY()));
         stranaFota = p.pageCount();
-        LevyOkraj = Zaokrouhli(p.scaleWidth()) / 2;
-        const auto w = static_cast<int16_t>(Zaokrouhli((LevyOkraj - XL) - p.textWidth(QStringLiteral("aaa"))));
+        LevyOkraj = roundToWhole(p.scaleWidth()) / 2;
+        const auto w = static_cast<int16_t>(roundToWhole((LevyOkraj - XL) - p.textWidth(QStringLiteral("aaa"))));
         vyskaFota = static_cast<int16_t>((w * 3) / 4);
         const QString soubor = basVesk::CestaMedia + QStringLiteral("foto\\male\\r")
             + AktId.toString() + QStringLiteral(".bmp");

@@ -12,7 +12,6 @@
 #include <cmath>
 
 using platform::printer::Font;
-using platform::system::roundHalfEven;
 
 namespace {
 
@@ -22,10 +21,7 @@ constexpr int kBufferGrowth = 20;
 
 const QString kKonecOdstavce = QStringLiteral("endPara");
 
-int Zaokrouhli(double v)
-{
-    return static_cast<int>(roundHalfEven(v));
-}
+using platform::system::roundToWhole;
 
 // The reader leaves a face or size it was not given empty: the font keeps its own.
 Font ZeSpec(const platform::richtext::FontSpec &spec, const Font &dosavadni)
@@ -125,7 +121,7 @@ void frmPrint::TiskniRtf(QString &text)
 void frmPrint::TiskniText(QString &text)
 {
     auto &p = Tiskarna();
-    SirkaRadku = Zaokrouhli(p.currentX());
+    SirkaRadku = roundToWhole(p.currentX());
     NovyBuffer(SlovaRadku, kBufferStart);
     PocetSlov = 0;
     if (!text.isEmpty() && text.back().unicode() > 32)
@@ -168,7 +164,7 @@ void frmPrint::PridejSlovo()
     }
     auto &p = Tiskarna();
     PrenesFont(AktSlovo.Font, p.font());
-    const int w = Zaokrouhli(p.textWidth(AktSlovo.Text));
+    const int w = roundToWhole(p.textWidth(AktSlovo.Text));
     // A word wider than the column opens its own line directly, with no empty line before it.
     if (SirkaRadku + w > SirkaTextu && PocetSlov > 0)
         TiskniRadek();
@@ -199,9 +195,9 @@ void frmPrint::TiskniRadek()
 
     // Underlined neighbours are joined by underlined blanks across the gap.
     QString vypln;
-    const int mezera = Zaokrouhli(p.textWidth(QStringLiteral(" ")));
+    const int mezera = roundToWhole(p.textWidth(QStringLiteral(" ")));
     if (mezera != 0)
-        vypln = QString(Zaokrouhli(gap) / mezera + 1, u' ');
+        vypln = QString(roundToWhole(gap) / mezera + 1, u' ');
 
     for (int i = 1; i < n; ++i) {
         const SlovoTisku &s = SlovaRadku[i];
@@ -212,7 +208,7 @@ void frmPrint::TiskniRadek()
         p.print(s.Text, false);
         if (s.Font.underline && SlovaRadku[i + 1].Font.underline)
             p.print(vypln, false);
-        x = x + gap + Zaokrouhli(sirka);
+        x = x + gap + roundToWhole(sirka);
     }
     const SlovoTisku &posledni = SlovaRadku[n];
     p.setCurrentX(x);

@@ -1,18 +1,17 @@
 #include "recipe/PripravRecept.h"
 
 #include "platform/forms/form.h"
+#include "platform/system/numbers.h"
 #include "recipe/RozvrzeniRecept.h"
 #include "recipe/frmRecept.h"
 #include "resources/resources.h"
 #include "startup/basRamecky.h"
 #include "startup/basSluzby.h"
 
-#include <cmath>
-
 using namespace platform::forms;
 
 namespace {
-int Cele(double v) { return static_cast<int>(std::nearbyint(v)); }
+using platform::system::roundToWhole;
 
 const char *const kIkony[6] = { nullptr, "Tisk", "Help", "Zpet", "Konec", "ZvukOff" };
 }
@@ -57,7 +56,7 @@ void PripravRecept(const Picture &pozadi)
     basVesk::ZpracujUdalosti();
 
     Image *porce2 = f->imgPrepocet->item(2);
-    const int h = Cele(porce2->height());
+    const int h = roundToWhole(porce2->height());
     porce2->move(100, 100);
     f->imgKgLzice->setTop(100);
     for (int i : { 4, 6, 8, 10 })
@@ -80,7 +79,7 @@ void PripravRecept(const Picture &pozadi)
     c.lineTo(stin[1].x2(), stin[1].y2(), c.foreColor());
 
     const auto editor = RozvrzeniRecept::RozmistiEditor(QSizeF(obsah.scaleWidth(), obsah.scaleHeight()),
-                                                        Cele(f->cmdUloz->item(0)->width()));
+                                                        roundToWhole(f->cmdUloz->item(0)->width()));
     basVesk::ZpracujUdalosti();
     f->RtfPozn->move(editor.rtf.left(), editor.rtf.top(), editor.rtf.width(), editor.rtf.height());
     f->cmdUloz->item(0)->move(editor.ulozit.x(), editor.ulozit.y());

@@ -5,34 +5,34 @@
 namespace RozvrzeniRecept {
 
 namespace {
-int Cele(double v) { return static_cast<int>(platform::system::roundHalfEven(v)); }
+using platform::system::roundToWhole;
 }
 
 QPointF PoziceObrazkuZalozky(const QRectF &popisek, int delkaPopisku, double sirkaObrazku, int dy)
 {
-    const int w = Cele(sirkaObrazku);
-    const double left = delkaPopisku <= 5 ? popisek.left() - Cele(w - popisek.width()) / 3 : popisek.left() - 10;
+    const int w = roundToWhole(sirkaObrazku);
+    const double left = delkaPopisku <= 5 ? popisek.left() - roundToWhole(w - popisek.width()) / 3 : popisek.left() - 10;
     return { left, popisek.top() - dy };
 }
 
-int PosunPopisku(double vyskaObrazku, double vyskaPopisku) { return Cele(vyskaObrazku - vyskaPopisku) / 2; }
+int PosunPopisku(double vyskaObrazku, double vyskaPopisku) { return roundToWhole(vyskaObrazku - vyskaPopisku) / 2; }
 
 QPointF PopisekVKlidu(const QRectF &obrazek, const QSizeF &popisek, int delkaPopisku)
 {
     const int dy = PosunPopisku(obrazek.height(), popisek.height());
-    const double left = delkaPopisku <= 5 ? obrazek.left() + Cele(obrazek.width() - popisek.width()) / 2 - 5
+    const double left = delkaPopisku <= 5 ? obrazek.left() + roundToWhole(obrazek.width() - popisek.width()) / 2 - 5
                                           : obrazek.left() + 10;
     return { left, obrazek.top() + dy };
 }
 
 double PopisekPodUkazatelem(const QRectF &obrazek, double sirkaPopisku)
 {
-    return obrazek.left() + Cele(obrazek.width() - sirkaPopisku) / 2 + 5;
+    return obrazek.left() + roundToWhole(obrazek.width() - sirkaPopisku) / 2 + 5;
 }
 
 TlacitkaPorci LevaTlacitekPorci(double vnitrniSirka, int h)
 {
-    const int m = Cele(vnitrniSirka) / 2 + 100;
+    const int m = roundToWhole(vnitrniSirka) / 2 + 100;
     const int x = (m - h) / 2;
     const int s = x / 2;
     return { 100, x - s, x, x + s, m - h };
@@ -40,8 +40,8 @@ TlacitkaPorci LevaTlacitekPorci(double vnitrniSirka, int h)
 
 Editor RozmistiEditor(const QSizeF &vnitrni, int sirkaUlozit)
 {
-    const int q = Cele(vnitrni.width()) / 4;
-    const int r = Cele(vnitrni.height()) / 4;
+    const int q = roundToWhole(vnitrni.width()) / 4;
+    const int r = roundToWhole(vnitrni.height()) / 4;
     return { QRect(q, r, 2 * q, 2 * r), QPoint(3 * q - sirkaUlozit, 3 * r), QPoint(q, 3 * r) };
 }
 

@@ -29,10 +29,7 @@ double MonotonniHodiny()
     return 1.0 + hodiny.elapsed() / 1000.0;
 }
 
-int Cele(double x)
-{
-    return static_cast<int>(platform::system::roundHalfEven(x, 0));
-}
+using platform::system::roundToWhole;
 
 }
 
@@ -104,7 +101,7 @@ void frmFotoBig::Otevri(
             = basVesk::NactiObrazek(basVesk::CestaMedia + QStringLiteral("foto\\") + ObrName);
         move(3000, 2250, 6000, 4500);
         auto& c = canvas();
-        imgPosun->move(0, 0, c.scaleWidth(), Cele(c.scaleHeight()) / 10);
+        imgPosun->move(0, 0, c.scaleWidth(), roundToWhole(c.scaleHeight()) / 10);
         imgPosun->show();
         c.paintPicture(obrazek, 0, 0, c.scaleX(6000, ScaleMode::Twips), c.scaleY(4500, ScaleMode::Twips));
         setMouseIcon(resources::loadResPicture(QStringLiteral("ZPET"), resources::ResIcon));
@@ -129,8 +126,8 @@ void frmFotoBig::Otevri(
     c.font().bold = true;
     c.font().italic = true;
     c.font().underline = false;
-    c.setCurrentX(Cele(c.scaleWidth()) / 3);
-    c.setCurrentY(Cele(c.scaleHeight()) / 2 - 10);
+    c.setCurrentX(roundToWhole(c.scaleWidth()) / 3);
+    c.setCurrentY(roundToWhole(c.scaleHeight()) / 2 - 10);
     c.printLine(QStringLiteral("Moment prosím, načítám foto ..."));
     refresh();
 
@@ -153,7 +150,7 @@ void frmFotoBig::NactiFoto()
     } else {
         nazev = rsRecepty->fields(QStringLiteral("Nazev")).toString();
         c.font().size = 20;
-        const int x0 = Cele(c.scaleWidth() - c.textWidth(nazev)) / 2;
+        const int x0 = roundToWhole(c.scaleWidth() - c.textWidth(nazev)) / 2;
         c.setForeColor(0);
         c.setCurrentX(x0);
         c.setCurrentY(10);
@@ -177,7 +174,7 @@ void frmFotoBig::Form_MouseMove(int, int, double X, double Y)
     if (!Prohlizeni)
         return;
     const QString predtim = Smer;
-    Smer = prohlizeni::SmerZony(Cele(X), Cele(Y), BeziPrezentace());
+    Smer = prohlizeni::SmerZony(roundToWhole(X), roundToWhole(Y), BeziPrezentace());
     if (Smer.isEmpty()) {
         setMouseIcon(resources::loadResPicture(QStringLiteral("zpet"), resources::ResIcon));
     } else if (Smer != predtim) {
@@ -293,9 +290,9 @@ void frmFotoBig::imgPosun_MouseMove(int Button, int, double X, double Y)
 {
     if (Button != 0) {
         if (PocatekX == 0)
-            PocatekX = Cele(X);
+            PocatekX = roundToWhole(X);
         if (PocatekY == 0)
-            PocatekY = Cele(Y);
+            PocatekY = roundToWhole(Y);
         move(left() + (X - PocatekX) * kTwipsPerPixel, top() + (Y - PocatekY) * kTwipsPerPixel);
         PosledniPosun = Hodiny();
     } else {

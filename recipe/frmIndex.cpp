@@ -139,9 +139,9 @@ void frmIndex::Otevri(Control* kamClick)
     const double vyska = lblText->top() + lblText->height() + lblText->left();
     setWidth(sirka);
     setHeight(vyska);
-    setLeft(umisteni::LevyOkraj(static_cast<int>(platform::system::roundHalfEven(sirka, 0))));
+    setLeft(umisteni::LevyOkraj(platform::system::roundToWhole(sirka)));
     const int t = static_cast<int>(HorniOkrajNaObrazovce(kamClick));
-    setTop(umisteni::HorniOkraj(static_cast<int>(platform::system::roundHalfEven(vyska, 0)), t));
+    setTop(umisteni::HorniOkraj(platform::system::roundToWhole(vyska), t));
 
     imgEnd->move(sirka - 1.2 * imgEnd->width(), 30);
     Shape1->move(0, 0, sirka, vyska);

@@ -66,7 +66,7 @@ const Hlavni kHlavni[6] = {
     { " Nastavení hudby ", 368, 47 },
 };
 
-int Cele(double v) { return static_cast<int>(platform::system::roundHalfEven(v)); }
+using platform::system::roundToWhole;
 
 QString Pole(const platform::dao::Recordset *rs, const char *nazev, bool *null = nullptr)
 {
@@ -312,14 +312,14 @@ void frmRecept::NakresliTitulek(const QString &titulek)
     const TitulekReceptu::Mereni mereni {
         [&c](const QString &t, int v) {
             c.font().size = v;
-            return Cele(c.textWidth(t));
+            return roundToWhole(c.textWidth(t));
         },
         [&c](int v) {
             c.font().size = v;
-            return Cele(c.textHeight(QStringLiteral("A")));
+            return roundToWhole(c.textHeight(QStringLiteral("A")));
         },
     };
-    const auto r = TitulekReceptu::Rozvrhni(titulek, mereni, Cele(picRecept->left()), Cele(picRecept->top()));
+    const auto r = TitulekReceptu::Rozvrhni(titulek, mereni, roundToWhole(picRecept->left()), roundToWhole(picRecept->top()));
     c.font().size = r.velikost;
     for (const auto &radek : r.radky) {
         c.setForeColor(0);
@@ -559,7 +559,7 @@ void frmRecept::ZvolSekci(int Index)
     case 0: {
         c.setFontSpec(Pismo(QStringLiteral("Arial"), 16, true, true));
         c.setCurrentX(2000);
-        c.setCurrentY(Cele(c.scaleHeight()) / 3);
+        c.setCurrentY(roundToWhole(c.scaleHeight()) / 3);
         c.print(QStringLiteral("Moment prosím, načítám foto ..."));
         picRecept->refresh();
         const Picture foto = basVesk::NactiObrazek(basVesk::CestaMedia + QStringLiteral("foto\\Velke\\r")
@@ -703,11 +703,11 @@ void frmRecept::ZobrazNaradi()
     Canvas &c = picRecept->canvas();
     c.setAutoRedraw(true);
     c.setFontSpec(Pismo(QStringLiteral("Arial"), 14, true, true));
-    const int W = Cele(c.scaleWidth());
+    const int W = roundToWhole(c.scaleWidth());
     const double h = c.textHeight(QStringLiteral("X"));
-    c.setCurrentY(Cele(c.scaleHeight() - h * (nazvy.size() + 1)) / 2);
+    c.setCurrentY(roundToWhole(c.scaleHeight() - h * (nazvy.size() + 1)) / 2);
     for (const QString &nazev : nazvy) {
-        const int w = Cele(c.textWidth(nazev));
+        const int w = roundToWhole(c.textWidth(nazev));
         c.setCurrentX((W - w) / 2);
         c.printLine(nazev);
     }
@@ -742,7 +742,7 @@ void frmRecept::ZobrazOdkazy()
         // The option mark here is wider than the fifth of the caption that the
         // layout allows for it; without the extra room titles would be cut.
         opt->move(x, y, c.textWidth(opt->caption()) * 1.2 + MistoZnacky);
-        x = Cele(x + opt->width() + 100);
+        x = roundToWhole(x + opt->width() + 100);
         opt->show();
     }
 
@@ -775,7 +775,7 @@ void frmRecept::optOdkaz_Click(int Index)
     if (!odkaz) {
         c.setFontSpec(Pismo(QStringLiteral("Arial"), 16, true, true));
         c.setCurrentX(2000);
-        c.setCurrentY(Cele(c.scaleHeight()) / 2 - 1000);
+        c.setCurrentY(roundToWhole(c.scaleHeight()) / 2 - 1000);
         c.printLine(QStringLiteral("K tomuto receptu není přiřazen žádný odkaz"));
         picRecept->refresh();
         platform::system::beep();

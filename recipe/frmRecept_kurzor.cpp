@@ -39,8 +39,8 @@ void frmRecept::NastavKurzor()
     // The screen fills the host from its corner, so its units map straight to host pixels.
     const auto meritko = innerScale();
     platform::forms::Screen::setCursorPos(
-        static_cast<int>(platform::system::roundHalfEven(meritko.toPixelX(stred.x()), 0)),
-        static_cast<int>(platform::system::roundHalfEven(meritko.toPixelY(stred.y()), 0)));
+        platform::system::roundToWhole(meritko.toPixelX(stred.x())),
+        platform::system::roundToWhole(meritko.toPixelY(stred.y())));
     basVesk::ZapisAkci(c->toolTipText());
 }
 

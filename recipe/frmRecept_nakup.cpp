@@ -56,9 +56,9 @@ void NastavPismo(platform::forms::Canvas& c, const QString& jmeno, double veliko
 
 void frmRecept::ZobrazSuroviny(float koef)
 {
-    using platform::system::roundHalfEven;
+    using platform::system::roundToWhole;
     auto& c = picRecept->canvas();
-    const int horni = static_cast<int>(roundHalfEven(imgPrepocet->item(2)->height() + 200, 0));
+    const int horni = roundToWhole(imgPrepocet->item(2)->height() + 200);
 
     c.setAutoRedraw(true);
     c.cls();
@@ -86,8 +86,8 @@ void frmRecept::ZobrazSuroviny(float koef)
     imgKgLzice->show();
 
     NastavPismo(c, QStringLiteral("Times New Roman"), 12, true);
-    const int sirka = static_cast<int>(roundHalfEven(c.scaleWidth(), 0));
-    const int vyska = static_cast<int>(roundHalfEven(c.scaleHeight(), 0));
+    const int sirka = roundToWhole(c.scaleWidth());
+    const int vyska = roundToWhole(c.scaleHeight());
 
     std::vector<suroviny::RadekSuroviny> radky;
     // In keyboard mode the section shows its buttons only, unless it is read aloud.
@@ -98,7 +98,7 @@ void frmRecept::ZobrazSuroviny(float koef)
         SbranyText = suroviny::SbranySeznam(radky, koef, PorceRecept);
     } else if (!radky.empty()) {
         const auto seznam = suroviny::RadkySeznamu(radky, koef);
-        const int vyskaRadku = static_cast<int>(roundHalfEven(c.textHeight(QStringLiteral("A")), 0));
+        const int vyskaRadku = roundToWhole(c.textHeight(QStringLiteral("A")));
         const auto mista = suroviny::RozvrhniSloupce(seznam, vyskaRadku, horni, sirka, vyska);
         for (size_t i = 0; i < seznam.size(); ++i) {
             if (!mista[i].kreslit)

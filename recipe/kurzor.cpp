@@ -27,11 +27,11 @@ int TlacitkoPodKurzorem(int pozice)
 
 QPoint StredOvladace(const QRectF& misto)
 {
-    using platform::system::roundHalfEven;
-    const int sirka = static_cast<int>(roundHalfEven(misto.width(), 0));
-    const int vyska = static_cast<int>(roundHalfEven(misto.height(), 0));
-    return QPoint(static_cast<int>(roundHalfEven(misto.left() + sirka / 2, 0)),
-        static_cast<int>(roundHalfEven(misto.top() + vyska / 2, 0)));
+    using platform::system::roundToWhole;
+    const int sirka = roundToWhole(misto.width());
+    const int vyska = roundToWhole(misto.height());
+    return QPoint(roundToWhole(misto.left() + sirka / 2),
+        roundToWhole(misto.top() + vyska / 2));
 }
 
 int DalsiOdkaz(int aktualni, int smer, int nejnizsi, int nejvyssi)

@@ -10,7 +10,7 @@ using platform::richtext::ReadOptions;
 using platform::richtext::ReadSink;
 using platform::richtext::Word;
 
-long whole(double v) { return long(platform::system::roundHalfEven(v)); }
+using platform::system::roundToWhole;
 
 // Copying a font goes property by property; one the target refuses (no face,
 // no size) keeps its old value.
@@ -32,7 +32,7 @@ public:
     Renderer(const Target &start, const TextMetrics &m, const LinkColours &colours)
         : m_t(start), m_m(m), m_colours(colours)
     {
-        MaxSirkaRadku = whole(start.scaleWidth - Okraje);
+        MaxSirkaRadku = roundToWhole<long>(start.scaleWidth - Okraje);
     }
 
     void word(const Word &w) override
@@ -67,7 +67,7 @@ private:
     void PridejSlovo(const Word &w)
     {
         copyFont(m_t.font, w.style.font);
-        const long width = whole(m_m.textWidth(w.text, m_t.font));
+        const long width = roundToWhole<long>(m_m.textWidth(w.text, m_t.font));
         // A word wider than the line opens its own line directly, with no empty line before it.
         if (SirkaRadku + width > MaxSirkaRadku && !SlovaRadku.isEmpty())
             VypisRadekZarovnany();
@@ -83,8 +83,8 @@ private:
         if (n > 0) {
             const float g = n > 1 ? float(MaxSirkaRadku - SirkaRadku) / float(n - 1) : 0.0f;
             // Measured in the font of the word that did not fit, as the target has it now.
-            const long blank = whole(m_m.textWidth(QStringLiteral(" "), m_t.font));
-            const QString blankRun = blank > 0 ? QString(int(whole(g) / blank + 1), u' ') : QString();
+            const long blank = roundToWhole<long>(m_m.textWidth(QStringLiteral(" "), m_t.font));
+            const QString blankRun = blank > 0 ? QString(int(roundToWhole<long>(g) / blank + 1), u' ') : QString();
             long x = long(LevyOkraj);
             for (qsizetype i = 0; i + 1 < n; ++i) {
                 m_t.currentX = double(x);
@@ -92,7 +92,7 @@ private:
                 // The underline runs on under the gap only between two underlined words.
                 if (SlovaRadku[i].style.font.underline && SlovaRadku[i + 1].style.font.underline)
                     print(blankRun);
-                x = whole(float(x) + float(w) + g);
+                x = roundToWhole<long>(float(x) + float(w) + g);
             }
             m_t.currentX = double(x);
             printWord(SlovaRadku[n - 1]);
@@ -111,8 +111,8 @@ private:
     long printWord(const Word &w)
     {
         copyFont(m_t.font, w.style.font);
-        const long width = whole(m_m.textWidth(w.text, m_t.font));
-        const long height = whole(m_m.textHeight(m_t.font));
+        const long width = roundToWhole<long>(m_m.textWidth(w.text, m_t.font));
+        const long height = roundToWhole<long>(m_m.textHeight(m_t.font));
         if (w.link.isLink()) {
             m_t.foreColor = m_colours[size_t(w.link.kind)];
             m_t.font.underline = true;

@@ -23,10 +23,7 @@ void prirad(int32_t &var, int64_t value)
         var = int32_t(value);
 }
 
-int64_t cele(double v)
-{
-    return int64_t(roundHalfEven(v));
-}
+using platform::system::roundToWhole;
 
 Tah obdelnik(double x1, double y1, double x2, double y2, long barva, int sirka = 1)
 {
@@ -43,16 +40,16 @@ Tah cara(double x1, double y1, double x2, double y2, long barva, int sirka = 1)
 std::vector<Tah> PlanRamecku(const Plocha &plocha, int32_t &X, int32_t &Y, int32_t &W, int32_t &H,
                              uint8_t &Sirka)
 {
-    const int64_t P = cele(plocha.pixel);
+    const int64_t P = roundToWhole<int64_t>(plocha.pixel);
     const int64_t s = Sirka;
 
     // The caller's width counts in scale units here, not pixels; the height
     // default takes two pixels more off than the width default. Pinned by
     // the table in frames_test.cpp.
-    prirad(X, X == 0 ? cele(plocha.left) : int64_t(X) - s);
-    prirad(Y, Y == 0 ? cele(plocha.top) : int64_t(Y) - s);
-    prirad(W, W == 0 ? cele(plocha.width) - X : int64_t(W) + 2 * s - 1);
-    prirad(H, H == 0 ? cele(plocha.height) - Y - 2 * P : int64_t(H) + 2 * s - 1);
+    prirad(X, X == 0 ? roundToWhole<int64_t>(plocha.left) : int64_t(X) - s);
+    prirad(Y, Y == 0 ? roundToWhole<int64_t>(plocha.top) : int64_t(Y) - s);
+    prirad(W, W == 0 ? roundToWhole<int64_t>(plocha.width) - X : int64_t(W) + 2 * s - 1);
+    prirad(H, H == 0 ? roundToWhole<int64_t>(plocha.height) - Y - 2 * P : int64_t(H) + 2 * s - 1);
 
     // An unsigned byte cannot take 1 - 2: a width of 1 stays one step.
     if (Sirka == 0)

@@ -151,9 +151,9 @@ void TahniOkno(platform::forms::Form &Okno, int32_t &PocatekX, int32_t &PocatekY
         return;
     }
     if (PocatekX == 0)
-        PocatekX = int32_t(platform::system::roundHalfEven(X));
+        PocatekX = platform::system::roundToWhole<int32_t>(X);
     if (PocatekY == 0)
-        PocatekY = int32_t(platform::system::roundHalfEven(Y));
+        PocatekY = platform::system::roundToWhole<int32_t>(Y);
     Okno.move(Okno.left() + X - PocatekX, Okno.top() + Y - PocatekY);
 }
 

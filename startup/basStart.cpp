@@ -151,7 +151,7 @@ bool NajdiCestuMedia()
 bool Main()
 {
     static std::optional<platform::system::InstanceLock> zamek;
-    zamek.emplace();
+    zamek.emplace(platform::system::InstanceLock::runtimeFile(QStringLiteral("vesk.lock")));
     if (!zamek->isHeld())
         return false;
 

@@ -4,6 +4,7 @@
 #include "platform/dao/recordset.h"
 #include "platform/forms/screen.h"
 #include "platform/system/display.h"
+#include "platform/system/machine.h"
 #include "platform/system/numbers.h"
 #include "startup/basStart.h"
 
@@ -44,6 +45,7 @@ float ZaokrouhliMnozstvi(float Mnozstvi)
 int Run(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    platform::system::setUpMachine(QCoreApplication::applicationDirPath(), QStringLiteral("vesk.ini"));
     // The display switch is the screen's full-screen mode, undone on every way out.
     platform::system::setFullScreenHandler([](bool on) { platform::forms::Screen::setFullScreen(on); });
     platform::system::restoreDisplayOnSignals();

@@ -319,8 +319,6 @@ void frmSplash::OtevriVideo(const QString &soubor)
     MMControl1->setFileName(CestaMedia + soubor);
     MMControl1->setDisplayWindow(Picture1->clientWidget());
     MMControl1->setNotify(false);
-    MMControl1->setShareable(false);
-    MMControl1->setWait(false);
     MMControl1->setCommand(QStringLiteral("open"));
     Pruh(400);
     zpracuj();

@@ -100,7 +100,6 @@ TEST(OznameniCteni, EachKeySaysWhatTheLinkNavigationGivesAndNothingElse)
 
 TEST(OznameniVidea, ThePlayerSaysItsStatusAndNothingForItsButtons)
 {
-    using platform::mci::FakeBackend;
     const QString kOteviram = u"Chvilku prosím počkejte, otevírám soubor s videem...."_s;
     const QString kOtevreno = u"Soubor otevřen, začínám přehrávat ...."_s;
     const QString kSkonceno = u"Přehrávání skončeno"_s;
@@ -109,7 +108,7 @@ TEST(OznameniVidea, ThePlayerSaysItsStatusAndNothingForItsButtons)
         QTest::mouseClick(
             prehravac()->ImgTlacitko->item(i)->widget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     };
-    const auto konec = [&] { static_cast<FakeBackend*>(prehravac()->MMControlVideo->backend())->finish(); };
+    const auto konec = [&] { static_cast<kit::MediaDouble*>(prehravac()->MMControlVideo->backend())->finish(); };
     const auto esc = [&] { QTest::keyClick(prehravac()->widget(), Qt::Key_Escape); };
     struct Row {
         const char* name;

@@ -277,7 +277,7 @@ TEST(SponsorPages, PicturesOfTheSampleDiscShow)
 {
     OknaTest t(kHesla);
     ASSERT_TRUE(t.ok());
-    platform::system::setUpMachine(testpaths::appDir());
+    platform::system::setUpMachine(testpaths::appDir(), QStringLiteral("vesk.ini"));
     basVesk::CestaMedia = QStringLiteral("D:\\");
     for (int typ : { 1, 9, 13 }) {
         SCOPED_TRACE(typ);

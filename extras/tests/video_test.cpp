@@ -20,7 +20,6 @@
 #include <gtest/gtest.h>
 
 using namespace platform::forms;
-using platform::mci::FakeBackend;
 
 namespace {
 
@@ -39,9 +38,9 @@ bool bezi()
     return v && v->isVisible() && !v->tmrStart->isEnabled();
 }
 
-FakeBackend *video()
+kit::MediaDouble *video()
 {
-    return static_cast<FakeBackend *>(prehravac()->MMControlVideo->backend());
+    return static_cast<kit::MediaDouble *>(prehravac()->MMControlVideo->backend());
 }
 
 bool stisknuty(const Image *ram)
@@ -71,7 +70,7 @@ TEST(VideoPlayer, PlaysTheNumberedVideoOverTheScreenAndGivesTheMusicBackOnClosin
     QString soubor, popisek;
     bool doObrazu = false, hraje = false, ztlumeno = true, hudbaHraje = true, hudbaZtlumena = false, nahore = false,
          prehravaniStisknuto = false;
-    QPointer<FakeBackend> prehravacVidea;
+    QPointer<kit::MediaDouble> prehravacVidea;
     zvuk::Uzivatel u;
     u.kdyz(bezi, [&] {
         frmVideo *v = prehravac();
@@ -318,7 +317,7 @@ TEST(VideoPlayer, AVideoThatCannotBeOpenedOrPlayedIsReportedAndThePlayerCloses)
         ASSERT_TRUE(p.ok());
         p.pustHudbu();
         if (r.chybaPrehrani)
-            static_cast<FakeBackend *>(defaultInstance<frmVideo>()->MMControlVideo->backend())
+            static_cast<kit::MediaDouble *>(defaultInstance<frmVideo>()->MMControlVideo->backend())
                 ->setPlayFailure(QString::fromUtf8(r.chybaPrehrani));
 
         defaultInstance<frmVideo>()->Zobraz(r.odkaz);

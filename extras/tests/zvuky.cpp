@@ -38,7 +38,7 @@ Prostredi::Prostredi(const std::vector<Radek> &rows)
     platform::system::setUpMachine(m_dir.path(), platform::system::IniFile::parse(QStringLiteral("[Drives]\nD=d\n")),
                                    {});
     basVesk::CestaMedia = QStringLiteral("D:\\");
-    platform::mci::setBackendFactory([] { return std::make_unique<platform::mci::FakeBackend>(); });
+    platform::mci::setBackendFactory([] { return std::make_unique<kit::MediaDouble>(); });
     basVesk::Dotazy().MsgBox = [this](const QString &text, int styl) {
         systemoveZpravy << QStringLiteral("%1 %2").arg(styl).arg(text);
         return 1;
@@ -106,9 +106,9 @@ platform::mci::MultimediaControl *Prostredi::hudba() const
     return hlavni()->MMControl1;
 }
 
-platform::mci::FakeBackend *Prostredi::hudbaPrehravac() const
+kit::MediaDouble *Prostredi::hudbaPrehravac() const
 {
-    return static_cast<platform::mci::FakeBackend *>(hudba()->backend());
+    return static_cast<kit::MediaDouble *>(hudba()->backend());
 }
 
 void Prostredi::pustHudbu()

@@ -5,7 +5,7 @@
 // recorded; and a driver that acts inside a modal window.
 #pragma once
 
-#include "platform/mci/fakebackend.h"
+#include "tests/kit/mediadouble.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
 #include "tests/kroky.h"
 
@@ -42,7 +42,7 @@ public:
 
     frmHlavni *hlavni() const;
     platform::mci::MultimediaControl *hudba() const;
-    platform::mci::FakeBackend *hudbaPrehravac() const;
+    kit::MediaDouble *hudbaPrehravac() const;
     // Opens and plays HUDBA.WAV as the main screen does at the start.
     void pustHudbu();
 

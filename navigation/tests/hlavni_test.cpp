@@ -6,7 +6,7 @@
 #include "platform/forms/screen.h"
 #include "platform/forms/timer.h"
 #include "platform/mci/control.h"
-#include "platform/mci/fakebackend.h"
+#include "tests/kit/mediadouble.h"
 #include "platform/system/desktop.h"
 #include "platform/system/inifile.h"
 #include "platform/system/machine.h"
@@ -88,7 +88,7 @@ protected:
         basVesk::CestaMedia = QStringLiteral("D:\\");
         players.clear();
         platform::mci::setBackendFactory([this] {
-            auto p = std::make_unique<platform::mci::FakeBackend>();
+            auto p = std::make_unique<kit::MediaDouble>();
             players << p.get();
             return p;
         });
@@ -150,7 +150,7 @@ protected:
 
     QTemporaryDir tmp;
     std::unique_ptr<MenuFixture> menu;
-    QList<platform::mci::FakeBackend*> players;
+    QList<kit::MediaDouble*> players;
     QStringList asked;
     QStringList napoveda;
     int nastaveni = 0;
@@ -434,6 +434,49 @@ TEST_F(Hlavni, AnOpenMenuTakesEveryKeyAndAClickAnywhereClosesIt)
         EXPECT_TRUE(hlavni->imgClick->item(i)->isEnabled()) << i;
 }
 
+// Closing the menu activates the main screen, and once more when the menu's
+// window has gone, unless another screen or a new menu is on top by then.
+TEST_F(Hlavni, TheMainScreenIsActiveAgainOnceTheClosedMenuHasGone)
+{
+    struct Row {
+        const char* name;
+        bool screenOnTop;  // a screen pushed on the window stack before the menu is deleted
+        bool newMenu;      // a menu opened again before the old one is deleted
+        bool hlavniActive;
+    };
+    const Row rows[] = {
+        { "NothingInBetween", false, false, true },
+        { "AScreenOnTopStays", true, false, false },
+        { "ANewMenuStays", false, true, false },
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        TearDown();
+        SetUp();
+        frmHlavni* hlavni = Spust();
+        QTest::mouseClick(hlavni->imgClick->item(5)->widget(), Qt::LeftButton);
+        ASSERT_TRUE(hlavni->MenuZobrazeno);
+        hlavni->SkryjMenu();
+        EXPECT_EQ(platform::forms::Screen::activeForm(), hlavni);
+
+        // Something else takes the activation while the menu is still going.
+        Form* jine = new Form(r.screenOnTop ? QStringLiteral("frmRecept") : QStringLiteral("frmJine"));
+        jine->load();
+        jine->show();
+        if (r.screenOnTop)
+            basVesk::ZasobnikOken().Add(jine);
+        if (r.newMenu)
+            hlavni->MenuZobrazeno = true;
+        ASSERT_EQ(platform::forms::Screen::activeForm(), jine);
+
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(platform::forms::Screen::activeForm() == hlavni, r.hlavniActive);
+        hlavni->MenuZobrazeno = false;
+        basVesk::ZasobnikOken().Remove(jine);
+        jine->unload();
+    }
+}
+
 TEST_F(Hlavni, AMenuWithoutRowsGivesTheMainScreenBackWithABeep)
 {
     struct Row {
@@ -555,7 +598,7 @@ TEST_F(Hlavni, NoMusicWhenTheScreenOrThePlayerWasTakenBeforeItsFirstFrame)
         hlavni->Zobraz();
         ASSERT_EQ(players.size(), 1);
         // The player goes with its screen; a player gone has played nothing since.
-        QPointer<platform::mci::FakeBackend> hudba = players[0];
+        QPointer<kit::MediaDouble> hudba = players[0];
         r.act(hlavni);
         // Until the screen's wait for its first frame is over, by a paint or
         // by its time limit.

@@ -12,8 +12,8 @@
 #include "tests/kit/tisk_qt.h"
 #include "platform/forms/screen.h"
 #include "platform/mci/control.h"
-#include "platform/mci/fakebackend.h"
 #include "startup/basStart.h"
+#include "tests/kit/mediadouble.h"
 #include "startup/basVesk.h"
 
 #include <QCoreApplication>
@@ -234,7 +234,7 @@ TEST(HledaniZHlavni, ChosenResultListsItsRecipesAndClosesTheMenus)
     SurovinyFixture data;
     ASSERT_TRUE(data.ok());
     basVesk::Databaze = data.takeDb();
-    platform::mci::setBackendFactory([] { return std::make_unique<platform::mci::FakeBackend>(); });
+    platform::mci::setBackendFactory([] { return std::make_unique<kit::MediaDouble>(); });
     // The list screen as the dispatcher opens it, recorded.
     struct Seznamy : basVesk::ObrazovkyAkci {
         QStringList seznamy;

@@ -6,7 +6,7 @@
 #include "navigation/frmHlavni.h"
 #include "navigation/frmMenu.h"
 #include "platform/mci/control.h"
-#include "platform/mci/fakebackend.h"
+#include "tests/kit/mediadouble.h"
 
 #include "navigation/tests/surovinyfixture.h"
 #include "platform/dao/czech.h"
@@ -355,7 +355,7 @@ TEST(ProvedOdkaz, MenusGoOnlyAfterAModalWindowCloses)
     SurovinyFixture data;
     ASSERT_TRUE(data.ok());
     basVesk::Databaze = data.takeDb();
-    platform::mci::setBackendFactory([] { return std::make_unique<platform::mci::FakeBackend>(); });
+    platform::mci::setBackendFactory([] { return std::make_unique<kit::MediaDouble>(); });
     frmHlavni *hlavni = platform::forms::defaultInstance<frmHlavni>();
     hlavni->MenuZobrazeno = true;
     QPointer<frmMenu> menu = platform::forms::defaultInstance<frmMenu>();

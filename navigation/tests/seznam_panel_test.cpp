@@ -502,7 +502,7 @@ protected:
         QFile(kopie).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         basVesk::Databaze = platform::dao::Database::open(kopie);
         ASSERT_TRUE(basVesk::Databaze);
-        platform::system::setUpMachine(testpaths::appDir());
+        platform::system::setUpMachine(testpaths::appDir(), QStringLiteral("vesk.ini"));
         basVesk::CestaMedia = QStringLiteral("D:\\");
         basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
         okna.priVolani(QStringLiteral("ZobrazNapovedu"),

@@ -8,7 +8,7 @@
 #include "platform/forms/screen.h"
 #include "platform/forms/timer.h"
 #include "platform/mci/control.h"
-#include "platform/mci/fakebackend.h"
+#include "tests/kit/mediadouble.h"
 #include "platform/system/desktop.h"
 #include "platform/system/inifile.h"
 #include "platform/system/machine.h"
@@ -102,7 +102,7 @@ protected:
         basVesk::Databaze = platform::dao::Database::open(cesta);
         ASSERT_TRUE(basVesk::Databaze);
 
-        platform::mci::setBackendFactory([] { return std::make_unique<platform::mci::FakeBackend>(); });
+        platform::mci::setBackendFactory([] { return std::make_unique<kit::MediaDouble>(); });
         basVesk::Dotazy().ZobrazZpravu = [this](const QString& prompt, int32_t) {
             otazky << prompt;
             return 7;

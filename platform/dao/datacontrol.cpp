@@ -1,5 +1,7 @@
 #include "platform/dao/datacontrol.h"
 
+#include "platform/forms/guard.h"
+
 namespace platform::dao {
 
 DataControl::DataControl(QObject* parent)
@@ -23,15 +25,20 @@ bool DataControl::refresh()
         return false;
     }
     m_recordset = std::move(rs);
-    emit currentChanged();
+    changed();
     return true;
+}
+
+void DataControl::changed()
+{
+    platform::forms::guard("Reposition", [this] { emit currentChanged(); });
 }
 
 bool DataControl::moved(bool ok)
 {
     if (!ok)
         m_error = m_recordset->errorString();
-    emit currentChanged();
+    changed();
     return ok;
 }
 
@@ -69,7 +76,7 @@ void DataControl::close()
     m_recordset.reset();
     m_database.reset();
     if (hadRows)
-        emit currentChanged();
+        changed();
 }
 
 } // namespace platform::dao

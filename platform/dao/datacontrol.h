@@ -46,6 +46,8 @@ signals:
     void currentChanged();
 
 private:
+    // Bound controls hear of the move; a failing one cannot break the caller's walk.
+    void changed();
     bool moved(bool ok);
 
     QString m_databaseName;

@@ -7,7 +7,6 @@
 
 #include <QEventLoop>
 #include <QHash>
-#include <QMouseEvent>
 #include <algorithm>
 
 namespace platform::forms {
@@ -206,38 +205,6 @@ void Form::setFocus()
     if (m_lastFocus && m_lastFocus->isVisible() && m_lastFocus->isEnabled() && widget()->isAncestorOf(m_lastFocus))
         target = m_lastFocus;
     target->setFocus(Qt::ActiveWindowFocusReason);
-}
-
-void Form::addDragHandle(Control *handle)
-{
-    if (!handle || !handle->widget())
-        return;
-    m_dragHandles.append(handle);
-    handle->widget()->installEventFilter(this);
-}
-
-bool Form::eventFilter(QObject *watched, QEvent *event)
-{
-    const auto type = event->type();
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
-        return false;
-    auto *me = static_cast<QMouseEvent *>(event);
-    if (!EventRouter::instance().acceptsInput(this) || !qobject_cast<QWidget *>(watched))
-        return false;
-    const QPoint global = me->globalPosition().toPoint();
-    if (type == QEvent::MouseButtonPress && me->button() == Qt::LeftButton) {
-        m_dragging = true;
-        m_dragStart = global - widget()->pos();
-    } else if (type == QEvent::MouseMove && m_dragging && (me->buttons() & Qt::LeftButton)) {
-        const QPoint to = global - m_dragStart;
-        if (to != widget()->pos()) {
-            widget()->move(to);
-            guard("drag", [this] { emit dragged(); });
-        }
-    } else if (type == QEvent::MouseButtonRelease) {
-        m_dragging = false;
-    }
-    return false;
 }
 
 QList<Control *> Form::controls() const

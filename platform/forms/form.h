@@ -66,16 +66,9 @@ public:
     // Activates the form: to the front, focus to its last focused control or itself.
     void setFocus() override;
 
-    // Dragging a borderless window: pressing the left button on `handle`
-    // (the form itself or one of its controls) and moving drags the form.
-    void addDragHandle(Control *handle);
-
     // Every control of the form, in creation order: also timers, image lists
     // and the elements of control arrays.
     QList<Control *> controls() const;
-
-signals:
-    void dragged(); // the form was moved by a drag handle
 
 protected:
     virtual void onLoad() {}
@@ -89,7 +82,6 @@ private:
     friend class Control;
     friend class EventRouter;
     friend class Screen;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void releaseDefault();
     void placeInTabOrder(Control *control, int index);
 
@@ -104,9 +96,6 @@ private:
     int m_inputLevel = 0;
     QPointer<QWidget> m_lastFocus;
     QList<QPointer<Control>> m_tabOrder;
-    QList<QPointer<Control>> m_dragHandles;
-    QPoint m_dragStart;
-    bool m_dragging = false;
 };
 
 // The loaded forms (the program's Forms collection), in load order.

@@ -92,15 +92,6 @@ QString ListBox::list(int index) const
     return item ? item->text() : QString();
 }
 
-bool ListBox::setList(int index, const QString &text)
-{
-    QListWidgetItem *item = index >= 0 ? list()->item(index) : nullptr;
-    if (!item)
-        return false;
-    item->setText(text);
-    return true;
-}
-
 long ListBox::itemData(int index) const
 {
     const QListWidgetItem *item = index >= 0 ? list()->item(index) : nullptr;
@@ -158,18 +149,6 @@ bool ListBox::setSelected(int index, bool on)
     }
     item->setSelected(on);
     return true;
-}
-
-int ListBox::topIndex() const
-{
-    const QModelIndex top = list()->indexAt(QPoint(2, 2));
-    return top.isValid() ? top.row() : 0;
-}
-
-void ListBox::setTopIndex(int index)
-{
-    if (QListWidgetItem *item = index >= 0 ? list()->item(index) : nullptr)
-        list()->scrollToItem(item, QAbstractItemView::PositionAtTop);
 }
 
 void ListBox::copyFrom(const Control &other)

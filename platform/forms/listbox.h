@@ -22,7 +22,6 @@ public:
     void clear();
     int listCount() const;
     QString list(int index) const; // empty outside the list
-    bool setList(int index, const QString &text);
     int newIndex() const { return m_newIndex; } // -1 before the first addItem
     long itemData(int index) const;
     bool setItemData(int index, long data);
@@ -33,8 +32,6 @@ public:
     int multiSelect() const { return m_multiSelect; } // 0 none, 1 simple, 2 extended
     bool selected(int index) const;
     bool setSelected(int index, bool on);
-    int topIndex() const;
-    void setTopIndex(int index);
 
 protected:
     void copyFrom(const Control &other) override;

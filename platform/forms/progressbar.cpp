@@ -18,18 +18,9 @@ ProgressBar::ProgressBar(Control *container, const QString &name)
     apply();
 }
 
-void ProgressBar::setMin(double v)
-{
-    if (v >= m_max)
-        return;
-    m_min = v;
-    m_value = qMax(m_value, m_min);
-    apply();
-}
-
 void ProgressBar::setMax(double v)
 {
-    if (v <= m_min)
+    if (v <= 0)
         return;
     m_max = v;
     m_value = qMin(m_value, m_max);
@@ -38,7 +29,7 @@ void ProgressBar::setMax(double v)
 
 bool ProgressBar::setValue(double v)
 {
-    if (v < m_min || v > m_max)
+    if (v < 0 || v > m_max)
         return false;
     m_value = v;
     apply();
@@ -47,7 +38,7 @@ bool ProgressBar::setValue(double v)
 
 void ProgressBar::apply()
 {
-    const double share = (m_value - m_min) / (m_max - m_min);
+    const double share = m_value / m_max;
     static_cast<QProgressBar *>(widget())->setValue(qRound(share * kSteps));
 }
 
@@ -55,7 +46,6 @@ void ProgressBar::copyFrom(const Control &other)
 {
     Control::copyFrom(other);
     if (const auto *b = qobject_cast<const ProgressBar *>(&other)) {
-        m_min = b->m_min;
         m_max = b->m_max;
         m_value = b->m_value;
         apply();

@@ -1,6 +1,7 @@
 // What the multimedia control needs of a player: open a file, play, hold,
 // move, mute, close, and say when the medium ended or playing failed. The
-// real player is Qt Multimedia (qtbackend.h); tests use FakeBackend.
+// real player is Qt Multimedia (qtbackend.h); tests install their double
+// through the factory.
 #pragma once
 
 #include <QObject>

@@ -1,5 +1,6 @@
 #include "platform/mci/control.h"
 
+#include "platform/forms/guard.h"
 #include "platform/system/machine.h"
 
 #include <QFileInfo>
@@ -169,7 +170,8 @@ void MultimediaControl::endNotifiedPlay(int code)
 
 void MultimediaControl::postDone(int code)
 {
-    QMetaObject::invokeMethod(this, [this, code] { emit done(code); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, code] { platform::forms::guard("Done", [&] { emit done(code); }); }, Qt::QueuedConnection);
 }
 
 void MultimediaControl::onFinished()

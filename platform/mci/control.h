@@ -50,9 +50,6 @@ public:
     void setNotify(bool on) { m_notify = on; }
     bool silent() const { return m_silent; }
     void setSilent(bool on);
-    // Kept for the callers' sake; this control never waits and shares nothing.
-    void setWait(bool on) { m_wait = on; }
-    void setShareable(bool on) { m_shareable = on; }
 
     void setCommand(const QString &command);
     // Commands issued so far, whatever their outcome: tells a caller whether
@@ -91,7 +88,7 @@ private:
     std::unique_ptr<MediaBackend> m_backend;
     QString m_fileName;
     QPointer<QWidget> m_display;
-    bool m_notify = false, m_silent = false, m_wait = true, m_shareable = false;
+    bool m_notify = false, m_silent = false;
     Mode m_mode = Mode::NotOpen;
     int m_error = NoError;
     QString m_errorMessage;

@@ -1,4 +1,4 @@
-// The program's settings file (vesk.ini), read as plain "key=value" lines
+// The program's settings file, read as plain "key=value" lines
 // under "[group]" headers. Values are taken as written: a Windows path with a
 // trailing backslash or a "800,600" pair means what it says. A value in double
 // quotes (as QSettings writes it) loses the quotes and its \\ and \" escapes;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <fcntl.h>
@@ -45,13 +46,16 @@ InstanceLock &InstanceLock::operator=(InstanceLock &&other) noexcept
     return *this;
 }
 
-QString InstanceLock::defaultLockFile()
+QString InstanceLock::runtimeFile(const QString &fileName)
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())  // a shared folder: the user's id keeps users apart
-        return QDir(QDir::tempPath()).filePath(QStringLiteral("vesk-%1.lock").arg(::getuid()));
+    if (folder.isEmpty()) {  // a shared folder: the user's id keeps users apart
+        const QFileInfo name(fileName);
+        const QString suffix = name.suffix().isEmpty() ? QString() : u'.' + name.suffix();
+        return QDir(QDir::tempPath()).filePath(QStringLiteral("%1-%2%3").arg(name.completeBaseName()).arg(::getuid()).arg(suffix));
+    }
     QDir().mkpath(folder);
-    return QDir(folder).filePath(QStringLiteral("vesk.lock"));
+    return QDir(folder).filePath(fileName);
 }
 
 }

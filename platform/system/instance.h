@@ -10,7 +10,7 @@ namespace platform::system {
 class InstanceLock {
 public:
     // Tries to take the lock; isHeld() tells whether it was free.
-    explicit InstanceLock(const QString &lockFile = defaultLockFile());
+    explicit InstanceLock(const QString &lockFile);
     ~InstanceLock();
     InstanceLock(InstanceLock &&other) noexcept;
     InstanceLock &operator=(InstanceLock &&other) noexcept;
@@ -20,8 +20,8 @@ public:
     // False when another instance holds the lock (or the file cannot be made).
     bool isHeld() const { return m_fd >= 0; }
 
-    // "vesk.lock" in the user's runtime folder.
-    static QString defaultLockFile();
+    // A lock file of this name in the user's runtime folder.
+    static QString runtimeFile(const QString &fileName);
 
 private:
     int m_fd = -1;

@@ -33,13 +33,13 @@ void setUpMachine(const QString &appFolder, const IniFile &settings, const QStri
     m.ready = true;
 }
 
-void setUpMachine(const QString &appFolder)
+void setUpMachine(const QString &appFolder, const QString &settingsFile)
 {
     QFile mounts(QStringLiteral("/proc/mounts"));
     QByteArray mountsText;
     if (mounts.open(QIODevice::ReadOnly))
         mountsText = mounts.readAll();
-    setUpMachine(appFolder, IniFile::load(QDir(appFolder).filePath(QStringLiteral("vesk.ini"))),
+    setUpMachine(appFolder, settingsFile.isEmpty() ? IniFile() : IniFile::load(QDir(appFolder).filePath(settingsFile)),
                  opticalMountPoints(mountsText));
 }
 

@@ -1,7 +1,8 @@
 // The machine as the program sees it: its application folder, the drive map
-// and the registry values of its settings file (vesk.ini in the application
-// folder), and the optical discs mounted at start. Set up once by the start
-// procedure; first use without it sets up from the running program's folder.
+// and the registry values of its settings file (in the application folder,
+// named by the program), and the optical discs mounted at start. Set up once
+// by the start procedure; first use without it sets up from the running
+// program's folder, without a settings file.
 #pragma once
 
 #include "platform/system/paths.h"
@@ -13,8 +14,9 @@ namespace platform::system {
 
 class IniFile;
 
-// Reads <appFolder>/vesk.ini and /proc/mounts.
-void setUpMachine(const QString &appFolder);
+// Reads <appFolder>/<settingsFile> and /proc/mounts; without a settings file
+// name every registry value is missing and no drive is mapped.
+void setUpMachine(const QString &appFolder, const QString &settingsFile = QString());
 // For tests: a given settings text and optical mounts instead of the real ones.
 void setUpMachine(const QString &appFolder, const IniFile &settings, const QStringList &opticalMounts);
 

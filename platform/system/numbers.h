@@ -13,6 +13,14 @@ namespace platform::system {
 double roundHalfEven(double value, int decimals = 0);
 float roundHalfEven(float value, int decimals);
 
+// A decimal number made whole by the rule above (2.5 -> 2, 3.5 -> 4, -2.5 -> -2),
+// as the caller's integer type; the value must fit it.
+template<class Whole = int>
+Whole roundToWhole(double value)
+{
+    return static_cast<Whole>(roundHalfEven(value));
+}
+
 // A decimal number made a 16-bit whole number, halves to even; nullopt when
 // it does not fit (an overflow the caller treats as a failed statement).
 std::optional<int> toInt16(double value);

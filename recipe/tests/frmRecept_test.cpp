@@ -1,7 +1,7 @@
 #include "platform/forms/keys.h"
 #include "platform/forms/screen.h"
 #include "recipe/OdkazoveStitky.h"
-#include "platform/mci/fakebackend.h"
+#include "tests/kit/mediadouble.h"
 #include "platform/mci/soundbackend.h"
 #include "platform/system/inifile.h"
 #include "platform/system/machine.h"
@@ -447,10 +447,10 @@ TEST_F(ReceptTest, EachRecipePlaysItsOwnSoundOnTheOnePlayer)
 
     ZrusPrehravacZvukuReceptu();
     int vyrobeno = 0;
-    QPointer<platform::mci::FakeBackend> hrac;
+    QPointer<kit::MediaDouble> hrac;
     platform::mci::setSoundBackendFactory([&]() -> std::unique_ptr<platform::mci::MediaBackend> {
         ++vyrobeno;
-        auto b = std::make_unique<platform::mci::FakeBackend>();
+        auto b = std::make_unique<kit::MediaDouble>();
         hrac = b.get();
         return b;
     });

@@ -72,11 +72,10 @@ protected:
         uklid();
     }
 
-    std::unique_ptr<Prehravac> makePlayer(const QString &name)
+    std::unique_ptr<kit::MediaDouble> makePlayer(const QString &name)
     {
-        auto p = std::make_unique<Prehravac>(10000);
-        p->jmeno = name;
-        p->log = &log;
+        auto p = std::make_unique<kit::MediaDouble>(10000);
+        zapisuj(p.get(), name, &log);
         return p;
     }
 
@@ -112,10 +111,9 @@ TEST_F(Konec, AnoRunsTheStepsInOrder)
     basVesk::PuvodniRozliseni = QStringLiteral("1024,768");
     platform::system::changeDisplayMode(800, 600);
     log.clear();
-    Prehravace prehravace([this](Prehravac *p) {
-        p->jmeno = QStringLiteral("video");
-        p->log = &log;
-        p->poSpusteni = [](Prehravac *q) { QTimer::singleShot(0, q, [q] { q->finish(); }); };
+    kit::MediaDoubles prehravace([this](kit::MediaDouble *p) {
+        zapisuj(p, QStringLiteral("video"), &log);
+        p->afterPlay = [](kit::MediaDouble *q) { QTimer::singleShot(0, q, [q] { q->finish(); }); };
     });
     bool everythingClosed = false;
     dotazy.priZprave = [] {};
@@ -137,11 +135,10 @@ TEST_F(Konec, AnoRunsTheStepsInOrder)
 
 TEST_F(Konec, AKeySkipsTheClosingVideo)
 {
-    Prehravace prehravace([this](Prehravac *p) {
-        p->jmeno = QStringLiteral("video");
-        p->log = &log;
+    kit::MediaDoubles prehravace([this](kit::MediaDouble *p) {
+        zapisuj(p, QStringLiteral("video"), &log);
         // Esc while the closing video plays, on the loading screen that shows it.
-        p->poSpusteni = [](Prehravac *q) {
+        p->afterPlay = [](kit::MediaDouble *q) {
             QTimer::singleShot(0, q, [] {
                 for (Form *f : platform::forms::loadedForms())
                     if (f->name() == u"frmSplash")
@@ -184,10 +181,9 @@ TEST_F(Konec, ACloseRequestWhileTheQuestionIsShownDoesNothing)
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
-        Prehravace prehravace([this](Prehravac *p) {
-            p->jmeno = QStringLiteral("video");
-            p->log = &log;
-            p->poSpusteni = [](Prehravac *q) { QTimer::singleShot(0, q, [q] { q->finish(); }); };
+        kit::MediaDoubles prehravace([this](kit::MediaDouble *p) {
+            zapisuj(p, QStringLiteral("video"), &log);
+            p->afterPlay = [](kit::MediaDouble *q) { QTimer::singleShot(0, q, [q] { q->finish(); }); };
         });
         basVesk::Dotazy().ZobrazZpravu = [](const QString &prompt, int32_t buttons) {
             return basVesk::ZobrazZpravu(prompt, buttons, true);
@@ -247,7 +243,7 @@ TEST_F(Konec, ACloseRequestWhileTheQuestionIsShownDoesNothing)
 TEST_F(Konec, AMissingClosingVideoIsPassedOverSilently)
 {
     QFile::remove(app.path(QStringLiteral("d/video/zaver.AVI")));
-    Prehravace prehravace;
+    kit::MediaDoubles prehravace;
     basVesk::UkonciProgram();
     EXPECT_EQ(dotazy.pipnuti, 0);
     EXPECT_EQ(dotazy.konec, 1);

@@ -60,11 +60,11 @@ protected:
     }
 
     // The player of the loading screen, once made.
-    Prehravac *player() const { return prehravace.vyrobene.value(0); }
+    kit::MediaDouble *player() const { return prehravace.made.value(0); }
 
     AppFolder app;
     Dotazy dotazy;
-    Prehravace prehravace;
+    kit::MediaDoubles prehravace;
     ZaznamOken okna;
     frmSplash *splash = nullptr;
     QStringList steps;
@@ -86,8 +86,8 @@ void klavesa(frmSplash *s)
 TEST_F(Sequence, AVideoThatEndsByItself)
 {
     QWidget *obraz = nullptr;
-    Prehravace own([&obraz](Prehravac *p) {
-        p->poSpusteni = [&obraz](Prehravac *q) {
+    kit::MediaDoubles own([&obraz](kit::MediaDouble *p) {
+        p->afterPlay = [&obraz](kit::MediaDouble *q) {
             obraz = q->display();
             QTimer::singleShot(0, q, [q] { q->finish(); });
         };
@@ -95,7 +95,7 @@ TEST_F(Sequence, AVideoThatEndsByItself)
     make();
     ASSERT_TRUE(splash->Zobraz());
     EXPECT_EQ(steps, kSteps);
-    Prehravac *p = own.vyrobene.value(0);
+    kit::MediaDouble *p = own.made.value(0);
     ASSERT_NE(p, nullptr);
     // Closed once the wait is over: its player is not kept through the run.
     EXPECT_EQ(p->calls(), (QStringList { "open UVOD.AVI", "play", "close" }));
@@ -117,8 +117,8 @@ TEST_F(Sequence, AReadOnlyPictureDatabaseShowsTheBackgrounds)
     SouborJenProCteni zamceny(app.path(QStringLiteral("ZUr.bj")));
     if (!zamceny.ok())
         GTEST_SKIP() << "this machine lets the test write any file and bind nothing";
-    Prehravace own([](Prehravac *p) {
-        p->poSpusteni = [](Prehravac *q) { QTimer::singleShot(0, q, [q] { q->finish(); }); };
+    kit::MediaDoubles own([](kit::MediaDouble *p) {
+        p->afterPlay = [](kit::MediaDouble *q) { QTimer::singleShot(0, q, [q] { q->finish(); }); };
     });
     make();
     ASSERT_TRUE(splash->Zobraz());
@@ -139,12 +139,12 @@ TEST_F(Sequence, AKeyBeforeTheVideoMeansNoVideoAndNoBeep)
 
 TEST_F(Sequence, AKeyBetweenOpenAndPlayBeepsAndPlaysNothing)
 {
-    Prehravace own([this](Prehravac *p) {
-        p->poOtevreni = [this](Prehravac *) { klavesa(splash); };
+    kit::MediaDoubles own([this](kit::MediaDouble *p) {
+        p->afterOpen = [this](kit::MediaDouble *) { klavesa(splash); };
     });
     make();
     ASSERT_TRUE(splash->Zobraz());
-    EXPECT_EQ(own.vyrobene.value(0)->calls(), (QStringList { "open UVOD.AVI", "close" }));
+    EXPECT_EQ(own.made.value(0)->calls(), (QStringList { "open UVOD.AVI", "close" }));
     EXPECT_EQ(dotazy.pipnuti, 1);
     EXPECT_TRUE(dotazy.zpravy.isEmpty());
     EXPECT_TRUE(splash->Image1->isVisible());
@@ -153,14 +153,14 @@ TEST_F(Sequence, AKeyBetweenOpenAndPlayBeepsAndPlaysNothing)
 
 TEST_F(Sequence, AClickOnTheVideoSkipsTheWait)
 {
-    Prehravace own([this](Prehravac *p) {
-        p->poSpusteni = [this](Prehravac *q) {
+    kit::MediaDoubles own([this](kit::MediaDouble *p) {
+        p->afterPlay = [this](kit::MediaDouble *q) {
             QTimer::singleShot(0, q, [this] { QTest::mouseClick(splash->Picture1->widget(), Qt::LeftButton); });
         };
     });
     make();
     ASSERT_TRUE(splash->Zobraz());
-    EXPECT_EQ(own.vyrobene.value(0)->calls(), (QStringList { "open UVOD.AVI", "play", "close" }));
+    EXPECT_EQ(own.made.value(0)->calls(), (QStringList { "open UVOD.AVI", "play", "close" }));
     EXPECT_EQ(dotazy.pipnuti, 0);
     EXPECT_TRUE(splash->Image1->isVisible());
     EXPECT_TRUE(splash->Shape1->isVisible());
@@ -201,7 +201,7 @@ TEST_F(Sequence, AMissingVideoBeepsAndTheStartGoesOn)
 
 TEST_F(Sequence, AVideoThatCannotPlayShowsTheErrorAndGoesOn)
 {
-    Prehravace own([](Prehravac *p) { p->setPlayFailure(QStringLiteral("Chybí kodek.")); });
+    kit::MediaDoubles own([](kit::MediaDouble *p) { p->setPlayFailure(QStringLiteral("Chybí kodek.")); });
     make();
     ASSERT_TRUE(splash->Zobraz());
     EXPECT_EQ(dotazy.pipnuti, 1);
@@ -235,7 +235,7 @@ TEST(Settings, NastavRowsFillTheSettings)
         AppFolder app;
         app.nastav(r.values);
         app.otevri(QString());
-        Prehravace prehravace;
+        kit::MediaDoubles prehravace;
         basVesk::Nastaveni = {};
         frmSplash splash;
         splash.NactiNastaveni();
@@ -249,7 +249,7 @@ TEST(Settings, WithoutTheTableAllStayOff)
     AppFolder app;
     app.nastav({});
     app.otevri(QString());
-    Prehravace prehravace;
+    kit::MediaDoubles prehravace;
     basVesk::Nastaveni = {};
     frmSplash splash;
     basVesk::Databaze.reset();
@@ -260,7 +260,7 @@ TEST(Settings, WithoutTheTableAllStayOff)
 TEST(SplashLook, TheBarAndTheBackgroundInTheirColours)
 {
     AppFolder app;
-    Prehravace prehravace;
+    kit::MediaDoubles prehravace;
     frmSplash *s = newInstance<frmSplash>();
     s->Picture1->setVisible(false);
     s->Shape1->move(3000, 3000, 750);

@@ -149,14 +149,14 @@ TEST(Start, StornoAtTheDiscEndsWithoutTheEndProcedure)
     app.nastav({ 1, 1, 1, 1, 0 });
     app.settings(QStringLiteral("[Drives]\nD=d\n[CDROM]\nDrives=D\n"));
     RuntimeFolder runtime(app.path());
-    Prehravace prehravace;
+    kit::MediaDoubles prehravace;
     Dotazy dotazy;
     dotazy.odpovediZprav = { 2 };
 
     EXPECT_FALSE(basVesk::Main());
     EXPECT_EQ(dotazy.konec, 1);
     EXPECT_EQ(dotazy.zpravy, QStringList { kVlozte });  // no "Chcete ukončit program?"
-    EXPECT_TRUE(prehravace.vyrobene.isEmpty());         // no closing video
+    EXPECT_TRUE(prehravace.made.isEmpty());         // no closing video
     EXPECT_EQ(basVesk::Databaze, nullptr);
     uklid();
 }
@@ -206,7 +206,7 @@ TEST(Start, ADatabaseThatCannotBeOpenedIsReportedAndEnds)
         };
         const std::optional<QByteArray> predtim = obsah();
         RuntimeFolder runtime(app.path());
-        Prehravace prehravace;
+        kit::MediaDoubles prehravace;
         Dotazy dotazy;
 
         EXPECT_FALSE(basVesk::Main());
@@ -300,7 +300,7 @@ TEST(Display, CheckAndRestore)
         dotazy.odpovediMsgBox = r.answers;
         basVesk::PuvodniRozliseni.clear();
 
-        Prehravace prehravace;
+        kit::MediaDoubles prehravace;
         frmSplash splash;
         EXPECT_EQ(splash.ZkontrolujObrazovku(), r.goesOn);
         QStringList asked;

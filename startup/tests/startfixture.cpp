@@ -165,54 +165,9 @@ Dotazy::~Dotazy()
     basVesk::ObnovDotazy();
 }
 
-bool Prehravac::open(const QString &path, QWidget *display, QString *error)
+void zapisuj(kit::MediaDouble *prehravac, const QString &jmeno, QStringList *log)
 {
-    if (log)
-        *log << jmeno + QStringLiteral(": open ") + QFileInfo(path).fileName();
-    const bool ok = FakeBackend::open(path, display, error);
-    if (ok && poOtevreni)
-        poOtevreni(this);
-    return ok;
-}
-
-bool Prehravac::play(QString *error)
-{
-    if (log)
-        *log << jmeno + QStringLiteral(": play");
-    const bool ok = FakeBackend::play(error);
-    if (ok && poSpusteni)
-        poSpusteni(this);
-    return ok;
-}
-
-void Prehravac::pause()
-{
-    if (log)
-        *log << jmeno + QStringLiteral(": pause");
-    FakeBackend::pause();
-}
-
-void Prehravac::close()
-{
-    if (log)
-        *log << jmeno + QStringLiteral(": close");
-    FakeBackend::close();
-}
-
-Prehravace::Prehravace(std::function<void(Prehravac *)> vyrob)
-{
-    platform::mci::setBackendFactory([this, vyrob]() -> std::unique_ptr<platform::mci::MediaBackend> {
-        auto p = std::make_unique<Prehravac>(10000);
-        vyrobene << p.get();
-        if (vyrob)
-            vyrob(p.get());
-        return p;
-    });
-}
-
-Prehravace::~Prehravace()
-{
-    platform::mci::setBackendFactory({});
+    prehravac->onCommand = [jmeno, log](kit::MediaDouble *, const QString &prikaz) { *log << jmeno + QStringLiteral(": ") + prikaz; };
 }
 
 void uklid()

@@ -3,7 +3,7 @@
 // and test players that tell what was asked of them.
 #pragma once
 
-#include "platform/mci/fakebackend.h"
+#include "tests/kit/mediadouble.h"
 #include "tests/kit/tisk_qt.h"
 
 #include <QColor>
@@ -54,27 +54,8 @@ struct Dotazy {
     QStringList *log = nullptr;  // "end" goes here too when set
 };
 
-// A test player whose open and play can run a step of the script.
-class Prehravac : public platform::mci::FakeBackend {
-public:
-    using FakeBackend::FakeBackend;
-    bool open(const QString &path, QWidget *display, QString *error) override;
-    bool play(QString *error) override;
-    void pause() override;
-    void close() override;
-
-    std::function<void(Prehravac *)> poOtevreni;
-    std::function<void(Prehravac *)> poSpusteni;
-    QString jmeno;
-    QStringList *log = nullptr;
-};
-
-// Players made from now on come from `vyrob`; the destructor restores the real one.
-struct Prehravace {
-    explicit Prehravace(std::function<void(Prehravac *)> vyrob = {});
-    ~Prehravace();
-    QList<Prehravac *> vyrobene;
-};
+// The player's commands go to log as "<jmeno>: <command>".
+void zapisuj(kit::MediaDouble *prehravac, const QString &jmeno, QStringList *log);
 
 // Deletes what was unloaded.
 void uklid();

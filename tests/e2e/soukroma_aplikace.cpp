@@ -11,6 +11,7 @@
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
 #include "tests/kit/ZrcadloSlozky.h"
+#include "tests/kit/mediadouble.h"
 #include "tests/testpaths.h"
 
 #include <QCoreApplication>
@@ -31,52 +32,6 @@ bool jeVideo(const QString& soubor)
     return soubor.endsWith(QStringLiteral(".avi"), Qt::CaseInsensitive);
 }
 
-}
-
-Prehravac::Prehravac(std::shared_ptr<const Spojeni> spojeni)
-    : m_spojeni(std::move(spojeni))
-{
-}
-
-void Prehravac::zapis(const QString& co)
-{
-    if (m_spojeni->log)
-        *m_spojeni->log << (jeVideo(m_soubor) ? QStringLiteral("video: ") : QStringLiteral("sound: ")) + co;
-}
-
-bool Prehravac::open(const QString& path, QWidget* display, QString* error)
-{
-    m_soubor = QFileInfo(path).fileName();
-    zapis(QStringLiteral("open ") + m_soubor);
-    const bool ok = FakeBackend::open(path, display, error);
-    if (ok && m_spojeni->poOtevreni)
-        m_spojeni->poOtevreni(m_soubor);
-    return ok;
-}
-
-bool Prehravac::play(QString* error)
-{
-    zapis(QStringLiteral("play"));
-    const bool ok = FakeBackend::play(error);
-    // Queued: the program starts waiting for the end only after play returns.
-    if (ok && jeVideo(m_soubor))
-        QTimer::singleShot(0, this, [this] {
-            if (isPlaying())
-                finish();
-        });
-    return ok;
-}
-
-void Prehravac::pause()
-{
-    zapis(QStringLiteral("pause"));
-    FakeBackend::pause();
-}
-
-void Prehravac::close()
-{
-    zapis(QStringLiteral("close"));
-    FakeBackend::close();
 }
 
 SoukromaAplikace::SoukromaAplikace(bool vlastniDisk)
@@ -117,14 +72,33 @@ SoukromaAplikace::SoukromaAplikace(bool vlastniDisk)
     // A monitor of exactly the designed size with small fonts: no display question.
     platform::system::setDisplayForTesting(QSize(800, 600), 15);
 
-    m_spojeni = std::make_shared<Prehravac::Spojeni>();
+    m_spojeni = std::make_shared<Spojeni>();
     m_spojeni->log = &prehravani;
     m_spojeni->poOtevreni = [this](const QString& soubor) {
         if (priOtevreni)
             priOtevreni(soubor);
     };
+    // Players that play nothing: a video ends as soon as it starts, a sound
+    // plays until it is stopped. Every command goes to the log.
     platform::mci::setBackendFactory([spojeni = m_spojeni]() -> std::unique_ptr<platform::mci::MediaBackend> {
-        return std::make_unique<Prehravac>(spojeni);
+        auto p = std::make_unique<kit::MediaDouble>();
+        p->onCommand = [spojeni](kit::MediaDouble* p, const QString& prikaz) {
+            if (spojeni->log)
+                *spojeni->log << (jeVideo(p->fileName()) ? QStringLiteral("video: ") : QStringLiteral("sound: ")) + prikaz;
+        };
+        p->afterOpen = [spojeni](kit::MediaDouble* p) {
+            if (spojeni->poOtevreni)
+                spojeni->poOtevreni(p->fileName());
+        };
+        // Queued: the program starts waiting for the end only after play returns.
+        p->afterPlay = [](kit::MediaDouble* p) {
+            if (jeVideo(p->fileName()))
+                QTimer::singleShot(0, p, [p] {
+                    if (p->isPlaying())
+                        p->finish();
+                });
+        };
+        return p;
     });
 
     basVesk::StartDotazy& d = basVesk::Dotazy();

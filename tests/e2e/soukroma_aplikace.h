@@ -4,7 +4,6 @@
 // questions of the start and the end scripted, and the exit replaced.
 #pragma once
 
-#include "platform/mci/fakebackend.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
 #include "tests/kit/tisk_qt.h"
 
@@ -18,26 +17,11 @@
 
 namespace e2e {
 
-// A player that plays nothing: a video ends as soon as it starts, a sound
-// plays until it is stopped. Every call goes to the log of the application
-// that made it; a player that outlives its application (the recipe sound is
-// one for the whole process) logs nothing more.
-class Prehravac : public platform::mci::FakeBackend {
-public:
-    struct Spojeni {
-        QStringList* log = nullptr;
-        std::function<void(const QString& soubor)> poOtevreni;
-    };
-    explicit Prehravac(std::shared_ptr<const Spojeni> spojeni);
-    bool open(const QString& path, QWidget* display, QString* error) override;
-    bool play(QString* error) override;
-    void pause() override;
-    void close() override;
-
-private:
-    void zapis(const QString& co);
-    std::shared_ptr<const Spojeni> m_spojeni;
-    QString m_soubor;
+// What the application's players report to: a player that outlives its
+// application (the recipe sound is one for the whole process) finds it empty.
+struct Spojeni {
+    QStringList* log = nullptr;
+    std::function<void(const QString& soubor)> poOtevreni;
 };
 
 class SoukromaAplikace {
@@ -77,7 +61,7 @@ public:
 private:
     QTemporaryDir m_dir;
     QByteArray m_runtime;
-    std::shared_ptr<Prehravac::Spojeni> m_spojeni;
+    std::shared_ptr<Spojeni> m_spojeni;
     bool m_ok = false;
 };
 

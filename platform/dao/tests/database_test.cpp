@@ -1,6 +1,7 @@
 #include "platform/dao/czech.h"
 #include "platform/dao/database.h"
 #include "platform/dao/datacontrol.h"
+#include "platform/forms/guard.h"
 
 #include <sqlite3.h>
 
@@ -378,4 +379,23 @@ TEST(DataControl, WalksPicturesByPosition)
     data.setDatabaseName(dir.filePath(QStringLiteral("Chybi.bj")));
     EXPECT_FALSE(data.refresh());
     EXPECT_FALSE(data.errorString().isEmpty());
+}
+
+// A bound control that fails while it takes the new row is caught where the
+// move reports it: the walk goes on and the caller gets its answer.
+TEST(DataControl, AFailingBoundControlIsContained)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ZUr.bj"));
+    ASSERT_TRUE(makeDatabase(path, "CREATE TABLE TabObr (obr BLOB); INSERT INTO TabObr VALUES (x'0101'), (x'0202');"));
+    DataControl data;
+    QObject::connect(&data, &DataControl::currentChanged, [] { throw std::runtime_error("broken control"); });
+    data.setDatabaseName(path);
+    data.setRecordSource(QStringLiteral("TabObr"));
+    const int before = platform::forms::guardedFailures();
+    ASSERT_TRUE(data.refresh());
+    EXPECT_TRUE(data.moveLast());
+    EXPECT_EQ(data.value(QStringLiteral("obr")).toByteArray(), QByteArray("\x02\x02"));
+    data.close();
+    EXPECT_EQ(platform::forms::guardedFailures(), before + 3);
 }

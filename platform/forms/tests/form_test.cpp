@@ -96,23 +96,6 @@ TEST_F(FormLifetime, ModalShowBlocksClicksThroughTheWindowSystem)
     EXPECT_EQ(clicksBelow, 0);
 }
 
-TEST_F(FormLifetime, ABorderlessFormIsDraggedByItsHandles)
-{
-    frmDialog *d = newInstance<frmDialog>();
-    d->show();
-    d->addDragHandle(d);
-    int drags = 0;
-    QObject::connect(d, &Form::dragged, d, [&] { ++drags; });
-    QWindow *win = Screen::window()->windowHandle();
-    const QPoint start = d->widget()->mapTo(Screen::window(), QPoint(100, 60)); // off the label
-    QTest::mousePress(win, Qt::LeftButton, {}, start);
-    QTest::mouseMove(win, start + QPoint(30, 20));
-    QTest::mouseRelease(win, Qt::LeftButton, {}, start + QPoint(30, 20));
-    EXPECT_EQ(d->widget()->pos(), QPoint(230, 220));
-    EXPECT_DOUBLE_EQ(d->left(), 3450);
-    EXPECT_GE(drags, 1);
-}
-
 TEST_F(FormLifetime, ModalShowReturnsOnlyAfterTheFormCloses)
 {
     frmZkouska *below = defaultInstance<frmZkouska>();

@@ -1,5 +1,6 @@
+#include "platform/forms/guard.h"
 #include "platform/mci/control.h"
-#include "platform/mci/fakebackend.h"
+#include "tests/kit/mediadouble.h"
 #include "platform/system/inifile.h"
 #include "platform/system/machine.h"
 
@@ -23,7 +24,7 @@ protected:
         platform::system::setUpMachine(tmp.path(),
                                        platform::system::IniFile::parse(QStringLiteral("[Drives]\nD=disc\n")), {});
         codes.clear();
-        auto backend = std::make_unique<FakeBackend>(10000);
+        auto backend = std::make_unique<kit::MediaDouble>(10000);
         fake = backend.get();
         control = std::make_unique<MultimediaControl>(std::move(backend));
         QObject::connect(control.get(), &MultimediaControl::done, [this](int code) { codes << code; });
@@ -49,7 +50,7 @@ protected:
     }
 
     QTemporaryDir tmp;
-    FakeBackend *fake = nullptr;
+    kit::MediaDouble *fake = nullptr;
     std::unique_ptr<MultimediaControl> control;
     QList<int> codes;
 };
@@ -92,6 +93,19 @@ TEST_F(Control, DoneArrivesFromTheEventLoopNotInsideTheCommand)
     EXPECT_TRUE(codes.isEmpty());
     QCoreApplication::sendPostedEvents(control.get());
     EXPECT_EQ(codes, QList<int> { 4 });
+}
+
+// Done reaches program handlers from the event loop: a handler that throws is
+// caught there, and the control goes on.
+TEST_F(Control, AFailingDoneHandlerIsContained)
+{
+    QObject::connect(control.get(), &MultimediaControl::done, [](int) { throw std::runtime_error("broken handler"); });
+    const int before = platform::forms::guardedFailures();
+    for (const char *s : { "open", "N+", "play", "end", "from0", "play", "end" })
+        step(QString::fromUtf8(s));
+    EXPECT_EQ(platform::forms::guardedFailures(), before + 2);
+    EXPECT_EQ(codes, (QList<int> { 1, 1 }));
+    EXPECT_EQ(control->mode(), Mode::Stopped);
 }
 
 TEST_F(Control, StopHoldsThePositionSoPlayResumes)

@@ -41,6 +41,32 @@ TEST(Numbers, WholeNumbersRoundHalvesToEvenAndOverflowFails)
     EXPECT_FALSE(toInt16(std::nan("")).has_value());
 }
 
+TEST(Numbers, WholeNumbersFromDecimalsRoundHalvesToEven)
+{
+    struct Row { const char *name; double value; long long expected; };
+    const Row rows[] = {
+        {"HalfDownToEvenZero", 0.5, 0},
+        {"HalfUpToEvenTwo", 1.5, 2},
+        {"HalfDownToEvenTwo", 2.5, 2},
+        {"HalfUpToEvenFour", 3.5, 4},
+        {"NegativeHalfToEvenZero", -0.5, 0},
+        {"NegativeHalfToEvenMinusTwo", -1.5, -2},
+        {"NegativeHalfToEvenMinusTwoFromAbove", -2.5, -2},
+        {"BelowHalfDown", 2.4999, 2},
+        {"AboveHalfUp", 2.5001, 3},
+        {"WholeStays", 7.0, 7},
+        {"TwipsHalfPixel", 112.5, 112},
+        {"LargeHalf", 1234567.5, 1234568},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(roundToWhole(r.value), int(r.expected));
+        EXPECT_EQ(roundToWhole<long long>(r.value), r.expected);
+    }
+    // A wider type keeps what an int cannot hold.
+    EXPECT_EQ(roundToWhole<long long>(4294967296.5), 4294967296LL);
+}
+
 TEST(Numbers, StoredValuesAsBooleans)
 {
     EXPECT_TRUE(toBool(QVariant(1)));

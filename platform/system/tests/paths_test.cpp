@@ -11,11 +11,12 @@ using namespace platform::system;
 
 namespace {
 
-void touch(const QString &path)
+void touch(const QString &path, const QByteArray &content = {})
 {
     QDir().mkpath(QFileInfo(path).path());
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    f.write(content);
 }
 
 // app/           the application folder, app/disc is drive D (a CD-ROM)
@@ -177,4 +178,12 @@ TEST(Machine, RegistryAndFilesComeFromTheSettingsFile)
     setUpMachine(tmp.path());
     EXPECT_EQ(registryValue(QStringLiteral("CDPath")), std::nullopt);
     EXPECT_EQ(nativePath(QStringLiteral("D:\\Hudba.wav")), QString());
+
+    // The settings file is the one the program names, and only that one.
+    touch(tmp.filePath(QStringLiteral("jiny.ini")), "[Drives]\nD=disc\n[Registry]\nCDPath=D:\\\n");
+    setUpMachine(tmp.path(), QStringLiteral("jiny.ini"));
+    EXPECT_EQ(registryValue(QStringLiteral("CDPath")), QStringLiteral("D:\\"));
+    EXPECT_TRUE(fileExists(QStringLiteral("D:\\Hudba.wav")));
+    setUpMachine(tmp.path(), QStringLiteral("chybi.ini"));
+    EXPECT_EQ(registryValue(QStringLiteral("CDPath")), std::nullopt);
 }

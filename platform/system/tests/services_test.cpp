@@ -2,6 +2,7 @@
 #include "platform/system/display.h"
 #include "platform/system/instance.h"
 
+#include <QFile>
 #include <QInputDialog>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -28,6 +29,18 @@ TEST(InstanceLock, OnlyOneHolderAtATime)
     }
     EXPECT_TRUE(InstanceLock(file).isHeld());  // released with its holder
     EXPECT_FALSE(InstanceLock(QStringLiteral("/nonexistent/folder/vesk.lock")).isHeld());
+}
+
+TEST(InstanceLock, TheNamedFileLivesInTheUsersRuntimeFolder)
+{
+    QTemporaryDir tmp;
+    const QByteArray before = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(tmp.path()));
+    EXPECT_EQ(InstanceLock::runtimeFile(QStringLiteral("jiny.lock")), tmp.filePath(QStringLiteral("jiny.lock")));
+    if (before.isEmpty())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", before);
 }
 
 TEST(Desktop, CommandLineIsTheArgumentsAfterTheProgram)
