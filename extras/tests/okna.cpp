@@ -4,6 +4,7 @@
 #include "platform/dao/czech.h"
 #include "platform/dao/database.h"
 #include "platform/forms/screen.h"
+#include "platform/resetfortests.h"
 #include "startup/ZasobnikOken.h"
 #include "startup/basVesk.h"
 
@@ -44,12 +45,9 @@ OknaTest::OknaTest(const char *sql)
 
 OknaTest::~OknaTest()
 {
-    for (Form *f : loadedForms())
-        f->unload();
-    Vyprazdni();
-    basVesk::ZasobnikOken().Clear();
-    basVesk::Databaze.reset();
-    Screen::setMousePointer(PointerDefault);
+    // A table's rows each have one: the same reset as the shared fixture's.
+    basVesk::ObnovBeh();
+    platform::resetForTests();
 }
 
 int OknaTest::hloubka() const

@@ -10,6 +10,7 @@
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
+#include "tests/kit/cisty_beh.h"
 #include "tests/testpaths.h"
 
 #include <QCoreApplication>
@@ -57,7 +58,7 @@ bool MaBarvu(const QImage &obraz, QRgb barva)
     return false;
 }
 
-class MenuOkno : public ::testing::Test {
+class MenuOkno : public kit::CistyBeh {
 protected:
     void SetUp() override
     {
@@ -72,7 +73,6 @@ protected:
         hlavni->setCaption(QStringLiteral("Hlavní obrazovka"));
         hlavni->move(0, 0, 12000, 9000);
         hlavni->show();
-        basVesk::ZasobnikOken().Clear();
         basVesk::ZasobnikOken().Add(hlavni);
 
         basVesk::Cile().frmSeznamZobraz = [this](const QString &seznam, const QString &tabulka) {
@@ -83,16 +83,9 @@ protected:
 
     void TearDown() override
     {
-        if (hasDefaultInstance<frmMenu>())
-            defaultInstance<frmMenu>()->unload();
         basVesk::ObnovDotazy();
-        basVesk::ZasobnikOken().Clear();
-        hlavni->unload();
-        if (hasDefaultInstance<frmHlavni>())
-            defaultInstance<frmHlavni>()->unload();
         basVesk::ObnovCile();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        basVesk::Databaze.reset();
+        CistyBeh::TearDown();
     }
 
     frmMenu *Otevri(const QString &id, float x = 1000, int32_t posun = 600, float y = 1500)

@@ -17,6 +17,7 @@
 #include "startup/basVesk.h"
 #include "startup/frmSplash.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
+#include "tests/kit/cisty_beh.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -75,7 +76,7 @@ QColor BodObrazovky(QPoint p)
     return QColor(platform::forms::Screen::host()->grab().toImage().pixel(p));
 }
 
-class Hlavni : public ::testing::Test {
+class Hlavni : public kit::CistyBeh {
 protected:
     void SetUp() override
     {
@@ -139,17 +140,10 @@ protected:
     void TearDown() override
     {
         sousedni::Registrovane() = {};
-        basVesk::Databaze.reset();
         frmHlavni::Pipni = platform::system::beep;
         basVesk::ObnovDotazy();
-        platform::mci::setBackendFactory({});
         basVesk::Obrazovky() = {};
-        basVesk::ZasobnikOken().Clear();
-        basVesk::Nastaveni = {};
-        for (Form* f : platform::forms::loadedForms())
-            f->unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        platform::system::setUpMachine(QCoreApplication::applicationDirPath());
+        CistyBeh::TearDown();
     }
 
     QTemporaryDir tmp;

@@ -9,6 +9,7 @@
 #include "platform/dao/czech.h"
 #include "navigation/tests/odpovidac.h"
 #include "navigation/tests/surovinyfixture.h"
+#include "tests/kit/cisty_beh.h"
 #include "recipe/tests/tisk_qstring.h"
 #include "platform/forms/screen.h"
 #include "platform/mci/control.h"
@@ -124,7 +125,7 @@ TEST(HledejSuroviny, NextSearchReplacesTheResultRows)
 }
 
 // The search run from menu "12" on the text in its box.
-class HledaniVOkne : public ::testing::Test {
+class HledaniVOkne : public kit::CistyBeh {
 protected:
     void SetUp() override
     {
@@ -137,15 +138,8 @@ protected:
     }
     void TearDown() override
     {
-        if (menu) {
-            platform::forms::Form *rodic = menu->parent;
-            menu->unload();
-            if (rodic)
-                rodic->unload();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        basVesk::Databaze.reset();
         basVesk::ObnovCile();
+        CistyBeh::TearDown();
     }
 
     void Hledej(const QString &text)
@@ -228,7 +222,9 @@ TEST_F(HledaniVOkne, ResultsThatCannotBeWrittenAreReportedAndNoMenuOpens)
 // The whole road from the main screen: menu "12", a search, a click on a
 // result; the recipes of that ingredient reach the list screen and every
 // menu is gone afterwards.
-TEST(HledaniZHlavni, ChosenResultListsItsRecipesAndClosesTheMenus)
+class HledaniZHlavni : public kit::CistyBeh { };
+
+TEST_F(HledaniZHlavni, ChosenResultListsItsRecipesAndClosesTheMenus)
 {
     SurovinyFixture data;
     ASSERT_TRUE(data.ok());
@@ -257,12 +253,7 @@ TEST(HledaniZHlavni, ChosenResultListsItsRecipesAndClosesTheMenus)
     EXPECT_FALSE(hlavni->TmrPohyby->isEnabled());
     EXPECT_EQ(platform::forms::Screen::mousePointer(), 0);
 
-    for (platform::forms::Form *f : platform::forms::loadedForms())
-        f->unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    platform::mci::setBackendFactory({});
     basVesk::ObnovCile();
-    basVesk::Databaze.reset();
 }
 
 }

@@ -22,6 +22,7 @@
 #include "startup/basVesk.h"
 #include "startup/frmMessage.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
+#include "tests/kit/cisty_beh.h"
 #include "tests/testpaths.h"
 
 #include <QCoreApplication>
@@ -66,7 +67,7 @@ QImage Plocha(int w, int h, QColor barva)
 
 using navigace_test::Odpovidac;
 
-class Panel : public ::testing::Test {
+class Panel : public kit::CistyBeh {
 protected:
     void SetUp() override
     {
@@ -126,13 +127,7 @@ protected:
     {
         sousedni::Registrovane() = {};
         basVesk::ObnovDotazy();
-        basVesk::ZasobnikOken().Clear();
-        for (Form *okno : loadedForms())
-            okno->unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        basVesk::Databaze.reset();
-        basVesk::CestaMedia.clear();
-        platform::system::setUpMachine(QCoreApplication::applicationDirPath());
+        CistyBeh::TearDown();
     }
 
     static Picture Ram(bool dovnitr)
@@ -495,7 +490,7 @@ namespace {
 
 // The laid-out list screen over a plain window, on a copy of the sample
 // database and the sample disc.
-class Vzorek : public ::testing::Test {
+class Vzorek : public kit::CistyBeh {
 protected:
     void SetUp() override
     {
@@ -515,7 +510,6 @@ protected:
         dole->move(0, 0, basVesk::SirkaObrazovky, basVesk::VyskaObrazovky);
         dole->canvas().setBackColor(0x303030);
         dole->show();
-        basVesk::ZasobnikOken().Clear();
         basVesk::ZasobnikOken().Add(dole);
         PripravSeznam(Picture(Plocha(800, 600, QColor(60, 110, 60))));
         f = defaultInstance<frmSeznam>();
@@ -524,14 +518,7 @@ protected:
     void TearDown() override
     {
         sousedni::Registrovane() = {};
-        basVesk::ZasobnikOken().Clear();
-        for (Form *okno : loadedForms())
-            okno->unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete dole;
-        basVesk::Databaze.reset();
-        basVesk::CestaMedia.clear();
-        platform::system::setUpMachine(QCoreApplication::applicationDirPath());
+        CistyBeh::TearDown();
     }
 
     static void Snimek(const char *jmeno)

@@ -21,6 +21,7 @@
 #include "startup/frmMessage.h"
 #include "startup/frmSplash.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
+#include "tests/kit/cisty_beh.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -66,7 +67,7 @@ const QPoint kVolnaPlocha(216, 2);
 
 using navigace_test::Odpovidac;
 
-class Sit : public ::testing::Test {
+class Sit : public kit::CistyBeh {
 protected:
     void SetUp() override
     {
@@ -82,7 +83,6 @@ protected:
             tmp.path(), platform::system::IniFile::parse(QStringLiteral("[Drives]\nD=d\n")), {});
         basVesk::CestaMedia = QStringLiteral("D:\\");
         basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
-        basVesk::Nastaveni = {};
 
         // Every recipe of the grid but 13; one name with blanks.
         QString sql = QStringLiteral("CREATE TABLE Recepty (ID INTEGER PRIMARY KEY, Nazev TEXT COLLATE "
@@ -115,7 +115,6 @@ protected:
             return 7;
         };
         navigation::Registruj();
-        basVesk::ZasobnikOken().Clear();
         basVesk::Obrazovky().NactiHlavni();
         hlavni = defaultInstance<frmHlavni>();
         hlavni->Zobraz();
@@ -131,14 +130,8 @@ protected:
     {
         basVesk::ObnovDotazy();
         basVesk::Obrazovky() = {};
-        basVesk::ZasobnikOken().Clear();
-        for (Form* f : loadedForms())
-            f->unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        basVesk::Databaze.reset();
-        platform::mci::setBackendFactory({});
-        platform::system::setUpMachine(QCoreApplication::applicationDirPath());
         frmSit::Pipni = platform::system::beep;
+        CistyBeh::TearDown();
     }
 
     QWindow* okno() const { return Screen::window()->windowHandle(); }

@@ -10,6 +10,7 @@
 #include "platform/richtext/rtfwriter.h"
 #include "recipe/tests/receptyfixture.h"
 #include "startup/basVesk.h"
+#include "tests/kit/cisty_beh.h"
 #include "tests/testpaths.h"
 
 #include <QFile>
@@ -58,7 +59,7 @@ struct Slovo {
     int strana;
 };
 
-class Tisk : public ::testing::Test
+class Tisk : public kit::CistyBeh
 {
 protected:
     void SetUp() override
@@ -83,8 +84,7 @@ protected:
     {
         f->rsTisk.reset();
         f.reset();
-        platform::printer::setPrinter(nullptr);
-        basVesk::Databaze.reset();
+        CistyBeh::TearDown();
     }
 
     void Vytiskni(const QString &tabulka, int id)

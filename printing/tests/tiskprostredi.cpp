@@ -3,6 +3,7 @@
 #include "platform/dao/database.h"
 #include "platform/forms/form.h"
 #include "platform/printer/printer.h"
+#include "platform/resetfortests.h"
 #include "printing/Registrace.h"
 #include "printing/frmPrint.h"
 #include "printing/frmSave.h"
@@ -69,13 +70,11 @@ Prostredi::Prostredi()
 
 Prostredi::~Prostredi()
 {
-    for (Form *f : loadedForms())
-        f->unload();
-    dokonci();
+    // A table's rows each have one: the same reset as the shared fixture's.
+    basVesk::ObnovBeh();
+    platform::resetForTests();
     g_pri = {};
     g_zaznam = nullptr;
-    platform::printer::setPrinter(nullptr);
-    basVesk::Databaze.reset();
 }
 
 void Prostredi::zaznamenavej(std::function<void(int)> pri)

@@ -8,6 +8,7 @@
 #include "recipe/frmRecept.h"
 #include "recipe/tests/receptyfixture.h"
 #include "startup/basVesk.h"
+#include "tests/kit/cisty_beh.h"
 
 #include <QStringList>
 #include <QTimer>
@@ -33,7 +34,7 @@ private:
     QObject* m_posledni = nullptr;
 };
 
-class ReceptH8Test : public ::testing::Test {
+class ReceptH8Test : public kit::CistyBeh {
 public:
     void SetUp() override;
     void TearDown() override;

@@ -6,6 +6,7 @@
 #include "recipe/basZobrazRtfVesk.h"
 #include "recipe/odkazy_cile.h"
 #include "recipe/sousedni_sluzby.h"
+#include "tests/kit/cisty_beh.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -38,7 +39,7 @@ const char *kPostup =
     "\\par\r\n"
     "\\i Dobrou chu\\'9d!\\i0\\par\r\n";
 
-class ZobrazRtfTest : public ::testing::Test
+class ZobrazRtfTest : public kit::CistyBeh
 {
 protected:
     void SetUp() override
@@ -58,8 +59,7 @@ protected:
     {
         CileOdkazu::Registrovane() = {};
         sousedni::Registrovane() = {};
-        form->unload();
-        flush();
+        CistyBeh::TearDown();
     }
     static void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 

@@ -90,7 +90,7 @@ struct Prehravace {
     QList<Prehravac *> vyrobene;
 };
 
-// Deletes what was unloaded.
+// Between the rows of a table: a fresh run on the platform's start state.
 void uklid();
 
 // Copies a video of the built sample disc into the folder (e.g. "d/video/UVOD.AVI");
