@@ -5,6 +5,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/screen.h"
 #include "platform/mci/control.h"
+#include "platform/system/announcer.h"
 #include "platform/system/display.h"
 #include "platform/system/numbers.h"
 #include "startup/basStart.h"

@@ -19,6 +19,9 @@ class Recordset;
 namespace platform::mci {
 class MultimediaControl;
 }
+namespace platform::system {
+class Announcer;
+}
 
 namespace basVesk {
 
@@ -37,6 +40,8 @@ struct StavBehu {
     Zasobnik Okna;              // the window stack (ZasobnikOken)
     // The recipe's sound player (PrehravacZvukuReceptu), made at its first use.
     QPointer<platform::mci::MultimediaControl> ZvukReceptu;
+    // The announcement library ZapisAkci is bound to, at its first call that finds it.
+    std::unique_ptr<platform::system::Announcer> Oznamovac;
 };
 
 // The run: its construction starts the run state afresh, its destruction

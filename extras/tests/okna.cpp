@@ -45,7 +45,11 @@ OknaTest::OknaTest(const char *sql)
 
 OknaTest::~OknaTest()
 {
-    // A table's rows each have one: the same reset as the shared fixture's.
+    // The unloaded windows' queued work runs while the database is still open;
+    // then the same reset as the shared fixture's (a table's rows each have one).
+    for (Form *f : loadedForms())
+        f->unload();
+    Vyprazdni();
     basVesk::ObnovBeh();
     platform::resetForTests();
 }

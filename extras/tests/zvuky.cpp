@@ -86,7 +86,11 @@ Prostredi::Prostredi(const std::vector<Radek> &rows)
 
 Prostredi::~Prostredi()
 {
-    // A table's rows each have one: the same reset as the shared fixture's.
+    // The unloaded windows' queued work runs while the database is still open;
+    // then the same reset as the shared fixture's (a table's rows each have one).
+    for (Form *f : loadedForms())
+        f->unload();
+    Dokonci();
     basVesk::ObnovBeh();
     basVesk::ObnovDotazy();
     platform::resetForTests();

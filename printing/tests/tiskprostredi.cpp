@@ -70,7 +70,11 @@ Prostredi::Prostredi()
 
 Prostredi::~Prostredi()
 {
-    // A table's rows each have one: the same reset as the shared fixture's.
+    // The unloaded windows' queued work runs while the database is still open;
+    // then the same reset as the shared fixture's (a table's rows each have one).
+    for (Form *f : loadedForms())
+        f->unload();
+    dokonci();
     basVesk::ObnovBeh();
     platform::resetForTests();
     g_pri = {};
