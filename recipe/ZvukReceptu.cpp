@@ -3,15 +3,10 @@
 #include "platform/mci/control.h"
 #include "platform/mci/soundbackend.h"
 #include "startup/basSluzby.h"
+#include "startup/basVesk.h"
 
 #include <QCoreApplication>
 #include <memory>
-
-namespace {
-
-QPointer<platform::mci::MultimediaControl> prehravac;
-
-}
 
 platform::mci::MultimediaControl &PrehravacZvukuReceptu()
 {
@@ -19,6 +14,7 @@ platform::mci::MultimediaControl &PrehravacZvukuReceptu()
     // new pipeline while the recipe opens. It lives with the application, so
     // that it ends before the media libraries do.
     static bool prihlasen = false;
+    QPointer<platform::mci::MultimediaControl> &prehravac = basVesk::Stav().ZvukReceptu;
     if (!prehravac)
         prehravac = new platform::mci::MultimediaControl(platform::mci::createSoundBackend(), QCoreApplication::instance());
     if (!prihlasen) {
@@ -31,7 +27,7 @@ platform::mci::MultimediaControl &PrehravacZvukuReceptu()
 
 void ZrusPrehravacZvukuReceptu()
 {
-    delete prehravac;
+    delete basVesk::Stav().ZvukReceptu;
 }
 
 void PrehrajZvukReceptu(const QString &Soubor)
@@ -48,6 +44,7 @@ void PrehrajZvukReceptu(const QString &Soubor)
 void ZastavZvukReceptu()
 {
     // Nothing has played yet: no player to make just to stop it.
+    platform::mci::MultimediaControl *prehravac = basVesk::Stav().ZvukReceptu;
     if (!prehravac)
         return;
     auto &p = *prehravac;

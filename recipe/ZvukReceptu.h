@@ -14,7 +14,7 @@ class MultimediaControl;
 void PrehrajZvukReceptu(const QString &Soubor);
 void ZastavZvukReceptu();
 
-// The one player, made at the first use.
+// The one player, made at the first use; part of the run state (basVesk::StavBehu).
 platform::mci::MultimediaControl &PrehravacZvukuReceptu();
 // Ends the player; the next sound makes a new one, from the players' factory
 // of that moment.

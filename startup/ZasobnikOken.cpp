@@ -2,6 +2,7 @@
 
 #include "platform/forms/form.h"
 #include "resources/resources.h"
+#include "startup/basVesk.h"
 
 namespace basVesk {
 
@@ -36,8 +37,7 @@ int Zasobnik::IndexOf(const Form *okno) const
 
 Zasobnik &ZasobnikOken()
 {
-    static Zasobnik zasobnik;
-    return zasobnik;
+    return Stav().Okna;
 }
 
 namespace {

@@ -136,10 +136,10 @@ void ZapisAkci(const QString &Popis)
 {
     // Bound at the first call that finds the library; until then each call
     // looks again in the application folder as it is then.
-    static std::optional<platform::system::Announcer> knihovna;
+    std::unique_ptr<platform::system::Announcer> &knihovna = Stav().Oznamovac;
     const QString cesta = CestaAplikace + QStringLiteral("libHookWt.so");
     if (!knihovna || (!knihovna->isLoaded() && knihovna->libraryPath() != cesta))
-        knihovna.emplace(cesta);
+        knihovna = std::make_unique<platform::system::Announcer>(cesta);
     knihovna->announce(Popis);
 }
 

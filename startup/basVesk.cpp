@@ -2,7 +2,10 @@
 
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
+#include "platform/forms/form.h"
 #include "platform/forms/screen.h"
+#include "platform/mci/control.h"
+#include "platform/system/announcer.h"
 #include "platform/system/display.h"
 #include "platform/system/machine.h"
 #include "platform/system/numbers.h"
@@ -14,12 +17,49 @@ namespace basVesk {
 
 using platform::system::roundHalfEven;
 
-QString CestaAplikace;
-QString CestaMedia;
-bool RezimS = false;
-QString PuvodniRozliseni;
-std::array<bool, 6> Nastaveni {};
-std::unique_ptr<platform::dao::Database> Databaze;
+namespace {
+
+StavBehu stav;
+bool behBezi = false;
+
+}
+
+StavBehu &Stav()
+{
+    return stav;
+}
+
+QString &CestaAplikace = stav.CestaAplikace;
+QString &CestaMedia = stav.CestaMedia;
+bool &RezimS = stav.RezimS;
+QString &PuvodniRozliseni = stav.PuvodniRozliseni;
+std::array<bool, 6> &Nastaveni = stav.Nastaveni;
+std::unique_ptr<platform::dao::Database> &Databaze = stav.Databaze;
+
+void ObnovBeh()
+{
+    // The stack first: a window that unloads now must not bring up the one below.
+    stav.Okna.Clear();
+    for (platform::forms::Form *f : platform::forms::loadedForms())
+        f->unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete stav.ZvukReceptu;
+    stav.Databaze.reset();
+    stav = StavBehu();
+}
+
+Beh::Beh()
+{
+    Q_ASSERT_X(!behBezi, "basVesk::Beh", "one run at a time");
+    behBezi = true;
+    ObnovBeh();
+}
+
+Beh::~Beh()
+{
+    ObnovBeh();
+    behBezi = false;
+}
 
 bool NajdiZaznam(platform::dao::Recordset &Tabulka, long Klic)
 {
@@ -46,6 +86,8 @@ int Run(int argc, char **argv)
 {
     QApplication app(argc, argv);
     platform::system::setUpMachine(QCoreApplication::applicationDirPath(), QStringLiteral("vesk.ini"));
+    // Released before the application: windows and the player go while Qt still runs.
+    Beh beh;
     // The display switch is the screen's full-screen mode, undone on every way out.
     platform::system::setFullScreenHandler([](bool on) { platform::forms::Screen::setFullScreen(on); });
     platform::system::restoreDisplayOnSignals();

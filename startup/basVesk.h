@@ -2,6 +2,7 @@
 // window calls.
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <memory>
@@ -15,6 +16,12 @@ namespace platform::dao {
 class Database;
 class Recordset;
 }
+namespace platform::mci {
+class MultimediaControl;
+}
+namespace platform::system {
+class Announcer;
+}
 
 namespace basVesk {
 
@@ -22,12 +29,48 @@ namespace basVesk {
 inline constexpr int SirkaObrazovky = 12000;
 inline constexpr int VyskaObrazovky = 9000;
 
-extern QString CestaAplikace;      // application folder, ending in a separator
-extern QString CestaMedia;         // media root: a Windows-style path ending in a backslash, or empty
-extern bool RezimS;                // started with the keyboard switch "s"
-extern QString PuvodniRozliseni;   // "width,height" to restore at the end; empty unless switched
-extern std::array<bool, 6> Nastaveni;  // sound settings, elements 1 to 5 (0 unused)
-extern std::unique_ptr<platform::dao::Database> Databaze;  // Vesk.drc, open for the whole run
+// The program's run state: what the start sets up and the windows share.
+struct StavBehu {
+    QString CestaAplikace;      // application folder, ending in a separator
+    QString CestaMedia;         // media root: a Windows-style path ending in a backslash, or empty
+    bool RezimS = false;        // started with the keyboard switch "s"
+    QString PuvodniRozliseni;   // "width,height" to restore at the end; empty unless switched
+    std::array<bool, 6> Nastaveni {};  // sound settings, elements 1 to 5 (0 unused)
+    std::unique_ptr<platform::dao::Database> Databaze;  // Vesk.drc, open for the whole run
+    Zasobnik Okna;              // the window stack (ZasobnikOken)
+    // The recipe's sound player (PrehravacZvukuReceptu), made at its first use.
+    QPointer<platform::mci::MultimediaControl> ZvukReceptu;
+    // The announcement library ZapisAkci is bound to, at its first call that finds it.
+    std::unique_ptr<platform::system::Announcer> Oznamovac;
+};
+
+// The run: its construction starts the run state afresh, its destruction
+// releases it (ObnovBeh both times). Run owns one for the program, the shared
+// test fixture one for each test; one at a time.
+class Beh {
+public:
+    Beh();
+    ~Beh();
+    Beh(const Beh &) = delete;
+    Beh &operator=(const Beh &) = delete;
+};
+
+// The state of the run. Its storage lasts the process, so the names below,
+// the spelling every window uses, are references into it.
+StavBehu &Stav();
+
+// The one reset of the run state: the stack emptied, every loaded window
+// unloaded (its handlers still find the database and the paths) and deleted,
+// the recipe's sound player ended, the database closed, paths, switch and
+// settings as before the start.
+void ObnovBeh();
+
+extern QString &CestaAplikace;
+extern QString &CestaMedia;
+extern bool &RezimS;
+extern QString &PuvodniRozliseni;
+extern std::array<bool, 6> &Nastaveni;
+extern std::unique_ptr<platform::dao::Database> &Databaze;
 
 // The program's entry: builds the application and runs the start procedure.
 int Run(int argc, char **argv);

@@ -288,5 +288,4 @@ TEST(SponsorPages, PicturesOfTheSampleDiscShow)
         Klavesa(f, Qt::Key_Escape);
         Vyprazdni();
     }
-    basVesk::CestaMedia.clear();
 }

@@ -3,6 +3,7 @@
 #include "extras/FrmTabulky.h"
 #include "platform/dao/database.h"
 #include "platform/forms/screen.h"
+#include "platform/resetfortests.h"
 #include "startup/ZasobnikOken.h"
 #include "startup/basVesk.h"
 #include "tests/kit/schema.h"
@@ -36,12 +37,13 @@ OknaTest::OknaTest(const char *sql)
 
 OknaTest::~OknaTest()
 {
+    // The unloaded windows' queued work runs while the database is still open;
+    // then the same reset as the shared fixture's (a table's rows each have one).
     for (Form *f : loadedForms())
         f->unload();
     Vyprazdni();
-    basVesk::ZasobnikOken().Clear();
-    basVesk::Databaze.reset();
-    Screen::setMousePointer(PointerDefault);
+    basVesk::ObnovBeh();
+    platform::resetForTests();
 }
 
 int OknaTest::hloubka() const

@@ -7,6 +7,7 @@
 #include "platform/mci/control.h"
 #include "platform/system/inifile.h"
 #include "platform/system/machine.h"
+#include "platform/resetfortests.h"
 #include "startup/ZasobnikOken.h"
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
@@ -81,19 +82,14 @@ Prostredi::Prostredi(const std::vector<Radek> &rows)
 
 Prostredi::~Prostredi()
 {
+    // The unloaded windows' queued work runs while the database is still open;
+    // then the same reset as the shared fixture's (a table's rows each have one).
     for (Form *f : loadedForms())
         f->unload();
     Dokonci();
-    basVesk::ZasobnikOken().Clear();
-    basVesk::Databaze.reset();
-    basVesk::Nastaveni = {};
-    basVesk::RezimS = false;
-    basVesk::CestaAplikace.clear();
-    basVesk::CestaMedia.clear();
+    basVesk::ObnovBeh();
     basVesk::ObnovDotazy();
-    platform::mci::setBackendFactory({});
-    Screen::setMousePointer(PointerDefault);
-    platform::system::setUpMachine(QCoreApplication::applicationDirPath());
+    platform::resetForTests();
 }
 
 frmHlavni *Prostredi::hlavni() const

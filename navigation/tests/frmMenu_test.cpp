@@ -12,6 +12,7 @@
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
+#include "tests/kit/cisty_beh.h"
 #include "tests/testpaths.h"
 
 #include <QCoreApplication>
@@ -59,7 +60,7 @@ bool MaBarvu(const QImage &obraz, QRgb barva)
     return false;
 }
 
-class MenuOkno : public ::testing::Test {
+class MenuOkno : public kit::CistyBeh {
 protected:
     void SetUp() override
     {
@@ -74,7 +75,6 @@ protected:
         hlavni->setCaption(QStringLiteral("Hlavní obrazovka"));
         hlavni->move(0, 0, 12000, 9000);
         hlavni->show();
-        basVesk::ZasobnikOken().Clear();
         basVesk::ZasobnikOken().Add(hlavni);
 
         basVesk::Dotazy().Beep = [this] { ++pipnuti; };
@@ -82,15 +82,8 @@ protected:
 
     void TearDown() override
     {
-        if (hasDefaultInstance<frmMenu>())
-            defaultInstance<frmMenu>()->unload();
         basVesk::ObnovDotazy();
-        basVesk::ZasobnikOken().Clear();
-        hlavni->unload();
-        if (hasDefaultInstance<frmHlavni>())
-            defaultInstance<frmHlavni>()->unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        basVesk::Databaze.reset();
+        CistyBeh::TearDown();
     }
 
     frmMenu *Otevri(const QString &id, float x = 1000, int32_t posun = 600, float y = 1500)

@@ -16,6 +16,7 @@
 #include "startup/frmSplash.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
 #include "tests/kit/ZaznamOken.h"
+#include "tests/kit/cisty_beh.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -74,7 +75,7 @@ QColor BodObrazovky(QPoint p)
     return QColor(platform::forms::Screen::host()->grab().toImage().pixel(p));
 }
 
-class Hlavni : public ::testing::Test {
+class Hlavni : public kit::CistyBeh {
 protected:
     void SetUp() override
     {
@@ -136,16 +137,9 @@ protected:
 
     void TearDown() override
     {
-        basVesk::Databaze.reset();
         frmHlavni::Pipni = platform::system::beep;
         basVesk::ObnovDotazy();
-        platform::mci::setBackendFactory({});
-        basVesk::ZasobnikOken().Clear();
-        basVesk::Nastaveni = {};
-        for (Form* f : platform::forms::loadedForms())
-            f->unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        platform::system::setUpMachine(QCoreApplication::applicationDirPath());
+        CistyBeh::TearDown();
     }
 
     QTemporaryDir tmp;

@@ -9,6 +9,7 @@
 #include "platform/dao/czech.h"
 #include "tests/kit/odpovidac.h"
 #include "navigation/tests/surovinyfixture.h"
+#include "tests/kit/cisty_beh.h"
 #include "tests/kit/tisk_qt.h"
 #include "platform/forms/screen.h"
 #include "platform/mci/control.h"
@@ -125,7 +126,7 @@ TEST(HledejSuroviny, NextSearchReplacesTheResultRows)
 }
 
 // The search run from menu "12" on the text in its box.
-class HledaniVOkne : public ::testing::Test {
+class HledaniVOkne : public kit::CistyBeh {
 protected:
     void SetUp() override
     {
@@ -138,15 +139,7 @@ protected:
     }
     void TearDown() override
     {
-        if (menu) {
-            platform::forms::Form *rodic = menu->parent;
-            menu->unload();
-            if (rodic)
-                rodic->unload();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        basVesk::Databaze.reset();
-        basVesk::ObnovDotazy();
+        CistyBeh::TearDown();
     }
 
     void Hledej(const QString &text)
@@ -229,7 +222,9 @@ TEST_F(HledaniVOkne, ResultsThatCannotBeWrittenAreReportedAndNoMenuOpens)
 // The whole road from the main screen: menu "12", a search, a click on a
 // result; the recipes of that ingredient reach the list screen and every
 // menu is gone afterwards.
-TEST(HledaniZHlavni, ChosenResultListsItsRecipesAndClosesTheMenus)
+class HledaniZHlavni : public kit::CistyBeh { };
+
+TEST_F(HledaniZHlavni, ChosenResultListsItsRecipesAndClosesTheMenus)
 {
     SurovinyFixture data;
     ASSERT_TRUE(data.ok());
@@ -265,11 +260,6 @@ TEST(HledaniZHlavni, ChosenResultListsItsRecipesAndClosesTheMenus)
     EXPECT_FALSE(hlavni->TmrPohyby->isEnabled());
     EXPECT_EQ(platform::forms::Screen::mousePointer(), 0);
 
-    for (platform::forms::Form *f : platform::forms::loadedForms())
-        f->unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    platform::mci::setBackendFactory({});
-    basVesk::Databaze.reset();
 }
 
 }

@@ -9,6 +9,7 @@
 #include "tests/kit/mediadouble.h"
 
 #include "navigation/tests/surovinyfixture.h"
+#include "tests/kit/cisty_beh.h"
 #include "platform/dao/czech.h"
 #include "platform/dao/recordset.h"
 #include "platform/forms/form.h"
@@ -38,6 +39,8 @@ QString Seznam(const QList<int> &l)
         s << QString::number(v);
     return s.join(u' ');
 }
+
+class ProvedOdkaz : public kit::CistyBeh { };
 
 // Every target writes one line "Target(arguments)"; the state around the
 // action is noted with it.
@@ -151,7 +154,7 @@ const Pripad kPripady[] = {
     { "rychle recepty 100", 1, 100, "12,5", "Seznam(12,5|RychleRecepty)" },
 };
 
-TEST(ProvedOdkaz, EachMenuNumberReachesItsScreenWithItsArguments)
+TEST_F(ProvedOdkaz, EachMenuNumberReachesItsScreenWithItsArguments)
 {
     for (const Pripad &p : kPripady) {
         SCOPED_TRACE(p.nazev);
@@ -168,7 +171,7 @@ TEST(ProvedOdkaz, EachMenuNumberReachesItsScreenWithItsArguments)
 
 // Kod 0: the search result's row gives the ingredient, the recipes that use
 // it come once each in Czech name order (ch after h, č after c).
-TEST(ProvedOdkaz, SearchResultListsTheRecipesOfItsIngredient)
+TEST_F(ProvedOdkaz, SearchResultListsTheRecipesOfItsIngredient)
 {
     SurovinyFixture data;
     ASSERT_TRUE(data.ok());
@@ -196,7 +199,6 @@ TEST(ProvedOdkaz, SearchResultListsTheRecipesOfItsIngredient)
         EXPECT_EQ(z.cile, QStringList{ QString::fromUtf8(p.cil) });
         EXPECT_EQ(Screen::mousePointer(), 0);
     }
-    basVesk::Databaze.reset();
 }
 
 // Recipe IDs of a list text "12,4,1,".
@@ -212,7 +214,7 @@ QList<int> IdSeznamu(const QString &seznam)
 // first 251 recipes, in the same order, as the whole result ordered by name
 // did, whether few or many of the book's recipes use the ingredient, and
 // with or without the indexes of the book's schema.
-TEST(ProvedOdkaz, SearchResultOfManyRecipesListsTheFirst251OfTheWholeResult)
+TEST_F(ProvedOdkaz, SearchResultOfManyRecipesListsTheFirst251OfTheWholeResult)
 {
     SurovinyFixture data;
     ASSERT_TRUE(data.ok());
@@ -295,10 +297,9 @@ TEST(ProvedOdkaz, SearchResultOfManyRecipesListsTheFirst251OfTheWholeResult)
         ASSERT_TRUE(cil.startsWith(QStringLiteral("Seznam(")) && cil.endsWith(QStringLiteral("|recepty)"))) << cil.toStdString();
         EXPECT_EQ(IdSeznamu(cil.mid(7, cil.size() - 7 - 9)), cekano[p.surovina]);
     }
-    basVesk::Databaze.reset();
 }
 
-TEST(ProvedOdkaz, SearchResultWithoutDatabaseBeeps)
+TEST_F(ProvedOdkaz, SearchResultWithoutDatabaseBeeps)
 {
     basVesk::Databaze.reset();
     Zapisovac z;
@@ -309,7 +310,7 @@ TEST(ProvedOdkaz, SearchResultWithoutDatabaseBeeps)
 // The menus are hidden (still loaded) and the hourglass is up while the
 // action runs; afterwards the pointer is the default one, also when the
 // action failed or opened nothing.
-TEST(ProvedOdkaz, MenusHideAndPointerReturnsAroundEveryAction)
+TEST_F(ProvedOdkaz, MenusHideAndPointerReturnsAroundEveryAction)
 {
     struct {
         const char *nazev;
@@ -350,7 +351,7 @@ TEST(ProvedOdkaz, MenusHideAndPointerReturnsAroundEveryAction)
 
 // A modal window opened by an action: the menus stay loaded but hidden while
 // it is up and are gone once it has closed.
-TEST(ProvedOdkaz, MenusGoOnlyAfterAModalWindowCloses)
+TEST_F(ProvedOdkaz, MenusGoOnlyAfterAModalWindowCloses)
 {
     SurovinyFixture data;
     ASSERT_TRUE(data.ok());
@@ -383,11 +384,6 @@ TEST(ProvedOdkaz, MenusGoOnlyAfterAModalWindowCloses)
     EXPECT_FALSE(menu);
     EXPECT_EQ(Screen::mousePointer(), 0);
 
-    for (Form *f : platform::forms::loadedForms())
-        f->unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    platform::mci::setBackendFactory({});
-    basVesk::Databaze.reset();
 }
 
 }

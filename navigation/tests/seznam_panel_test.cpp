@@ -22,6 +22,7 @@
 #include "startup/frmMessage.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
 #include "tests/kit/ZaznamOken.h"
+#include "tests/kit/cisty_beh.h"
 #include "tests/kit/schema.h"
 #include "tests/testpaths.h"
 
@@ -62,7 +63,7 @@ QImage Plocha(int w, int h, QColor barva)
 
 using kit::Odpovidac;
 
-class Panel : public ::testing::Test {
+class Panel : public kit::CistyBeh {
 protected:
     void SetUp() override
     {
@@ -121,13 +122,7 @@ protected:
     void TearDown() override
     {
         basVesk::ObnovDotazy();
-        basVesk::ZasobnikOken().Clear();
-        for (Form *okno : loadedForms())
-            okno->unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        basVesk::Databaze.reset();
-        basVesk::CestaMedia.clear();
-        platform::system::setUpMachine(QCoreApplication::applicationDirPath());
+        CistyBeh::TearDown();
     }
 
     static Picture Ram(bool dovnitr)
@@ -491,7 +486,7 @@ namespace {
 
 // The laid-out list screen over a plain window, on a copy of the sample
 // database and the sample disc.
-class Vzorek : public ::testing::Test {
+class Vzorek : public kit::CistyBeh {
 protected:
     void SetUp() override
     {
@@ -512,7 +507,6 @@ protected:
         dole->move(0, 0, basVesk::SirkaObrazovky, basVesk::VyskaObrazovky);
         dole->canvas().setBackColor(0x303030);
         dole->show();
-        basVesk::ZasobnikOken().Clear();
         basVesk::ZasobnikOken().Add(dole);
         PripravSeznam(Picture(Plocha(800, 600, QColor(60, 110, 60))));
         f = defaultInstance<frmSeznam>();
@@ -520,14 +514,7 @@ protected:
 
     void TearDown() override
     {
-        basVesk::ZasobnikOken().Clear();
-        for (Form *okno : loadedForms())
-            okno->unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete dole;
-        basVesk::Databaze.reset();
-        basVesk::CestaMedia.clear();
-        platform::system::setUpMachine(QCoreApplication::applicationDirPath());
+        CistyBeh::TearDown();
     }
 
     static void Snimek(const char *jmeno)

@@ -14,6 +14,7 @@
 #include "platform/system/inifile.h"
 #include "platform/system/machine.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
+#include "tests/kit/cisty_beh.h"
 #include "tests/kit/schema.h"
 #include "tests/testpaths.h"
 
@@ -66,7 +67,7 @@ public:
 
 using kit::Odpovidac;
 
-class Seznam : public ::testing::Test {
+class Seznam : public kit::CistyBeh {
 protected:
     void SetUp() override
     {
@@ -90,7 +91,6 @@ protected:
         dole = new frmDole();
         dole->load();
         dole->show();
-        basVesk::ZasobnikOken().Clear();
         basVesk::ZasobnikOken().Add(dole);
 
         QImage obr(800, 600, QImage::Format_RGB32);
@@ -103,11 +103,7 @@ protected:
     {
         basVesk::ObnovDotazy();
         frmSeznam::Hodiny = frmSeznam::VychoziHodiny;
-        basVesk::ZasobnikOken().Clear();
-        for (Form *okno : loadedForms())
-            okno->unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        basVesk::Databaze.reset();
+        CistyBeh::TearDown();
     }
 
     void Klavesa(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(f->widget(), k, m); }
@@ -658,7 +654,9 @@ TEST_F(Seznam, Screenshots)
 
 // The sample book and disc: a menu's list of recipes with their photographs,
 // and the quick recipes with their texts.
-TEST(SeznamVzorek, ShowsTheSampleListsWithTheirPanels)
+class SeznamVzorek : public kit::CistyBeh { };
+
+TEST_F(SeznamVzorek, ShowsTheSampleListsWithTheirPanels)
 {
     Screen::host();
     QTemporaryDir dir;
@@ -672,7 +670,6 @@ TEST(SeznamVzorek, ShowsTheSampleListsWithTheirPanels)
     frmDole *dole = new frmDole();
     dole->load();
     dole->show();
-    basVesk::ZasobnikOken().Clear();
     basVesk::ZasobnikOken().Add(dole);
     PripravSeznam(Picture());
     frmSeznam *f = defaultInstance<frmSeznam>();
@@ -689,14 +686,6 @@ TEST(SeznamVzorek, ShowsTheSampleListsWithTheirPanels)
     EXPECT_TRUE(Screen::host()->grab().save(Snimek(QStringLiteral("vesk-seznam-vzorek-rychle.png"))));
     QTest::keyClick(f->widget(), Qt::Key_Escape);
     EXPECT_EQ(basVesk::ZasobnikOken().Count(), 1);
-
-    basVesk::ZasobnikOken().Clear();
-    for (Form *okno : loadedForms())
-        okno->unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    basVesk::Databaze.reset();
-    basVesk::CestaMedia.clear();
-    platform::system::setUpMachine(QCoreApplication::applicationDirPath());
 }
 
 #include "seznam_test.moc"

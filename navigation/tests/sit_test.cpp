@@ -20,6 +20,7 @@
 #include "startup/frmMessage.h"
 #include "startup/frmSplash.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
+#include "tests/kit/cisty_beh.h"
 #include "tests/kit/schema.h"
 
 #include <QCoreApplication>
@@ -66,7 +67,7 @@ const QPoint kVolnaPlocha(216, 2);
 
 using kit::Odpovidac;
 
-class Sit : public ::testing::Test {
+class Sit : public kit::CistyBeh {
 protected:
     void SetUp() override
     {
@@ -82,7 +83,6 @@ protected:
             tmp.path(), platform::system::IniFile::parse(QStringLiteral("[Drives]\nD=d\n")), {});
         basVesk::CestaMedia = QStringLiteral("D:\\");
         basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
-        basVesk::Nastaveni = {};
 
         // Every recipe of the grid but 13; one name with blanks.
         QString sql;
@@ -107,7 +107,6 @@ protected:
             otazky << prompt;
             return 7;
         };
-        basVesk::ZasobnikOken().Clear();
         defaultInstance<frmHlavni>();
         hlavni = defaultInstance<frmHlavni>();
         hlavni->Zobraz();
@@ -122,14 +121,8 @@ protected:
     void TearDown() override
     {
         basVesk::ObnovDotazy();
-        basVesk::ZasobnikOken().Clear();
-        for (Form* f : loadedForms())
-            f->unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        basVesk::Databaze.reset();
-        platform::mci::setBackendFactory({});
-        platform::system::setUpMachine(QCoreApplication::applicationDirPath());
         frmSit::Pipni = platform::system::beep;
+        CistyBeh::TearDown();
     }
 
     QWindow* okno() const { return Screen::window()->windowHandle(); }

@@ -14,16 +14,37 @@
 
 namespace platform::forms {
 
+namespace {
+EventRouter *g_router = nullptr;
+}
+
 EventRouter &EventRouter::instance()
 {
-    static EventRouter *router = new EventRouter();
-    return *router;
+    if (!g_router)
+        g_router = new EventRouter();
+    return *g_router;
 }
 
 EventRouter::EventRouter()
 {
     qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, &EventRouter::focusChanged);
+}
+
+void EventRouter::resetForTests()
+{
+    EventRouter *r = g_router;
+    if (!r)
+        return;
+    r->m_active = nullptr;
+    r->m_modalDepth = 0;
+    r->m_forwarding = nullptr;
+    r->m_lastMouseControl = nullptr;
+    r->m_lastMouseType = 0;
+    r->m_lastMouseStamp = 0;
+    r->m_lastMouseGlobal = QPoint();
+    r->m_warp = QPoint();
+    r->m_warpPending = false;
 }
 
 bool EventRouter::acceptsInput(const Form *form) const

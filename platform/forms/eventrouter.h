@@ -28,6 +28,9 @@ public:
     void formHidden(Form *form); // moves focus and activation away from it
     void deliverKey(QWidget *receiver, QKeyEvent *event); // the Alt+F4 of a window close
     void expectWarp(QPoint global) { m_warp = global; m_warpPending = true; }
+    // Tests: no active form, no modal level, no mouse event or warp remembered.
+    // Makes no router where none was made yet.
+    static void resetForTests();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -5,6 +5,7 @@
 #include "platform/forms/screen.h"
 #include "platform/forms/timer.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QHash>
 #include <algorithm>
@@ -33,6 +34,23 @@ QList<Form *> loadedForms()
             out.append(f);
     }
     return out;
+}
+
+void resetFormsForTests()
+{
+    for (Form *f : loadedForms())
+        f->unload();
+    // One that cancelled goes all the same, as an unloaded one does: nothing of
+    // one test may reach the next.
+    for (Form *f : loadedForms()) {
+        f->setVisible(false);
+        f->deleteLater();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    loaded().clear();
+    defaults().clear();
+    EventRouter::resetForTests();
+    Screen::setMousePointer(0);
 }
 
 namespace detail {

@@ -101,6 +101,12 @@ private:
 // The loaded forms (the program's Forms collection), in load order.
 QList<Form *> loadedForms();
 
+// Tests: back to the start. Every loaded form is unloaded and deleted (one
+// that cancels its unload is hidden and deleted), no default instance is
+// left, the event router counts no modal level, the screen's pointer is the
+// default.
+void resetFormsForTests();
+
 namespace detail {
 Form *defaultForm(const QMetaObject *type);
 void registerDefault(const QMetaObject *type, Form *form);

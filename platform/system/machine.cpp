@@ -43,6 +43,11 @@ void setUpMachine(const QString &appFolder, const QString &settingsFile)
                  opticalMountPoints(mountsText));
 }
 
+void resetMachineForTests()
+{
+    rawMachine() = Machine();
+}
+
 static Machine &ready()
 {
     Machine &m = rawMachine();

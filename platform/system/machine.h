@@ -20,6 +20,9 @@ void setUpMachine(const QString &appFolder, const QString &settingsFile = QStrin
 // For tests: a given settings text and optical mounts instead of the real ones.
 void setUpMachine(const QString &appFolder, const IniFile &settings, const QStringList &opticalMounts);
 
+// For tests: back to not set up; the next use sets up from the running program's folder.
+void resetMachineForTests();
+
 // The application folder, native, ending in "/".
 QString applicationFolder();
 const DriveMap &drives();

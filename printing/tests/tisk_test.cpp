@@ -11,6 +11,7 @@
 #include "tests/kit/receptyfixture.h"
 #include "tests/kit/schema.h"
 #include "startup/basVesk.h"
+#include "tests/kit/cisty_beh.h"
 #include "tests/testpaths.h"
 
 #include <QFile>
@@ -55,7 +56,7 @@ struct Slovo {
     int strana;
 };
 
-class Tisk : public ::testing::Test
+class Tisk : public kit::CistyBeh
 {
 protected:
     void SetUp() override
@@ -80,8 +81,7 @@ protected:
     {
         f->rsTisk.reset();
         f.reset();
-        platform::printer::setPrinter(nullptr);
-        basVesk::Databaze.reset();
+        CistyBeh::TearDown();
     }
 
     void Vytiskni(const QString &tabulka, int id)

@@ -3,6 +3,7 @@
 #include "platform/dao/database.h"
 #include "platform/forms/form.h"
 #include "platform/printer/printer.h"
+#include "platform/resetfortests.h"
 #include "printing/frmPrint.h"
 #include "printing/frmSave.h"
 #include "startup/ZasobnikOken.h"
@@ -59,13 +60,15 @@ Prostredi::Prostredi()
 
 Prostredi::~Prostredi()
 {
+    // The unloaded windows' queued work runs while the database is still open;
+    // then the same reset as the shared fixture's (a table's rows each have one).
     for (Form *f : loadedForms())
         f->unload();
     dokonci();
+    basVesk::ObnovBeh();
+    platform::resetForTests();
     g_pri = {};
     g_zaznam = nullptr;
-    platform::printer::setPrinter(nullptr);
-    basVesk::Databaze.reset();
 }
 
 void Prostredi::zaznamenavej(std::function<void(int)> pri)

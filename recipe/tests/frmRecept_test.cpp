@@ -14,6 +14,7 @@
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
 #include "tests/kit/ZaznamOken.h"
+#include "tests/kit/cisty_beh.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -29,7 +30,7 @@ using namespace platform::forms;
 
 namespace {
 
-class ReceptTest : public ::testing::Test
+class ReceptTest : public kit::CistyBeh
 {
 public:
     void SetUp() override
@@ -38,22 +39,15 @@ public:
         Screen::window()->show();
         ASSERT_TRUE(data.ok());
         basVesk::Databaze = data.takeDb();
-        basVesk::RezimS = false;
-        basVesk::Nastaveni.fill(false);
-        basVesk::CestaMedia.clear();
 
         hlavni = new Form(QStringLiteral("frmHlavni"));
         hlavni->move(0, 0, 12000, 9000);
         hlavni->show();
-        basVesk::ZasobnikOken().Clear();
         basVesk::ZasobnikOken().Add(hlavni);
 
+        // Each test has a recipe window of its own, laid out as the start does it.
         f = defaultInstance<frmRecept>();
-        static bool rozlozeno = false;
-        if (!rozlozeno) {
-            PripravRecept(Picture());
-            rozlozeno = true;
-        }
+        PripravRecept(Picture());
 
         okna.priVolani(QStringLiteral("ZobrazNapovedu"),
                        [this](const QVariantList &a) { volani << QStringLiteral("napoveda ") + a[0].toString(); });
@@ -79,10 +73,7 @@ public:
         f->hide();
         f->rsRecepty.reset();
         basVesk::ObnovDotazy();
-        basVesk::ZasobnikOken().Clear();
-        hlavni->unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        basVesk::Databaze.reset();
+        CistyBeh::TearDown();
     }
 
     int Hloubka() const { return basVesk::ZasobnikOken().Count(); }
@@ -421,7 +412,6 @@ TEST_F(ReceptTest, KeyboardModeOpensWithNoSectionDrawn)
     EXPECT_EQ(f->KurzorPoz, 6);
     EXPECT_EQ(Stitku(), 3);
     EXPECT_EQ(f->lblIkona->item(1)->foreColor(), 0x0000C0);
-    basVesk::RezimS = false;
 }
 
 }
@@ -445,7 +435,7 @@ TEST_F(ReceptTest, EachRecipePlaysItsOwnSoundOnTheOnePlayer)
     basVesk::CestaMedia = QStringLiteral("D:\\");
     basVesk::Nastaveni[3] = true;
 
-    ZrusPrehravacZvukuReceptu();
+    // The run starts without the recipe's player: the first sound makes it from this factory.
     int vyrobeno = 0;
     QPointer<kit::MediaDouble> hrac;
     platform::mci::setSoundBackendFactory([&]() -> std::unique_ptr<platform::mci::MediaBackend> {
@@ -478,10 +468,6 @@ TEST_F(ReceptTest, EachRecipePlaysItsOwnSoundOnTheOnePlayer)
         EXPECT_FALSE(hrac->isPlaying());
     }
     EXPECT_EQ(vyrobeno, 1);
-
-    platform::mci::setSoundBackendFactory({});
-    ZrusPrehravacZvukuReceptu();
-    platform::system::setUpMachine(QCoreApplication::applicationDirPath());
 }
 
 }

@@ -286,6 +286,4 @@ TEST_F(OvladaniTest, InKeyboardModeEnterShowsEverySection)
             f->cmdUloz_Click(1);
         f->Skryj();
     }
-    basVesk::RezimS = false;
-    basVesk::CestaMedia.clear();
 }

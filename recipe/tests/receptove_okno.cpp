@@ -51,23 +51,16 @@ void ReceptH8Test::SetUp()
         }
     }
     basVesk::Databaze = data.takeDb();
-    basVesk::RezimS = false;
-    basVesk::Nastaveni.fill(false);
-    basVesk::CestaMedia.clear();
     basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
 
     hlavni = new Form(QStringLiteral("frmHlavni"));
     hlavni->move(0, 0, 12000, 9000);
     hlavni->show();
-    basVesk::ZasobnikOken().Clear();
     basVesk::ZasobnikOken().Add(hlavni);
 
+    // Each test has a recipe window of its own, laid out as the start does it.
     f = defaultInstance<frmRecept>();
-    static bool rozlozeno = false;
-    if (!rozlozeno) {
-        PripravRecept(Picture());
-        rozlozeno = true;
-    }
+    PripravRecept(Picture());
     f->ZvolPorce = 4;
     f->JednotkyKg = false;
     f->PodVyber = false;
@@ -84,17 +77,14 @@ void ReceptH8Test::SetUp()
 
 void ReceptH8Test::TearDown()
 {
-    if (!f)
-        return;
-    if (basVesk::ZasobnikOken().Horni() == f)
-        f->Skryj();
-    f->hide();
-    f->rsRecepty.reset();
+    if (f) {
+        if (basVesk::ZasobnikOken().Horni() == f)
+            f->Skryj();
+        f->hide();
+        f->rsRecepty.reset();
+    }
     basVesk::ObnovDotazy();
-    basVesk::ZasobnikOken().Clear();
-    hlavni->unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    basVesk::Databaze.reset();
+    CistyBeh::TearDown();
 }
 
 void ReceptH8Test::Klavesa(Qt::Key k, Qt::KeyboardModifiers m)

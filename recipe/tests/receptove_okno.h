@@ -10,6 +10,7 @@
 #include "tests/kit/receptyfixture.h"
 #include "startup/basVesk.h"
 #include "tests/kit/ZaznamOken.h"
+#include "tests/kit/cisty_beh.h"
 
 #include <QStringList>
 #include <QTimer>
@@ -23,7 +24,7 @@ struct Cteni {
 
 using kit::Odpovidac;
 
-class ReceptH8Test : public ::testing::Test {
+class ReceptH8Test : public kit::CistyBeh {
 public:
     void SetUp() override;
     void TearDown() override;

@@ -5,6 +5,7 @@
 #include "recipe/OdkazoveStitky.h"
 #include "recipe/basZobrazRtfVesk.h"
 #include "tests/kit/ZaznamOken.h"
+#include "tests/kit/cisty_beh.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -37,7 +38,7 @@ const char *kPostup =
     "\\par\r\n"
     "\\i Dobrou chu\\'9d!\\i0\\par\r\n";
 
-class ZobrazRtfTest : public ::testing::Test
+class ZobrazRtfTest : public kit::CistyBeh
 {
 protected:
     void SetUp() override
@@ -55,8 +56,7 @@ protected:
     }
     void TearDown() override
     {
-        form->unload();
-        flush();
+        CistyBeh::TearDown();
     }
     static void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 

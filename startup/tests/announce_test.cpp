@@ -2,6 +2,7 @@
 #include "startup/basSluzby.h"
 #include "startup/basVesk.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
+#include "tests/kit/cisty_beh.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -67,10 +68,11 @@ TEST(Announcer, ALibraryInstalledLaterIsFoundOnTheNextCall)
     EXPECT_EQ(rec.texts(), QStringList{QString::fromUtf8("druhý")});
 }
 
-TEST(ZapisAkci, AnnouncesThroughTheLibraryInTheApplicationFolder)
+class ZapisAkci : public kit::CistyBeh { };
+
+TEST_F(ZapisAkci, AnnouncesThroughTheLibraryInTheApplicationFolder)
 {
     QTemporaryDir app;
-    const QString puvodni = basVesk::CestaAplikace;
     basVesk::CestaAplikace = app.path() + "/";
     hookwt_twin::Recording rec;
     // Not there yet: the text is dropped and nothing fails.
@@ -80,7 +82,6 @@ TEST(ZapisAkci, AnnouncesThroughTheLibraryInTheApplicationFolder)
     basVesk::ZapisAkci(QString::fromUtf8("Záložka Nákup"));
     EXPECT_EQ(rec.texts(), (QStringList{QString::fromUtf8("Recept Kuře na paprice"),
                                         QString::fromUtf8("Záložka Nákup")}));
-    basVesk::CestaAplikace = puvodni;
 }
 
 }

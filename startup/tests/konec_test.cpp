@@ -9,6 +9,7 @@
 #include "startup/basVesk.h"
 #include "startup/tests/startfixture.h"
 #include "tests/kit/ZaznamOken.h"
+#include "tests/kit/cisty_beh.h"
 
 #include <QCloseEvent>
 #include <QDeadlineTimer>
@@ -35,7 +36,7 @@ private:
     QStringList *m_log;
 };
 
-class Konec : public ::testing::Test {
+class Konec : public kit::CistyBeh {
 protected:
     void SetUp() override
     {
@@ -69,7 +70,7 @@ protected:
     void TearDown() override
     {
         delete hudba;
-        uklid();
+        CistyBeh::TearDown();
     }
 
     std::unique_ptr<kit::MediaDouble> makePlayer(const QString &name)

@@ -7,6 +7,7 @@
 #include "platform/forms/screen.h"
 #include "platform/forms/timer.h"
 #include "startup/ZasobnikOken.h"
+#include "tests/kit/cisty_beh.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -35,21 +36,9 @@ public:
     platform::forms::Timer *tmrA;
 };
 
-class OknaTest : public ::testing::Test {
+class OknaTest : public kit::CistyBeh {
 protected:
-    void SetUp() override
-    {
-        platform::forms::Screen::host();
-        basVesk::ZasobnikOken().Clear();
-    }
-    void TearDown() override
-    {
-        for (platform::forms::Form *f : platform::forms::loadedForms())
-            f->unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        basVesk::ZasobnikOken().Clear();
-        platform::forms::Screen::setMousePointer(0);
-    }
+    void SetUp() override { platform::forms::Screen::host(); }
     // A screen shown and pushed as the screens push themselves.
     Obrazovka *otevri(const QString &jmeno)
     {

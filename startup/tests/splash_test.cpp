@@ -6,6 +6,7 @@
 #include "startup/basVesk.h"
 #include "startup/frmSplash.h"
 #include "startup/tests/startfixture.h"
+#include "tests/kit/cisty_beh.h"
 #include "tests/maly_disk.h"
 
 #include <QTest>
@@ -19,9 +20,12 @@ namespace {
 
 const QList<QColor> kRadky = { Qt::red, Qt::green, Qt::blue, Qt::yellow };
 
+class Settings : public kit::CistyBeh { };
+class SplashLook : public kit::CistyBeh { };
+
 // The sample disc, its databases, the layouts noting what they were given,
 // and the loading screen ready to run.
-class Sequence : public ::testing::Test {
+class Sequence : public kit::CistyBeh {
 protected:
     void SetUp() override
     {
@@ -51,7 +55,10 @@ protected:
             okna.priVolani(QString::fromLatin1(step), layout(QString::fromLatin1(step)));
     }
 
-    void TearDown() override { uklid(); }
+    void TearDown() override
+    {
+        CistyBeh::TearDown();
+    }
 
     frmSplash *make()
     {
@@ -219,7 +226,7 @@ TEST_F(Sequence, CancelAtTheDisplayQuestionStopsBeforeThePictures)
     EXPECT_TRUE(player()->calls().isEmpty());
 }
 
-TEST(Settings, NastavRowsFillTheSettings)
+TEST_F(Settings, NastavRowsFillTheSettings)
 {
     struct Row { const char *name; QVariantList values; std::array<bool, 6> expected; };
     const Row rows[] = {
@@ -241,10 +248,9 @@ TEST(Settings, NastavRowsFillTheSettings)
         splash.NactiNastaveni();
         EXPECT_EQ(basVesk::Nastaveni, r.expected);
     }
-    basVesk::Nastaveni = {};
 }
 
-TEST(Settings, WithoutTheTableAllStayOff)
+TEST_F(Settings, WithoutTheTableAllStayOff)
 {
     AppFolder app;
     app.nastav({});
@@ -257,7 +263,7 @@ TEST(Settings, WithoutTheTableAllStayOff)
     EXPECT_EQ(basVesk::Nastaveni, (std::array<bool, 6> {}));
 }
 
-TEST(SplashLook, TheBarAndTheBackgroundInTheirColours)
+TEST_F(SplashLook, TheBarAndTheBackgroundInTheirColours)
 {
     AppFolder app;
     kit::MediaDoubles prehravace;
@@ -268,5 +274,4 @@ TEST(SplashLook, TheBarAndTheBackgroundInTheirColours)
     const QImage shot = platform::forms::Screen::host()->grab().toImage();
     EXPECT_EQ(QColor(shot.pixel(700, 500)), QColor(Qt::black));
     EXPECT_EQ(QColor(shot.pixel(210, 203)), QColor(0xFF, 0xFF, 0x80));
-    uklid();
 }

@@ -4,6 +4,7 @@
 #include "startup/basWinVer.h"
 #include "startup/frmSplash.h"
 #include "startup/tests/startfixture.h"
+#include "tests/kit/cisty_beh.h"
 #include "tests/kit/schema.h"
 
 #include <QDir>
@@ -15,7 +16,12 @@
 
 using namespace startfixture;
 
-TEST(Start, KeyboardSwitchIsTheWholeCommandLine)
+namespace {
+class Start : public kit::CistyBeh { };
+class Display : public kit::CistyBeh { };
+}
+
+TEST_F(Start, KeyboardSwitchIsTheWholeCommandLine)
 {
     struct Row { const char *line; bool expected; };
     const Row rows[] = {
@@ -28,7 +34,7 @@ TEST(Start, KeyboardSwitchIsTheWholeCommandLine)
     }
 }
 
-TEST(Start, RegistryValuesLoseTheirBlanksOnly)
+TEST_F(Start, RegistryValuesLoseTheirBlanksOnly)
 {
     AppFolder app;
     app.settings(QStringLiteral("[Registry]\nCDPath=\"  E:\\Vesk\\  \"\nResolution=\"\t800,600\"\n"));
@@ -44,7 +50,7 @@ const char *kNeniCd = "Toto není CD ROM mechanika!|16";
 const char *kVlozte = "Vložte prosím CD MORIVALE Vesky|65";
 }
 
-TEST(Start, MediaRoot)
+TEST_F(Start, MediaRoot)
 {
     struct Row {
         const char *name;
@@ -114,7 +120,7 @@ TEST(Start, MediaRoot)
     }
 }
 
-TEST(Start, TheDiscLoopEndsWhenTheDiscComes)
+TEST_F(Start, TheDiscLoopEndsWhenTheDiscComes)
 {
     AppFolder app;
     app.settings(QStringLiteral("[Drives]\nD=d\n[CDROM]\nDrives=D\n"));
@@ -143,7 +149,7 @@ struct RuntimeFolder {
     QByteArray m_old;
 };
 
-TEST(Start, StornoAtTheDiscEndsWithoutTheEndProcedure)
+TEST_F(Start, StornoAtTheDiscEndsWithoutTheEndProcedure)
 {
     AppFolder app;
     app.nastav({ 1, 1, 1, 1, 0 });
@@ -158,12 +164,11 @@ TEST(Start, StornoAtTheDiscEndsWithoutTheEndProcedure)
     EXPECT_EQ(dotazy.zpravy, QStringList { kVlozte });  // no "Chcete ukončit program?"
     EXPECT_TRUE(prehravace.made.isEmpty());         // no closing video
     EXPECT_EQ(basVesk::Databaze, nullptr);
-    uklid();
 }
 
 // The message names the file and tells a missing database from one that is there but
 // cannot be used; the file is never created or changed.
-TEST(Start, ADatabaseThatCannotBeOpenedIsReportedAndEnds)
+TEST_F(Start, ADatabaseThatCannotBeOpenedIsReportedAndEnds)
 {
     struct Row {
         const char *name;
@@ -243,7 +248,7 @@ namespace {
 const char *kOtazka = "Program je koncipován pro spouštění v rozlišení 800 x 600, Váš počítač má nastaveno rozlišení ";
 }
 
-TEST(Display, TheQuestionIsAskedOnlyOffTheDesignedScreen)
+TEST_F(Display, TheQuestionIsAskedOnlyOffTheDesignedScreen)
 {
     struct Row { const char *s; double w, h; bool asks; };
     const Row rows[] = {
@@ -258,7 +263,7 @@ TEST(Display, TheQuestionIsAskedOnlyOffTheDesignedScreen)
     }
 }
 
-TEST(Display, CheckAndRestore)
+TEST_F(Display, CheckAndRestore)
 {
     struct Row {
         const char *name;

@@ -5,6 +5,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/screen.h"
 #include "platform/mci/videoview.h"
+#include "platform/resetfortests.h"
 #include "platform/system/display.h"
 #include "platform/system/inifile.h"
 #include "platform/system/machine.h"
@@ -172,14 +173,8 @@ void zapisuj(kit::MediaDouble *prehravac, const QString &jmeno, QStringList *log
 
 void uklid()
 {
-    for (platform::forms::Form *f : platform::forms::loadedForms())
-        f->unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    platform::system::setFullScreenHandler({});
-    platform::system::restoreDisplay();
-    platform::system::setDisplayForTesting(std::nullopt);
-    basVesk::PuvodniRozliseni.clear();
-    basVesk::Nastaveni = {};
+    basVesk::ObnovBeh();
+    platform::resetForTests();
 }
 
 bool vzorovyVideo(const AppFolder &app, const QString &kam)

@@ -57,7 +57,7 @@ struct Dotazy {
 // The player's commands go to log as "<jmeno>: <command>".
 void zapisuj(kit::MediaDouble *prehravac, const QString &jmeno, QStringList *log);
 
-// Deletes what was unloaded.
+// Between the rows of a table: a fresh run on the platform's start state.
 void uklid();
 
 // Copies a video of the built sample disc into the folder (e.g. "d/video/UVOD.AVI");

@@ -44,7 +44,7 @@ void Stiskni(Form* f, const std::vector<Klavesa>& keys)
     }
 }
 
-class Oznameni : public ::testing::Test {
+class Oznameni : public kit::CistyBeh {
 protected:
     void SetUp() override
     {

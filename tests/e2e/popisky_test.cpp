@@ -105,7 +105,7 @@ Miry Zmer(Control* c)
     return {};
 }
 
-class Popisky : public ::testing::Test {
+class Popisky : public kit::CistyBeh {
 protected:
     void SetUp() override
     {

@@ -257,7 +257,7 @@ const Poskozeni kPoskozeni[] = {
         [](SoukromaAplikace& app) { ASSERT_TRUE(app.proved(u"ZUr.bj"_s, u"DROP TABLE TabObr"_s)); } },
 };
 
-class PoskozenaData : public ::testing::TestWithParam<Poskozeni> { };
+class PoskozenaData : public kit::CistyBeh, public ::testing::WithParamInterface<Poskozeni> { };
 
 TEST_P(PoskozenaData, StartsWalksARecipeAndKeepsTheNote)
 {

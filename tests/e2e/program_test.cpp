@@ -68,7 +68,7 @@ QString JakoText(const QString& rtf)
     return box.text();
 }
 
-class Program : public ::testing::Test {
+class Program : public kit::CistyBeh {
 protected:
     void SetUp() override
     {

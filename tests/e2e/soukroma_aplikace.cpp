@@ -122,24 +122,10 @@ SoukromaAplikace::SoukromaAplikace(bool vlastniDisk)
 
 SoukromaAplikace::~SoukromaAplikace()
 {
+    // The run state and the platform are the shared fixture's to reset (kit::CistyBeh).
     *m_spojeni = {};
-    for (platform::forms::Form* f : platform::forms::loadedForms())
-        f->unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    basVesk::ZasobnikOken().Clear();
-    basVesk::Databaze.reset();
     Okna::Nainstaluj(nullptr);
     basVesk::ObnovDotazy();
-    platform::mci::setBackendFactory({});
-    platform::system::restoreDisplay();
-    platform::system::setDisplayForTesting(std::nullopt);
-    platform::system::setUpMachine(QCoreApplication::applicationDirPath());
-    platform::forms::Screen::setMousePointer(0);
-    basVesk::Nastaveni = {};
-    basVesk::PuvodniRozliseni.clear();
-    basVesk::RezimS = false;
-    basVesk::CestaAplikace.clear();
-    basVesk::CestaMedia.clear();
     if (m_runtime.isEmpty())
         qunsetenv("XDG_RUNTIME_DIR");
     else

@@ -1,10 +1,12 @@
 // The program as a user starts it, but on a private copy of the sample
 // application folder: its databases copied, drive D: on the sample disc, the
 // announcement twin beside them, players that end every video at once, the
-// questions of the start and the end scripted, and the exit replaced.
+// questions of the start and the end scripted, and the exit replaced. It lives
+// inside a test of the shared fixture (kit::CistyBeh), which resets the rest.
 #pragma once
 
 #include "tests/hookwt_twin/hookwt_twin.h"
+#include "tests/kit/cisty_beh.h"
 #include "tests/kit/tisk_qt.h"
 
 #include <QByteArray>

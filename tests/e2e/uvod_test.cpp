@@ -39,9 +39,11 @@ bool MaPozadi(Form* f)
     return f && !f->canvas().picture().isNull();
 }
 
+class Uvod : public kit::CistyBeh { };
+
 }
 
-TEST(Uvod, AKeyOnThePlayingIntroLeadsToTheMainScreenWithEveryScreenBuilt)
+TEST_F(Uvod, AKeyOnThePlayingIntroLeadsToTheMainScreenWithEveryScreenBuilt)
 {
     // The real players play through the tests' sound server, which the private folder would hide.
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");

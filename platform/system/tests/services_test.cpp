@@ -1,6 +1,7 @@
 #include "platform/system/desktop.h"
 #include "platform/system/display.h"
 #include "platform/system/instance.h"
+#include "tests/kit/cista_platforma.h"
 
 #include <QFile>
 #include <QInputDialog>
@@ -113,15 +114,7 @@ TEST(Desktop, SleepKeepsEventsRunning)
     EXPECT_TRUE(fired);
 }
 
-class Display : public ::testing::Test {
-protected:
-    void TearDown() override
-    {
-        restoreDisplay();
-        setFullScreenHandler({});
-        setDisplayForTesting(std::nullopt);
-    }
-};
+class Display : public kit::CistaPlatforma { };
 
 TEST_F(Display, SwitchingIsRememberedAndUndone)
 {
