@@ -18,7 +18,7 @@ using namespace startfixture;
 
 namespace {
 class Start : public kit::CistyBeh { };
-class Display : public kit::CistyBeh { };
+class DisplayMode : public kit::CistyBeh { };
 }
 
 TEST_F(Start, KeyboardSwitchIsTheWholeCommandLine)
@@ -248,7 +248,7 @@ namespace {
 const char *kOtazka = "Program je koncipován pro spouštění v rozlišení 800 x 600, Váš počítač má nastaveno rozlišení ";
 }
 
-TEST_F(Display, TheQuestionIsAskedOnlyOffTheDesignedScreen)
+TEST_F(DisplayMode, TheQuestionIsAskedOnlyOffTheDesignedScreen)
 {
     struct Row { const char *s; double w, h; bool asks; };
     const Row rows[] = {
@@ -263,7 +263,7 @@ TEST_F(Display, TheQuestionIsAskedOnlyOffTheDesignedScreen)
     }
 }
 
-TEST_F(Display, CheckAndRestore)
+TEST_F(DisplayMode, CheckAndRestore)
 {
     struct Row {
         const char *name;

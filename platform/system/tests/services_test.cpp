@@ -114,9 +114,9 @@ TEST(Desktop, SleepKeepsEventsRunning)
     EXPECT_TRUE(fired);
 }
 
-class Display : public kit::CistaPlatforma { };
+class DisplayMode : public kit::CistaPlatforma { };
 
-TEST_F(Display, SwitchingIsRememberedAndUndone)
+TEST_F(DisplayMode, SwitchingIsRememberedAndUndone)
 {
     QList<bool> calls;
     setFullScreenHandler([&](bool on) { calls << on; });
@@ -138,7 +138,7 @@ TEST_F(Display, SwitchingIsRememberedAndUndone)
     EXPECT_EQ(calls, (QList<bool> { true, false, true, false }));
 }
 
-TEST_F(Display, LargeFontsShowInTwipsPerPixel)
+TEST_F(DisplayMode, LargeFontsShowInTwipsPerPixel)
 {
     setDisplayForTesting(QSize(800, 600), 12);
     EXPECT_EQ(twipsPerPixelX(), 12);
