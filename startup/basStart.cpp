@@ -2,14 +2,14 @@
 
 #include "platform/dao/database.h"
 #include "platform/forms/form.h"
+#include "platform/mci/control.h"
 #include "platform/system/desktop.h"
 #include "platform/system/display.h"
 #include "platform/system/instance.h"
 #include "platform/system/machine.h"
-#include "platform/mci/control.h"
 #include "startup/Okna.h"
-#include "startup/basVesk.h"
 #include "startup/basSluzby.h"
+#include "startup/basVesk.h"
 #include "startup/basWinVer.h"
 #include "startup/frmMessage.h"
 #include "startup/frmSplash.h"
@@ -35,8 +35,10 @@ StartDotazy vychoziDotazy()
 {
     StartDotazy d;
     d.InputBox = [](const QString &prompt) { return platform::system::inputBox(prompt); };
-    d.ZobrazZpravu = [](const QString &prompt, int32_t buttons) { return ZobrazZpravu(prompt, buttons, false); };
-    d.MsgBox = [](const QString &prompt, int buttons) { return platform::system::messageBox(prompt, buttons); };
+    d.ZobrazZpravu
+        = [](const QString &prompt, int32_t buttons) { return ZobrazZpravu(prompt, buttons, false); };
+    d.MsgBox
+        = [](const QString &prompt, int buttons) { return platform::system::messageBox(prompt, buttons); };
     d.Beep = [] { platform::system::beep(); };
     d.Konec = [] {
         // Everything worth keeping is written and closed by now; the windows
@@ -105,7 +107,7 @@ bool NajdiCestuMedia()
         return true;
     }
     if (platform::system::fileExists(kVyvojarCD)) {
-        CestaMedia.clear();  // media paths are then relative to the current folder
+        CestaMedia.clear(); // media paths are then relative to the current folder
         return true;
     }
 
@@ -198,7 +200,7 @@ void UkonciIhned()
     if (!PuvodniRozliseni.isEmpty()) {
         const qsizetype carka = PuvodniRozliseni.indexOf(u',');
         basWinVer::ZmenRozliseni(int16_t(PuvodniRozliseni.left(carka).trimmed().toInt()),
-                                 int16_t(PuvodniRozliseni.mid(carka + 1).trimmed().toInt()));
+            int16_t(PuvodniRozliseni.mid(carka + 1).trimmed().toInt()));
     }
     platform::system::restoreDisplay();
     Dotazy().Konec();

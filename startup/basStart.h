@@ -42,10 +42,10 @@ void UkonciIhned();
 // tests. Each member defaults to the real thing.
 struct StartDotazy {
     std::function<QString(const QString &Prompt)> InputBox;
-    std::function<int32_t(const QString &Prompt, int32_t Buttons)> ZobrazZpravu;  // the program's box
-    std::function<int(const QString &Prompt, int Buttons)> MsgBox;  // the platform's box
+    std::function<int32_t(const QString &Prompt, int32_t Buttons)> ZobrazZpravu; // the program's box
+    std::function<int(const QString &Prompt, int Buttons)> MsgBox; // the platform's box
     std::function<void()> Beep;
-    std::function<void()> Konec;  // ends the process; must not return in the program
+    std::function<void()> Konec; // ends the process; must not return in the program
 };
 StartDotazy &Dotazy();
 // Back to the real dialogs and end.

@@ -5,8 +5,8 @@
 // recorded; and a driver that acts inside a modal window.
 #pragma once
 
-#include "tests/kit/mediadouble.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
+#include "tests/kit/mediadouble.h"
 #include "tests/kroky.h"
 
 #include <QStringList>
@@ -47,7 +47,7 @@ public:
     void pustHudbu();
 
     QStringList oznameni() const { return m_zaznam->texts(); }
-    QStringList systemoveZpravy;  // platform message boxes: "<style> <text>"
+    QStringList systemoveZpravy; // platform message boxes: "<style> <text>"
 
     // The stored values of Nastav in key order, and the rows written so far.
     QList<bool> ulozene() const;

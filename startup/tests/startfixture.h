@@ -41,17 +41,17 @@ struct Dotazy {
     Dotazy();
     ~Dotazy();
 
-    QList<int> odpovediZprav;   // ZobrazZpravu, in turn; 6 once they run out
-    QList<int> odpovediMsgBox;  // the platform box, in turn; 6 once they run out
-    std::optional<QString> odpovedInputBox;  // nullopt: the input box must not show
-    QStringList dalsiOdpovedi;  // the input box's later answers in turn, then "" (cancelled)
-    std::function<void()> priZprave;         // runs before each ZobrazZpravu answer
+    QList<int> odpovediZprav; // ZobrazZpravu, in turn; 6 once they run out
+    QList<int> odpovediMsgBox; // the platform box, in turn; 6 once they run out
+    std::optional<QString> odpovedInputBox; // nullopt: the input box must not show
+    QStringList dalsiOdpovedi; // the input box's later answers in turn, then "" (cancelled)
+    std::function<void()> priZprave; // runs before each ZobrazZpravu answer
 
-    QStringList zpravy;   // "text|style" of every box, both kinds, in order
+    QStringList zpravy; // "text|style" of every box, both kinds, in order
     int inputBoxu = 0;
     int pipnuti = 0;
     int konec = 0;
-    QStringList *log = nullptr;  // "end" goes here too when set
+    QStringList *log = nullptr; // "end" goes here too when set
 };
 
 // The player's commands go to log as "<jmeno>: <command>".

@@ -3,8 +3,8 @@
 // laid out once its first frame is drawn, and the intro's player is gone
 // before the music plays. A screen opened before that frame is laid out then.
 #include "app/SkutecnaOkna.h"
-#include "navigation/frmSeznam.h"
 #include "navigation/Priprava.h"
+#include "navigation/frmSeznam.h"
 #include "platform/forms/form.h"
 #include "platform/forms/screen.h"
 #include "platform/mci/backend.h"
@@ -13,9 +13,9 @@
 #include "recipe/PripravRecept.h"
 #include "recipe/frmIndex.h"
 #include "recipe/frmRecept.h"
+#include "startup/ZasobnikOken.h"
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
-#include "startup/ZasobnikOken.h"
 #include "tests/e2e/soukroma_aplikace.h"
 
 #include <QTest>
@@ -27,28 +27,28 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-Form* Nacteny(const QString& jmeno)
+Form *Nacteny(const QString &jmeno)
 {
-    for (Form* f : loadedForms())
+    for (Form *f : loadedForms())
         if (f->name() == jmeno && !f->isUnloaded())
             return f;
     return nullptr;
 }
 
 // The background picture its layout gave the screen.
-bool MaPozadi(Form* f)
+bool MaPozadi(Form *f)
 {
     return f && !f->canvas().picture().isNull();
 }
 
 // The main screen's first frame drawn and the work that follows it done.
-bool PoPrvnimSnimku(Form* hlavni)
+bool PoPrvnimSnimku(Form *hlavni)
 {
     return QTest::qWaitFor(
         [hlavni] {
             return basVesk::Stav().OdlozenePripravy.empty()
-                && !hlavni->widget()->findChild<QObject*>(u"HudbaPoSnimku"_s)
-                && !hlavni->widget()->findChild<QObject*>(u"PripravyPoSnimku"_s);
+                && !hlavni->widget()->findChild<QObject *>(u"HudbaPoSnimku"_s)
+                && !hlavni->widget()->findChild<QObject *>(u"PripravyPoSnimku"_s);
         },
         10000);
 }
@@ -61,7 +61,8 @@ TEST_F(Uvod, AKeyOnThePlayingIntroLeadsToTheMainScreenWithEveryScreenBuilt)
 {
     // The real players play through the tests' sound server, which the private folder would hide.
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    const bool pulse = !runtime.isEmpty() && QFile::exists(QString::fromLocal8Bit(runtime) + u"/pulse/native"_s)
+    const bool pulse = !runtime.isEmpty()
+        && QFile::exists(QString::fromLocal8Bit(runtime) + u"/pulse/native"_s)
         && qEnvironmentVariableIsEmpty("PULSE_SERVER");
     if (pulse)
         qputenv("PULSE_SERVER", "unix:" + runtime + "/pulse/native");
@@ -76,8 +77,8 @@ TEST_F(Uvod, AKeyOnThePlayingIntroLeadsToTheMainScreenWithEveryScreenBuilt)
         bool stisknuto = false;
         QTimer uzivatel;
         QObject::connect(&uzivatel, &QTimer::timeout, [&] {
-            Form* splash = Nacteny(u"frmSplash"_s);
-            const auto* video = splash ? splash->widget()->findChild<platform::mci::VideoView*>() : nullptr;
+            Form *splash = Nacteny(u"frmSplash"_s);
+            const auto *video = splash ? splash->widget()->findChild<platform::mci::VideoView *>() : nullptr;
             if (!video || video->frame().isNull())
                 return;
             uzivatel.stop();
@@ -93,7 +94,7 @@ TEST_F(Uvod, AKeyOnThePlayingIntroLeadsToTheMainScreenWithEveryScreenBuilt)
         EXPECT_FALSE(Nacteny(u"frmSplash"_s));
         EXPECT_EQ(app.pipnuti, 0);
         EXPECT_TRUE(app.systemoveDotazy.isEmpty()) << app.systemoveDotazy.join(u" / ").toStdString();
-        Form* hlavni = Nacteny(u"frmHlavni"_s);
+        Form *hlavni = Nacteny(u"frmHlavni"_s);
         ASSERT_NE(hlavni, nullptr);
         ASSERT_TRUE(PoPrvnimSnimku(hlavni));
 
@@ -105,12 +106,12 @@ TEST_F(Uvod, AKeyOnThePlayingIntroLeadsToTheMainScreenWithEveryScreenBuilt)
         EXPECT_TRUE(MaPozadi(Nacteny(u"frmSit"_s)));
         EXPECT_TRUE(MaPozadi(Nacteny(u"frmSeznam"_s)));
         // The recipe screen's section tabs get their pictures in its layout.
-        auto* recept = qobject_cast<frmRecept*>(Nacteny(u"frmRecept"_s));
+        auto *recept = qobject_cast<frmRecept *>(Nacteny(u"frmRecept"_s));
         ASSERT_NE(recept, nullptr);
         EXPECT_GT(recept->imgBtn->uBound(), 0);
         EXPECT_FALSE(recept->imgBtn->item(0)->picture().isNull());
-        Form* seznam = Nacteny(u"frmSeznam"_s);
-        EXPECT_TRUE(seznam && seznam->left() < 0);  // laid out off screen
+        Form *seznam = Nacteny(u"frmSeznam"_s);
+        EXPECT_TRUE(seznam && seznam->left() < 0); // laid out off screen
     }
     if (pulse)
         qunsetenv("PULSE_SERVER");
@@ -140,19 +141,19 @@ TEST_P(PredPrvnimSnimkem, TheScreenOpensLaidOutAndTheFirstFrameLeavesItOnTop)
     else
         defaultInstance<frmSeznam>()->Zobraz(seznam, u"recepty"_s);
 
-    Form* horni = basVesk::ZasobnikOken().Horni();
+    Form *horni = basVesk::ZasobnikOken().Horni();
     ASSERT_NE(horni, nullptr);
     EXPECT_EQ(horni->name(), GetParam());
     EXPECT_EQ(basVesk::ZasobnikOken().Count(), 2);
     EXPECT_TRUE(horni->isVisible());
     EXPECT_GE(horni->left(), 0);
     EXPECT_TRUE(MaPozadi(Nacteny(u"frmSeznam"_s)));
-    auto* r = qobject_cast<frmRecept*>(Nacteny(u"frmRecept"_s));
+    auto *r = qobject_cast<frmRecept *>(Nacteny(u"frmRecept"_s));
     ASSERT_NE(r, nullptr);
     EXPECT_GT(r->imgBtn->uBound(), 0);
     EXPECT_FALSE(r->imgBtn->item(0)->picture().isNull());
 
-    Form* hlavni = Nacteny(u"frmHlavni"_s);
+    Form *hlavni = Nacteny(u"frmHlavni"_s);
     ASSERT_NE(hlavni, nullptr);
     ASSERT_TRUE(PoPrvnimSnimku(hlavni));
     EXPECT_EQ(basVesk::ZasobnikOken().Horni(), horni);
@@ -163,4 +164,4 @@ TEST_P(PredPrvnimSnimkem, TheScreenOpensLaidOutAndTheFirstFrameLeavesItOnTop)
 }
 
 INSTANTIATE_TEST_SUITE_P(Obrazovky, PredPrvnimSnimkem, ::testing::Values(u"frmRecept"_s, u"frmSeznam"_s),
-    [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
+    [](const ::testing::TestParamInfo<QString> &i) { return i.param.toStdString(); });
