@@ -4,16 +4,21 @@
 #include "extras/frmNastavHudbu.h"
 #include "extras/frmSponzor.h"
 #include "extras/frmVideo.h"
+#include "navigation/PripravSeznam.h"
 #include "navigation/Priprava.h"
 #include "navigation/ZobrazNapovedu.h"
 #include "navigation/frmHlavni.h"
+#include "navigation/frmSeznam.h"
 #include "navigation/frmSit.h"
 #include "platform/forms/form.h"
 #include "printing/frmPrint.h"
 #include "printing/frmSave.h"
 #include "recipe/PripravRecept.h"
 #include "recipe/frmRecept.h"
+#include "startup/basVesk.h"
 #include "startup/frmSplash.h"
+
+#include <QPointer>
 
 using platform::forms::defaultInstance;
 using platform::forms::hasDefaultInstance;
@@ -41,17 +46,38 @@ void SkutecnaOkna::PripravSit()
     ::PripravSit();
 }
 
-void SkutecnaOkna::PripravRecept()
+namespace {
+
+platform::forms::Picture pozadiZeSplashe()
 {
-    const platform::forms::Picture pozadi = hasDefaultInstance<frmSplash>()
-        ? defaultInstance<frmSplash>()->imgPomPic->picture()
-        : platform::forms::Picture();
-    ::PripravRecept(pozadi);
+    return hasDefaultInstance<frmSplash>() ? defaultInstance<frmSplash>()->imgPomPic->picture()
+                                           : platform::forms::Picture();
 }
 
+// The recipe and list screens are not on the main screen's first frame: their
+// layouts (and the list screen's load) wait until it is drawn, each on the
+// background the loading screen holds now.
+template <class Okno> void odlozNaOkne(void (*priprav)(const platform::forms::Picture &))
+{
+    QPointer<Okno> okno = hasDefaultInstance<Okno>() ? defaultInstance<Okno>() : nullptr;
+    const bool nacteno = !okno.isNull();
+    basVesk::OdlozPripravu([okno, nacteno, priprav, pozadi = pozadiZeSplashe()] {
+        // The window it was meant for is gone: a new one lays itself out when opened.
+        if (nacteno && (!okno || okno->isUnloaded()))
+            return;
+        priprav(pozadi);
+    });
+}
+
+}
+
+void SkutecnaOkna::PripravRecept()
+{
+    odlozNaOkne<frmRecept>(::PripravRecept);
+}
 void SkutecnaOkna::PripravSeznam()
 {
-    ::PripravSeznam();
+    odlozNaOkne<frmSeznam>(::PripravSeznam);
 }
 void SkutecnaOkna::HlavniZobraz()
 {

@@ -22,6 +22,7 @@
 #include "platform/system/inifile.h"
 #include "platform/system/machine.h"
 #include "startup/basStart.h"
+#include "startup/basVesk.h"
 #include "startup/frmSplash.h"
 #include "tests/kit/ZrcadloSlozky.h"
 
@@ -39,6 +40,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <deque>
+#include <functional>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -146,10 +149,20 @@ public:
     void PripravRecept() override
     {
         timed("PripravRecept", [this] { SkutecnaOkna::PripravRecept(); });
+        timedLater("PripravRecept after the first frame");
     }
     void PripravSeznam() override
     {
         timed("PripravSeznam", [this] { SkutecnaOkna::PripravSeznam(); });
+        timedLater("PripravSeznam after the first frame");
+    }
+    // The layout a step left for after the main screen's first frame, timed when it runs.
+    void timedLater(const char *name)
+    {
+        std::deque<std::function<void()>> &queued = basVesk::Stav().OdlozenePripravy;
+        if (queued.empty())
+            return;
+        queued.back() = [this, name, step = std::move(queued.back())] { timed(name, step); };
     }
     void HlavniZobraz() override
     {
@@ -229,9 +242,14 @@ int runOne(int argc, char **argv, const QString &scenario, qint64 spawned, const
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     if (paint.at < 0 || from < 0)
         return 6;
-    if (qEnvironmentVariableIsSet("INTRO_BENCH_TRACE"))
+    if (qEnvironmentVariableIsSet("INTRO_BENCH_TRACE")) {
         std::fprintf(stderr, "painted %.1f ms after Main returned %s\n", (paint.at - mainReturned) / 1e6,
             qPrintable(paint.usageAt));
+        // What the first frame left for after it, until the screens accept input.
+        while (!basVesk::Stav().OdlozenePripravy.empty() && limit.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        std::fprintf(stderr, "every screen built %.1f ms after the first frame\n", (now() - paint.at) / 1e6);
+    }
     std::printf("%.1f\n", (paint.at - from) / 1e6);
     std::fflush(stdout);
     std::_Exit(0); // leave the players and windows as the program's own end does

@@ -128,27 +128,35 @@ void frmHlavni::Zobraz()
     show();
     NaplnPozice();
     defaultInstance<frmMenu>();
-    if (!Nastaveni[2])
+    const bool hudba = Nastaveni[2];
+    const bool pripravy = !basVesk::Stav().OdlozenePripravy.empty();
+    if (!hudba && !pripravy)
         return;
-    // Opening the player and its file takes a few hundred milliseconds: the
-    // user sees the screen first, and the music follows its first frame.
+    // Opening the player and its file takes a few hundred milliseconds, the
+    // screens the first frame does not show tens: the user sees the screen
+    // first, and they follow its first frame.
     QWidget *okno = widget();
     if (!okno) {
-        ZacniHudbu();
+        basVesk::DokonciPripravy();
+        if (hudba)
+            ZacniHudbu();
         return;
     }
     QPointer<frmHlavni> hlavni(this);
     const quint64 prikazy = MMControl1->commandCount();
-    auto *cekani = new PoVykresleni(okno, 300, [hlavni, prikazy] {
+    auto *cekani = new PoVykresleni(okno, 300, [hlavni, prikazy, hudba] {
+        // Keys and clicks that come while they are built wait in the queue.
+        basVesk::DokonciPripravy();
         // Closed or hidden in the meantime, or the player already used by
         // another screen (the end of the program stops it, the video silences
         // it, the sound settings open it): that use stands, no music from here.
-        if (!hlavni || hlavni->isUnloaded() || !hlavni->isVisible() || QCoreApplication::closingDown()
-            || hlavni->MMControl1->commandCount() != prikazy)
+        if (!hudba || !hlavni || hlavni->isUnloaded() || !hlavni->isVisible()
+            || QCoreApplication::closingDown() || hlavni->MMControl1->commandCount() != prikazy)
             return;
         hlavni->ZacniHudbu();
     });
-    cekani->setObjectName(QStringLiteral("HudbaPoSnimku")); // its end can be waited for
+    // Their end can be waited for.
+    cekani->setObjectName(hudba ? QStringLiteral("HudbaPoSnimku") : QStringLiteral("PripravyPoSnimku"));
 }
 
 void frmHlavni::ZacniHudbu()

@@ -223,6 +223,7 @@ void frmSeznam::Zobraz(const QString &seznam, const QString &Kde)
 
 void frmSeznam::Zobraz(QString &seznam, QString &Kde)
 {
+    basVesk::DokonciPripravy(); // opened before the main screen's first frame
     Kde = Kde.toLower();
     if (hasDefaultInstance<frmHlavni>())
         defaultInstance<frmHlavni>()->TmrPohyby->setEnabled(false);

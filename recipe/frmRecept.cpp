@@ -225,6 +225,7 @@ bool frmRecept::JeOtevreny() const
 
 void frmRecept::Zobraz(int16_t Recept)
 {
+    basVesk::DokonciPripravy(); // opened before the main screen's first frame
     if (!basVesk::Databaze)
         return;
     auto tabulka

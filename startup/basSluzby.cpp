@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QCache>
+#include <QCoreApplication>
 #include <QFile>
 #include <optional>
 #include <sys/stat.h>
@@ -93,7 +94,12 @@ Picture NactiObrazek(const QString &Soubor, int /*Hlasit*/)
 
 void ZpracujUdalosti()
 {
-    Screen::doEvents();
+    // A deferred layout runs with the main screen already up: a key or click
+    // must not reach a screen that is still being built.
+    if (BeziPripravy())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    else
+        Screen::doEvents();
 }
 
 namespace {

@@ -21,6 +21,7 @@ namespace {
 
 StavBehu stav;
 bool behBezi = false;
+int pripravyBezi = 0;
 
 }
 
@@ -59,6 +60,36 @@ Beh::~Beh()
 {
     ObnovBeh();
     behBezi = false;
+}
+
+void OdlozPripravu(std::function<void()> priprava)
+{
+    stav.OdlozenePripravy.push_back(std::move(priprava));
+}
+
+void DokonciPripravy()
+{
+    if (stav.OdlozenePripravy.empty())
+        return;
+    // A layout shows its screen off view with the focus, as it did under the
+    // loading screen; the screen the user has gets it back.
+    const QPointer<platform::forms::Form> aktivni = platform::forms::Screen::activeForm();
+    // One at a time off the front: a layout that opens a screen needing the
+    // queue again finds only the ones still waiting.
+    while (!stav.OdlozenePripravy.empty()) {
+        const std::function<void()> priprava = std::move(stav.OdlozenePripravy.front());
+        stav.OdlozenePripravy.pop_front();
+        ++pripravyBezi;
+        priprava();
+        --pripravyBezi;
+    }
+    if (aktivni && pripravyBezi == 0 && platform::forms::Screen::activeForm() != aktivni)
+        aktivni->setFocus();
+}
+
+bool BeziPripravy()
+{
+    return pripravyBezi > 0;
 }
 
 bool NajdiZaznam(platform::dao::Recordset &Tabulka, long Klic)

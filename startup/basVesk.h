@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QString>
 #include <array>
+#include <deque>
+#include <functional>
 #include <memory>
 
 #include "startup/ZasobnikOken.h"
@@ -42,6 +44,8 @@ struct StavBehu {
     QPointer<platform::mci::MultimediaControl> ZvukReceptu;
     // The announcement library ZapisAkci is bound to, at its first call that finds it.
     std::unique_ptr<platform::system::Announcer> Oznamovac;
+    // One-time layouts the main screen's first frame does not need (OdlozPripravu).
+    std::deque<std::function<void()>> OdlozenePripravy;
 };
 
 // The run: its construction starts the run state afresh, its destruction
@@ -64,6 +68,14 @@ StavBehu &Stav();
 // the recipe's sound player ended, the database closed, paths, switch and
 // settings as before the start.
 void ObnovBeh();
+
+// Queues a one-time layout that the main screen's first frame does not need.
+void OdlozPripravu(std::function<void()> priprava);
+// Runs the queued layouts, oldest first: right after the main screen's first
+// frame, or earlier when a screen that needs them is opened before it.
+void DokonciPripravy();
+// While they run, ZpracujUdalosti leaves the user's input queued for later.
+bool BeziPripravy();
 
 extern QString &CestaAplikace;
 extern QString &CestaMedia;

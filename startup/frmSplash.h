@@ -25,9 +25,10 @@ class frmSplash : public platform::forms::Form {
 public:
     frmSplash();
 
-    // The start sequence. Returns when the screens are laid out, the settings
-    // read and the intro video over; false when the user chose to end the
-    // program at the display or font question.
+    // The start sequence. Returns when the screens are laid out (the program's
+    // windows leave the recipe and list screens for after the main screen's
+    // first frame), the settings read and the intro video over; false when the
+    // user chose to end the program at the display or font question.
     bool Zobraz();
     // Plays the closing video on this (fresh) loading screen; returns when it
     // ended, was skipped or failed.

@@ -1,8 +1,10 @@
 // The intro on the real player, skipped by a key as soon as it shows a
 // picture: the start goes on to the main screen with every pre-built screen
-// laid out, and the intro's player is gone before the music plays.
+// laid out once its first frame is drawn, and the intro's player is gone
+// before the music plays. A screen opened before that frame is laid out then.
 #include "app/SkutecnaOkna.h"
 #include "navigation/Priprava.h"
+#include "navigation/frmSeznam.h"
 #include "platform/forms/form.h"
 #include "platform/forms/screen.h"
 #include "platform/mci/backend.h"
@@ -37,6 +39,18 @@ Form *Nacteny(const QString &jmeno)
 bool MaPozadi(Form *f)
 {
     return f && !f->canvas().picture().isNull();
+}
+
+// The main screen's first frame drawn and the work that follows it done.
+bool PoPrvnimSnimku(Form *hlavni)
+{
+    return QTest::qWaitFor(
+        [hlavni] {
+            return basVesk::Stav().OdlozenePripravy.empty()
+                && !hlavni->widget()->findChild<QObject *>(u"HudbaPoSnimku"_s)
+                && !hlavni->widget()->findChild<QObject *>(u"PripravyPoSnimku"_s);
+        },
+        10000);
 }
 
 class Uvod : public kit::CistyBeh { };
@@ -82,10 +96,12 @@ TEST_F(Uvod, AKeyOnThePlayingIntroLeadsToTheMainScreenWithEveryScreenBuilt)
         EXPECT_TRUE(app.systemoveDotazy.isEmpty()) << app.systemoveDotazy.join(u" / ").toStdString();
         Form *hlavni = Nacteny(u"frmHlavni"_s);
         ASSERT_NE(hlavni, nullptr);
+        ASSERT_TRUE(PoPrvnimSnimku(hlavni));
 
-        // The main screen on top and in view, the others laid out and waiting.
+        // The main screen on top and in view with the focus, the others laid out and waiting.
         EXPECT_EQ(basVesk::ZasobnikOken().Count(), 1);
         EXPECT_TRUE(hlavni->isVisible());
+        EXPECT_EQ(Screen::activeForm(), hlavni);
         EXPECT_TRUE(MaPozadi(hlavni));
         EXPECT_TRUE(MaPozadi(Nacteny(u"frmSit"_s)));
         EXPECT_TRUE(MaPozadi(Nacteny(u"frmSeznam"_s)));
@@ -100,3 +116,52 @@ TEST_F(Uvod, AKeyOnThePlayingIntroLeadsToTheMainScreenWithEveryScreenBuilt)
     if (pulse)
         qunsetenv("PULSE_SERVER");
 }
+
+namespace {
+
+// A screen opened straight after the start, before the main screen's first
+// frame: the recipe screen (recipe 1) or the list of recipes.
+class PredPrvnimSnimkem : public kit::CistyBeh, public ::testing::WithParamInterface<QString> {
+protected:
+    e2e::SoukromaAplikace app;
+};
+
+}
+
+TEST_P(PredPrvnimSnimkem, TheScreenOpensLaidOutAndTheFirstFrameLeavesItOnTop)
+{
+    ASSERT_TRUE(app.ok());
+    app::Nainstaluj();
+    ASSERT_TRUE(basVesk::Main());
+    const bool recept = GetParam() == u"frmRecept";
+    const QString seznam = app.hodnota(u"SELECT Odkazy FROM Menu WHERE ID || '' = '811'"_s).toString();
+    ASSERT_FALSE(seznam.isEmpty());
+    if (recept)
+        defaultInstance<frmRecept>()->Zobraz(1);
+    else
+        defaultInstance<frmSeznam>()->Zobraz(seznam, u"recepty"_s);
+
+    Form *horni = basVesk::ZasobnikOken().Horni();
+    ASSERT_NE(horni, nullptr);
+    EXPECT_EQ(horni->name(), GetParam());
+    EXPECT_EQ(basVesk::ZasobnikOken().Count(), 2);
+    EXPECT_TRUE(horni->isVisible());
+    EXPECT_GE(horni->left(), 0);
+    EXPECT_TRUE(MaPozadi(Nacteny(u"frmSeznam"_s)));
+    auto *r = qobject_cast<frmRecept *>(Nacteny(u"frmRecept"_s));
+    ASSERT_NE(r, nullptr);
+    EXPECT_GT(r->imgBtn->uBound(), 0);
+    EXPECT_FALSE(r->imgBtn->item(0)->picture().isNull());
+
+    Form *hlavni = Nacteny(u"frmHlavni"_s);
+    ASSERT_NE(hlavni, nullptr);
+    ASSERT_TRUE(PoPrvnimSnimku(hlavni));
+    EXPECT_EQ(basVesk::ZasobnikOken().Horni(), horni);
+    EXPECT_EQ(basVesk::ZasobnikOken().Count(), 2);
+    EXPECT_TRUE(horni->isVisible());
+    EXPECT_GE(horni->left(), 0);
+    EXPECT_EQ(Screen::activeForm(), horni);
+}
+
+INSTANTIATE_TEST_SUITE_P(Obrazovky, PredPrvnimSnimkem, ::testing::Values(u"frmRecept"_s, u"frmSeznam"_s),
+    [](const ::testing::TestParamInfo<QString> &i) { return i.param.toStdString(); });
