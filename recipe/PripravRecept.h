@@ -1,7 +1,8 @@
-// The recipe screen's one-time layout, run by the loading screen while the
-// intro plays: font and letter spacing, background and border, tab pictures,
-// portion buttons, shadow, note editor, and the main-button icons painted into
-// the background. Opening a recipe later draws only the title and a section.
+// The recipe screen's one-time layout, asked for by the loading screen and run
+// just after the main screen's first frame (basVesk::DokonciPripravy): font and
+// letter spacing, background and border, tab pictures, portion buttons, shadow,
+// note editor, and the main-button icons painted into the background. Opening a
+// recipe later draws only the title and a section.
 #pragma once
 
 namespace platform::forms {
