@@ -5,6 +5,7 @@
 
 #include "navigation/frmMenu.h"
 #include "startup/frmMessage.h"
+#include "platform/system/desktop.h"
 #include "platform/system/numbers.h"
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
@@ -77,7 +78,7 @@ void frmMenu::HledejSuroviny()
         return;
     }
     if (!zprava.isEmpty())
-        basVesk::Dotazy().Beep();
+        platform::system::beep();
 
     // One result menu at a time, whether or not hasChild still knows of it.
     if (frmPodmenu) {

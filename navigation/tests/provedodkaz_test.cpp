@@ -10,6 +10,7 @@
 
 #include "navigation/tests/surovinyfixture.h"
 #include "tests/kit/cisty_beh.h"
+#include "tests/kit/odpovidac_plochy.h"
 #include "platform/dao/czech.h"
 #include "platform/dao/recordset.h"
 #include "platform/forms/form.h"
@@ -63,9 +64,11 @@ public:
         zapis(QStringLiteral("frmSponzorZobraz"), [](const QVariantList &a) {
             return QStringLiteral("Sponzor(%1|%2)").arg(a[0].toInt()).arg(a[1].toString());
         });
-        basVesk::Dotazy().Beep = [this] { Zapis(QStringLiteral("Beep()")); };
+        m_plocha.zapis = [this](const QString &udalost) {
+            if (udalost == u"Beep()")
+                Zapis(udalost);
+        };
     }
-    ~Zapisovac() override { basVesk::ObnovDotazy(); }
 
     void frmSeznamZobraz(const QString &l, const QString &t) override
     {
@@ -95,6 +98,9 @@ public:
     std::function<void()> priSeznamu;
     ZaznamOken okna;
     basVesk::NahradaObrazovekAkci nahrada;
+
+private:
+    kit::OdpovidacPlochy m_plocha;
 };
 
 struct Pripad {

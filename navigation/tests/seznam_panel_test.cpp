@@ -121,7 +121,6 @@ protected:
 
     void TearDown() override
     {
-        basVesk::ObnovDotazy();
         CistyBeh::TearDown();
     }
 
@@ -339,10 +338,10 @@ TEST_F(Panel, BottomButtonsOpenTheSoundSettingsAndAskBeforeTheEnd)
     int nastaveni = 0;
     okna.priVolani(QStringLiteral("frmNastavHudbuZobraz"), [&](const QVariantList &) { ++nastaveni; });
     QStringList otazky;
-    basVesk::Dotazy().ZobrazZpravu = [&](const QString &p, int32_t) {
+    basVesk::NahradniZprava zprava([&](const QString &p, int32_t) {
         otazky << p;
         return 7;
-    };
+    });
     f->imgBtnHlavni_Click(5);
     f->imgBtnHlavni_Click(4);
     EXPECT_EQ(nastaveni, 1);
