@@ -20,11 +20,26 @@ using platform::forms::hasDefaultInstance;
 
 namespace app {
 
-void SkutecnaOkna::NactiSit() { defaultInstance<frmSit>(); }
-void SkutecnaOkna::NactiRecept() { defaultInstance<frmRecept>(); }
-void SkutecnaOkna::NactiHlavni() { defaultInstance<frmHlavni>(); }
-void SkutecnaOkna::PripravHlavni() { ::PripravHlavni(); }
-void SkutecnaOkna::PripravSit() { ::PripravSit(); }
+void SkutecnaOkna::NactiSit()
+{
+    defaultInstance<frmSit>();
+}
+void SkutecnaOkna::NactiRecept()
+{
+    defaultInstance<frmRecept>();
+}
+void SkutecnaOkna::NactiHlavni()
+{
+    defaultInstance<frmHlavni>();
+}
+void SkutecnaOkna::PripravHlavni()
+{
+    ::PripravHlavni();
+}
+void SkutecnaOkna::PripravSit()
+{
+    ::PripravSit();
+}
 
 void SkutecnaOkna::PripravRecept()
 {
@@ -34,24 +49,42 @@ void SkutecnaOkna::PripravRecept()
     ::PripravRecept(pozadi);
 }
 
-void SkutecnaOkna::PripravSeznam() { ::PripravSeznam(); }
-void SkutecnaOkna::HlavniZobraz() { defaultInstance<frmHlavni>()->Zobraz(); }
+void SkutecnaOkna::PripravSeznam()
+{
+    ::PripravSeznam();
+}
+void SkutecnaOkna::HlavniZobraz()
+{
+    defaultInstance<frmHlavni>()->Zobraz();
+}
 
 platform::mci::MultimediaControl *SkutecnaOkna::HlavniHudba()
 {
     return hasDefaultInstance<frmHlavni>() ? defaultInstance<frmHlavni>()->MMControl1 : nullptr;
 }
 
-void SkutecnaOkna::ZobrazNapovedu(const QString &Tema) { basVesk::ZobrazNapovedu(Tema); }
+void SkutecnaOkna::ZobrazNapovedu(const QString &Tema)
+{
+    basVesk::ZobrazNapovedu(Tema);
+}
 
 void SkutecnaOkna::FrmTabulkyZobraz(int Co, const QString &PRtfText, const QString &PNadpis)
 {
     defaultInstance<FrmTabulky>()->Zobraz(Co, PRtfText, PNadpis);
 }
 
-void SkutecnaOkna::frmVideoZobraz(int odkaz) { defaultInstance<frmVideo>()->Zobraz(odkaz); }
-void SkutecnaOkna::frmNastavHudbuZobraz() { defaultInstance<frmNastavHudbu>()->Zobraz(); }
-void SkutecnaOkna::frmSponzorZobraz(int typ, const QString &obr) { defaultInstance<frmSponzor>()->Zobraz(typ, obr); }
+void SkutecnaOkna::frmVideoZobraz(int odkaz)
+{
+    defaultInstance<frmVideo>()->Zobraz(odkaz);
+}
+void SkutecnaOkna::frmNastavHudbuZobraz()
+{
+    defaultInstance<frmNastavHudbu>()->Zobraz();
+}
+void SkutecnaOkna::frmSponzorZobraz(int typ, const QString &obr)
+{
+    defaultInstance<frmSponzor>()->Zobraz(typ, obr);
+}
 
 void SkutecnaOkna::frmPrintZobraz(const QList<int> &pSeznam, int PPrepocet, bool PZobrKg, const QString &PKde)
 {

@@ -47,7 +47,8 @@ namespace {
 
 qint64 now()
 {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -73,7 +74,7 @@ bool prepareFolder(const QString &sample, const QString &folder, bool withIntro)
     }
     const QString disc = QDir(folder).filePath(QStringLiteral("disc"));
     if (!kit::ZrcadliSlozku(QDir(sample).filePath(QStringLiteral("disc")), disc,
-                            withIntro ? QStringList() : QStringList { QStringLiteral("UVOD.AVI") }))
+            withIntro ? QStringList() : QStringList { QStringLiteral("UVOD.AVI") }))
         return false;
     QFile ini(QDir(folder).filePath(QStringLiteral("vesk.ini")));
     if (!ini.open(QIODevice::WriteOnly))
@@ -123,14 +124,38 @@ class TimedOkna final : public app::SkutecnaOkna {
     }
 
 public:
-    void NactiSit() override { timed("NactiSit", [this] { SkutecnaOkna::NactiSit(); }); }
-    void NactiRecept() override { timed("NactiRecept", [this] { SkutecnaOkna::NactiRecept(); }); }
-    void NactiHlavni() override { timed("NactiHlavni", [this] { SkutecnaOkna::NactiHlavni(); }); }
-    void PripravHlavni() override { timed("PripravHlavni", [this] { SkutecnaOkna::PripravHlavni(); }); }
-    void PripravSit() override { timed("PripravSit", [this] { SkutecnaOkna::PripravSit(); }); }
-    void PripravRecept() override { timed("PripravRecept", [this] { SkutecnaOkna::PripravRecept(); }); }
-    void PripravSeznam() override { timed("PripravSeznam", [this] { SkutecnaOkna::PripravSeznam(); }); }
-    void HlavniZobraz() override { timed("HlavniZobraz", [this] { SkutecnaOkna::HlavniZobraz(); }); }
+    void NactiSit() override
+    {
+        timed("NactiSit", [this] { SkutecnaOkna::NactiSit(); });
+    }
+    void NactiRecept() override
+    {
+        timed("NactiRecept", [this] { SkutecnaOkna::NactiRecept(); });
+    }
+    void NactiHlavni() override
+    {
+        timed("NactiHlavni", [this] { SkutecnaOkna::NactiHlavni(); });
+    }
+    void PripravHlavni() override
+    {
+        timed("PripravHlavni", [this] { SkutecnaOkna::PripravHlavni(); });
+    }
+    void PripravSit() override
+    {
+        timed("PripravSit", [this] { SkutecnaOkna::PripravSit(); });
+    }
+    void PripravRecept() override
+    {
+        timed("PripravRecept", [this] { SkutecnaOkna::PripravRecept(); });
+    }
+    void PripravSeznam() override
+    {
+        timed("PripravSeznam", [this] { SkutecnaOkna::PripravSeznam(); });
+    }
+    void HlavniZobraz() override
+    {
+        timed("HlavniZobraz", [this] { SkutecnaOkna::HlavniZobraz(); });
+    }
 };
 
 // One run in this process: prints the milliseconds, or nothing on failure.
@@ -145,8 +170,8 @@ int runOne(int argc, char **argv, const QString &scenario, qint64 spawned, const
     if (!runtime.isEmpty() && qEnvironmentVariableIsEmpty("PULSE_SERVER"))
         qputenv("PULSE_SERVER", "unix:" + runtime + "/pulse/native");
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir.filePath(QStringLiteral("run"))));
-    platform::system::setUpMachine(dir.path(),
-                                   platform::system::IniFile::load(dir.filePath(QStringLiteral("vesk.ini"))), {});
+    platform::system::setUpMachine(
+        dir.path(), platform::system::IniFile::load(dir.filePath(QStringLiteral("vesk.ini"))), {});
     platform::system::setDisplayForTesting(QSize(800, 600), 15);
     struct : platform::system::Desktop {
         void exitProcess(int) override { std::_Exit(3); }
@@ -176,10 +201,11 @@ int runOne(int argc, char **argv, const QString &scenario, qint64 spawned, const
             from = now();
             QTest::keyClick(splash->widget(), Qt::Key_Space);
             if (qEnvironmentVariableIsSet("INTRO_BENCH_TRACE"))
-                std::fprintf(stderr, "key at %.1f, handled in %.1f ms\n", (from - spawned) / 1e6, (now() - from) / 1e6);
+                std::fprintf(stderr, "key at %.1f, handled in %.1f ms\n", (from - spawned) / 1e6,
+                    (now() - from) / 1e6);
         } else {
             QObject::connect(splash->MMControl1, &platform::mci::MultimediaControl::done, &user,
-                             [&from] { from = now(); });
+                [&from] { from = now(); });
         }
     });
     if (scenario != u"cold")
@@ -209,10 +235,10 @@ int runOne(int argc, char **argv, const QString &scenario, qint64 spawned, const
         return 6;
     if (qEnvironmentVariableIsSet("INTRO_BENCH_TRACE"))
         std::fprintf(stderr, "painted %.1f ms after Main returned %s\n", (paint.at - mainReturned) / 1e6,
-                     qPrintable(paint.usageAt));
+            qPrintable(paint.usageAt));
     std::printf("%.1f\n", (paint.at - from) / 1e6);
     std::fflush(stdout);
-    std::_Exit(0);  // leave the players and windows as the program's own end does
+    std::_Exit(0); // leave the players and windows as the program's own end does
 }
 
 double median(QList<double> v)
@@ -248,15 +274,21 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     // The copies are made once, before any run is timed.
     QTemporaryDir dir;
-    const QString withIntro = dir.filePath(QStringLiteral("intro")), withoutIntro = dir.filePath(QStringLiteral("cold"));
+    const QString withIntro = dir.filePath(QStringLiteral("intro")),
+                  withoutIntro = dir.filePath(QStringLiteral("cold"));
     for (const QString &f : { withIntro, withoutIntro })
         if (!QDir().mkpath(f + QStringLiteral("/run"))
-            || !QFile::setPermissions(f + QStringLiteral("/run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)
+            || !QFile::setPermissions(
+                f + QStringLiteral("/run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)
             || !prepareFolder(sample, f, f == withIntro)) {
             std::fprintf(stderr, "cannot copy the sample application folder %s\n", qPrintable(sample));
             return 1;
         }
-    struct Row { const char *name, *what; double target; QList<double> ms; };
+    struct Row {
+        const char *name, *what;
+        double target;
+        QList<double> ms;
+    };
     Row rows[] = {
         { "skip", "a key that skips the intro -> main screen drawn", 50, {} },
         { "end", "the intro's end -> main screen drawn", 50, {} },
@@ -266,8 +298,8 @@ int main(int argc, char **argv)
         for (int i = 0; i < runs && (only.isEmpty() || only.contains(QString::fromLatin1(r.name))); ++i) {
             QProcess child;
             child.start(QCoreApplication::applicationFilePath(),
-                        { QStringLiteral("--run"), QString::fromLatin1(r.name), QString::number(now()),
-                          qstrcmp(r.name, "cold") == 0 ? withoutIntro : withIntro });
+                { QStringLiteral("--run"), QString::fromLatin1(r.name), QString::number(now()),
+                    qstrcmp(r.name, "cold") == 0 ? withoutIntro : withIntro });
             child.waitForFinished(60000);
             bool ok = false;
             const double ms = QString::fromLatin1(child.readAllStandardOutput()).trimmed().toDouble(&ok);
@@ -275,10 +307,10 @@ int main(int argc, char **argv)
                 r.ms << ms;
             else
                 std::fprintf(stderr, "%s: run failed (exit %d) %s\n", r.name, child.exitCode(),
-                             child.readAllStandardError().constData());
+                    child.readAllStandardError().constData());
             if (ok && qEnvironmentVariableIsSet("INTRO_BENCH_TRACE"))
-                std::fprintf(stderr, "%s run %d:\n%s", r.name, i + 1,
-                             child.readAllStandardError().constData());
+                std::fprintf(
+                    stderr, "%s run %d:\n%s", r.name, i + 1, child.readAllStandardError().constData());
         }
     }
     std::printf("%-50s %10s %10s %8s\n", "wait", "median ms", "target", "runs");
@@ -291,7 +323,7 @@ int main(int argc, char **argv)
         for (double v : r.ms)
             all << v;
         out << QJsonObject { { "row", QString::fromLatin1(r.name) }, { "what", QString::fromUtf8(r.what) },
-                             { "median_ms", median(r.ms) }, { "target_ms", r.target }, { "runs_ms", all } };
+            { "median_ms", median(r.ms) }, { "target_ms", r.target }, { "runs_ms", all } };
     }
     if (!json.isEmpty()) {
         QFile f(json);

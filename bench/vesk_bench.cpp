@@ -4,12 +4,12 @@
 #include "platform/dao/czech.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
-#include "sampledata/generator.h"
 #include "platform/printer/printer.h"
 #include "platform/richtext/richtexteditor.h"
 #include "platform/richtext/rtfreader.h"
 #include "printing/frmPrint.h"
 #include "recipe/rtflayout.h"
+#include "sampledata/generator.h"
 #include "startup/basVesk.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -22,11 +22,12 @@
 
 namespace {
 
-const QString kHeader = QStringLiteral(
-    "{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1029{\\fonttbl{\\f0\\fswiss\\fcharset238{\\*\\fname Arial;}Arial CE;}"
-    "{\\f1\\fswiss\\fcharset238{\\*\\fname Arial;}Arial CE;}"
-    "{\\f2\\froman\\fcharset238{\\*\\fname Times New Roman;}Times New Roman CE;}}\r\n"
-    "{\\colortbl\\red0\\green0\\blue0;\\red128\\green0\\blue0;}\r\n");
+const QString kHeader
+    = QStringLiteral("{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1029{\\fonttbl{\\f0\\fswiss\\fcharset238{\\*"
+                     "\\fname Arial;}Arial CE;}"
+                     "{\\f1\\fswiss\\fcharset238{\\*\\fname Arial;}Arial CE;}"
+                     "{\\f2\\froman\\fcharset238{\\*\\fname Times New Roman;}Times New Roman CE;}}\r\n"
+                     "{\\colortbl\\red0\\green0\\blue0;\\red128\\green0\\blue0;}\r\n");
 
 const QString kParagraph = QStringLiteral(
     "\\plain\\f1\\fs24 Stehna omyjeme, osuš\\'edme a pot\\'f8eme *12česnekem* rozetřeným se solí. "
@@ -43,17 +44,15 @@ QString recipeText(int paragraphs)
     return kHeader + body + QStringLiteral("\r\n}");
 }
 
-class CountingSink : public platform::richtext::ReadSink
-{
+class CountingSink : public platform::richtext::ReadSink {
 public:
     void word(const platform::richtext::Word &) override { ++words; }
-    void paragraphEnd(int) override {}
+    void paragraphEnd(int) override { }
     int words = 0;
 };
 
 // Metrics of a proportional font without a font engine: the layout's own cost only.
-class FixedMetrics : public rtflayout::TextMetrics
-{
+class FixedMetrics : public rtflayout::TextMetrics {
 public:
     double textWidth(const QString &text, const platform::richtext::FontSpec &font) const override
     {
@@ -93,16 +92,16 @@ BENCHMARK(BM_LayOutRecipeText)->Arg(4)->Arg(40);
 // Lists of tools, wines and recipes come back in Czech order.
 void BM_CzechSort(benchmark::State &state)
 {
-    const QStringList stems = {QStringLiteral("čočka"), QStringLiteral("chřest"), QStringLiteral("hrách"),
-                               QStringLiteral("Šalotka"), QStringLiteral("cibule"), QStringLiteral("žampion"),
-                               QStringLiteral("řepa"), QStringLiteral("Ořech"), QStringLiteral("bazalka")};
+    const QStringList stems = { QStringLiteral("čočka"), QStringLiteral("chřest"), QStringLiteral("hrách"),
+        QStringLiteral("Šalotka"), QStringLiteral("cibule"), QStringLiteral("žampion"),
+        QStringLiteral("řepa"), QStringLiteral("Ořech"), QStringLiteral("bazalka") };
     QStringList names;
     for (int i = 0; i < state.range(0); ++i)
         names << stems[i % stems.size()] + QString::number(i * 7919 % 1000);
     for (auto _ : state) {
         QStringList copy = names;
         std::sort(copy.begin(), copy.end(),
-                  [](const QString &a, const QString &b) { return platform::dao::czechCompare(a, b) < 0; });
+            [](const QString &a, const QString &b) { return platform::dao::czechCompare(a, b) < 0; });
         benchmark::DoNotOptimize(copy.data());
     }
 }
@@ -113,7 +112,7 @@ QString bookFile()
 {
     static QTemporaryDir dir;
     static const bool made = [] {
-        sample::generate({dir.path(), 3000});
+        sample::generate({ dir.path(), 3000 });
         return true;
     }();
     (void)made;
@@ -139,8 +138,8 @@ void BM_OpenRecipeRows(benchmark::State &state)
         recepty->setIndex(QStringLiteral("PrimaryKey"));
         recepty->seek(QStringLiteral("="), id);
         benchmark::DoNotOptimize(recepty->field(QStringLiteral("Recept")));
-        auto rows = db.openRecordset(QStringLiteral("SELECT * FROM SpojSur WHERE ID_Receptu = ?"), {id},
-                                     platform::dao::RecordsetType::Dynaset);
+        auto rows = db.openRecordset(QStringLiteral("SELECT * FROM SpojSur WHERE ID_Receptu = ?"), { id },
+            platform::dao::RecordsetType::Dynaset);
         for (; !rows->eof(); rows->moveNext())
             benchmark::DoNotOptimize(rows->field(QStringLiteral("MnozstviKg")));
         id = id % 3000 + 1;
@@ -154,7 +153,7 @@ void BM_IngredientSearch(benchmark::State &state)
     auto &db = bigBook();
     for (auto _ : state) {
         auto rows = db.openRecordset(QStringLiteral("SELECT * FROM Suroviny WHERE Polozka LIKE ?"),
-                                     {platform::dao::escapeLikePattern(QStringLiteral("č")) + u'*'});
+            { platform::dao::escapeLikePattern(QStringLiteral("č")) + u'*' });
         rows->moveLast();
         benchmark::DoNotOptimize(rows->recordCount());
     }
@@ -167,14 +166,16 @@ void BM_PrintRecipe(benchmark::State &state)
 {
     static QTemporaryDir dir;
     basVesk::Databaze = platform::dao::Database::open(bookFile());
-    platform::printer::setPrinter(std::make_unique<platform::printer::Printer>(dir.filePath(QStringLiteral("tisk.pdf"))));
+    platform::printer::setPrinter(
+        std::make_unique<platform::printer::Printer>(dir.filePath(QStringLiteral("tisk.pdf"))));
     {
         frmPrint f;
         f.Zahlavi = QStringLiteral("Morivale Vesky");
         f.Tabulka = QStringLiteral("Recepty");
         f.PrvniStrana = 1;
         f.PrepocetPorci = 6;
-        f.rsTisk = basVesk::Databaze->openRecordset(QStringLiteral("Recepty"), platform::dao::RecordsetType::Table);
+        f.rsTisk = basVesk::Databaze->openRecordset(
+            QStringLiteral("Recepty"), platform::dao::RecordsetType::Table);
         f.rsTisk->setIndex(QStringLiteral("PrimaryKey"));
         int id = 1;
         for (auto _ : state) {
@@ -210,7 +211,12 @@ void BM_LoadLongParagraph(benchmark::State &state)
     state.SetComplexityN(words);
     state.counters["words"] = words;
 }
-BENCHMARK(BM_LoadLongParagraph)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_LoadLongParagraph)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 }
 
@@ -218,7 +224,8 @@ BENCHMARK(BM_LoadLongParagraph)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchm
 // both need an application.
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    qputenv(
+        "QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     ::benchmark::Initialize(&argc, argv);
     ::benchmark::RunSpecifiedBenchmarks();

@@ -128,7 +128,9 @@ public:
         sample::generate({ m_dir.path(), recepty });
         QFile ini(cesta(QStringLiteral("vesk.ini")));
         if (ini.open(QIODevice::WriteOnly))
-            ini.write(QStringLiteral("[Drives]\nD=%1\n\n[CDROM]\nDrives=D\n").arg(cesta(QStringLiteral("disc"))).toUtf8());
+            ini.write(QStringLiteral("[Drives]\nD=%1\n\n[CDROM]\nDrives=D\n")
+                          .arg(cesta(QStringLiteral("disc")))
+                          .toUtf8());
     }
     QString cesta(const QString &relativni = QString()) const
     {
@@ -151,7 +153,7 @@ public:
     }
     qint64 plocha = 0;
     int kresleni = 0;
-    QRect obrys;  // the bounding rectangle of everything painted
+    QRect obrys; // the bounding rectangle of everything painted
 
 protected:
     bool eventFilter(QObject *, QEvent *e) override
@@ -177,7 +179,8 @@ public:
         if (bezUvodu)
             QFile::remove(kniha.cesta(QStringLiteral("disc/video/UVOD.AVI")));
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(kniha.cesta()));
-        platform::system::setUpMachine(kniha.cesta(), platform::system::IniFile::load(kniha.cesta(QStringLiteral("vesk.ini"))), {});
+        platform::system::setUpMachine(
+            kniha.cesta(), platform::system::IniFile::load(kniha.cesta(QStringLiteral("vesk.ini"))), {});
         platform::system::setDisplayForTesting(QSize(800, 600), 15);
         platform::mci::setBackendFactory([]() -> std::unique_ptr<platform::mci::MediaBackend> {
             // The sounds and the music play for real; the videos are stand-ins.
@@ -185,10 +188,7 @@ public:
                 std::unique_ptr<platform::mci::MediaBackend> video = Video::vyrob();
                 std::unique_ptr<platform::mci::MediaBackend> zvuk;
                 platform::mci::MediaBackend *aktivni = nullptr;
-                Rozcestnik()
-                {
-                    pripoj(video.get());
-                }
+                Rozcestnik() { pripoj(video.get()); }
                 void pripoj(platform::mci::MediaBackend *b)
                 {
                     connect(b, &MediaBackend::finished, this, &MediaBackend::finished);
@@ -206,7 +206,8 @@ public:
                 {
                     if (aktivni)
                         aktivni->close();
-                    aktivni = path.endsWith(QStringLiteral(".avi"), Qt::CaseInsensitive) ? video.get() : &zvukovy();
+                    aktivni = path.endsWith(QStringLiteral(".avi"), Qt::CaseInsensitive) ? video.get()
+                                                                                         : &zvukovy();
                     return aktivni->open(path, display, error);
                 }
                 void close() override
@@ -270,7 +271,7 @@ public:
 
 private:
     const Kniha &m_kniha;
-    kit::OdpovidacPlochy m_plocha;  // the platform's boxes answered, no beeps, no end of the process
+    kit::OdpovidacPlochy m_plocha; // the platform's boxes answered, no beeps, no end of the process
 };
 
 std::vector<int> &velikostiKnih()
@@ -333,8 +334,14 @@ template <typename Akce> double zmer(Akce akce)
     return ms(Clock::now() - t0);
 }
 
-frmSeznam *seznam() { return defaultInstance<frmSeznam>(); }
-frmRecept *recept() { return defaultInstance<frmRecept>(); }
+frmSeznam *seznam()
+{
+    return defaultInstance<frmSeznam>();
+}
+frmRecept *recept()
+{
+    return defaultInstance<frmRecept>();
+}
 
 // Recipe IDs spread over the whole book.
 std::vector<int> rozlozeneId(int recepty, int kolik)
@@ -361,7 +368,8 @@ void BM_OpenRecipeFromList(benchmark::State &state)
     Vzorky v;
     for (auto _ : state) {
         const int id = ids[k++ % ids.size()];
-        seznam()->Zobraz(QString::number(id) + u',' + QString::number(ids[k % ids.size()]) + u',', QStringLiteral("recepty"));
+        seznam()->Zobraz(QString::number(id) + u',' + QString::number(ids[k % ids.size()]) + u',',
+            QStringLiteral("recepty"));
         dokresli();
         const double t = zmer([] { seznam()->lblSeznam_DblClick(1); });
         state.SetIterationTime(t / 1000);
@@ -402,9 +410,18 @@ void prepniSekce(benchmark::State &state, int sekce)
     v.vykaz(state);
 }
 
-void BM_FirstPhoto(benchmark::State &state) { prepniSekce(state, 0); }
-void BM_FirstNote(benchmark::State &state) { prepniSekce(state, 7); }
-void BM_SwitchSection(benchmark::State &state) { prepniSekce(state, -1); }
+void BM_FirstPhoto(benchmark::State &state)
+{
+    prepniSekce(state, 0);
+}
+void BM_FirstNote(benchmark::State &state)
+{
+    prepniSekce(state, 7);
+}
+void BM_SwitchSection(benchmark::State &state)
+{
+    prepniSekce(state, -1);
+}
 
 // The most used ingredient (the list of its recipes is the longest) or the
 // one used by the number of recipes nearest to `kolik`.
@@ -418,9 +435,10 @@ Surovina surovina(int kolik)
 {
     Surovina s;
     auto rs = basVesk::Databaze->openRecordset(
-        QStringLiteral("SELECT S.ID_Polozky AS id, Suroviny.Polozka AS nazev, COUNT(DISTINCT S.ID_Receptu) AS c "
-                       "FROM SpojSur S INNER JOIN Suroviny ON Suroviny.ID = S.ID_Polozky "
-                       "GROUP BY S.ID_Polozky ORDER BY ABS(COUNT(DISTINCT S.ID_Receptu) - ?) LIMIT 1"),
+        QStringLiteral(
+            "SELECT S.ID_Polozky AS id, Suroviny.Polozka AS nazev, COUNT(DISTINCT S.ID_Receptu) AS c "
+            "FROM SpojSur S INNER JOIN Suroviny ON Suroviny.ID = S.ID_Polozky "
+            "GROUP BY S.ID_Polozky ORDER BY ABS(COUNT(DISTINCT S.ID_Receptu) - ?) LIMIT 1"),
         { kolik });
     if (rs->isOpen() && !rs->eof()) {
         s.id = rs->fields(QStringLiteral("id")).toLongLong();
@@ -493,8 +511,14 @@ void receptySeSurovinou(benchmark::State &state, int kolik)
     v.vykaz(state);
 }
 
-void BM_RecipesWithIngredient(benchmark::State &state) { receptySeSurovinou(state, 1 << 30); }
-void BM_RecipesWithRareIngredient(benchmark::State &state) { receptySeSurovinou(state, 300); }
+void BM_RecipesWithIngredient(benchmark::State &state)
+{
+    receptySeSurovinou(state, 1 << 30);
+}
+void BM_RecipesWithRareIngredient(benchmark::State &state)
+{
+    receptySeSurovinou(state, 300);
+}
 
 // The process's CPU with the main screen at rest and the music playing, less
 // what the music alone costs in the same process.
@@ -511,7 +535,8 @@ void BM_RestCpuWithMusic(benchmark::State &state)
             }
         });
         samotna.setFileName(QStringLiteral("D:\\HUDBA.WAV"));
-        platform::system::setUpMachine(kniha(n).cesta(), platform::system::IniFile::load(kniha(n).cesta(QStringLiteral("vesk.ini"))), {});
+        platform::system::setUpMachine(kniha(n).cesta(),
+            platform::system::IniFile::load(kniha(n).cesta(QStringLiteral("vesk.ini"))), {});
         samotna.setCommand(QStringLiteral("open"));
         samotna.setNotify(true);
         samotna.setCommand(QStringLiteral("play"));
@@ -594,12 +619,17 @@ void uvod(benchmark::State &state, bool klavesa)
             if (klavesa) {
                 for (Form *f : loadedForms())
                     if (f->name() == QStringLiteral("frmSplash"))
-                        QCoreApplication::postEvent(f->widget(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
+                        QCoreApplication::postEvent(f->widget(),
+                            new QKeyEvent(
+                                QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
             } else if (kit::MediaDouble *video = Video::hrajici) {
-                QMetaObject::invokeMethod(video, [video] {
-                    if (video->isPlaying())
-                        video->finish();
-                }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    video,
+                    [video] {
+                        if (video->isPlaying())
+                            video->finish();
+                    },
+                    Qt::QueuedConnection);
             }
         });
         p.spust();
@@ -615,8 +645,14 @@ void uvod(benchmark::State &state, bool klavesa)
     v.vykaz(state);
 }
 
-void BM_SkipIntroByKey(benchmark::State &state) { uvod(state, true); }
-void BM_IntroEndToMainScreen(benchmark::State &state) { uvod(state, false); }
+void BM_SkipIntroByKey(benchmark::State &state)
+{
+    uvod(state, true);
+}
+void BM_IntroEndToMainScreen(benchmark::State &state)
+{
+    uvod(state, false);
+}
 
 void BM_StartWithoutIntro(benchmark::State &state)
 {
@@ -641,7 +677,8 @@ void naKnihach(benchmark::internal::Benchmark *b)
 void zaregistruj()
 {
     const auto radek = [](const char *jmeno, void (*f)(benchmark::State &), int akci) {
-        benchmark::RegisterBenchmark(jmeno, f)->Apply(naKnihach)->UseManualTime()->Iterations(akci)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(jmeno, f)->Apply(naKnihach)->UseManualTime()->Iterations(akci)->Unit(
+            benchmark::kMillisecond);
     };
     radek("open_recipe_from_list", BM_OpenRecipeFromList, 60);
     radek("section_first_photo", BM_FirstPhoto, 40);
@@ -652,9 +689,21 @@ void zaregistruj()
     radek("recipes_with_rare_ingredient", BM_RecipesWithRareIngredient, 30);
     radek("rest_cpu_with_music", BM_RestCpuWithMusic, 1);
     radek("hot_spot_menu_open", BM_HotSpotMenuOpen, 1);
-    benchmark::RegisterBenchmark("intro_skip_key_to_main", BM_SkipIntroByKey)->Arg(50)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("intro_end_to_main", BM_IntroEndToMainScreen)->Arg(50)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("start_without_intro", BM_StartWithoutIntro)->Arg(50)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("intro_skip_key_to_main", BM_SkipIntroByKey)
+        ->Arg(50)
+        ->UseManualTime()
+        ->Iterations(5)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("intro_end_to_main", BM_IntroEndToMainScreen)
+        ->Arg(50)
+        ->UseManualTime()
+        ->Iterations(5)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("start_without_intro", BM_StartWithoutIntro)
+        ->Arg(50)
+        ->UseManualTime()
+        ->Iterations(3)
+        ->Unit(benchmark::kMillisecond);
 }
 
 }

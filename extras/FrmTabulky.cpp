@@ -15,8 +15,8 @@
 #include "startup/basSluzby.h"
 #include "startup/basVesk.h"
 
-#include <QPointer>
 #include <QFont>
+#include <QPointer>
 #include <algorithm>
 
 using namespace platform::forms;
@@ -261,7 +261,8 @@ void FrmTabulky::tmrStart_Timer()
         MaOdkazy = false;
         std::unique_ptr<platform::dao::Recordset> rs;
         if (basVesk::Databaze)
-            rs = basVesk::Databaze->openRecordset(QStringLiteral("Help"), platform::dao::RecordsetType::Table);
+            rs = basVesk::Databaze->openRecordset(
+                QStringLiteral("Help"), platform::dao::RecordsetType::Table);
         const bool nalezeno = rs && rs->isOpen() && rs->setIndex(QStringLiteral("PrimaryKey"))
             && rs->seek(QStringLiteral("="), m_Co) && !rs->noMatch();
         if (!nalezeno) {

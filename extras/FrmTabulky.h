@@ -22,11 +22,11 @@ struct VyberTextu {
     int delka = 0;
 
     int len() const { return int(text.size()); }
-    void setStart(int pozice);  // clamped to 0..len; drops the selection
-    void setDelka(int delka);   // clamped to the end of the text
+    void setStart(int pozice); // clamped to 0..len; drops the selection
+    void setDelka(int delka); // clamped to the end of the text
     QString vybrano() const { return text.mid(start, delka); }
-    void upTo(const QString &znaky, bool vpred);  // to the nearest character of the set
-    void span(const QString &znaky, bool vpred);  // over characters not in the set
+    void upTo(const QString &znaky, bool vpred); // to the nearest character of the set
+    void span(const QString &znaky, bool vpred); // over characters not in the set
 };
 
 struct HledaniOdkazu {
@@ -64,8 +64,8 @@ public:
     platform::forms::Timer *tmrStart;
 
     bool MaOdkazy = false;
-    bool Nacteno() const { return m_nacteno; }  // the loader has run
-    int Pipnuti() const { return m_pipnuti; }   // beeps so far
+    bool Nacteno() const { return m_nacteno; } // the loader has run
+    int Pipnuti() const { return m_pipnuti; } // beeps so far
 
 protected:
     void onActivate() override;

@@ -40,7 +40,8 @@ void ukazChybu(MultimediaControl *h)
 
 }
 
-frmNastavHudbu::frmNastavHudbu() : Form(QStringLiteral("frmNastavHudbu"))
+frmNastavHudbu::frmNastavHudbu()
+    : Form(QStringLiteral("frmNastavHudbu"))
 {
     setCaption(QStringLiteral("Nastavení hudby"));
     canvas().setBackColor(rgb(252, 223, 165));
@@ -76,7 +77,8 @@ frmNastavHudbu::frmNastavHudbu() : Form(QStringLiteral("frmNastavHudbu"))
 
     connect(chkNastav, &ControlArrayBase::click, this, [this](int i) { chkNastav_Click(i); });
     connect(cmdOkEnd, &ControlArrayBase::click, this, [this](int i) { cmdOkEnd_Click(i); });
-    connect(this, &Control::mouseMove, this, [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); });
+    connect(this, &Control::mouseMove, this,
+        [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); });
     connect(this, &Control::keyPress, this, [this](int &k) { Form_KeyPress(k); });
     connect(this, &Control::gotFocus, this, [this] { Form_GotFocus(); });
 }
@@ -182,7 +184,7 @@ void frmNastavHudbu::chkNastav_Click(int Index)
     const auto hodnota = [this](int k) { return chkNastav->exists(k) ? chkNastav->item(k)->value() : 0; };
     const auto odskrtni = [this](int k) {
         if (chkNastav->exists(k))
-            chkNastav->item(k)->setValue(0);  // runs this handler for box k too
+            chkNastav->item(k)->setValue(0); // runs this handler for box k too
     };
     if (JeNovejsiWindows() != std::optional<bool>(true)) {
         if (Index == 2 && hodnota(2) == 1) {
@@ -245,7 +247,8 @@ void frmNastavHudbu::cmdOkEnd_Click(int Index)
                 h->setCommand(QStringLiteral("close"));
                 h->setNotify(false);
                 Screen::setMousePointer(PointerDefault);
-                h->setFileName(CestaMedia + (Nastaveni[5] ? QStringLiteral("zvuky\\vina.wav") : QStringLiteral("hudba.wav")));
+                h->setFileName(CestaMedia
+                    + (Nastaveni[5] ? QStringLiteral("zvuky\\vina.wav") : QStringLiteral("hudba.wav")));
                 Screen::setMousePointer(PointerHourglass);
                 h->setNotify(false);
                 h->setCommand(QStringLiteral("open"));

@@ -8,7 +8,6 @@
 #include "platform/system/desktop.h"
 #include "platform/system/numbers.h"
 
-#include <cmath>
 #include "recipe/frmIndex.h"
 #include "resources/resources.h"
 #include "startup/ZasobnikOken.h"
@@ -16,6 +15,7 @@
 #include "startup/basSluzby.h"
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
+#include <cmath>
 
 using namespace platform::forms;
 
@@ -154,7 +154,8 @@ void frmSponzor::NactiTlacitka()
 {
     std::unique_ptr<platform::dao::Recordset> rs;
     if (basVesk::Databaze)
-        rs = basVesk::Databaze->openRecordset(QStringLiteral("IndexHesla"), platform::dao::RecordsetType::Table);
+        rs = basVesk::Databaze->openRecordset(
+            QStringLiteral("IndexHesla"), platform::dao::RecordsetType::Table);
     if (rs && rs->isOpen())
         rs->setIndex(QStringLiteral("PrimaryKey"));
     const double m = std::trunc(canvas().scaleX(8, ScaleMode::Pixels, ScaleMode::Twips));

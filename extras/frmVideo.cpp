@@ -90,7 +90,8 @@ const char *const kPopisky[6] = { nullptr, "Přehrát", "Konec", "Pauza", "Skok 
 
 }
 
-frmVideo::frmVideo() : Form(QStringLiteral("frmVideo"))
+frmVideo::frmVideo()
+    : Form(QStringLiteral("frmVideo"))
 {
     setCaption(QStringLiteral("Video"));
     canvas().setBackColor(rgb(255, 224, 192));
@@ -144,17 +145,18 @@ frmVideo::frmVideo() : Form(QStringLiteral("frmVideo"))
     connect(tmrStart, &Control::timer, this, [this] { tmrStart_Timer(); });
     connect(ImgTlacitko, &ControlArrayBase::click, this, [this](int i) { ImgTlacitko_Click(i); });
     connect(ImgTlacitko, &ControlArrayBase::mouseDown, this,
-            [this](int i, int b, int s, double x, double y) { ImgTlacitko_MouseDown(i, b, s, x, y); });
+        [this](int i, int b, int s, double x, double y) { ImgTlacitko_MouseDown(i, b, s, x, y); });
     connect(ImgTlacitko, &ControlArrayBase::mouseUp, this,
-            [this](int i, int b, int s, double x, double y) { ImgTlacitko_MouseUp(i, b, s, x, y); });
+        [this](int i, int b, int s, double x, double y) { ImgTlacitko_MouseUp(i, b, s, x, y); });
     connect(imgBtn, &ControlArrayBase::click, this, [this](int i) { ImgTlacitko_Click(i); });
     connect(imgBtn, &ControlArrayBase::mouseDown, this,
-            [this](int i, int b, int s, double x, double y) { ImgTlacitko_MouseDown(i, b, s, x, y); });
+        [this](int i, int b, int s, double x, double y) { ImgTlacitko_MouseDown(i, b, s, x, y); });
     connect(imgBtn, &ControlArrayBase::mouseUp, this,
-            [this](int i, int b, int s, double x, double y) { ImgTlacitko_MouseUp(i, b, s, x, y); });
+        [this](int i, int b, int s, double x, double y) { ImgTlacitko_MouseUp(i, b, s, x, y); });
     connect(MMControlVideo, &MultimediaControl::done, this, [this](int code) { MMControlVideo_Done(code); });
     connect(this, &Control::keyDown, this, [this](int &k, int s) { Form_KeyDown(k, s); });
-    connect(this, &Control::mouseMove, this, [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); });
+    connect(this, &Control::mouseMove, this,
+        [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); });
     // The status text and the video area report in twips.
     connect(Label1, &Control::mouseMove, this, [this](int b, int, double x, double y) { Tahni(b, x, y); });
     connect(Picture1, &Control::mouseMove, this, [this](int b, int, double x, double y) { Tahni(b, x, y); });
@@ -197,7 +199,7 @@ void frmVideo::Zobraz(int odkaz)
     Form *vlastnik = ZasobnikOken().Item(ZasobnikOken().Count() - 1);
     if (vlastnik)
         move(vlastnik->left() + int(vlastnik->width() - width()) / 2,
-             vlastnik->top() + int(vlastnik->height() - height()) / 2);
+            vlastnik->top() + int(vlastnik->height() - height()) / 2);
     else
         move(int(SirkaObrazovky - width()) / 2, int(VyskaObrazovky - height()) / 2);
     show(true, vlastnik);
@@ -388,8 +390,8 @@ void frmVideo::Stav(const QString &text, bool ohlasit)
 void frmVideo::Ramecek(int i, bool stisknuty)
 {
     Image *ram = ImgTlacitko->item(i);
-    ram->setPicture(resources::loadResPicture(stisknuty ? QStringLiteral("RamDovnitr") : QStringLiteral("RamVen"),
-                                              resources::ResBitmap));
+    ram->setPicture(resources::loadResPicture(
+        stisknuty ? QStringLiteral("RamDovnitr") : QStringLiteral("RamVen"), resources::ResBitmap));
     ram->refresh();
     imgBtn->item(i)->refresh();
 }
@@ -398,8 +400,8 @@ void frmVideo::UkazZvuk()
 {
     const bool zapnuto = basVesk::Nastaveni[4];
     Image *ik = imgBtn->item(kZvuk);
-    ik->setPicture(resources::loadResPicture(zapnuto ? QStringLiteral("ZvukOn") : QStringLiteral("ZvukOff"),
-                                             resources::ResIcon));
+    ik->setPicture(resources::loadResPicture(
+        zapnuto ? QStringLiteral("ZvukOn") : QStringLiteral("ZvukOff"), resources::ResIcon));
     ik->setToolTipText(zapnuto ? QStringLiteral("Vypnout zvuk") : QStringLiteral("Zapnout zvuk"));
     Ramecek(kZvuk, zapnuto);
 }

@@ -12,10 +12,12 @@ namespace {
 
 using namespace platform::richtext;
 
-class Checking : public ReadSink
-{
+class Checking : public ReadSink {
 public:
-    explicit Checking(int length) : m_length(length) {}
+    explicit Checking(int length)
+        : m_length(length)
+    {
+    }
     void word(const Word &w) override
     {
         if (w.text.isEmpty() || w.end < 0 || w.end > m_length || w.end < m_last)
@@ -33,8 +35,7 @@ private:
     int m_last = 0;
 };
 
-class FixedMetrics : public rtflayout::TextMetrics
-{
+class FixedMetrics : public rtflayout::TextMetrics {
 public:
     double textWidth(const QString &text, const FontSpec &font) const override
     {
@@ -65,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     start.font = rtflayout::freshFont();
     start.font.size = 12;
     const rtflayout::Layout layout = rtflayout::Rozvrhni(text, start, qRgb(0, 0, 0), FixedMetrics(),
-                                                         { qRgb(0, 0, 0), qRgb(0, 128, 0), qRgb(0, 0, 255), qRgb(192, 0, 192) });
+        { qRgb(0, 0, 0), qRgb(0, 128, 0), qRgb(0, 0, 255), qRgb(192, 0, 192) });
     for (const rtflayout::LinkArea &a : layout.links)
         if (a.width < 0 || a.height < 0 || a.tag.isEmpty())
             std::abort();

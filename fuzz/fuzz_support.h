@@ -14,7 +14,11 @@ QString storedText(const uint8_t *data, size_t size);
 // Takes values off the front of an input, giving zeros once it runs out.
 class Bytes {
 public:
-    Bytes(const uint8_t *data, size_t size) : m_data(data), m_size(size) {}
+    Bytes(const uint8_t *data, size_t size)
+        : m_data(data)
+        , m_size(size)
+    {
+    }
     bool empty() const { return m_pos >= m_size; }
     uint8_t byte() { return m_pos < m_size ? m_data[m_pos++] : 0; }
     uint16_t word() { return uint16_t(byte() | (byte() << 8)); }

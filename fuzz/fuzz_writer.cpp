@@ -15,7 +15,7 @@ namespace {
 using namespace platform::richtext;
 
 const char *const kFaces[] = { "Arial", "Times New Roman", "MS Sans Serif", "Courier New", "Verdana",
-                               "Tahoma", "Georgia", "Symbol", "Wingdings" };
+    "Tahoma", "Georgia", "Symbol", "Wingdings" };
 
 using Styled = QList<std::pair<QChar, TextStyle>>;
 
@@ -35,11 +35,11 @@ QChar character(fuzz::Bytes &in)
 
 QList<StyledParagraph> paragraphsOf(fuzz::Bytes &in)
 {
-    QList<StyledParagraph> out{ StyledParagraph{} };
+    QList<StyledParagraph> out { StyledParagraph {} };
     while (!in.empty()) {
         const uint8_t op = in.byte();
         if (op % 16 == 0) {
-            out.append(StyledParagraph{});
+            out.append(StyledParagraph {});
             continue;
         }
         TextStyle s;
@@ -53,7 +53,7 @@ QList<StyledParagraph> paragraphsOf(fuzz::Bytes &in)
         QString text;
         for (int n = 1 + in.byte() % 24; n > 0 && !in.empty(); --n)
             text += character(in);
-        out.last().append(StyledRun{ text, s });
+        out.last().append(StyledRun { text, s });
     }
     return out;
 }
@@ -73,10 +73,10 @@ QList<Styled> readBack(const QString &rtf, Markers markers)
     o.markers = markers;
     o.keepTabs = true;
     const StoredText d = readDocument(rtf, o);
-    QList<Styled> out{ Styled{} };
+    QList<Styled> out { Styled {} };
     for (const Token &t : d.tokens) {
         if (t.kind == Token::ParagraphEnd) {
-            out.append(Styled{});
+            out.append(Styled {});
             continue;
         }
         for (QChar c : t.word.text)
@@ -94,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     fuzz::Bytes in(data, size);
     const QList<StyledParagraph> paragraphs = paragraphsOf(in);
-    const QString rtf = writeStoredText(paragraphs, FontSpec{ QStringLiteral("Arial"), 238, 10 });
+    const QString rtf = writeStoredText(paragraphs, FontSpec { QStringLiteral("Arial"), 238, 10 });
     for (QChar c : rtf)
         if (c.unicode() >= 128)
             std::abort(); // the written text is 7-bit
@@ -102,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const QList<Styled> back = readBack(rtf, markers);
         if (back.size() != paragraphs.size()) {
             std::fprintf(stderr, "%lld paragraphs written, %lld read\n%s\n", (long long)paragraphs.size(),
-                         (long long)back.size(), qPrintable(rtf));
+                (long long)back.size(), qPrintable(rtf));
             std::abort();
         }
         for (qsizetype i = 0; i < back.size(); ++i) {

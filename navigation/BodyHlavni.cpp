@@ -11,7 +11,7 @@ namespace BodyHlavni {
 namespace {
 
 struct Bod {
-    const char* titulek;
+    const char *titulek;
     int left, top, width, height; // user scale
     int16_t x, y; // frames painted here
     int snimku, sirka, vyska; // frames: count, pixels
@@ -66,7 +66,7 @@ QRect Obdelnik(int i)
 {
     if (!Platny(i))
         return {};
-    const Bod& b = kBody[i];
+    const Bod &b = kBody[i];
     return QRect(b.left, b.top, b.width, b.height);
 }
 
@@ -74,11 +74,11 @@ Pohyb Snimky(int i)
 {
     if (!Platny(i))
         return { 0, 0, 0, QSize() };
-    const Bod& b = kBody[i];
+    const Bod &b = kBody[i];
     return { b.x, b.y, b.snimku, QSize(b.sirka, b.vyska) };
 }
 
-QPoint Stred(const QRectF& misto, double pixeluNaJednotkuX, double pixeluNaJednotkuY)
+QPoint Stred(const QRectF &misto, double pixeluNaJednotkuX, double pixeluNaJednotkuY)
 {
     const double cx = misto.left() + roundToWhole<long>(misto.width()) / 2;
     const double cy = misto.top() + roundToWhole<long>(misto.height()) / 2;

@@ -31,7 +31,7 @@ Pohyb Snimky(int i);
 // The centre a key moves the pointer to, in pixels, of a hot spot placed at
 // `misto` (user units): the width and height rounded to whole units and
 // halved with the remainder dropped, the sums converted and rounded.
-QPoint Stred(const QRectF& misto, double pixeluNaJednotkuX, double pixeluNaJednotkuY);
+QPoint Stred(const QRectF &misto, double pixeluNaJednotkuX, double pixeluNaJednotkuY);
 
 // What a key does on the main screen while no menu is open.
 enum class Akce {

@@ -10,10 +10,10 @@ using namespace platform::forms;
 
 void PripravHlavni()
 {
-    frmHlavni* hlavni = defaultInstance<frmHlavni>();
+    frmHlavni *hlavni = defaultInstance<frmHlavni>();
     hlavni->setMouseIcon(resources::loadResPicture(QStringLiteral("ZPET"), resources::ResIcon));
     // Hot spot 0 has the custom pointer from the window's design; the others copy both.
-    Image* prvni = hlavni->imgClick->item(0);
+    Image *prvni = hlavni->imgClick->item(0);
     prvni->setMouseIcon(resources::loadResPicture(QStringLiteral("Ruka"), resources::ResCursor));
     basVesk::ZpracujUdalosti();
     if (hasDefaultInstance<frmSplash>())
@@ -27,7 +27,7 @@ void PripravHlavni()
     basVesk::ZpracujUdalosti();
     // As many hot spots as the window has animations.
     for (int i = 1; i <= hlavni->imgLstPohyb->count() - 1; ++i) {
-        Image* bod = hlavni->imgClick->load(i);
+        Image *bod = hlavni->imgClick->load(i);
         if (!bod)
             continue;
         bod->setVisible(true);
@@ -40,6 +40,6 @@ void PripravHlavni()
         if (i == 3 || i == 6 || i == 10 || i == 15)
             basVesk::ZpracujUdalosti();
     }
-    if (Image* nastaveni = hlavni->imgClick->item(7))
+    if (Image *nastaveni = hlavni->imgClick->item(7))
         nastaveni->zOrder(0);
 }

@@ -44,7 +44,8 @@ SeznamVypocty::Radky MerRadky(const frmSeznam *f)
     if (!prvni)
         return {};
     const int vyska = roundToWhole(f->height() / kTwipsPerPixel);
-    return SeznamVypocty::RadkyZPrvni(roundToWhole(prvni->left()), roundToWhole(prvni->top()), roundToWhole(prvni->height()), vyska);
+    return SeznamVypocty::RadkyZPrvni(
+        roundToWhole(prvni->left()), roundToWhole(prvni->top()), roundToWhole(prvni->height()), vyska);
 }
 
 void NactiRadky(frmSeznam *f, const SeznamVypocty::Radky &r)
@@ -57,8 +58,8 @@ void NactiRadky(frmSeznam *f, const SeznamVypocty::Radky &r)
 void NakresliBox(frmSeznam *f, const SeznamVypocty::Radky &r, bool udalosti)
 {
     Canvas &c = f->canvas();
-    SeznamVypocty::Box b = SeznamVypocty::BoxSeznamu(roundToWhole(f->imgJablko->left()), roundToWhole(f->picFoto->left()),
-                                                      roundToWhole(f->picFoto->top()), r);
+    SeznamVypocty::Box b = SeznamVypocty::BoxSeznamu(roundToWhole(f->imgJablko->left()),
+        roundToWhole(f->picFoto->left()), roundToWhole(f->picFoto->top()), r);
     c.box(b.X0, b.Y0, b.X0 + b.W0, b.Y0 + b.H0, BarvaBoxu, true);
     // The frame hands back the rectangle it drew around (two further left,
     // three wider); the arrows and the position label are placed from the
@@ -75,7 +76,8 @@ void NakresliBox(frmSeznam *f, const SeznamVypocty::Radky &r, bool udalosti)
 
     Label *poz = f->lblPozice;
     poz->setLeft(SeznamVypocty::LevyPozice(box, roundToWhole(poz->width())));
-    int32_t x = roundToWhole(poz->left()), y = roundToWhole(poz->top()), w = roundToWhole(poz->width()), h = roundToWhole(poz->height());
+    int32_t x = roundToWhole(poz->left()), y = roundToWhole(poz->top()), w = roundToWhole(poz->width()),
+            h = roundToWhole(poz->height());
     c.box(x, y, x + w, y + h, BarvaBoxu, true);
     sirka = 6;
     basVesk::NakresliRamecek(f, x, y, w, h, sirka);
@@ -84,7 +86,8 @@ void NakresliBox(frmSeznam *f, const SeznamVypocty::Radky &r, bool udalosti)
 void RamPanelu(frmSeznam *f)
 {
     const PictureBox *p = f->picFoto;
-    int32_t x = roundToWhole(p->left()), y = roundToWhole(p->top()), w = roundToWhole(p->width()), h = roundToWhole(p->height());
+    int32_t x = roundToWhole(p->left()), y = roundToWhole(p->top()), w = roundToWhole(p->width()),
+            h = roundToWhole(p->height());
     uint8_t sirka = 8;
     basVesk::NakresliRamecek(f, x, y, w, h, sirka);
 }
@@ -124,14 +127,18 @@ void PripravSeznam(const Picture &pozadi)
     RamPanelu(f);
 
     // The photograph is the panel's first mode, so its button starts pressed.
-    f->ImgTlacitko->item(1)->setPicture(resources::loadResPicture(QStringLiteral("ramVen"), resources::ResBitmap));
-    f->ImgTlacitko->item(2)->setPicture(resources::loadResPicture(QStringLiteral("ramVen"), resources::ResBitmap));
-    f->ImgTlacitko->item(0)->setPicture(resources::loadResPicture(QStringLiteral("ramdovnitr"), resources::ResBitmap));
+    f->ImgTlacitko->item(1)->setPicture(
+        resources::loadResPicture(QStringLiteral("ramVen"), resources::ResBitmap));
+    f->ImgTlacitko->item(2)->setPicture(
+        resources::loadResPicture(QStringLiteral("ramVen"), resources::ResBitmap));
+    f->ImgTlacitko->item(0)->setPicture(
+        resources::loadResPicture(QStringLiteral("ramdovnitr"), resources::ResBitmap));
     basVesk::ZpracujUdalosti();
 
     const char *const ikony[6] = { nullptr, "Tisk", "Help", "Zpet", "Konec", "ZvukOff" };
     for (int i = 1; i <= 5; ++i)
-        f->imgBtnHlavni->item(i)->setPicture(resources::loadResPicture(QLatin1String(ikony[i]), resources::ResIcon));
+        f->imgBtnHlavni->item(i)->setPicture(
+            resources::loadResPicture(QLatin1String(ikony[i]), resources::ResIcon));
     basVesk::ZpracujUdalosti();
     NamalujTlacitka(f);
 
@@ -148,5 +155,6 @@ void PripravSeznam(const Picture &pozadi)
 
 void PripravSeznam()
 {
-    PripravSeznam(hasDefaultInstance<frmSplash>() ? defaultInstance<frmSplash>()->imgPomPic->picture() : Picture());
+    PripravSeznam(
+        hasDefaultInstance<frmSplash>() ? defaultInstance<frmSplash>()->imgPomPic->picture() : Picture());
 }

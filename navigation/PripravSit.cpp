@@ -10,7 +10,7 @@ using namespace platform::forms;
 
 void PripravSit()
 {
-    frmSit* sit = defaultInstance<frmSit>();
+    frmSit *sit = defaultInstance<frmSit>();
     basVesk::ZpracujUdalosti();
     if (hasDefaultInstance<frmSplash>())
         sit->canvas().setPicture(defaultInstance<frmSplash>()->imgPomPic->picture());
@@ -18,21 +18,21 @@ void PripravSit()
 
     // The strip right of the grid, measured from the design cell before any
     // photograph copies it.
-    Image* foto50 = sit->imgFoto->item(50);
+    Image *foto50 = sit->imgFoto->item(50);
     const double x = static_cast<double>(platform::system::roundHalfEven(7 * foto50->width() + 5));
     sit->Label1->move(x, 2, basVesk::SirkaObrazovky - x, basVesk::VyskaObrazovky - 2);
     sit->Label1->setCaption(QString());
 
     // Top row: groups 0 and 1 in columns 0 and 1, groups 2 and 3 in 5 and 6.
     for (int i = 0; i <= 1; ++i) {
-        Image* s = i == 1 ? sit->imgSkupina->load(1) : sit->imgSkupina->item(0);
+        Image *s = i == 1 ? sit->imgSkupina->load(1) : sit->imgSkupina->item(0);
         if (!s)
             continue;
         s->move(i * s->width(), 0);
         s->setVisible(true);
     }
     for (int i = 5; i <= 6; ++i) {
-        Image* s = sit->imgSkupina->load(i - 3);
+        Image *s = sit->imgSkupina->load(i - 3);
         if (!s)
             continue;
         s->move(i * s->width(), 0);
@@ -46,7 +46,7 @@ void PripravSit()
         basVesk::ZpracujUdalosti();
         for (int sloupec = 0; sloupec <= 6; ++sloupec) {
             ++k;
-            Image* f = sit->imgFoto->load(k);
+            Image *f = sit->imgFoto->load(k);
             if (!f)
                 continue;
             f->move(sloupec * f->width(), radek * f->height());

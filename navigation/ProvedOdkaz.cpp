@@ -35,8 +35,8 @@ public:
         platform::forms::defaultInstance<frmSeznam>()->Zobraz(pSeznam, Tabulka);
     }
     void frmSitZobraz() override { platform::forms::defaultInstance<frmSit>()->Zobraz(); }
-    void frmFotoBigZobraz(const QString &ObrName, bool PautPosun, bool Male, const QList<int> &pSeznam,
-                          int pPozice) override
+    void frmFotoBigZobraz(
+        const QString &ObrName, bool PautPosun, bool Male, const QList<int> &pSeznam, int pPozice) override
     {
         frmFotoBig::Zobraz(ObrName, PautPosun, Male, pSeznam, pPozice);
     }
@@ -55,7 +55,8 @@ ObrazovkyAkci &Obrazovky()
 QString TriCifry(int16_t Index)
 {
     const int a = Index < 0 ? -int(Index) : int(Index);
-    return (Index < 0 ? QStringLiteral("-") : QString()) + QStringLiteral("%1").arg(a, 3, 10, QLatin1Char('0'));
+    return (Index < 0 ? QStringLiteral("-") : QString())
+        + QStringLiteral("%1").arg(a, 3, 10, QLatin1Char('0'));
 }
 
 // Only the first so many recipes of a result are ever listed: the list
@@ -77,7 +78,8 @@ qlonglong Cislo(platform::dao::Database &db, const QString &dotaz, const QVarian
 // list is full, which takes about Kapacita x recipes / hits steps.
 QString ReceptySeSurovinouVPoradi(platform::dao::Database &db, qlonglong surovina)
 {
-    const qlonglong radku = Cislo(db, QStringLiteral("SELECT COUNT(*) AS n FROM SpojSur WHERE ID_Polozky = ?"), { surovina });
+    const qlonglong radku
+        = Cislo(db, QStringLiteral("SELECT COUNT(*) AS n FROM SpojSur WHERE ID_Polozky = ?"), { surovina });
     if (radku == 0)
         return {};
     const qlonglong receptu = Cislo(db, QStringLiteral("SELECT MAX(ID) AS n FROM Recepty"), {});
@@ -85,9 +87,11 @@ QString ReceptySeSurovinouVPoradi(platform::dao::Database &db, qlonglong surovin
     const bool pruchod = 3 * radku * radku > qlonglong(KapacitaSeznamu) * receptu;
     const QString dotaz = pruchod
         ? QStringLiteral("SELECT Recepty.ID AS ID FROM Recepty "
-                         "WHERE EXISTS (SELECT 1 FROM SpojSur WHERE SpojSur.ID_Polozky = ? AND SpojSur.ID_Receptu = Recepty.ID) "
+                         "WHERE EXISTS (SELECT 1 FROM SpojSur WHERE SpojSur.ID_Polozky = ? AND "
+                         "SpojSur.ID_Receptu = Recepty.ID) "
                          "ORDER BY Recepty.Nazev, Recepty.ID LIMIT ?")
-        : QStringLiteral("SELECT Recepty.ID AS ID FROM (SELECT DISTINCT ID_Receptu FROM SpojSur WHERE ID_Polozky = ?) AS S "
+        : QStringLiteral("SELECT Recepty.ID AS ID FROM (SELECT DISTINCT ID_Receptu FROM SpojSur WHERE "
+                         "ID_Polozky = ?) AS S "
                          "CROSS JOIN Recepty ON Recepty.ID = S.ID_Receptu "
                          "ORDER BY Recepty.Nazev, Recepty.ID LIMIT ?");
     QString seznam;
@@ -171,7 +175,8 @@ void Akce(int16_t Index, int16_t Kod, const QString &Parametr)
             okna().frmVideoZobraz(*video);
         break;
     default:
-        cile.frmSeznamZobraz(Parametr, SeznamReceptu(Kod) ? QStringLiteral("recepty") : QStringLiteral("RychleRecepty"));
+        cile.frmSeznamZobraz(
+            Parametr, SeznamReceptu(Kod) ? QStringLiteral("recepty") : QStringLiteral("RychleRecepty"));
         break;
     }
 }

@@ -23,8 +23,8 @@ public:
     virtual ~ObrazovkyAkci() = default;
     virtual void frmSeznamZobraz(const QString &pSeznam, const QString &Tabulka) = 0;
     virtual void frmSitZobraz() = 0;
-    virtual void frmFotoBigZobraz(const QString &ObrName, bool PautPosun, bool Male, const QList<int> &pSeznam,
-                                  int pPozice)
+    virtual void frmFotoBigZobraz(
+        const QString &ObrName, bool PautPosun, bool Male, const QList<int> &pSeznam, int pPozice)
         = 0;
 };
 

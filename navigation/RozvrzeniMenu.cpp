@@ -30,8 +30,8 @@ Mista Rozvrhni(int y0, int p, int m, const std::vector<int> &Sirky, int HorniSab
     return r;
 }
 
-Misto Umisti(double x, int32_t posun, double y, bool Doleva, int W, int H, int SirkaObrazovky,
-             int VyskaObrazovky)
+Misto Umisti(
+    double x, int32_t posun, double y, bool Doleva, int W, int H, int SirkaObrazovky, int VyskaObrazovky)
 {
     Misto m;
     m.left = (!Doleva && x + posun + W <= SirkaObrazovky) ? x + posun : x - W;

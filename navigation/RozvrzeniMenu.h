@@ -9,14 +9,14 @@
 namespace RozvrzeniMenu {
 
 inline constexpr int PolozekVeSloupci = 28;
-inline constexpr int MeziSloupci = 240;       // also the margin below the last item
-inline constexpr int OkrajVpravo = 360;       // one column: widest text plus this
+inline constexpr int MeziSloupci = 240; // also the margin below the last item
+inline constexpr int OkrajVpravo = 360; // one column: widest text plus this
 
 struct Mista {
     struct Polozka {
         int left = 0, top = 0, width = 0;
     };
-    std::vector<Polozka> Polozky;  // item i at [i - 1]
+    std::vector<Polozka> Polozky; // item i at [i - 1]
     int W = 0, H = 0;
 };
 
@@ -31,7 +31,7 @@ Mista Rozvrhni(int y0, int p, int m, const std::vector<int> &Sirky, int HorniSab
 struct Misto {
     double left = 0, top = 0;
 };
-Misto Umisti(double x, int32_t posun, double y, bool Doleva, int W, int H, int SirkaObrazovky,
-             int VyskaObrazovky);
+Misto Umisti(
+    double x, int32_t posun, double y, bool Doleva, int W, int H, int SirkaObrazovky, int VyskaObrazovky);
 
 }

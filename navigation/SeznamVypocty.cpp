@@ -18,22 +18,32 @@ Strana Posun(Strana s, int d, int Pocet, int Radku)
 int KrokKliknuti(int sipka, int Radku)
 {
     switch (sipka) {
-    case 0: return 1;
-    case 1: return -1;
-    case 2: return -Radku;
-    case 3: return Radku;
-    default: return 0;
+    case 0:
+        return 1;
+    case 1:
+        return -1;
+    case 2:
+        return -Radku;
+    case 3:
+        return Radku;
+    default:
+        return 0;
     }
 }
 
 int KrokOpakovani(int sipka, int Radku)
 {
     switch (sipka) {
-    case 0: return 1;
-    case 1: return -1;
-    case 2: return -(Radku / 2);
-    case 3: return Radku / 2;
-    default: return 0;
+    case 0:
+        return 1;
+    case 1:
+        return -1;
+    case 2:
+        return -(Radku / 2);
+    case 3:
+        return Radku / 2;
+    default:
+        return 0;
     }
 }
 

@@ -22,7 +22,7 @@ struct Strana {
 Strana Posun(Strana s, int d, int Pocet, int Radku);
 
 // Arrows: 0 one line down, 1 one line up, 2 page up, 3 page down.
-int KrokKliknuti(int sipka, int Radku);  // a click: a line or a whole page
+int KrokKliknuti(int sipka, int Radku); // a click: a line or a whole page
 int KrokOpakovani(int sipka, int Radku); // each auto-repeat step: a line or half a page
 
 enum class Druh { Recepty, RychleRecepty, Napoveda };

@@ -25,8 +25,8 @@ using platform::system::roundToWhole;
 
 }
 
-PanelNapovedy SpoctiPanel(const SeznamVypocty::Radky &r, int sirkaTitulku, int sirkaOkna, int horniPanelu,
-                          int horniTlacitek)
+PanelNapovedy SpoctiPanel(
+    const SeznamVypocty::Radky &r, int sirkaTitulku, int sirkaOkna, int horniPanelu, int horniTlacitek)
 {
     PanelNapovedy p;
     p.Left = sirkaTitulku + 2 * r.X;
@@ -58,8 +58,9 @@ void PostavNapovedu(frmSeznam *f)
 
         const SeznamVypocty::Radky r = RozvrzeniSeznamu::MerRadky(f);
         const Image *tisk = f->imgBtnHlavni->item(1);
-        const PanelNapovedy p = SpoctiPanel(r, roundToWhole(prvni->width()), roundToWhole(c.scaleWidth()), roundToWhole(f->picFoto->top()),
-                                            tisk ? roundToWhole(tisk->top()) : roundToWhole(c.scaleHeight()));
+        const PanelNapovedy p = SpoctiPanel(r, roundToWhole(prvni->width()), roundToWhole(c.scaleWidth()),
+            roundToWhole(f->picFoto->top()),
+            tisk ? roundToWhole(tisk->top()) : roundToWhole(c.scaleHeight()));
         f->picFoto->setLeft(p.Left);
         f->picFoto->setWidth(p.Width);
         prvni->setWidth(p.SirkaRadky);
@@ -79,7 +80,7 @@ void PostavNapovedu(frmSeznam *f)
     foto->canvas().setFontSpec(pismo);
 
     // The help list's own help button stays dark and dead.
-    const char *const ikony[6] = {nullptr, "Tisk", nullptr, "Zpet", "Konec", "ZvukOff"};
+    const char *const ikony[6] = { nullptr, "Tisk", nullptr, "Zpet", "Konec", "ZvukOff" };
     for (int i = 1; i <= 5; ++i) {
         Image *b = f->imgBtnHlavni->item(i);
         if (!b)

@@ -26,7 +26,7 @@ struct PanelNapovedy {
     int SirkaRadky = 0;
     int Left = 0, Width = 0, Height = 0;
 };
-PanelNapovedy SpoctiPanel(const SeznamVypocty::Radky &r, int sirkaTitulku, int sirkaOkna, int horniPanelu,
-                          int horniTlacitek);
+PanelNapovedy SpoctiPanel(
+    const SeznamVypocty::Radky &r, int sirkaTitulku, int sirkaOkna, int horniPanelu, int horniTlacitek);
 
 }

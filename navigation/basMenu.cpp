@@ -40,7 +40,7 @@ std::vector<RadekMenu> Dotaz(Database &Db, const QString &Vzor, bool VynechPrvni
 {
     std::vector<RadekMenu> radky;
     auto rs = Db.openRecordset(QStringLiteral("SELECT * FROM menu WHERE ID LIKE ? ORDER BY Id"), { Vzor },
-                               RecordsetType::ForwardOnly);
+        RecordsetType::ForwardOnly);
     bool prvni = true;
     for (; rs->isOpen() && !rs->eof(); rs->moveNext()) {
         if (prvni && VynechPrvni) {

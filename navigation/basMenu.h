@@ -20,7 +20,7 @@ namespace basMenu {
 struct RadekMenu {
     QString ID;
     QString Label;
-    QString Odkazy;  // a Null field reads as the empty text
+    QString Odkazy; // a Null field reads as the empty text
 };
 
 // The rows of menu X in ID order: the IDs X plus one character; for "0" else
@@ -38,14 +38,14 @@ inline bool OteviraPodmenu(const QString &Odkazy)
 }
 
 struct Polozka {
-    QString Text;          // also its tooltip and what is announced for it
-    bool Nadpis = false;   // a section title: drawn in the heading font
-    QString Kod;           // the row's Odkazy
+    QString Text; // also its tooltip and what is announced for it
+    bool Nadpis = false; // a section title: drawn in the heading font
+    QString Kod; // the row's Odkazy
 };
 
 struct ObsahMenu {
     bool MaTitulek = false;
-    QString Titulek;       // first row's Label and a blank (top-level menus)
+    QString Titulek; // first row's Label and a blank (top-level menus)
     std::vector<Polozka> Polozky;
 };
 

@@ -9,8 +9,8 @@
 #include "platform/mci/control.h"
 #include "platform/system/desktop.h"
 #include "platform/system/numbers.h"
-#include "startup/Okna.h"
 #include "resources/resources.h"
+#include "startup/Okna.h"
 #include "startup/ZasobnikOken.h"
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
@@ -35,7 +35,7 @@ namespace {
 // paint, or after `nejdele` ms when no paint comes (a window kept from view).
 class PoVykresleni : public QObject {
 public:
-    PoVykresleni(QWidget* widget, int nejdele, std::function<void()> akce)
+    PoVykresleni(QWidget *widget, int nejdele, std::function<void()> akce)
         : QObject(widget)
         , m_akce(std::move(akce))
     {
@@ -44,7 +44,7 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject *, QEvent *event) override
     {
         // Queued, so that the paint and the frame's flush are done first.
         if (event->type() == QEvent::Paint)
@@ -68,9 +68,9 @@ private:
 
 // The frames of hot spot i, decoded on first use: about a hundred small
 // bitmaps the start does not wait for, a few milliseconds for one hot spot.
-ImageList* snimkyBodu(ControlArray<ImageList>* seznamy, int i)
+ImageList *snimkyBodu(ControlArray<ImageList> *seznamy, int i)
 {
-    ImageList* snimky = seznamy->item(i);
+    ImageList *snimky = seznamy->item(i);
     if (snimky && snimky->count() == 0 && i >= 0 && i < BodyHlavni::PocetBodu) {
         const BodyHlavni::Pohyb p = BodyHlavni::Snimky(i);
         for (int n = 1; n <= p.snimku; ++n)
@@ -105,7 +105,7 @@ frmHlavni::frmHlavni()
     MMControl1 = new platform::mci::MultimediaControl(this);
     MMControl1->setObjectName(QStringLiteral("MMControl1"));
 
-    connect(this, &Control::keyDown, this, [this](int& k, int shift) { Form_KeyDown(k, shift); });
+    connect(this, &Control::keyDown, this, [this](int &k, int shift) { Form_KeyDown(k, shift); });
     connect(this, &Control::gotFocus, this, [this] { Form_GotFocus(); });
     connect(this, &Control::click, this, [this] { Form_Click(); });
     connect(this, &Control::mouseMove, this,
@@ -132,14 +132,14 @@ void frmHlavni::Zobraz()
         return;
     // Opening the player and its file takes a few hundred milliseconds: the
     // user sees the screen first, and the music follows its first frame.
-    QWidget* okno = widget();
+    QWidget *okno = widget();
     if (!okno) {
         ZacniHudbu();
         return;
     }
     QPointer<frmHlavni> hlavni(this);
     const quint64 prikazy = MMControl1->commandCount();
-    auto* cekani = new PoVykresleni(okno, 300, [hlavni, prikazy] {
+    auto *cekani = new PoVykresleni(okno, 300, [hlavni, prikazy] {
         // Closed or hidden in the meantime, or the player already used by
         // another screen (the end of the program stops it, the video silences
         // it, the sound settings open it): that use stands, no music from here.
@@ -184,15 +184,15 @@ void frmHlavni::SkryjMenu()
     for (int i : imgClick->indexes())
         imgClick->item(i)->setEnabled(true);
     TmrPohyby->setEnabled(false);
-    Form* horni = basVesk::ZasobnikOken().Horni();
+    Form *horni = basVesk::ZasobnikOken().Horni();
     if (horni && horni->name() == name()) {
         zOrder(0);
         setFocus();
         // The menu's window may take the activation back as it goes; a second
         // activation once it has gone keeps the main screen in front.
         if (menu)
-            connect(menu, &QObject::destroyed, this, guarded("SkryjMenu", [this](QObject*) {
-                Form* horni = basVesk::ZasobnikOken().Horni();
+            connect(menu, &QObject::destroyed, this, guarded("SkryjMenu", [this](QObject *) {
+                Form *horni = basVesk::ZasobnikOken().Horni();
                 if (MenuZobrazeno || !horni || horni->name() != name())
                     return;
                 zOrder(0);
@@ -233,7 +233,7 @@ void frmHlavni::TmrPohyby_Timer()
         canvas().cls();
         return;
     }
-    ImageList* snimky = snimkyBodu(imgLstPohyb, AktPohyb);
+    ImageList *snimky = snimkyBodu(imgLstPohyb, AktPohyb);
     int n = int(platform::system::val(TmrPohyby->tag())) + 1;
     if (n > snimky->count())
         n = 1;
@@ -258,7 +258,7 @@ void frmHlavni::imgClick_Click(int Index)
     setMousePointer(PointerCustom);
     MenuZobrazeno = true;
     canvas().cls();
-    for (Control* c : controls())
+    for (Control *c : controls())
         c->setEnabled(false);
     TmrPohyby->setEnabled(true);
 
@@ -266,7 +266,7 @@ void frmHlavni::imgClick_Click(int Index)
         snimkyBodu(imgLstPohyb, Index)->picture(1).width(), ScaleMode::Himetric, ScaleMode::Twips));
     const float x = float(canvas().scaleX(Pozice[size_t(Index)][0], ScaleMode::User, ScaleMode::Twips));
     const float y = float(canvas().scaleY(Pozice[size_t(Index)][1], ScaleMode::User, ScaleMode::Twips));
-    frmMenu* menu = defaultInstance<frmMenu>();
+    frmMenu *menu = defaultInstance<frmMenu>();
     menu->parent = this;
     menu->Zobraz(QString::number(Index), x, int32_t(posun), y, false);
     // A menu without rows shows nothing; the main screen must not stay locked
@@ -290,16 +290,16 @@ void frmHlavni::Form_Click()
 
 void frmHlavni::Form_GotFocus()
 {
-    basVesk::Zasobnik& zasobnik = basVesk::ZasobnikOken();
+    basVesk::Zasobnik &zasobnik = basVesk::ZasobnikOken();
     if (zasobnik.Count() > 1) {
-        if (Form* horni = zasobnik.Horni()) {
+        if (Form *horni = zasobnik.Horni()) {
             horni->zOrder(0);
             horni->setFocus();
         }
     }
 }
 
-void frmHlavni::Form_KeyDown(int& KeyCode, int Shift)
+void frmHlavni::Form_KeyDown(int &KeyCode, int Shift)
 {
     if (basVesk::AktivujHorniOkno(name())) {
         KeyCode = 0;
@@ -307,7 +307,7 @@ void frmHlavni::Form_KeyDown(int& KeyCode, int Shift)
     }
     if (MenuZobrazeno) {
         if (hasDefaultInstance<frmMenu>()) {
-            frmMenu* menu = defaultInstance<frmMenu>();
+            frmMenu *menu = defaultInstance<frmMenu>();
             menu->zOrder(0);
             menu->setFocus();
         }
@@ -328,7 +328,7 @@ void frmHlavni::Form_KeyDown(int& KeyCode, int Shift)
         return;
     case BodyHlavni::Akce::Vyber: {
         KeyCode = 0;
-        Image* bod = imgClick->item(k.cil);
+        Image *bod = imgClick->item(k.cil);
         if (!bod)
             return;
         const ScaleSystem s = canvas().scaleSystem();

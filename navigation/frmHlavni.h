@@ -45,7 +45,7 @@ public:
     void Form_MouseMove(int Button, int Shift, double X, double Y);
     void Form_Click();
     void Form_GotFocus();
-    void Form_KeyDown(int& KeyCode, int Shift);
+    void Form_KeyDown(int &KeyCode, int Shift);
     void TmrPohyby_Timer();
     void MMControl1_Done(int NotifyCode);
 
@@ -57,10 +57,10 @@ public:
     static void (*Pipni)();
 
     // Controls. imgClick 1-18 and the tooltips come from PripravHlavni.
-    platform::forms::ControlArray<platform::forms::Image>* imgClick;
-    platform::forms::ControlArray<platform::forms::ImageList>* imgLstPohyb; // frames of hot spot i
-    platform::forms::Timer* TmrPohyby; // hover animation, 100 ms; Tag = last painted frame
-    platform::mci::MultimediaControl* MMControl1; // background music, never shown
+    platform::forms::ControlArray<platform::forms::Image> *imgClick;
+    platform::forms::ControlArray<platform::forms::ImageList> *imgLstPohyb; // frames of hot spot i
+    platform::forms::Timer *TmrPohyby; // hover animation, 100 ms; Tag = last painted frame
+    platform::mci::MultimediaControl *MMControl1; // background music, never shown
 
     int16_t AktPohyb = Zadny; // hot spot whose animation runs
     int16_t Vybrany = Zadny; // hot spot the pointer last rested on (keyboard choice)

@@ -9,8 +9,8 @@
 #include "platform/system/numbers.h"
 #include "resources/resources.h"
 #include "startup/basRamecky.h"
-#include "startup/basStart.h"
 #include "startup/basSluzby.h"
+#include "startup/basStart.h"
 #include "startup/basVesk.h"
 
 #include "navigation/ProvedOdkaz.h"
@@ -19,9 +19,9 @@ using namespace platform::forms;
 
 namespace {
 
-constexpr int16_t Nic = -5;               // vybrano: no item selected
-constexpr int16_t ZadnePodmenu = 255;     // OtevrenePodmenu: none opened yet
-constexpr int ProdlevaPodmenu = 500;      // ms of hovering before a submenu opens
+constexpr int16_t Nic = -5; // vybrano: no item selected
+constexpr int16_t ZadnePodmenu = 255; // OtevrenePodmenu: none opened yet
+constexpr int ProdlevaPodmenu = 500; // ms of hovering before a submenu opens
 constexpr long BarvaPozadi = rgb(252, 223, 165);
 constexpr long BarvaNadpisu = rgb(128, 0, 0);
 constexpr long BarvaZakazane = rgb(150, 150, 150);
@@ -48,7 +48,8 @@ bool JeHlavni(const Form *okno)
 
 }
 
-frmMenu::frmMenu() : Form(QStringLiteral("frmMenu"))
+frmMenu::frmMenu()
+    : Form(QStringLiteral("frmMenu"))
 {
     setVisible(false);
     setKeyPreview(true);
@@ -84,10 +85,10 @@ frmMenu::frmMenu() : Form(QStringLiteral("frmMenu"))
     connect(this, &Control::keyDown, this, [this](int &k, int shift) { Form_KeyDown(k, shift); });
     connect(this, &Control::keyPress, this, [this](int &k) { Form_KeyPress(k); });
     connect(this, &Control::mouseMove, this,
-            [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); });
+        [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); });
     connect(lblOdkaz, &ControlArrayBase::click, this, [this](int i) { lblOdkaz_Click(i); });
     connect(lblOdkaz, &ControlArrayBase::mouseMove, this,
-            [this](int i, int b, int s, double x, double y) { lblOdkaz_MouseMove(i, b, s, x, y); });
+        [this](int i, int b, int s, double x, double y) { lblOdkaz_MouseMove(i, b, s, x, y); });
     connect(Text1, &Control::change, this, [this] { Text1_Change(); });
     connect(tmrPodmenu, &Control::timer, this, [this] { tmrPodmenu_Timer(); });
 }
@@ -186,8 +187,8 @@ void frmMenu::Zobraz(const QString &id, float x, int32_t posun, float y, bool Do
         W = std::max(W, roundToWhole(lblNadpis->width()) + RozvrzeniMenu::OkrajVpravo);
     }
 
-    const RozvrzeniMenu::Misto misto =
-        RozvrzeniMenu::Umisti(x, posun, y, Doleva, W, H, basVesk::SirkaObrazovky, basVesk::VyskaObrazovky);
+    const RozvrzeniMenu::Misto misto
+        = RozvrzeniMenu::Umisti(x, posun, y, Doleva, W, H, basVesk::SirkaObrazovky, basVesk::VyskaObrazovky);
     move(misto.left, misto.top, W, H);
 
     // The background: title, item texts and the frame, painted once.
@@ -292,7 +293,7 @@ void frmMenu::lblOdkaz_Click(int Index)
         frmPodmenu->parent = this;
         OtevrenePodmenu = int16_t(Index);
         frmPodmenu->Zobraz(basMenu::IdPodmenu(IdMenu, Index), float(left()), roundToWhole(width()),
-                           float(top() + l->top()), kod == QLatin1String("D"));
+            float(top() + l->top()), kod == QLatin1String("D"));
         return;
     }
     const std::optional<int16_t> cislo = basMenu::CisloMenu(IdMenu);
@@ -338,8 +339,8 @@ void frmMenu::VyberSousedni(int krok)
         if (vybrano >= 1 && volitelna(vybrano))
             i = vybrano;
         else
-            for (i = std::clamp(vybrano + krok, 1, posledni); i >= 1 && i <= posledni && !volitelna(i); i -= krok) {
-            }
+            for (i = std::clamp(vybrano + krok, 1, posledni); i >= 1 && i <= posledni && !volitelna(i);
+                 i -= krok) { }
         if (i < 1 || i > posledni) {
             vybrano = Nic;
             return;
@@ -353,7 +354,7 @@ void frmMenu::VyberSousedni(int krok)
     const int xTw = roundToWhole(left()) + roundToWhole(l->left()) + roundToWhole(l->width()) / 2;
     const int yTw = roundToWhole(top()) + roundToWhole(l->top()) + roundToWhole(l->height()) / 2;
     Screen::setCursorPos(roundToWhole(canvas().scaleX(xTw, ScaleMode::Twips, ScaleMode::Pixels)),
-                         roundToWhole(canvas().scaleY(yTw, ScaleMode::Twips, ScaleMode::Pixels)));
+        roundToWhole(canvas().scaleY(yTw, ScaleMode::Twips, ScaleMode::Pixels)));
 }
 
 void frmMenu::Form_KeyPress(int &KeyAscii)

@@ -46,26 +46,26 @@ public:
     void Form_KeyPress(int &KeyAscii);
     void Form_Load();
     void Form_MouseMove(int Button, int Shift, double X, double Y);
-    void Form_Terminate() {}
+    void Form_Terminate() { }
     void Form_Unload(int &Cancel);
     void lblOdkaz_Click(int Index);
     void lblOdkaz_MouseMove(int Index, int Button, int Shift, double X, double Y);
-    void Text1_Change() {}
+    void Text1_Change() { }
     void tmrPodmenu_Timer();
 
     // Controls.
-    platform::forms::TextBox *Text1;                                  // search box of menu "12"
-    platform::forms::Timer *tmrPodmenu;                               // hover delay
-    platform::forms::Label *lblNadpis;                                // title place and heading font
-    platform::forms::ControlArray<platform::forms::Label> *lblOdkaz;  // 0 template, 1..n items
+    platform::forms::TextBox *Text1; // search box of menu "12"
+    platform::forms::Timer *tmrPodmenu; // hover delay
+    platform::forms::Label *lblNadpis; // title place and heading font
+    platform::forms::ControlArray<platform::forms::Label> *lblOdkaz; // 0 template, 1..n items
 
     // State (read by tests; the search uses rsMenu and frmPodmenu).
-    int16_t vybrano = 0;            // selected item; -5 none
-    int16_t OtevrenePodmenu = 0;    // item whose submenu was opened last; 255 none
-    bool RezimMysi = false;         // the last input was pointer motion over the window
+    int16_t vybrano = 0; // selected item; -5 none
+    int16_t OtevrenePodmenu = 0; // item whose submenu was opened last; 255 none
+    bool RezimMysi = false; // the last input was pointer motion over the window
     std::unique_ptr<platform::dao::Recordset> rsMenu;
-    QString IdMenu;                 // this menu's ID, blanks removed
-    QPointer<frmMenu> frmPodmenu;   // the submenu this menu created last
+    QString IdMenu; // this menu's ID, blanks removed
+    QPointer<frmMenu> frmPodmenu; // the submenu this menu created last
 
 protected:
     void onLoad() override;

@@ -4,11 +4,11 @@
 #include "platform/dao/database.h"
 
 #include "navigation/frmMenu.h"
-#include "startup/frmMessage.h"
 #include "platform/system/desktop.h"
 #include "platform/system/numbers.h"
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
+#include "startup/frmMessage.h"
 
 namespace hledani {
 
@@ -21,7 +21,7 @@ QString ZapisVysledky(platform::dao::Database &db, const QString &Zacatek, QStri
     db.execute(QStringLiteral("DELETE * FROM Menu WHERE ID LIKE '0*'"));
     auto rsMenu = db.openRecordset(QStringLiteral("Menu"), RecordsetType::Table);
     auto rs = db.openRecordset(QStringLiteral("SELECT * FROM Suroviny WHERE Polozka LIKE ?"),
-                               { platform::dao::escapeLikePattern(Zacatek) + u'*' });
+        { platform::dao::escapeLikePattern(Zacatek) + u'*' });
     // A query that cannot run counts as finding nothing.
     int n = 0;
     if (rs->isOpen() && !rs->eof()) {
@@ -74,7 +74,8 @@ void frmMenu::HledejSuroviny()
     const QString zprava
         = basVesk::Databaze ? hledani::ZapisVysledky(*basVesk::Databaze, s, &chyba) : hledani::NicNenalezeno;
     if (zprava == hledani::NezapsanoHledani) {
-        basVesk::ZobrazZpravu(zprava + (chyba.isEmpty() ? QString() : QStringLiteral("\n") + chyba), 48, false);
+        basVesk::ZobrazZpravu(
+            zprava + (chyba.isEmpty() ? QString() : QStringLiteral("\n") + chyba), 48, false);
         return;
     }
     if (!zprava.isEmpty())
@@ -89,7 +90,7 @@ void frmMenu::HledejSuroviny()
     frmPodmenu->parent = this;
     hasChild = true;
     frmPodmenu->Zobraz(QStringLiteral("0"), float(left()), int32_t(platform::system::roundHalfEven(width())),
-                       float(top() + Text1->top()), true);
+        float(top() + Text1->top()), true);
     if (!zprava.isEmpty())
         frmPodmenu->setCaption(zprava);
 }

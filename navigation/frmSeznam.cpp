@@ -11,8 +11,8 @@
 #include "platform/system/numbers.h"
 #include "startup/Okna.h"
 #include "startup/ZasobnikOken.h"
-#include "startup/basStart.h"
 #include "startup/basSluzby.h"
+#include "startup/basStart.h"
 #include "startup/basVesk.h"
 #include "startup/frmMessage.h"
 
@@ -43,7 +43,8 @@ const QString NeniVybran = QStringLiteral("Není vybrán recept");
 
 // The names of the listed rows in one query, not a seek for each: a long
 // list opens within a frame. Tabulka is one of the program's own table names.
-std::map<int, QString> NazvyRadku(platform::dao::Database &db, const QString &tabulka, const QList<int16_t> &ids)
+std::map<int, QString> NazvyRadku(
+    platform::dao::Database &db, const QString &tabulka, const QList<int16_t> &ids)
 {
     std::map<int, QString> nazvy;
     std::set<int> jednou;
@@ -57,7 +58,8 @@ std::map<int, QString> NazvyRadku(platform::dao::Database &db, const QString &ta
     if (hodnoty.isEmpty())
         return nazvy;
     auto rs = db.openRecordset(
-        QStringLiteral("SELECT ID, Nazev FROM %1 WHERE ID IN (%2)").arg(tabulka, otazniky.join(u',')), hodnoty);
+        QStringLiteral("SELECT ID, Nazev FROM %1 WHERE ID IN (%2)").arg(tabulka, otazniky.join(u',')),
+        hodnoty);
     for (; rs->isOpen() && !rs->eof(); rs->moveNext())
         nazvy[rs->fields(QStringLiteral("ID")).toInt()] = rs->fields(QStringLiteral("Nazev")).toString();
     rs->close();
@@ -112,7 +114,8 @@ Image *Obrazek(ControlArray<Image> *pole, int index, const Navrh &n)
 
 }
 
-frmSeznam::frmSeznam() : Form(QStringLiteral("frmSeznam"))
+frmSeznam::frmSeznam()
+    : Form(QStringLiteral("frmSeznam"))
 {
     setCaption(QStringLiteral("Seznam receptů"));
     move(0, 0, basVesk::SirkaObrazovky, basVesk::VyskaObrazovky);
@@ -145,7 +148,8 @@ frmSeznam::frmSeznam() : Form(QStringLiteral("frmSeznam"))
     imgBtn = new ControlArray<Image>(this, QStringLiteral("imgBtn"));
     for (int i = 0; i < 3; ++i) {
         Obrazek(ImgTlacitko, i, kRamy[i]);
-        Obrazek(imgBtn, i, kTlacitka[i])->setPicture(Picture(ObrazkySeznam::Tlacitko(i), Picture::Kind::Icon));
+        Obrazek(imgBtn, i, kTlacitka[i])
+            ->setPicture(Picture(ObrazkySeznam::Tlacitko(i), Picture::Kind::Icon));
     }
 
     imgJablko = new Image(this, QStringLiteral("imgJablko"));
@@ -182,15 +186,17 @@ frmSeznam::frmSeznam() : Form(QStringLiteral("frmSeznam"))
     connect(this, &Control::keyDown, this, [this](int &k, int s) { Form_KeyDown(k, s); });
     connect(this, &Control::keyPress, this, [this](int &k) { Form_KeyPress(k); });
     connect(this, &Control::keyUp, this, [this](int &k, int s) { Form_KeyUp(k, s); });
-    connect(this, &Control::mouseMove, this, [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); });
+    connect(this, &Control::mouseMove, this,
+        [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); });
     connect(lblSeznam, &ControlArrayBase::click, this, [this](int i) { lblSeznam_Click(i); });
     connect(lblSeznam, &ControlArrayBase::mouseMove, this,
-            [this](int i, int b, int s, double x, double y) { lblSeznam_MouseMove(i, b, s, x, y); });
-    connect(picFoto, &Control::mouseMove, this, [this](int b, int s, double x, double y) { picFoto_MouseMove(b, s, x, y); });
+        [this](int i, int b, int s, double x, double y) { lblSeznam_MouseMove(i, b, s, x, y); });
+    connect(picFoto, &Control::mouseMove, this,
+        [this](int b, int s, double x, double y) { picFoto_MouseMove(b, s, x, y); });
     connect(imgSipky, &ControlArrayBase::mouseDown, this,
-            [this](int i, int b, int s, double x, double y) { imgSipky_MouseDown(i, b, s, x, y); });
+        [this](int i, int b, int s, double x, double y) { imgSipky_MouseDown(i, b, s, x, y); });
     connect(imgSipky, &ControlArrayBase::mouseUp, this,
-            [this](int i, int b, int s, double x, double y) { imgSipky_MouseUp(i, b, s, x, y); });
+        [this](int i, int b, int s, double x, double y) { imgSipky_MouseUp(i, b, s, x, y); });
     connect(imgSipky, &ControlArrayBase::click, this, [this](int i) { imgSipky_Click(i); });
     connect(Timer2, &Control::timer, this, [this] { Timer2_Timer(); });
     PripojPanel();
@@ -228,10 +234,10 @@ void frmSeznam::Zobraz(QString &seznam, QString &Kde)
     QString tabulka;
     if (basVesk::Databaze) {
         // Only the three tables a list can show are ever opened by name.
-        tabulka = Kde == QLatin1String("recepty") ? QStringLiteral("Recepty")
-            : Kde == QLatin1String("rychlerecepty")              ? QStringLiteral("RychleRecepty")
-            : Kde == QLatin1String("help")                       ? QStringLiteral("Help")
-                                                                 : QString();
+        tabulka = Kde == QLatin1String("recepty")   ? QStringLiteral("Recepty")
+            : Kde == QLatin1String("rychlerecepty") ? QStringLiteral("RychleRecepty")
+            : Kde == QLatin1String("help")          ? QStringLiteral("Help")
+                                                    : QString();
         if (!tabulka.isEmpty()) {
             rsSeznam = basVesk::Databaze->openRecordset(tabulka, platform::dao::RecordsetType::Table);
             rsSeznam->setIndex(QStringLiteral("PrimaryKey"));
@@ -241,10 +247,10 @@ void frmSeznam::Zobraz(QString &seznam, QString &Kde)
     Seznam.clear();
     Seznam.reserve(MaxPolozek);
 
-    int tema = -1;  // the requested help topic's index; -1 not listed
+    int tema = -1; // the requested help topic's index; -1 not listed
     if (JeNapoveda()) {
-        for (bool radek = rsSeznam && rsSeznam->moveFirst(); radek && !rsSeznam->eof() && int(Seznam.size()) < MaxPolozek;
-             radek = rsSeznam->moveNext()) {
+        for (bool radek = rsSeznam && rsSeznam->moveFirst();
+             radek && !rsSeznam->eof() && int(Seznam.size()) < MaxPolozek; radek = rsSeznam->moveNext()) {
             const auto id = rsSeznam->fields(QStringLiteral("id"));
             const double hodnota = id.toDouble();
             if (id.isNull() || hodnota <= 1 || hodnota >= 10000)
@@ -310,7 +316,8 @@ void frmSeznam::Zobraz(QString &seznam, QString &Kde)
     }
     if (rychle) {
         frmRychlyRecept *panel = defaultInstance<frmRychlyRecept>();
-        panel->move(left() + (picFoto->left() - 10) * kTwipsPerPixel, top() + (picFoto->top() - 10) * kTwipsPerPixel);
+        panel->move(
+            left() + (picFoto->left() - 10) * kTwipsPerPixel, top() + (picFoto->top() - 10) * kTwipsPerPixel);
         if (!isVisible())
             show(false, zasobnik.Horni());
         panel->Zobraz();
@@ -430,7 +437,8 @@ void frmSeznam::Timer2_Timer()
     if (Timer2->interval() != KrokOpakovani)
         Timer2->setInterval(KrokOpakovani);
     const double uplynulo = Hodiny() - m_stisk;
-    const int splatne = uplynulo < ProdlevaOpakovani ? 0 : 1 + int((uplynulo - ProdlevaOpakovani) / KrokOpakovani);
+    const int splatne
+        = uplynulo < ProdlevaOpakovani ? 0 : 1 + int((uplynulo - ProdlevaOpakovani) / KrokOpakovani);
     while (m_kroku < splatne && Timer2->isEnabled()) {
         ++m_kroku;
         Posun(krok);
@@ -480,8 +488,8 @@ void frmSeznam::Form_KeyDown(int &KeyCode, int Shift)
         if (KeyCode == KeyReturn && (FokusTlacitka != 0 || !l))
             break;
         if (JineNezRecepty && rsSeznam && m_vyber)
-            okna().FrmTabulkyZobraz(0, rsSeznam->fields(QStringLiteral("Recept")).toString(),
-                                       l ? l->caption() : QString());
+            okna().FrmTabulkyZobraz(
+                0, rsSeznam->fields(QStringLiteral("Recept")).toString(), l ? l->caption() : QString());
         break;
     }
     case 'X':
@@ -626,8 +634,7 @@ void frmSeznam::NastavFokus()
     const double y = c->top() + roundToWhole(c->height()) / 2;
     const auto meritko = innerScale();
     const QString tip = c->toolTipText();
-    Screen::setCursorPos(roundToWhole(meritko.toPixelX(x)),
-                         roundToWhole(meritko.toPixelY(y)));
+    Screen::setCursorPos(roundToWhole(meritko.toPixelX(x)), roundToWhole(meritko.toPixelY(y)));
     basVesk::ZapisAkci(tip);
 }
 

@@ -33,7 +33,7 @@ public:
     };
     // Room for this many items; longer lists end there.
     static constexpr int MaxPolozek = 251;
-    static constexpr int MimoStranku = -3;  // Radek after a fresh page
+    static constexpr int MimoStranku = -3; // Radek after a fresh page
     // A held arrow: the first step after this many milliseconds, then one
     // step every KrokOpakovani.
     static constexpr int ProdlevaOpakovani = 500;
@@ -66,32 +66,33 @@ public:
     void Timer2_Timer();
 
     // Controls (designer values: the constructor; places: PripravSeznam).
-    platform::forms::PictureBox *picFoto;    // side panel
-    platform::forms::Label *lblVino;         // wines, inside picFoto
-    platform::forms::Timer *Timer2;          // arrow auto-repeat; Tag = step
-    platform::forms::ControlArray<platform::forms::Image> *imgBtn;        // 0 photo, 1 wines, 2 open
-    platform::forms::ControlArray<platform::forms::Image> *ImgTlacitko;   // frames behind imgBtn
-    platform::forms::Image *imgJablko;       // marker beside the selected line
-    platform::forms::ControlArray<platform::forms::Label> *lblSeznam;     // lines 1..Radku
-    platform::forms::ControlArray<platform::forms::Image> *imgBtnHlavni;  // 1 print, 2 help, 3 back, 4 end, 5 sound
-    platform::forms::ControlArray<platform::forms::Image> *imgSipky;      // 0 down, 1 up, 2 page up, 3 page down
-    platform::forms::Label *lblPozice;       // "3 z 17"
+    platform::forms::PictureBox *picFoto; // side panel
+    platform::forms::Label *lblVino; // wines, inside picFoto
+    platform::forms::Timer *Timer2; // arrow auto-repeat; Tag = step
+    platform::forms::ControlArray<platform::forms::Image> *imgBtn; // 0 photo, 1 wines, 2 open
+    platform::forms::ControlArray<platform::forms::Image> *ImgTlacitko; // frames behind imgBtn
+    platform::forms::Image *imgJablko; // marker beside the selected line
+    platform::forms::ControlArray<platform::forms::Label> *lblSeznam; // lines 1..Radku
+    platform::forms::ControlArray<platform::forms::Image>
+        *imgBtnHlavni; // 1 print, 2 help, 3 back, 4 end, 5 sound
+    platform::forms::ControlArray<platform::forms::Image> *imgSipky; // 0 down, 1 up, 2 page up, 3 page down
+    platform::forms::Label *lblPozice; // "3 z 17"
 
     // State. A fresh form starts with zero, false and empty; RezimPanelu
     // carries over from one recipe list to the next.
-    std::vector<PolozkaSeznamu> Seznam;  // the listed items in list order
-    int Pocet = 0;                       // items in Seznam
-    int Radku = 0;                       // list lines: upper bound of lblSeznam
-    int Prvni = 0;                       // index in Seznam of the item on line 1
-    int Radek = 0;                       // line of the selected item; outside 1..Radku when off the page
-    int16_t VybranyId = 0;               // ID of the selected item
-    std::unique_ptr<platform::dao::Recordset> rsSeznam;  // the listed table on the selected row
-    bool JineNezRecepty = false;         // quick recipes or help
-    bool KlavesaDrzena = false;          // Up or Down is down
-    int FokusTlacitka = 0;               // keyboard focus 0-7
-    int RezimPanelu = 0;                 // side panel: 0 photograph, 1 wines
+    std::vector<PolozkaSeznamu> Seznam; // the listed items in list order
+    int Pocet = 0; // items in Seznam
+    int Radku = 0; // list lines: upper bound of lblSeznam
+    int Prvni = 0; // index in Seznam of the item on line 1
+    int Radek = 0; // line of the selected item; outside 1..Radku when off the page
+    int16_t VybranyId = 0; // ID of the selected item
+    std::unique_ptr<platform::dao::Recordset> rsSeznam; // the listed table on the selected row
+    bool JineNezRecepty = false; // quick recipes or help
+    bool KlavesaDrzena = false; // Up or Down is down
+    int FokusTlacitka = 0; // keyboard focus 0-7
+    int RezimPanelu = 0; // side panel: 0 photograph, 1 wines
 
-    bool JeNapoveda() const;             // the help instance (caption "Help")
+    bool JeNapoveda() const; // the help instance (caption "Help")
 
     // --- side panel, quick-recipe panel, help list (navigation/frmSeznam_panel.cpp) ---
     // The handlers there are connected by PripojPanel(), which the constructor
@@ -121,7 +122,7 @@ private:
     void VyberRadek(int Index);
     platform::forms::Label *Radka(int Index) const;
 
-    bool m_vyber = false;      // an item is selected: rsSeznam stands on its row
-    double m_stisk = 0;        // when the held arrow was pressed (Hodiny)
-    int m_kroku = 0;           // steps it has made since
+    bool m_vyber = false; // an item is selected: rsSeznam stands on its row
+    double m_stisk = 0; // when the held arrow was pressed (Hodiny)
+    int m_kroku = 0; // steps it has made since
 };

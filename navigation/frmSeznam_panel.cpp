@@ -10,10 +10,10 @@
 #include "recipe/basZobrazRtfVesk.h"
 #include "recipe/frmFotoBig.h"
 #include "recipe/frmRecept.h"
-#include "startup/Okna.h"
 #include "resources/resources.h"
-#include "startup/basStart.h"
+#include "startup/Okna.h"
 #include "startup/basSluzby.h"
+#include "startup/basStart.h"
 #include "startup/basVesk.h"
 #include "startup/frmMessage.h"
 
@@ -38,8 +38,8 @@ QString BezMezer(const QString &s)
 
 Picture Ram(bool dovnitr)
 {
-    return resources::loadResPicture(dovnitr ? QStringLiteral("RamDovnitr") : QStringLiteral("RamVen"),
-                                     resources::ResBitmap);
+    return resources::loadResPicture(
+        dovnitr ? QStringLiteral("RamDovnitr") : QStringLiteral("RamVen"), resources::ResBitmap);
 }
 
 // Help and quick-recipe texts are read, not followed: their boxes carry no
@@ -52,10 +52,10 @@ void NakresliText(PictureBox *pic, const QString &TextRtf)
 // The wines of a recipe, one a line, in the order the database keeps them.
 QString NactiVina(platform::dao::Database &db, long IdReceptu)
 {
-    std::unique_ptr<platform::dao::Recordset> rs =
-        db.openRecordset(QStringLiteral("SELECT Polozka FROM Vino,SpojVino WHERE ID_Receptu = ? AND ID = ID_Polozky "),
-                         {QVariant::fromValue<qlonglong>(IdReceptu)}, platform::dao::RecordsetType::Dynaset,
-                         platform::dao::RecordsetOption::ReadOnly);
+    std::unique_ptr<platform::dao::Recordset> rs = db.openRecordset(
+        QStringLiteral("SELECT Polozka FROM Vino,SpojVino WHERE ID_Receptu = ? AND ID = ID_Polozky "),
+        { QVariant::fromValue<qlonglong>(IdReceptu) }, platform::dao::RecordsetType::Dynaset,
+        platform::dao::RecordsetOption::ReadOnly);
     QString s;
     while (rs->isOpen() && !rs->eof()) {
         s += QStringLiteral("\r\n") + rs->fields(QStringLiteral("Polozka")).toString();
@@ -72,28 +72,27 @@ void frmSeznam::PripojPanel()
 {
     connect(imgBtn, &ControlArrayBase::click, this, [this](int i) { imgBtn_Click(i); });
     connect(imgBtn, &ControlArrayBase::mouseDown, this,
-            [this](int i, int b, int s, double x, double y) { imgBtn_MouseDown(i, b, s, x, y); });
+        [this](int i, int b, int s, double x, double y) { imgBtn_MouseDown(i, b, s, x, y); });
     connect(imgBtn, &ControlArrayBase::mouseUp, this,
-            [this](int i, int b, int s, double x, double y) { imgBtn_MouseUp(i, b, s, x, y); });
+        [this](int i, int b, int s, double x, double y) { imgBtn_MouseUp(i, b, s, x, y); });
     connect(ImgTlacitko, &ControlArrayBase::click, this, [this](int i) { ImgTlacitko_Click(i); });
     connect(ImgTlacitko, &ControlArrayBase::mouseDown, this,
-            [this](int i, int b, int s, double x, double y) { ImgTlacitko_MouseDown(i, b, s, x, y); });
+        [this](int i, int b, int s, double x, double y) { ImgTlacitko_MouseDown(i, b, s, x, y); });
     connect(ImgTlacitko, &ControlArrayBase::mouseUp, this,
-            [this](int i, int b, int s, double x, double y) { ImgTlacitko_MouseUp(i, b, s, x, y); });
+        [this](int i, int b, int s, double x, double y) { ImgTlacitko_MouseUp(i, b, s, x, y); });
     connect(picFoto, &Control::click, this, [this] { picFoto_Click(); });
     connect(lblSeznam, &ControlArrayBase::dblClick, this, [this](int i) { lblSeznam_DblClick(i); });
     connect(imgBtnHlavni, &ControlArrayBase::click, this, [this](int i) { imgBtnHlavni_Click(i); });
     connect(imgBtnHlavni, &ControlArrayBase::mouseDown, this,
-            [this](int i, int b, int s, double x, double y) { imgBtnHlavni_MouseDown(i, b, s, x, y); });
+        [this](int i, int b, int s, double x, double y) { imgBtnHlavni_MouseDown(i, b, s, x, y); });
     connect(imgBtnHlavni, &ControlArrayBase::mouseUp, this,
-            [this](int i, int b, int s, double x, double y) { imgBtnHlavni_MouseUp(i, b, s, x, y); });
+        [this](int i, int b, int s, double x, double y) { imgBtnHlavni_MouseUp(i, b, s, x, y); });
 }
 
 void frmSeznam::ObnovPanel()
 {
-    auto text = [this] {
-        return rsSeznam ? rsSeznam->fields(QStringLiteral("Recept")).toString() : QString();
-    };
+    auto text
+        = [this] { return rsSeznam ? rsSeznam->fields(QStringLiteral("Recept")).toString() : QString(); };
     if (JeNapoveda()) {
         // A topic without text still shows its empty panel.
         picFoto->show();
@@ -134,7 +133,8 @@ void frmSeznam::imgBtn_Click(int Index)
         } else {
             RezimPanelu = 1;
             lblVino->show();
-            picFoto->canvas().paintPicture(basVesk::NactiObrazek(basVesk::CestaMedia + QStringLiteral("foto\\vino256.bmp"), 0), 0, 0);
+            picFoto->canvas().paintPicture(
+                basVesk::NactiObrazek(basVesk::CestaMedia + QStringLiteral("foto\\vino256.bmp"), 0), 0, 0);
         }
     }
     if (!picFoto->isVisible())
@@ -142,9 +142,9 @@ void frmSeznam::imgBtn_Click(int Index)
     switch (Index) {
     case 0:
         picFoto->canvas().paintPicture(
-            basVesk::NactiObrazek(basVesk::CestaMedia + QStringLiteral("foto\\Male\\r") + QString::number(VybranyId)
-                                      + QStringLiteral(".bmp"),
-                                  0),
+            basVesk::NactiObrazek(basVesk::CestaMedia + QStringLiteral("foto\\Male\\r")
+                    + QString::number(VybranyId) + QStringLiteral(".bmp"),
+                0),
             0, 0);
         break;
     case 1: {
@@ -155,7 +155,7 @@ void frmSeznam::imgBtn_Click(int Index)
         lblVino->setWordWrap(false);
         const Canvas &c = picFoto->canvas();
         lblVino->move((roundToWhole(c.scaleWidth()) - roundToWhole(lblVino->width())) / 2,
-                      (roundToWhole(c.scaleHeight()) - roundToWhole(lblVino->height())) / 2);
+            (roundToWhole(c.scaleHeight()) - roundToWhole(lblVino->height())) / 2);
         lblVino->show();
         const Label *radka = lblSeznam->item(Radek);
         basVesk::ZapisAkci((radka ? radka->caption() : QString()) + QStringLiteral(" Víno ") + s);
@@ -236,10 +236,10 @@ void frmSeznam::imgBtnHlavni_Click(int Index)
         QList<QPair<QString, long>> polozky;
         const int n = qMin(Pocet, int(Seznam.size()));
         for (int i = 0; i < n; ++i)
-            polozky.append({Seznam[size_t(i)].Nazev, Seznam[size_t(i)].ID});
+            polozky.append({ Seznam[size_t(i)].Nazev, Seznam[size_t(i)].ID });
         const QString kde = JeNapoveda() ? QStringLiteral("Help")
-                            : JineNezRecepty ? QStringLiteral("RychleRecepty")
-                                             : QString();
+            : JineNezRecepty             ? QStringLiteral("RychleRecepty")
+                                         : QString();
         okna().frmSaveZobraz(polozky, kde);
         break;
     }

@@ -65,21 +65,21 @@ frmSit::frmSit()
     imgBtnHlavni = new ControlArray<Image>(this, QStringLiteral("imgBtnHlavni"));
     const struct {
         int index;
-        const char* tip;
+        const char *tip;
         double left, top, width, height;
     } tlacitka[] = {
         { 0, "Zobrazí foto", 6650, 70, 1080, 1000 },
         { 2, " Zobraz recept ", 3400, 70, 1080, 1000 },
         { 3, "Zpět", 11265, 8250, 720, 720 },
     };
-    for (const auto& t : tlacitka) {
-        Image* b = imgBtnHlavni->create(t.index);
+    for (const auto &t : tlacitka) {
+        Image *b = imgBtnHlavni->create(t.index);
         b->setStretch(true);
         b->move(t.left, t.top, t.width, t.height);
         b->setToolTipText(QString::fromUtf8(t.tip));
     }
 
-    connect(this, &Control::keyDown, this, [this](int& k, int s) { Form_KeyDown(k, s); });
+    connect(this, &Control::keyDown, this, [this](int &k, int s) { Form_KeyDown(k, s); });
     connect(this, &Control::click, this, [this] { Form_Click(); });
     connect(this, &Control::mouseMove, this,
         [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); });
@@ -114,7 +114,7 @@ int frmSit::PoziceNaZasobniku() const
 
 void frmSit::Zobraz()
 {
-    frmHlavni* hlavni = hasDefaultInstance<frmHlavni>() ? defaultInstance<frmHlavni>() : nullptr;
+    frmHlavni *hlavni = hasDefaultInstance<frmHlavni>() ? defaultInstance<frmHlavni>() : nullptr;
     if (hlavni)
         hlavni->TmrPohyby->setEnabled(false);
     if (basVesk::Databaze)
@@ -145,14 +145,14 @@ void frmSit::Zpet()
     // Our own entry: a window that came on top meanwhile keeps its place.
     if (const int i = PoziceNaZasobniku())
         basVesk::ZasobnikOken().Remove(i);
-    if (Form* horni = basVesk::ZasobnikOken().Horni()) {
+    if (Form *horni = basVesk::ZasobnikOken().Horni()) {
         horni->zOrder(0);
         horni->setFocus();
     }
     rsRecepty.reset();
 }
 
-QString frmSit::SvislyText(const QString& text)
+QString frmSit::SvislyText(const QString &text)
 {
     basVesk::ZapisAkci(text);
     QString sloupec;
@@ -168,7 +168,7 @@ void frmSit::Najed(int Index)
 {
     VybranaFoto = static_cast<uint8_t>(Index);
     canvas().cls();
-    if (Image* foto = imgFoto->item(Index))
+    if (Image *foto = imgFoto->item(Index))
         basVesk::OramujObrazek(foto);
     if (rsRecepty && basVesk::NajdiZaznam(*rsRecepty, Index)) {
         const auto nazev = rsRecepty->fields(QStringLiteral("Nazev"));
@@ -220,7 +220,7 @@ void frmSit::Form_Click()
         return;
     }
     for (int i = 1; i <= PocetFotek; ++i)
-        if (Image* foto = imgFoto->item(i))
+        if (Image *foto = imgFoto->item(i))
             foto->setVisible(true);
     canvas().setAutoRedraw(true);
     canvas().cls();
@@ -252,11 +252,11 @@ void frmSit::imgSkupina_Click(int Index)
                               0),
         0, 0);
 
-    const QList<int>& skupina = Skupiny[size_t(Index)];
+    const QList<int> &skupina = Skupiny[size_t(Index)];
     qsizetype k = 0;
     int n = skupina.isEmpty() ? ZaKoncem : skupina.at(0);
     for (int i = 1; i <= PocetFotek; ++i) {
-        Image* foto = imgFoto->item(i);
+        Image *foto = imgFoto->item(i);
         if (i < n) {
             if (foto)
                 foto->setVisible(false);
@@ -296,7 +296,7 @@ void frmSit::imgBtnHlavni_Click(int Index)
                 vsechny.append(i);
             frmFotoBig::Zobraz(QString::number(foto), false, false, vsechny, foto - 1);
         } else if (AktSkupina < Skupiny.size()) {
-            const QList<int>& skupina = Skupiny[AktSkupina];
+            const QList<int> &skupina = Skupiny[AktSkupina];
             const qsizetype p = skupina.indexOf(foto);
             if (p >= 0)
                 frmFotoBig::Zobraz(QString::number(foto), false, false, skupina, int(p));
@@ -312,17 +312,17 @@ void frmSit::imgBtnHlavni_Click(int Index)
 
 void frmSit::imgBtnHlavni_MouseDown(int Index, int, int, double, double)
 {
-    if (Image* b = imgBtnHlavni->item(Index))
+    if (Image *b = imgBtnHlavni->item(Index))
         b->setBorderStyle(1);
 }
 
 void frmSit::imgBtnHlavni_MouseUp(int Index, int, int, double, double)
 {
-    if (Image* b = imgBtnHlavni->item(Index))
+    if (Image *b = imgBtnHlavni->item(Index))
         b->setBorderStyle(0);
 }
 
-void frmSit::Form_KeyDown(int& KeyCode, int Shift)
+void frmSit::Form_KeyDown(int &KeyCode, int Shift)
 {
     if (KeyCode == KeyEscape) {
         Zpet();

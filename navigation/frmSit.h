@@ -29,7 +29,7 @@ public:
     void Zobraz();
 
     // Handlers, public so that tests can drive them like the events do.
-    void Form_KeyDown(int& KeyCode, int Shift);
+    void Form_KeyDown(int &KeyCode, int Shift);
     void Form_Click();
     void Form_MouseMove(int Button, int Shift, double X, double Y);
     void Label1_Click();
@@ -42,10 +42,10 @@ public:
     void imgBtnHlavni_MouseUp(int Index, int Button, int Shift, double X, double Y);
 
     // Hot spots over the painted grid (places: PripravSit).
-    platform::forms::ControlArray<platform::forms::Image>* imgFoto; // 1-50, photograph = recipe ID
-    platform::forms::ControlArray<platform::forms::Image>* imgSkupina; // 0-3 group pictures
-    platform::forms::ControlArray<platform::forms::Image>* imgBtnHlavni; // 0 large, 2 recipe, 3 back
-    platform::forms::Label* Label1; // the name, one character a line
+    platform::forms::ControlArray<platform::forms::Image> *imgFoto; // 1-50, photograph = recipe ID
+    platform::forms::ControlArray<platform::forms::Image> *imgSkupina; // 0-3 group pictures
+    platform::forms::ControlArray<platform::forms::Image> *imgBtnHlavni; // 0 large, 2 recipe, 3 back
+    platform::forms::Label *Label1; // the name, one character a line
 
     static constexpr uint8_t Zadna = 255; // no photograph / the whole grid
 
@@ -63,7 +63,7 @@ protected:
 
 private:
     void Zpet();
-    QString SvislyText(const QString& text);
+    QString SvislyText(const QString &text);
     void Najed(int Index);
     bool MaVybranou() const;
     int PoziceNaZasobniku() const; // 0 when not on the window stack

@@ -33,9 +33,14 @@ struct Cast {
 
 // Top to bottom as the dialog shows them; the index is the section's number.
 const Cast Casti[] = {
-    { 2, "Foto", 240, 1470 },     { 5, "Postup", 675, 1605 }, { 6, "Servis", 1110, 1605 },
-    { 3, "Odkazy", 1545, 1470 },  { 4, "Víno", 1980, 1470 },  { 1, "Nákup", 2415, 1605 },
-    { 0, "Nářadí", 3400, 1470 },  { 7, "Poznámka", 3840, 1605 },
+    { 2, "Foto", 240, 1470 },
+    { 5, "Postup", 675, 1605 },
+    { 6, "Servis", 1110, 1605 },
+    { 3, "Odkazy", 1545, 1470 },
+    { 4, "Víno", 1980, 1470 },
+    { 1, "Nákup", 2415, 1605 },
+    { 0, "Nářadí", 3400, 1470 },
+    { 7, "Poznámka", 3840, 1605 },
 };
 
 CommandButton *tlacitko(Control *kde, const char *jmeno, const QString &napis, double l, double t)
@@ -57,7 +62,8 @@ ProgressBar *pruh(Control *kde, const char *jmeno, double t)
 
 }
 
-frmPrint::frmPrint() : Form(QStringLiteral("frmPrint"))
+frmPrint::frmPrint()
+    : Form(QStringLiteral("frmPrint"))
 {
     setCaption(QStringLiteral("Tisk"));
     canvas().setBackColor(Pozadi);

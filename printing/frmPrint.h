@@ -23,8 +23,7 @@
 #include <functional>
 #include <memory>
 
-class frmPrint : public platform::forms::Form
-{
+class frmPrint : public platform::forms::Form {
     Q_OBJECT
 public:
     frmPrint();
@@ -46,25 +45,25 @@ public:
     void Form_MouseMove(int Button, int Shift, double X, double Y);
 
     platform::forms::Frame *Frame1 = nullptr;
-    platform::forms::Label *Label3 = nullptr;             // frames the portions box
-    platform::forms::Label *lblRecept = nullptr;          // name of the item being printed
-    platform::forms::CommandButton *Command1 = nullptr;   // "&Tisk"
-    platform::forms::CommandButton *Command2 = nullptr;   // "&Storno"
-    platform::forms::CommandButton *cmdPrerus = nullptr;  // cancels a running job
+    platform::forms::Label *Label3 = nullptr; // frames the portions box
+    platform::forms::Label *lblRecept = nullptr; // name of the item being printed
+    platform::forms::CommandButton *Command1 = nullptr; // "&Tisk"
+    platform::forms::CommandButton *Command2 = nullptr; // "&Storno"
+    platform::forms::CommandButton *cmdPrerus = nullptr; // cancels a running job
 
     QList<int> SeznamTisku;
     // Prints the item rsTisk stands on; tests put a recorder in its place.
     std::function<void()> TiskniPolozku;
-    platform::forms::ControlArray<platform::forms::CheckBox> *Chco = nullptr;  // 0-7 sections
-    platform::forms::TextBox *Text1 = nullptr;            // portions
-    platform::forms::CheckBox *chkZobrKg = nullptr;       // amounts in grams
-    platform::forms::Label *Label1 = nullptr;             // status line
-    platform::forms::ProgressBar *prgRecept = nullptr;    // progress inside an item
-    platform::forms::ProgressBar *prgSeznam = nullptr;    // progress over the list
-    platform::forms::Image *Image1 = nullptr;             // logo of the page header
+    platform::forms::ControlArray<platform::forms::CheckBox> *Chco = nullptr; // 0-7 sections
+    platform::forms::TextBox *Text1 = nullptr; // portions
+    platform::forms::CheckBox *chkZobrKg = nullptr; // amounts in grams
+    platform::forms::Label *Label1 = nullptr; // status line
+    platform::forms::ProgressBar *prgRecept = nullptr; // progress inside an item
+    platform::forms::ProgressBar *prgSeznam = nullptr; // progress over the list
+    platform::forms::Image *Image1 = nullptr; // logo of the page header
 
-    QString Tabulka;                                      // "Recepty", "Help" or "RychleRecepty"
-    std::unique_ptr<platform::dao::Recordset> rsTisk;     // standing on the item being printed
+    QString Tabulka; // "Recepty", "Help" or "RychleRecepty"
+    std::unique_ptr<platform::dao::Recordset> rsTisk; // standing on the item being printed
     QVariant AktId;
     int32_t PrvniStrana = 1;
     QString Zahlavi;
@@ -89,7 +88,7 @@ public:
 
     // The printer text engine's state.
     SlovoTisku AktSlovo;
-    QList<SlovoTisku> SlovaRadku;   // used from index 1
+    QList<SlovoTisku> SlovaRadku; // used from index 1
     int32_t PocetSlov = 0;
     int32_t SirkaRadku = 0;
     int32_t PoziceVTextu = 0;
@@ -120,8 +119,8 @@ protected:
 private:
     void UkazChybuTiskarny();
 
-    bool Tiskne = false;      // while the items are being printed
-    bool Pta = false;         // the cancel question is open
+    bool Tiskne = false; // while the items are being printed
+    bool Pta = false; // the cancel question is open
     int32_t PocatekX = 0;
     int32_t PocatekY = 0;
 };

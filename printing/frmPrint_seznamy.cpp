@@ -45,7 +45,7 @@ void frmPrint::TiskniPomucky()
     auto rs = basVesk::Databaze->openRecordset(
         QStringLiteral("SELECT Polozka FROM Pomucky, SpojPomucky "
                        "WHERE ID_Receptu = ? AND ID = ID_Polozky ORDER BY Polozka"),
-        {AktId}, RecordsetType::Dynaset, RecordsetOption::ReadOnly);
+        { AktId }, RecordsetType::Dynaset, RecordsetOption::ReadOnly);
     if (!rs->isOpen() || rs->eof()) {
         rs->close();
         return;
@@ -66,11 +66,11 @@ void frmPrint::TiskniOdkazy()
     if (!basVesk::Databaze)
         return;
     auto &p = Tiskarna();
-    auto rs = basVesk::Databaze->openRecordset(
-        QStringLiteral("SELECT Polozka, ID, Text FROM SpojOdkazy, Odkazy "
-                       "WHERE Odkazy.ID = SpojOdkazy.ID_Polozky "
-                       "AND SpojOdkazy.ID_Receptu = ? ORDER BY Polozka"),
-        {AktId}, RecordsetType::Dynaset, RecordsetOption::ReadOnly);
+    auto rs
+        = basVesk::Databaze->openRecordset(QStringLiteral("SELECT Polozka, ID, Text FROM SpojOdkazy, Odkazy "
+                                                          "WHERE Odkazy.ID = SpojOdkazy.ID_Polozky "
+                                                          "AND SpojOdkazy.ID_Receptu = ? ORDER BY Polozka"),
+            { AktId }, RecordsetType::Dynaset, RecordsetOption::ReadOnly);
     while (rs->isOpen() && !rs->eof() && !Prerusit) {
         const QString polozka = rs->field(QStringLiteral("Polozka")).toString();
         p.newLine();
@@ -97,7 +97,7 @@ void frmPrint::TiskniNadpis(QString &text, int16_t &size, bool &underline)
     auto &p = Tiskarna();
     if (size == 0)
         size = 12;
-    const Font nadpis{QStringLiteral("Arial"), 238, static_cast<double>(size), true, true, underline};
+    const Font nadpis { QStringLiteral("Arial"), 238, static_cast<double>(size), true, true, underline };
     p.font() = nadpis;
     p.print(QStringLiteral(" "));
     if (p.currentY() + HorniOkraj + 2 * p.textHeight(QStringLiteral("H")) > VyskaStranky) {
@@ -107,5 +107,5 @@ void frmPrint::TiskniNadpis(QString &text, int16_t &size, bool &underline)
     p.setCurrentX(LevyOkraj);
     p.print(text);
     p.print(QStringLiteral(" "));
-    p.font() = Font{QStringLiteral("Times New Roman"), 238, 12, false, true, false};
+    p.font() = Font { QStringLiteral("Times New Roman"), 238, 12, false, true, false };
 }

@@ -18,7 +18,7 @@ namespace {
 
 using platform::system::roundToWhole;
 
-const Font kTeloStranky{QStringLiteral("Times New Roman"), 238, 12, false, true, false};
+const Font kTeloStranky { QStringLiteral("Times New Roman"), 238, 12, false, true, false };
 
 // Chco indexes of the sections.
 enum Oddil { Naradi = 0, Nakup = 1, Foto = 2, Odkazy = 3, Vino = 4, Postup = 5, Servis = 6, Poznamka = 7 };
@@ -65,7 +65,7 @@ void frmPrint::NovaStrana()
     // running text had when the page broke; the text gets its own back.
     const bool zakladna = p.baselineAlign();
     p.setBaselineAlign(false);
-    p.font() = Font{QStringLiteral("Times New Roman"), 238, 8, false, true, false};
+    p.font() = Font { QStringLiteral("Times New Roman"), 238, 8, false, true, false };
     p.setCurrentY(y + hL / 2 - roundToWhole(p.textHeight(QStringLiteral("l"))) / 2);
     const QString hlavicka = QStringLiteral("CD talvirna - ") + Zahlavi;
     p.setCurrentX(pravy - p.textWidth(hlavicka));
@@ -136,7 +136,7 @@ void frmPrint::TiskniRecept()
         prgRecept->setValue(2);
     PrvniStrana = 2;
 
-    p.font() = Font{QStringLiteral("Arial"), 238, 14, true, true, true};
+    p.font() = Font { QStringLiteral("Arial"), 238, 14, true, true, true };
 
     if (Tabulka.toLower() != QLatin1String("recepty")) {
         QString nazev = Pole(*this, QStringLiteral("Nazev"));
@@ -167,10 +167,11 @@ void frmPrint::TiskniRecept()
         hornaFota = static_cast<int16_t>(roundToWhole(p.currentY()));
         stranaFota = p.pageCount();
         LevyOkraj = roundToWhole(p.scaleWidth()) / 2;
-        const auto w = static_cast<int16_t>(roundToWhole((LevyOkraj - XL) - p.textWidth(QStringLiteral("aaa"))));
+        const auto w
+            = static_cast<int16_t>(roundToWhole((LevyOkraj - XL) - p.textWidth(QStringLiteral("aaa"))));
         vyskaFota = static_cast<int16_t>((w * 3) / 4);
-        const QString soubor = basVesk::CestaMedia + QStringLiteral("foto\\male\\r")
-            + AktId.toString() + QStringLiteral(".bmp");
+        const QString soubor = basVesk::CestaMedia + QStringLiteral("foto\\male\\r") + AktId.toString()
+            + QStringLiteral(".bmp");
         p.paintPicture(basVesk::NactiObrazek(soubor, 0).image(), XL, hornaFota, w, vyskaFota);
         p.setCurrentY(hornaFota);
         basVesk::ZpracujUdalosti();
@@ -206,9 +207,9 @@ void frmPrint::TiskniRecept()
             const char16_t *stav;
             const char *pole;
         } casti[] = {
-            {u" Tisknu úvod ... ", "Uvod"},
-            {u" Tisknu recept ... ", "Recept"},
-            {u" Tisknu poznámku ... ", "Poznamka"},
+            { u" Tisknu úvod ... ", "Uvod" },
+            { u" Tisknu recept ... ", "Recept" },
+            { u" Tisknu poznámku ... ", "Poznamka" },
         };
         for (const auto &c : casti) {
             if (Stav(*this, QString::fromUtf16(c.stav)))

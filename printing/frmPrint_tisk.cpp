@@ -46,8 +46,7 @@ void NovyBuffer(QList<frmPrint::SlovoTisku> &buffer, int posledni)
 
 // The words come from the recipe screen's reading of the text: a link is one
 // word, printed as its plain text, and the number after a closing marker is text.
-class CtenarTisku : public platform::richtext::ReadSink
-{
+class CtenarTisku : public platform::richtext::ReadSink {
 public:
     explicit CtenarTisku(frmPrint &f)
         : m_f(f)
@@ -104,7 +103,7 @@ void frmPrint::TiskniRtf(QString &text)
         prgRecept->setMax(text.size() + 10);
 
     const platform::richtext::ReadOptions o = rtflayout::ctiJakoObrazovka(AktSlovo.Color);
-    AktSlovo.Font = ZeSpec(o.startStyle.font, Font{});
+    AktSlovo.Font = ZeSpec(o.startStyle.font, Font {});
     CtenarTisku ctenar(*this);
     const auto vysledek = platform::richtext::readStoredText(text, o, ctenar);
     AktSlovo.Color = vysledek.endStyle.color;
@@ -128,7 +127,7 @@ void frmPrint::TiskniText(QString &text)
         text += u' ';
 
     AktSlovo.Color = 0;
-    AktSlovo.Font = Font{};
+    AktSlovo.Font = Font {};
     PrenesFont(p.font(), AktSlovo.Font);
     AktSlovo.Text.clear();
 

@@ -52,7 +52,8 @@ const Ruka Ruce[] = {
 
 }
 
-frmSave::frmSave() : Form(QStringLiteral("frmSave"))
+frmSave::frmSave()
+    : Form(QStringLiteral("frmSave"))
 {
     setCaption(QStringLiteral("Výběr receptů pro tisk"));
     canvas().setBackColor(Pozadi);
@@ -117,7 +118,7 @@ frmSave::frmSave() : Form(QStringLiteral("frmSave"))
     connect(lstSeznam, &Control::keyPress, this, [this](int &k) { lstSeznam_KeyPress(k); });
     connect(lstVybrano, &Control::keyPress, this, [this](int &k) { lstVybrano_KeyPress(k); });
     connect(this, &Control::mouseMove, this,
-            [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); });
+        [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); });
     connect(this, &Control::keyPress, this, [this](int &k) { Form_KeyPress(k); });
 }
 

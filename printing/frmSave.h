@@ -40,13 +40,13 @@ public:
 
     platform::forms::Label *Label2;
     platform::forms::ControlArray<platform::forms::Label> *Label1;
-    platform::forms::ListBox *lstVybrano;   // sorted
-    platform::forms::ListBox *lstSeznam;    // in the caller's order
+    platform::forms::ListBox *lstVybrano; // sorted
+    platform::forms::ListBox *lstSeznam; // in the caller's order
     platform::forms::ControlArray<platform::forms::CommandButton> *cmdRuka;
     platform::forms::ControlArray<platform::forms::CommandButton> *cmdOkEnd;
     platform::forms::ProgressBar *ProgressBar1;
 
-    QString RezimTisku;  // "help", "rychlerecepty" or empty for recipes
+    QString RezimTisku; // "help", "rychlerecepty" or empty for recipes
 
     // The system beep; tests count it.
     std::function<void()> Beep;

@@ -66,7 +66,7 @@ platform::forms::Picture ukazatel(LinkKind druh, QColor barva)
 }
 
 ControlArray<Label> *sablona(platform::forms::PictureBox *pic, const QString &jmeno, const QString &popisek,
-                             long barva, const QString &tip, LinkKind druh)
+    long barva, const QString &tip, LinkKind druh)
 {
     auto *pole = new ControlArray<Label>(pic, jmeno);
     Label *l = pole->create(0);
@@ -83,16 +83,19 @@ ControlArray<Label> *sablona(platform::forms::PictureBox *pic, const QString &jm
 }
 
 OdkazoveStitky::OdkazoveStitky(platform::forms::PictureBox *picRecept, std::function<int()> idReceptu)
-    : QObject(picRecept), frmIndexZobraz(&frmIndex::Zobraz), frmFotoBigZobraz(&frmFotoBig::Zobraz),
-      m_picRecept(picRecept), m_idReceptu(std::move(idReceptu))
+    : QObject(picRecept)
+    , frmIndexZobraz(&frmIndex::Zobraz)
+    , frmFotoBigZobraz(&frmFotoBig::Zobraz)
+    , m_picRecept(picRecept)
+    , m_idReceptu(std::move(idReceptu))
 {
     // Colours in the platform's &HBBGGRR order: green, blue, purple.
     OdkazIndex = sablona(picRecept, QStringLiteral("OdkazIndex"), QStringLiteral("Index"), 0x008000L,
-                         QStringLiteral(" Vysvětlení pojmu "), LinkKind::Term);
+        QStringLiteral(" Vysvětlení pojmu "), LinkKind::Term);
     OdkazFoto = sablona(picRecept, QStringLiteral("OdkazFoto"), QStringLiteral("Foto"), 0xFF0000L,
-                        QStringLiteral(" Doprovodné foto "), LinkKind::Photo);
+        QStringLiteral(" Doprovodné foto "), LinkKind::Photo);
     OdkazVideo = sablona(picRecept, QStringLiteral("OdkazVideo"), QStringLiteral("Video"), 0xC000C0L,
-                         QStringLiteral(" Ukázka videa "), LinkKind::Video);
+        QStringLiteral(" Ukázka videa "), LinkKind::Video);
     connect(OdkazIndex, &platform::forms::ControlArrayBase::click, this, &OdkazoveStitky::OdkazIndex_Click);
     connect(OdkazFoto, &platform::forms::ControlArrayBase::click, this, &OdkazoveStitky::OdkazFoto_Click);
     connect(OdkazVideo, &platform::forms::ControlArrayBase::click, this, &OdkazoveStitky::OdkazVideo_Click);
@@ -111,7 +114,7 @@ void OdkazoveStitky::ZobrazText(const QString &TextRtf)
 
 void OdkazoveStitky::OdstranStitky()
 {
-    for (auto *pole : {OdkazIndex, OdkazVideo, OdkazFoto}) {
+    for (auto *pole : { OdkazIndex, OdkazVideo, OdkazFoto }) {
         for (int i : pole->indexes()) {
             if (i != 0)
                 pole->unload(i);
@@ -156,7 +159,7 @@ rtflayout::LinkColours OdkazoveStitky::Barvy() const
         const Label *sablona = p->item(p->lBound());
         return sablona ? platform::forms::colorFromBgr(sablona->foreColor()).rgb() : qRgb(0, 0, 0);
     };
-    return {qRgb(0, 0, 0), barva(OdkazIndex), barva(OdkazFoto), barva(OdkazVideo)};
+    return { qRgb(0, 0, 0), barva(OdkazIndex), barva(OdkazFoto), barva(OdkazVideo) };
 }
 
 void OdkazoveStitky::OdkazIndex_Click(int Index)

@@ -18,8 +18,7 @@
 #include <QRectF>
 #include <functional>
 
-class OdkazoveStitky : public QObject
-{
+class OdkazoveStitky : public QObject {
     Q_OBJECT
 public:
     // idReceptu answers the recipe shown: a photo link names its picture by it.
@@ -28,9 +27,9 @@ public:
     // The arrays built on `pic`; null when it has none.
     static OdkazoveStitky *NaPlose(platform::forms::PictureBox *pic);
 
-    platform::forms::ControlArray<platform::forms::Label> *OdkazIndex;   // terms "*"
-    platform::forms::ControlArray<platform::forms::Label> *OdkazFoto;    // photos "#"
-    platform::forms::ControlArray<platform::forms::Label> *OdkazVideo;   // videos "@"
+    platform::forms::ControlArray<platform::forms::Label> *OdkazIndex; // terms "*"
+    platform::forms::ControlArray<platform::forms::Label> *OdkazFoto; // photos "#"
+    platform::forms::ControlArray<platform::forms::Label> *OdkazVideo; // videos "@"
 
     // frmRecept.ZobrazText: the labels of the text shown before go, and
     // TextRtf is drawn into picRecept from its current position.
@@ -50,7 +49,8 @@ public:
     // Where a term link and a photo link lead: frmIndex.Zobraz and
     // frmFotoBig.Zobraz, unless a test watches the clicks of these labels.
     std::function<void(platform::forms::Control *kamClick)> frmIndexZobraz;
-    std::function<void(const QString &ObrName, bool PautPosun, bool Male, const QList<int> &pSeznam, int pPozice)>
+    std::function<void(
+        const QString &ObrName, bool PautPosun, bool Male, const QList<int> &pSeznam, int pPozice)>
         frmFotoBigZobraz;
 
 private:

@@ -46,8 +46,9 @@ void PripravRecept(const Picture &pozadi)
         Image *obr = i > f->imgBtn->uBound() ? f->imgBtn->load(i) : f->imgBtn->item(i);
         if (!obr)
             continue;
-        const QPointF misto = RozvrzeniRecept::PoziceObrazkuZalozky(QRectF(l->left(), l->top(), l->width(), l->height()),
-                                                                    static_cast<int>(l->caption().size()), w, dy);
+        const QPointF misto
+            = RozvrzeniRecept::PoziceObrazkuZalozky(QRectF(l->left(), l->top(), l->width(), l->height()),
+                static_cast<int>(l->caption().size()), w, dy);
         obr->move(misto.x(), misto.y());
         obr->show();
         // Captions stay readable over the pictures created just now.
@@ -78,15 +79,16 @@ void PripravRecept(const Picture &pozadi)
     c.line(stin[0].x1(), stin[0].y1(), stin[0].x2(), stin[0].y2(), c.foreColor());
     c.lineTo(stin[1].x2(), stin[1].y2(), c.foreColor());
 
-    const auto editor = RozvrzeniRecept::RozmistiEditor(QSizeF(obsah.scaleWidth(), obsah.scaleHeight()),
-                                                        roundToWhole(f->cmdUloz->item(0)->width()));
+    const auto editor = RozvrzeniRecept::RozmistiEditor(
+        QSizeF(obsah.scaleWidth(), obsah.scaleHeight()), roundToWhole(f->cmdUloz->item(0)->width()));
     basVesk::ZpracujUdalosti();
     f->RtfPozn->move(editor.rtf.left(), editor.rtf.top(), editor.rtf.width(), editor.rtf.height());
     f->cmdUloz->item(0)->move(editor.ulozit.x(), editor.ulozit.y());
     f->cmdUloz->item(1)->move(editor.storno.x(), editor.storno.y());
 
     for (int i = 1; i <= 5; ++i)
-        f->imgBtnHlavni->item(i)->setPicture(Picture(resources::icon(QLatin1String(kIkony[i])).toImage(), Picture::Kind::Icon));
+        f->imgBtnHlavni->item(i)->setPicture(
+            Picture(resources::icon(QLatin1String(kIkony[i])).toImage(), Picture::Kind::Icon));
     for (int i = 1; i <= 5; ++i) {
         Image *b = f->imgBtnHlavni->item(i);
         c.paintPicture(b->picture(), b->left(), b->top(), b->width(), b->height());

@@ -11,17 +11,22 @@ using platform::system::roundToWhole;
 QPointF PoziceObrazkuZalozky(const QRectF &popisek, int delkaPopisku, double sirkaObrazku, int dy)
 {
     const int w = roundToWhole(sirkaObrazku);
-    const double left = delkaPopisku <= 5 ? popisek.left() - roundToWhole(w - popisek.width()) / 3 : popisek.left() - 10;
+    const double left
+        = delkaPopisku <= 5 ? popisek.left() - roundToWhole(w - popisek.width()) / 3 : popisek.left() - 10;
     return { left, popisek.top() - dy };
 }
 
-int PosunPopisku(double vyskaObrazku, double vyskaPopisku) { return roundToWhole(vyskaObrazku - vyskaPopisku) / 2; }
+int PosunPopisku(double vyskaObrazku, double vyskaPopisku)
+{
+    return roundToWhole(vyskaObrazku - vyskaPopisku) / 2;
+}
 
 QPointF PopisekVKlidu(const QRectF &obrazek, const QSizeF &popisek, int delkaPopisku)
 {
     const int dy = PosunPopisku(obrazek.height(), popisek.height());
-    const double left = delkaPopisku <= 5 ? obrazek.left() + roundToWhole(obrazek.width() - popisek.width()) / 2 - 5
-                                          : obrazek.left() + 10;
+    const double left = delkaPopisku <= 5
+        ? obrazek.left() + roundToWhole(obrazek.width() - popisek.width()) / 2 - 5
+        : obrazek.left() + 10;
     return { left, obrazek.top() + dy };
 }
 

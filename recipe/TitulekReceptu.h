@@ -26,14 +26,14 @@ struct Mereni {
 
 struct Radek {
     QString text;
-    int x = 0;  // the black copy; the light copy stands posunSvetle pixels away
-    int y = 0;  // top of the text line
+    int x = 0; // the black copy; the light copy stands posunSvetle pixels away
+    int y = 0; // top of the text line
 };
 
 struct Rozvrzeni {
     int velikost = VelikostStart;
-    int posunSvetle = 0;  // -2 for one line, -4 for two lines
-    std::vector<Radek> radky;  // empty: nothing to draw
+    int posunSvetle = 0; // -2 for one line, -4 for two lines
+    std::vector<Radek> radky; // empty: nothing to draw
 };
 
 // picLeft and picTop: the content box's top-left corner on the screen.

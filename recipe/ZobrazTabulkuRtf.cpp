@@ -6,7 +6,7 @@
 
 namespace basVesk {
 
-QString SpojTextyRtf(const QString& Rtf1, const QString& Rtf2, const QString& Rtf3)
+QString SpojTextyRtf(const QString &Rtf1, const QString &Rtf2, const QString &Rtf3)
 {
     // A converter of its own, so that the note editor's text and changed mark
     // are never touched.
@@ -25,7 +25,7 @@ QString SpojTextyRtf(const QString& Rtf1, const QString& Rtf2, const QString& Rt
     return prevodnik.textRtf();
 }
 
-void ZobrazTabulkuRtf(const QString& Titulek, const QString& Rtf1, const QString& Rtf2, const QString& Rtf3)
+void ZobrazTabulkuRtf(const QString &Titulek, const QString &Rtf1, const QString &Rtf2, const QString &Rtf3)
 {
     okna().FrmTabulkyZobraz(0, SpojTextyRtf(Rtf1, Rtf2, Rtf3), Titulek);
 }

@@ -16,7 +16,8 @@ platform::mci::MultimediaControl &PrehravacZvukuReceptu()
     static bool prihlasen = false;
     QPointer<platform::mci::MultimediaControl> &prehravac = basVesk::Stav().ZvukReceptu;
     if (!prehravac)
-        prehravac = new platform::mci::MultimediaControl(platform::mci::createSoundBackend(), QCoreApplication::instance());
+        prehravac = new platform::mci::MultimediaControl(
+            platform::mci::createSoundBackend(), QCoreApplication::instance());
     if (!prihlasen) {
         // ZastavZvuk stops it, as it stops every sound of the system sound call.
         basVesk::PriZastaveniZvuku([] { ZastavZvukReceptu(); });

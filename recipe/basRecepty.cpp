@@ -29,8 +29,8 @@ std::optional<double> Cislo(const Recordset &rs, const QString &pole)
 
 std::vector<RadekSpojSur> NactiSpojSur(Database &db, int idReceptu)
 {
-    auto rs = db.openRecordset(QStringLiteral("SELECT * FROM SpojSur WHERE ID_Receptu = ?"), { idReceptu },
-                               RecordsetType::Dynaset);
+    auto rs = db.openRecordset(
+        QStringLiteral("SELECT * FROM SpojSur WHERE ID_Receptu = ?"), { idReceptu }, RecordsetType::Dynaset);
     std::vector<RadekSpojSur> radky;
     if (!rs->isOpen())
         return radky;
@@ -53,7 +53,7 @@ QStringList NactiNaradi(Database &db, int idReceptu)
 {
     auto rs = db.openRecordset(QStringLiteral("SELECT Polozka FROM Pomucky, SpojPomucky WHERE ID_Receptu = ? "
                                               "AND ID = ID_Polozky ORDER BY Polozka"),
-                               { idReceptu }, RecordsetType::Dynaset, RecordsetOption::ReadOnly);
+        { idReceptu }, RecordsetType::Dynaset, RecordsetOption::ReadOnly);
     QStringList nazvy;
     if (!rs->isOpen())
         return nazvy;
@@ -67,13 +67,13 @@ std::vector<PomocnyRecept> NactiOdkazy(Database &db, int idReceptu)
 {
     auto rs = db.openRecordset(QStringLiteral("SELECT ID_Polozky, Polozka FROM Odkazy, SpojOdkazy "
                                               "WHERE ID_Receptu = ? AND ID = ID_Polozky ORDER BY Polozka"),
-                               { idReceptu }, RecordsetType::Dynaset, RecordsetOption::ReadOnly);
+        { idReceptu }, RecordsetType::Dynaset, RecordsetOption::ReadOnly);
     std::vector<PomocnyRecept> odkazy;
     if (!rs->isOpen())
         return odkazy;
     for (rs->moveFirst(); !rs->eof(); rs->moveNext())
         odkazy.push_back({ rs->fields(QStringLiteral("ID_Polozky")).toInt(),
-                           rs->fields(QStringLiteral("polozka")).toString() });
+            rs->fields(QStringLiteral("polozka")).toString() });
     rs->close();
     return odkazy;
 }
@@ -87,7 +87,8 @@ std::optional<TextOdkazu> NactiOdkaz(Database &db, const QString &znacka)
     auto rs = db.openRecordset(QStringLiteral("SELECT Polozka, Text FROM Odkazy WHERE ID = ?"), { id });
     if (!rs->isOpen() || !rs->moveFirst() || rs->eof())
         return std::nullopt;
-    TextOdkazu t { rs->fields(QStringLiteral("Polozka")).toString(), rs->fields(QStringLiteral("Text")).toString() };
+    TextOdkazu t { rs->fields(QStringLiteral("Polozka")).toString(),
+        rs->fields(QStringLiteral("Text")).toString() };
     rs->close();
     return t;
 }

@@ -35,7 +35,7 @@ QStringList NactiNaradi(platform::dao::Database &db, int idReceptu);
 // The recipe's auxiliary recipes in Czech order of their titles.
 struct PomocnyRecept {
     int ID = 0;
-    QString Polozka;  // as stored, blanks included
+    QString Polozka; // as stored, blanks included
 };
 std::vector<PomocnyRecept> NactiOdkazy(platform::dao::Database &db, int idReceptu);
 

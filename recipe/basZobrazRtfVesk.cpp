@@ -19,7 +19,7 @@ QRgb g_barvaSlova = qRgb(0, 0, 0);
 
 rt::FontSpec zPlatna(const platform::forms::FontSpec &f)
 {
-    return rt::FontSpec{f.name, f.charset, f.size, f.bold, f.italic, f.underline};
+    return rt::FontSpec { f.name, f.charset, f.size, f.bold, f.italic, f.underline };
 }
 
 // The six properties a font copy carries; strikethrough stays as it was.
@@ -36,10 +36,12 @@ void prenes(platform::forms::FontSpec &to, const rt::FontSpec &from)
 }
 
 // Measures with the picture box itself, so that layout and painting agree.
-class MereniPlatna : public rtflayout::TextMetrics
-{
+class MereniPlatna : public rtflayout::TextMetrics {
 public:
-    explicit MereniPlatna(Canvas &c) : m_c(c) {}
+    explicit MereniPlatna(Canvas &c)
+        : m_c(c)
+    {
+    }
 
     double textWidth(const QString &text, const rt::FontSpec &font) const override
     {
@@ -51,8 +53,7 @@ public:
     }
 
 private:
-    template<class F>
-    double merit(const rt::FontSpec &font, F mer) const
+    template <class F> double merit(const rt::FontSpec &font, F mer) const
     {
         const platform::forms::FontSpec puvodni = m_c.fontSpec();
         platform::forms::FontSpec f = puvodni;
@@ -66,7 +67,10 @@ private:
     Canvas &m_c;
 };
 
-long bgr(QRgb c) { return platform::forms::bgrFromColor(QColor(c)); }
+long bgr(QRgb c)
+{
+    return platform::forms::bgrFromColor(QColor(c));
+}
 
 }
 
@@ -86,7 +90,7 @@ void ZobrazRtf(platform::forms::PictureBox *pic, const QString &TextRtf)
     // A box without link labels draws the words in the labels' design colours.
     const rtflayout::LinkColours barvy = stitky
         ? stitky->Barvy()
-        : rtflayout::LinkColours{qRgb(0, 0, 0), qRgb(0, 128, 0), qRgb(0, 0, 255), qRgb(192, 0, 192)};
+        : rtflayout::LinkColours { qRgb(0, 0, 0), qRgb(0, 128, 0), qRgb(0, 0, 255), qRgb(192, 0, 192) };
     const rtflayout::Layout l = rtflayout::Rozvrhni(TextRtf, start, g_barvaSlova, MereniPlatna(c), barvy);
     if (!l.drawn)
         return;

@@ -32,14 +32,14 @@ frmDialog::frmDialog()
     const QString popisky[] = { QStringLiteral("Přepočti"), QStringLiteral("Storno") };
     const double vlevo[] = { 270, 2115 };
     for (int i = 0; i < 2; ++i) {
-        CommandButton* b = Command1->create(i);
+        CommandButton *b = Command1->create(i);
         b->move(vlevo[i], 735, 855, 330);
         b->setCaption(popisky[i]);
         b->setBackColor(rgb(255, 192, 128));
     }
 
     connect(Command1, &ControlArrayBase::click, this, [this](int i) { Command1_Click(i); });
-    connect(this, &Control::keyPress, this, [this](int& k) { Form_KeyPress(k); });
+    connect(this, &Control::keyPress, this, [this](int &k) { Form_KeyPress(k); });
 }
 
 void frmDialog::onLoad()
@@ -51,9 +51,9 @@ void frmDialog::onLoad()
     setCaption(Label1->caption());
 }
 
-QString frmDialog::Zadej(Form* Vlastnik, double left, double top)
+QString frmDialog::Zadej(Form *Vlastnik, double left, double top)
 {
-    frmDialog* d = defaultInstance<frmDialog>();
+    frmDialog *d = defaultInstance<frmDialog>();
     d->move(left, top);
     Screen::setMousePointer(PointerDefault);
     d->Text1->setFocus();
@@ -78,7 +78,7 @@ void frmDialog::Command1_Click(int Index)
     Text1->setFocus();
 }
 
-void frmDialog::Form_KeyPress(int& KeyAscii)
+void frmDialog::Form_KeyPress(int &KeyAscii)
 {
     if (KeyAscii == KeyEscape) {
         KeyAscii = 0;

@@ -16,14 +16,14 @@ public:
     // Shows the dialog modally over Vlastnik at (left, top) in screen twips and
     // answers the accepted entry, or "0" when it was cancelled. The dialog is
     // unloaded again before the call returns.
-    static QString Zadej(platform::forms::Form* Vlastnik, double left, double top);
+    static QString Zadej(platform::forms::Form *Vlastnik, double left, double top);
 
     void Command1_Click(int Index);
-    void Form_KeyPress(int& KeyAscii);
+    void Form_KeyPress(int &KeyAscii);
 
-    platform::forms::Label* Label1;
-    platform::forms::TextBox* Text1;
-    platform::forms::ControlArray<platform::forms::CommandButton>* Command1;
+    platform::forms::Label *Label1;
+    platform::forms::TextBox *Text1;
+    platform::forms::ControlArray<platform::forms::CommandButton> *Command1;
 
 protected:
     void onLoad() override;

@@ -55,8 +55,8 @@ frmFotoBig::frmFotoBig()
     imgPosun->hide();
 
     connect(this, &Control::click, this, [this] { Form_Click(); });
-    connect(this, &Control::keyDown, this, [this](int& k, int s) { Form_KeyDown(k, s); });
-    connect(this, &Control::keyPress, this, [this](int& k) { Form_KeyPress(k); });
+    connect(this, &Control::keyDown, this, [this](int &k, int s) { Form_KeyDown(k, s); });
+    connect(this, &Control::keyPress, this, [this](int &k) { Form_KeyPress(k); });
     connect(this, &Control::mouseMove, this,
         [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); });
     connect(imgPosun, &Control::mouseMove, this,
@@ -67,9 +67,9 @@ frmFotoBig::frmFotoBig()
 frmFotoBig::~frmFotoBig() = default;
 
 void frmFotoBig::Zobraz(
-    const QString& ObrName, bool PautPosun, bool Male, const QList<int>& pSeznam, int pPozice)
+    const QString &ObrName, bool PautPosun, bool Male, const QList<int> &pSeznam, int pPozice)
 {
-    frmFotoBig* f = defaultInstance<frmFotoBig>();
+    frmFotoBig *f = defaultInstance<frmFotoBig>();
     if (f->m_otevreno) {
         f->Skryj();
         f = defaultInstance<frmFotoBig>();
@@ -85,7 +85,7 @@ void frmFotoBig::Zobraz(
 }
 
 void frmFotoBig::Otevri(
-    const QString& ObrName, bool PautPosun, bool Male, const QList<int>& pSeznam, int pPozice)
+    const QString &ObrName, bool PautPosun, bool Male, const QList<int> &pSeznam, int pPozice)
 {
     IntervalPosunu = 0;
     Prohlizeni = !Male;
@@ -100,7 +100,7 @@ void frmFotoBig::Otevri(
         const Picture obrazek
             = basVesk::NactiObrazek(basVesk::CestaMedia + QStringLiteral("foto\\") + ObrName);
         move(3000, 2250, 6000, 4500);
-        auto& c = canvas();
+        auto &c = canvas();
         imgPosun->move(0, 0, c.scaleWidth(), roundToWhole(c.scaleHeight()) / 10);
         imgPosun->show();
         c.paintPicture(obrazek, 0, 0, c.scaleX(6000, ScaleMode::Twips), c.scaleY(4500, ScaleMode::Twips));
@@ -119,7 +119,7 @@ void frmFotoBig::Otevri(
     show(false, basVesk::ZasobnikOken().Horni());
     basVesk::ZasobnikOken().Add(this);
 
-    auto& c = canvas();
+    auto &c = canvas();
     c.font().name = QStringLiteral("Arial");
     c.font().charset = 238;
     c.font().size = 16;
@@ -142,7 +142,7 @@ void frmFotoBig::Otevri(
 
 void frmFotoBig::NactiFoto()
 {
-    auto& c = canvas();
+    auto &c = canvas();
     c.paintPicture(basVesk::NactiObrazek(basVesk::CestaMedia + prohlizeni::CestaFotky(FotoId)), 8, 8);
     QString nazev;
     if (!rsRecepty || !basVesk::NajdiZaznam(*rsRecepty, FotoId)) {
@@ -217,7 +217,7 @@ void frmFotoBig::Form_Click()
     }
 }
 
-void frmFotoBig::Form_KeyDown(int& KeyCode, int Shift)
+void frmFotoBig::Form_KeyDown(int &KeyCode, int Shift)
 {
     QString smer;
     switch (KeyCode) {
@@ -250,7 +250,7 @@ void frmFotoBig::Form_KeyDown(int& KeyCode, int Shift)
     }
 }
 
-void frmFotoBig::Form_KeyPress(int& KeyAscii)
+void frmFotoBig::Form_KeyPress(int &KeyAscii)
 {
     const int znak = KeyAscii;
     KeyAscii = 0;

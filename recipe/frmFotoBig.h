@@ -23,20 +23,20 @@ public:
     // photographs of the recipe IDs in pSeznam from pPozice on, as a slide show
     // when PautPosun is set. An empty list or a start outside it only beeps. A
     // viewer still open closes first.
-    static void Zobraz(const QString& ObrName, bool PautPosun = false, bool Male = false,
-        const QList<int>& pSeznam = {}, int pPozice = 0);
+    static void Zobraz(const QString &ObrName, bool PautPosun = false, bool Male = false,
+        const QList<int> &pSeznam = {}, int pPozice = 0);
     // Stops the slide show and closes the viewer; once per opening.
     void Skryj();
 
     void Form_Click();
-    void Form_KeyDown(int& KeyCode, int Shift);
-    void Form_KeyPress(int& KeyAscii);
+    void Form_KeyDown(int &KeyCode, int Shift);
+    void Form_KeyPress(int &KeyAscii);
     void Form_MouseMove(int Button, int Shift, double X, double Y);
     void imgPosun_MouseMove(int Button, int Shift, double X, double Y);
     void tmrPosun_Timer();
 
-    platform::forms::Timer* tmrPosun;
-    platform::forms::Image* imgPosun;
+    platform::forms::Timer *tmrPosun;
+    platform::forms::Image *imgPosun;
 
     // State, readable by tests.
     bool Prohlizeni = false;
@@ -55,7 +55,7 @@ protected:
     void onDeactivate() override;
 
 private:
-    void Otevri(const QString& ObrName, bool PautPosun, bool Male, const QList<int>& pSeznam, int pPozice);
+    void Otevri(const QString &ObrName, bool PautPosun, bool Male, const QList<int> &pSeznam, int pPozice);
     void NactiFoto();
     bool BeziPrezentace() const;
 

@@ -16,22 +16,22 @@ namespace {
 
 constexpr int kSizeAll = 15;
 
-double NaTwipy(double hodnota, const ScaleSystem& meritko)
+double NaTwipy(double hodnota, const ScaleSystem &meritko)
 {
     return convertY(hodnota, meritko.mode, ScaleMode::Twips, meritko);
 }
 
 }
 
-double HorniOkrajNaObrazovce(const Control* kamClick)
+double HorniOkrajNaObrazovce(const Control *kamClick)
 {
     if (!kamClick || !kamClick->container())
         return 0;
-    const Control* kontejner = kamClick->container();
+    const Control *kontejner = kamClick->container();
     const double vlastni = NaTwipy(kamClick->top(), kontejner->innerScale());
-    if (!qobject_cast<const Label*>(kamClick))
+    if (!qobject_cast<const Label *>(kamClick))
         return platform::system::roundHalfEven(vlastni, 0);
-    const Control* nad = kontejner->container();
+    const Control *nad = kontejner->container();
     if (!nad)
         return 0;
     return platform::system::roundHalfEven(NaTwipy(kontejner->top(), nad->innerScale()) + vlastni, 0);
@@ -70,7 +70,7 @@ frmIndex::frmIndex()
     Shape1->setBorderWidth(2);
     Shape1->setBorderColor(kSystemWindowText);
 
-    connect(this, &Control::keyDown, this, [this](int& k, int s) { Form_KeyDown(k, s); });
+    connect(this, &Control::keyDown, this, [this](int &k, int s) { Form_KeyDown(k, s); });
     connect(this, &Control::mouseMove, this,
         [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); });
     connect(imgEnd, &Control::click, this, [this] { imgEnd_Click(); });
@@ -82,9 +82,9 @@ frmIndex::frmIndex()
         [this](int b, int s, double x, double y) { lblNadpis_MouseMove(b, s, x, y); });
 }
 
-void frmIndex::Zobraz(Control* kamClick)
+void frmIndex::Zobraz(Control *kamClick)
 {
-    frmIndex* f = defaultInstance<frmIndex>();
+    frmIndex *f = defaultInstance<frmIndex>();
     if (f->m_otevreno) {
         f->Skryj();
         f = defaultInstance<frmIndex>();
@@ -92,7 +92,7 @@ void frmIndex::Zobraz(Control* kamClick)
     f->Otevri(kamClick);
 }
 
-void frmIndex::Otevri(Control* kamClick)
+void frmIndex::Otevri(Control *kamClick)
 {
     const int cislo = kamClick ? umisteni::CisloHesla(kamClick->tag()) : 0;
 
@@ -148,7 +148,7 @@ void frmIndex::Otevri(Control* kamClick)
 
     m_otevreno = true;
     // A term link keeps the screen below inert; a sponsor page's buttons stay usable.
-    const bool popisek = qobject_cast<Label*>(kamClick) != nullptr;
+    const bool popisek = qobject_cast<Label *>(kamClick) != nullptr;
     basVesk::OtevriOkno(this, popisek ? 0 : -1);
     if (rs)
         rs->close();
@@ -169,7 +169,7 @@ void frmIndex::onDeactivate()
     Skryj();
 }
 
-void frmIndex::Form_KeyDown(int& KeyCode, int)
+void frmIndex::Form_KeyDown(int &KeyCode, int)
 {
     if (KeyCode == KeyEscape) {
         KeyCode = 0;

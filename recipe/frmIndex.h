@@ -17,11 +17,11 @@ public:
 
     // Opens the term whose number is in kamClick's tag, near kamClick, on the
     // default instance; a pop-up still open closes first.
-    static void Zobraz(platform::forms::Control* kamClick);
+    static void Zobraz(platform::forms::Control *kamClick);
     // Closes the pop-up; any further way out of the same opening does nothing.
     void Skryj();
 
-    void Form_KeyDown(int& KeyCode, int Shift);
+    void Form_KeyDown(int &KeyCode, int Shift);
     void Form_MouseMove(int Button, int Shift, double X, double Y);
     void imgEnd_Click();
     void imgEnd_MouseDown();
@@ -30,16 +30,16 @@ public:
     void lblNadpis_Click();
     void lblNadpis_MouseMove(int Button, int Shift, double X, double Y);
 
-    platform::forms::Label* lblNadpis;
-    platform::forms::Label* lblText;
-    platform::forms::Image* imgEnd;
-    platform::forms::Shape* Shape1;
+    platform::forms::Label *lblNadpis;
+    platform::forms::Label *lblText;
+    platform::forms::Image *imgEnd;
+    platform::forms::Shape *Shape1;
 
 protected:
     void onDeactivate() override;
 
 private:
-    void Otevri(platform::forms::Control* kamClick);
+    void Otevri(platform::forms::Control *kamClick);
 
     int32_t PocatekX = 0;
     int32_t PocatekY = 0;
@@ -50,4 +50,4 @@ private:
 // The top of a control in screen twips: for a label the top of its picture
 // box plus its own top, otherwise its own top, each converted from the scale
 // it is measured in. 0 when it cannot be read.
-double HorniOkrajNaObrazovce(const platform::forms::Control* kamClick);
+double HorniOkrajNaObrazovce(const platform::forms::Control *kamClick);

@@ -8,17 +8,17 @@
 #include "platform/system/numbers.h"
 #include "recipe/ObrazkyRecept.h"
 #include "recipe/OdkazoveStitky.h"
-#include "recipe/basZobrazRtfVesk.h"
 #include "recipe/RozvrzeniRecept.h"
 #include "recipe/TitulekReceptu.h"
 #include "recipe/ZvukReceptu.h"
 #include "recipe/basRecepty.h"
+#include "recipe/basZobrazRtfVesk.h"
 #include "recipe/suroviny.h"
-#include "startup/Okna.h"
 #include "resources/resources.h"
+#include "startup/Okna.h"
 #include "startup/ZasobnikOken.h"
-#include "startup/basStart.h"
 #include "startup/basSluzby.h"
+#include "startup/basStart.h"
 #include "startup/basVesk.h"
 #include "startup/frmMessage.h"
 
@@ -26,19 +26,19 @@ using namespace platform::forms;
 
 namespace {
 
-constexpr long BarvaPopisku = 0x0000C0;       // a tab whose section is not shown
+constexpr long BarvaPopisku = 0x0000C0; // a tab whose section is not shown
 constexpr long BarvaVybrana = 0x000000;
 constexpr long BarvaTitulku = rgb(225, 225, 125);
 constexpr int16_t ZadnaZalozka = 100;
-constexpr int Zadna = 255;                    // imgBtn_Click: only clean the section
-constexpr double MistoZnacky = 300;           // twips for an option button's round mark
+constexpr int Zadna = 255; // imgBtn_Click: only clean the section
+constexpr double MistoZnacky = 300; // twips for an option button's round mark
 
 const QString OtazkaZmeny = QStringLiteral("Poznámka byla změněna. Chcete tyto změny uložit?");
 
 struct Zalozka {
     const char *popisek;
     const char *tip;
-    double left, top, width;  // pixels
+    double left, top, width; // pixels
 };
 
 const Zalozka kZalozky[8] = {
@@ -54,7 +54,7 @@ const Zalozka kZalozky[8] = {
 
 struct Hlavni {
     const char *tip;
-    double left, width;  // pixels; top 536, height 47
+    double left, width; // pixels; top 536, height 47
 };
 
 const Hlavni kHlavni[6] = {
@@ -185,26 +185,27 @@ frmRecept::frmRecept()
 
     connect(this, &Control::keyDown, this, [this](int &k, int s) { Form_KeyDown(k, s); });
     connect(this, &Control::keyPress, this, [this](int &k) { Form_KeyPress(k); });
-    connect(this, &Control::mouseMove, this, [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); });
+    connect(this, &Control::mouseMove, this,
+        [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); });
     connect(picRecept, &Control::mouseMove, this,
-            [this](int b, int s, double x, double y) { picRecept_MouseMove(b, s, x, y); });
+        [this](int b, int s, double x, double y) { picRecept_MouseMove(b, s, x, y); });
     connect(imgBtn, &ControlArrayBase::click, this, [this](int i) { imgBtn_Click(i); });
     connect(imgBtn, &ControlArrayBase::mouseMove, this,
-            [this](int i, int b, int s, double x, double y) { imgBtn_MouseMove(i, b, s, x, y); });
+        [this](int i, int b, int s, double x, double y) { imgBtn_MouseMove(i, b, s, x, y); });
     connect(lblIkona, &ControlArrayBase::click, this, [this](int i) { lblIkona_Click(i); });
     connect(lblIkona, &ControlArrayBase::mouseMove, this,
-            [this](int i, int b, int s, double x, double y) { lblIkona_MouseMove(i, b, s, x, y); });
+        [this](int i, int b, int s, double x, double y) { lblIkona_MouseMove(i, b, s, x, y); });
     connect(imgBtnHlavni, &ControlArrayBase::click, this, [this](int i) { imgBtnHlavni_Click(i); });
     connect(imgBtnHlavni, &ControlArrayBase::mouseDown, this,
-            [this](int i, int b, int s, double x, double y) { imgBtnHlavni_MouseDown(i, b, s, x, y); });
+        [this](int i, int b, int s, double x, double y) { imgBtnHlavni_MouseDown(i, b, s, x, y); });
     connect(imgBtnHlavni, &ControlArrayBase::mouseUp, this,
-            [this](int i, int b, int s, double x, double y) { imgBtnHlavni_MouseUp(i, b, s, x, y); });
+        [this](int i, int b, int s, double x, double y) { imgBtnHlavni_MouseUp(i, b, s, x, y); });
     connect(optOdkaz, &ControlArrayBase::click, this, [this](int i) { optOdkaz_Click(i); });
     connect(imgPrepocet, &ControlArrayBase::click, this, [this](int i) { imgPrepocet_Click(i); });
     connect(imgPrepocet, &ControlArrayBase::mouseDown, this,
-            [this](int i, int b, int s, double x, double y) { imgPrepocet_MouseDown(i, b, s, x, y); });
+        [this](int i, int b, int s, double x, double y) { imgPrepocet_MouseDown(i, b, s, x, y); });
     connect(imgPrepocet, &ControlArrayBase::mouseUp, this,
-            [this](int i, int b, int s, double x, double y) { imgPrepocet_MouseUp(i, b, s, x, y); });
+        [this](int i, int b, int s, double x, double y) { imgPrepocet_MouseUp(i, b, s, x, y); });
     connect(imgKgLzice, &Control::click, this, [this] { imgKgLzice_Click(); });
     connect(cmdUloz, &ControlArrayBase::click, this, [this](int i) { cmdUloz_Click(i); });
     connect(RtfPozn, &Control::change, this, [this] { RtfPozn_Change(); });
@@ -226,7 +227,8 @@ void frmRecept::Zobraz(int16_t Recept)
 {
     if (!basVesk::Databaze)
         return;
-    auto tabulka = basVesk::Databaze->openRecordset(QStringLiteral("Recepty"), platform::dao::RecordsetType::Table);
+    auto tabulka
+        = basVesk::Databaze->openRecordset(QStringLiteral("Recepty"), platform::dao::RecordsetType::Table);
     const bool nalezen = basVesk::NajdiZaznam(*tabulka, Recept);
     const bool otevreny = JeOtevreny();
     if (!nalezen) {
@@ -251,7 +253,7 @@ void frmRecept::Zobraz(int16_t Recept)
         picPodklad = Picture(resources::bitmap(QStringLiteral("Blank")).toImage());
     else
         picPodklad = basVesk::NactiObrazek(basVesk::CestaMedia + QStringLiteral("foto\\Podklad\\r")
-                                           + QString::number(IDReceptu) + QStringLiteral(".bmp"));
+            + QString::number(IDReceptu) + QStringLiteral(".bmp"));
 
     // A missing or unusable count must not leave the previous recipe's count:
     // with 0 the list shows no amounts.
@@ -298,7 +300,7 @@ void frmRecept::Zobraz(int16_t Recept)
 
     if (basVesk::Nastaveni[3])
         PrehrajZvukReceptu(basVesk::CestaMedia + QStringLiteral("zvuky\\č") + QString::number(IDReceptu)
-                           + QStringLiteral(".wav"));
+            + QStringLiteral(".wav"));
 }
 
 void frmRecept::NakresliZahlavi()
@@ -319,7 +321,8 @@ void frmRecept::NakresliTitulek(const QString &titulek)
             return roundToWhole(c.textHeight(QStringLiteral("A")));
         },
     };
-    const auto r = TitulekReceptu::Rozvrhni(titulek, mereni, roundToWhole(picRecept->left()), roundToWhole(picRecept->top()));
+    const auto r = TitulekReceptu::Rozvrhni(
+        titulek, mereni, roundToWhole(picRecept->left()), roundToWhole(picRecept->top()));
     c.font().size = r.velikost;
     for (const auto &radek : r.radky) {
         c.setForeColor(0);
@@ -367,7 +370,10 @@ void frmRecept::Form_MouseMove(int, int, double, double)
     ZvyraznenyBtn = ZadnaZalozka;
 }
 
-void frmRecept::picRecept_MouseMove(int, int, double, double) { Form_MouseMove(0, 0, 0, 0); }
+void frmRecept::picRecept_MouseMove(int, int, double, double)
+{
+    Form_MouseMove(0, 0, 0, 0);
+}
 
 void frmRecept::Form_KeyDown(int &KeyCode, int Shift)
 {
@@ -423,14 +429,30 @@ void frmRecept::Form_KeyDown(int &KeyCode, int Shift)
     case KeyRight:
         naKurzor(KurzorPoz - 1);
         break;
-    case 'F': naKurzor(7); break;
-    case 'R': naKurzor(6); break;
-    case 'T': naKurzor(5); break;
-    case 'O': naKurzor(4); break;
-    case 'V': naKurzor(3); break;
-    case 'S': naKurzor(2); break;
-    case 'N': naKurzor(1); break;
-    case 'P': naKurzor(0); break;
+    case 'F':
+        naKurzor(7);
+        break;
+    case 'R':
+        naKurzor(6);
+        break;
+    case 'T':
+        naKurzor(5);
+        break;
+    case 'O':
+        naKurzor(4);
+        break;
+    case 'V':
+        naKurzor(3);
+        break;
+    case 'S':
+        naKurzor(2);
+        break;
+    case 'N':
+        naKurzor(1);
+        break;
+    case 'P':
+        naKurzor(0);
+        break;
     default:
         break;
     }
@@ -563,7 +585,7 @@ void frmRecept::ZvolSekci(int Index)
         c.print(QStringLiteral("Moment prosím, načítám foto ..."));
         picRecept->refresh();
         const Picture foto = basVesk::NactiObrazek(basVesk::CestaMedia + QStringLiteral("foto\\Velke\\r")
-                                                   + QString::number(IDReceptu) + QStringLiteral(".bmp"));
+            + QString::number(IDReceptu) + QStringLiteral(".bmp"));
         c.paintPicture(foto, 0, 0, c.scaleWidth(), c.scaleHeight());
         picRecept->refresh();
         break;
@@ -609,7 +631,10 @@ void frmRecept::ZvolSekci(int Index)
     }
 }
 
-void frmRecept::lblIkona_Click(int Index) { imgBtn_Click(Index); }
+void frmRecept::lblIkona_Click(int Index)
+{
+    imgBtn_Click(Index);
+}
 
 void frmRecept::imgBtn_MouseMove(int Index, int, int, double, double)
 {
@@ -623,8 +648,8 @@ void frmRecept::imgBtn_MouseMove(int Index, int, int, double, double)
     if (!obr || !popisek)
         return;
     obr->setPicture(ImageList1->picture(2));
-    popisek->setLeft(RozvrzeniRecept::PopisekPodUkazatelem(QRectF(obr->left(), obr->top(), obr->width(), obr->height()),
-                                                           popisek->width()));
+    popisek->setLeft(RozvrzeniRecept::PopisekPodUkazatelem(
+        QRectF(obr->left(), obr->top(), obr->width(), obr->height()), popisek->width()));
 }
 
 void frmRecept::lblIkona_MouseMove(int Index, int Button, int Shift, double X, double Y)
@@ -639,9 +664,9 @@ void frmRecept::ZrusZvyrazneni()
     if (!obr || !popisek)
         return;
     obr->setPicture(ImageList1->picture(1));
-    const QPointF misto = RozvrzeniRecept::PopisekVKlidu(QRectF(obr->left(), obr->top(), obr->width(), obr->height()),
-                                                         QSizeF(popisek->width(), popisek->height()),
-                                                         static_cast<int>(popisek->caption().size()));
+    const QPointF misto
+        = RozvrzeniRecept::PopisekVKlidu(QRectF(obr->left(), obr->top(), obr->width(), obr->height()),
+            QSizeF(popisek->width(), popisek->height()), static_cast<int>(popisek->caption().size()));
     popisek->move(misto.x(), misto.y());
 }
 

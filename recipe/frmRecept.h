@@ -24,8 +24,7 @@ class OdkazoveStitky;
 #include <cstdint>
 #include <memory>
 
-class frmRecept : public platform::forms::Form
-{
+class frmRecept : public platform::forms::Form {
     Q_OBJECT
 public:
     frmRecept();
@@ -69,16 +68,16 @@ public:
 
     // Controls (places and designer values: PripravRecept and the constructor).
     platform::forms::PictureBox *picRecept;
-    platform::forms::ControlArray<platform::forms::Label> *lblIkona;       // 0-7 tab captions
-    platform::forms::ControlArray<platform::forms::Image> *imgBtn;         // 0-7 tab pictures
-    platform::forms::ImageList *ImageList1;                                // 1 at rest, 2 under the pointer
-    platform::forms::ControlArray<platform::forms::Image> *imgPrepocet;    // 2, 4, 6, 8, 10 portions
-    platform::forms::Image *imgKgLzice;                                    // units button
-    platform::richtext::RichTextBox *RtfPozn;                              // note editor; tag "1" = changed
-    platform::forms::ControlArray<platform::forms::CommandButton> *cmdUloz;  // 0 "&Ulož", 1 "&Storno"
+    platform::forms::ControlArray<platform::forms::Label> *lblIkona; // 0-7 tab captions
+    platform::forms::ControlArray<platform::forms::Image> *imgBtn; // 0-7 tab pictures
+    platform::forms::ImageList *ImageList1; // 1 at rest, 2 under the pointer
+    platform::forms::ControlArray<platform::forms::Image> *imgPrepocet; // 2, 4, 6, 8, 10 portions
+    platform::forms::Image *imgKgLzice; // units button
+    platform::richtext::RichTextBox *RtfPozn; // note editor; tag "1" = changed
+    platform::forms::ControlArray<platform::forms::CommandButton> *cmdUloz; // 0 "&Ulož", 1 "&Storno"
     platform::forms::Image *ImgCepice;
-    platform::forms::ControlArray<platform::forms::Image> *imgBtnHlavni;   // 1-5 main buttons
-    platform::forms::ControlArray<platform::forms::OptionButton> *optOdkaz;  // auxiliary recipes, from 1
+    platform::forms::ControlArray<platform::forms::Image> *imgBtnHlavni; // 1-5 main buttons
+    platform::forms::ControlArray<platform::forms::OptionButton> *optOdkaz; // auxiliary recipes, from 1
     // The link-label arrays OdkazIndex, OdkazFoto and OdkazVideo: every text
     // the renderer draws puts its labels here.
     OdkazoveStitky *Stitky;
@@ -86,21 +85,21 @@ public:
     // State shared by the recipe view. Every member starts zero, false or
     // empty and keeps its value while the screen is hidden; ZvolPorce and
     // JednotkyKg carry over from one recipe to the next.
-    int16_t ZvyraznenyBtn = 0;   // tab with the pointer-over look; 100 none
-    platform::forms::Picture picPodklad;  // background of the content box
-    uint8_t AktTab = 0;          // shown section
-    uint8_t ZvolPorce = 0;       // 2, 4, 6, 8, or 10 = the number in imgPrepocet(10)'s tag
-    uint8_t PorceRecept = 0;     // portions the stored amounts are for
-    int16_t AktOdkaz = 0;        // shown auxiliary-recipe option; -5 while rebuilding
-    bool JednotkyKg = false;     // amounts in grams, else in spoons
-    int16_t KurzorPoz = 0;       // keyboard cursor 0-12
-    bool SberTextu = false;      // the ingredient list is gathered into SbranyText
+    int16_t ZvyraznenyBtn = 0; // tab with the pointer-over look; 100 none
+    platform::forms::Picture picPodklad; // background of the content box
+    uint8_t AktTab = 0; // shown section
+    uint8_t ZvolPorce = 0; // 2, 4, 6, 8, or 10 = the number in imgPrepocet(10)'s tag
+    uint8_t PorceRecept = 0; // portions the stored amounts are for
+    int16_t AktOdkaz = 0; // shown auxiliary-recipe option; -5 while rebuilding
+    bool JednotkyKg = false; // amounts in grams, else in spoons
+    int16_t KurzorPoz = 0; // keyboard cursor 0-12
+    bool SberTextu = false; // the ingredient list is gathered into SbranyText
     QString SbranyText;
-    std::unique_ptr<platform::dao::Recordset> rsRecepty;  // table Recepty on the shown recipe
-    bool PodVyber = false;       // an Up/Down choice inside the section is active
+    std::unique_ptr<platform::dao::Recordset> rsRecepty; // table Recepty on the shown recipe
+    bool PodVyber = false; // an Up/Down choice inside the section is active
     int16_t IDReceptu = 0;
-    int16_t PodVyberPorce = 0;   // 2-10 portion buttons, 12 units button
-    bool EditPoznamky = false;   // the note editor is open
+    int16_t PodVyberPorce = 0; // 2-10 portion buttons, 12 units button
+    bool EditPoznamky = false; // the note editor is open
 
 protected:
     void onLoad() override;

@@ -18,7 +18,7 @@ using platform::forms::Control;
 
 namespace {
 
-QString Pole(const platform::dao::Recordset* rs, const char* jmeno)
+QString Pole(const platform::dao::Recordset *rs, const char *jmeno)
 {
     return rs ? rs->fields(QString::fromLatin1(jmeno)).toString() : QString();
 }
@@ -30,16 +30,15 @@ void frmRecept::NastavKurzor()
     PodVyber = false;
     KurzorPoz = static_cast<int16_t>(kurzor::OmezKurzor(KurzorPoz));
     const int sekce = kurzor::SekcePodKurzorem(KurzorPoz);
-    Control* c = sekce >= 0
-        ? static_cast<Control*>(lblIkona->item(sekce))
-        : static_cast<Control*>(imgBtnHlavni->item(kurzor::TlacitkoPodKurzorem(KurzorPoz)));
+    Control *c = sekce >= 0
+        ? static_cast<Control *>(lblIkona->item(sekce))
+        : static_cast<Control *>(imgBtnHlavni->item(kurzor::TlacitkoPodKurzorem(KurzorPoz)));
     if (!c)
         return;
     const QPoint stred = kurzor::StredOvladace(QRectF(c->left(), c->top(), c->width(), c->height()));
     // The screen fills the host from its corner, so its units map straight to host pixels.
     const auto meritko = innerScale();
-    platform::forms::Screen::setCursorPos(
-        platform::system::roundToWhole(meritko.toPixelX(stred.x())),
+    platform::forms::Screen::setCursorPos(platform::system::roundToWhole(meritko.toPixelX(stred.x())),
         platform::system::roundToWhole(meritko.toPixelY(stred.y())));
     basVesk::ZapisAkci(c->toolTipText());
 }
@@ -49,7 +48,7 @@ void frmRecept::PosunVyber(int smer)
     PodVyber = true;
     switch (kurzor::SekcePodKurzorem(KurzorPoz)) {
     case 3: {
-        auto* prvni = optOdkaz->item(1);
+        auto *prvni = optOdkaz->item(1);
         const bool zadny = !prvni || platform::system::val(prvni->tag()) == 0;
         if (zadny) {
             platform::system::beep();
@@ -57,7 +56,7 @@ void frmRecept::PosunVyber(int smer)
         }
         const int i = kurzor::DalsiOdkaz(AktOdkaz, smer, optOdkaz->lBound(), optOdkaz->uBound());
         AktOdkaz = static_cast<int16_t>(i);
-        auto* volba = optOdkaz->item(i);
+        auto *volba = optOdkaz->item(i);
         // Without auxiliary recipes the option carries no title: before the row
         // is first built it still holds its design caption, which is no recipe.
         basVesk::ZapisAkci(volba && !zadny ? volba->caption() : QString());
@@ -77,7 +76,7 @@ void frmRecept::PosunVyber(int smer)
 void frmRecept::CtiPolozku()
 {
     SberTextu = true;
-    const auto* rs = rsRecepty.get();
+    const auto *rs = rsRecepty.get();
     const QString titulek = Pole(rs, "DlouhyNazev");
 
     switch (AktTab) {
@@ -94,7 +93,7 @@ void frmRecept::CtiPolozku()
         break;
     case 3:
         if (PodVyber) {
-            auto* volba = optOdkaz->item(AktOdkaz);
+            auto *volba = optOdkaz->item(AktOdkaz);
             const auto odkaz = volba && basVesk::Databaze
                 ? basRecepty::NactiOdkaz(*basVesk::Databaze, volba->tag())
                 : std::nullopt;

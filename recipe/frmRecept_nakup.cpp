@@ -19,19 +19,19 @@ using platform::forms::Screen;
 
 namespace {
 
-Picture Bitmapa(const QString& jmeno)
+Picture Bitmapa(const QString &jmeno)
 {
     return resources::loadResPicture(jmeno, resources::ResBitmap);
 }
 
-Picture Ikona(const QString& jmeno)
+Picture Ikona(const QString &jmeno)
 {
     return resources::loadResPicture(jmeno, resources::ResIcon);
 }
 
 // The frame bitmap stretched 60 twips beyond the button on every side, then
 // the face in its own size at the button's corner.
-void NakresliTlacitko(platform::forms::Canvas& c, const Image& tl, const QString& ram, const QString& ikona)
+void NakresliTlacitko(platform::forms::Canvas &c, const Image &tl, const QString &ram, const QString &ikona)
 {
     const Picture r = Bitmapa(ram);
     if (!r.isNull())
@@ -41,9 +41,9 @@ void NakresliTlacitko(platform::forms::Canvas& c, const Image& tl, const QString
         c.paintPicture(i, tl.left(), tl.top());
 }
 
-void NastavPismo(platform::forms::Canvas& c, const QString& jmeno, double velikost, bool kurziva)
+void NastavPismo(platform::forms::Canvas &c, const QString &jmeno, double velikost, bool kurziva)
 {
-    platform::forms::FontSpec& f = c.font();
+    platform::forms::FontSpec &f = c.font();
     f.name = jmeno;
     f.charset = 238;
     f.size = velikost;
@@ -57,7 +57,7 @@ void NastavPismo(platform::forms::Canvas& c, const QString& jmeno, double veliko
 void frmRecept::ZobrazSuroviny(float koef)
 {
     using platform::system::roundToWhole;
-    auto& c = picRecept->canvas();
+    auto &c = picRecept->canvas();
     const int horni = roundToWhole(imgPrepocet->item(2)->height() + 200);
 
     c.setAutoRedraw(true);
@@ -66,7 +66,7 @@ void frmRecept::ZobrazSuroviny(float koef)
         c.paintPicture(picPodklad, 0, 0);
 
     for (int i : imgPrepocet->indexes()) {
-        Image* tl = imgPrepocet->item(i);
+        Image *tl = imgPrepocet->item(i);
         const bool zvoleno = i == ZvolPorce;
         if (zvoleno && i == 10) {
             NakresliTlacitko(c, *tl, QStringLiteral("RamDovnitr"), QStringLiteral("Pribor"));
@@ -113,7 +113,7 @@ void frmRecept::ZobrazSuroviny(float koef)
 
 void frmRecept::imgPrepocet_MouseDown(int Index, int, int, double, double)
 {
-    auto& c = picRecept->canvas();
+    auto &c = picRecept->canvas();
     if (imgPrepocet->exists(ZvolPorce))
         NakresliTlacitko(c, *imgPrepocet->item(ZvolPorce), QStringLiteral("RamVen"),
             QStringLiteral("Pribor") + QString::number(ZvolPorce));
@@ -137,7 +137,7 @@ void frmRecept::imgPrepocet_Click(int Index)
         ZvolPorce = static_cast<uint8_t>(Index);
         ZobrazSuroviny(suroviny::KoefPorci(Index, PorceRecept));
     } else {
-        Image* tl = imgPrepocet->item(10);
+        Image *tl = imgPrepocet->item(10);
         // The dialog opens just below the button, half a button right of it.
         const double left
             = picRecept->left() * platform::forms::kTwipsPerPixel + tl->left() + 1.5 * tl->width();
@@ -149,14 +149,14 @@ void frmRecept::imgPrepocet_Click(int Index)
             tl->setTag(QString::number(*pocet));
             ZobrazSuroviny(suroviny::KoefPorci(*pocet, PorceRecept));
         } else if (ZvolPorce != 10) {
-            auto& c = picRecept->canvas();
+            auto &c = picRecept->canvas();
             NakresliTlacitko(c, *tl, QStringLiteral("RamVen"), QStringLiteral("Pribor10"));
             if (imgPrepocet->exists(ZvolPorce))
                 NakresliTlacitko(c, *imgPrepocet->item(ZvolPorce), QStringLiteral("RamDovnitr"),
                     QStringLiteral("Pribor") + QString::number(ZvolPorce));
             picRecept->refresh();
         } else {
-            auto& c = picRecept->canvas();
+            auto &c = picRecept->canvas();
             NastavPismo(c, QStringLiteral("MS Sans Serif"), 7, false);
             c.setForeColor(0);
             c.setCurrentX(tl->left() + 200);

@@ -23,7 +23,7 @@ bool frmRecept::UlozPoznamku(const QString &TextRtf)
         if (!transakce.isActive()) {
             duvod = transakce.errorString();
         } else if (rsRecepty->edit() && rsRecepty->setField(QStringLiteral("Vlastni"), TextRtf)
-                   && rsRecepty->update()) {
+            && rsRecepty->update()) {
             if (transakce.commit()) {
                 RtfPozn->setTag(QString());
                 return true;

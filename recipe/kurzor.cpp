@@ -25,13 +25,12 @@ int TlacitkoPodKurzorem(int pozice)
     return pozice >= 8 && pozice <= 12 ? pozice - 7 : -1;
 }
 
-QPoint StredOvladace(const QRectF& misto)
+QPoint StredOvladace(const QRectF &misto)
 {
     using platform::system::roundToWhole;
     const int sirka = roundToWhole(misto.width());
     const int vyska = roundToWhole(misto.height());
-    return QPoint(roundToWhole(misto.left() + sirka / 2),
-        roundToWhole(misto.top() + vyska / 2));
+    return QPoint(roundToWhole(misto.left() + sirka / 2), roundToWhole(misto.top() + vyska / 2));
 }
 
 int DalsiOdkaz(int aktualni, int smer, int nejnizsi, int nejvyssi)
@@ -44,26 +43,26 @@ int DalsiOdkaz(int aktualni, int smer, int nejnizsi, int nejvyssi)
     return i;
 }
 
-QStringList NeprazdneTexty(const QString& text1, const QString& text2, const QString& text3)
+QStringList NeprazdneTexty(const QString &text1, const QString &text2, const QString &text3)
 {
     QStringList texty;
-    for (const QString* t : { &text1, &text2, &text3 })
+    for (const QString *t : { &text1, &text2, &text3 })
         if (!t->isEmpty())
             texty << *t;
     return texty;
 }
 
-QString NadpisOdkazu(const QString& dlouhyNazev, const QString& polozka)
+QString NadpisOdkazu(const QString &dlouhyNazev, const QString &polozka)
 {
     return dlouhyNazev + QStringLiteral("\r\nPomocný recept: ") + polozka;
 }
 
-QString NadpisNaradi(const QString& dlouhyNazev)
+QString NadpisNaradi(const QString &dlouhyNazev)
 {
     return dlouhyNazev + QStringLiteral("\r\nPomůcky ");
 }
 
-QString SpojNaradi(const QStringList& nazvy)
+QString SpojNaradi(const QStringList &nazvy)
 {
     return nazvy.join(QStringLiteral(", "));
 }

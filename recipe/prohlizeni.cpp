@@ -4,7 +4,7 @@
 
 namespace prohlizeni {
 
-int KrokSmeru(const QString& smer)
+int KrokSmeru(const QString &smer)
 {
     if (smer == u"vpravo")
         return 1;
@@ -75,12 +75,12 @@ QString NazevMaleFotky(int idReceptu, int cisloOdkazu)
         + QString::number(cisloOdkazu) + QStringLiteral(".bmp");
 }
 
-bool JeBezpecnyNazev(const QString& nazev)
+bool JeBezpecnyNazev(const QString &nazev)
 {
     if (nazev.isEmpty() || nazev.startsWith(u'\\') || nazev.startsWith(u'/') || nazev.contains(u':'))
         return false;
     const QStringList casti = QString(nazev).replace(u'/', u'\\').split(u'\\');
-    for (const QString& c : casti)
+    for (const QString &c : casti)
         if (c.trimmed() == u".." || c.trimmed() == u".")
             return false;
     return true;

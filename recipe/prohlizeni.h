@@ -8,7 +8,7 @@ namespace prohlizeni {
 
 // The step a click makes in direction Smer ("vpravo", "vlevo", "dolu", "nahoru");
 // 0 for the centre, where a click closes the viewer.
-int KrokSmeru(const QString& smer);
+int KrokSmeru(const QString &smer);
 
 // A step by hand stays inside the list; at either end it beeps instead.
 struct Posun {
@@ -36,7 +36,7 @@ QString CestaFotky(int idReceptu);
 QString NazevMaleFotky(int idReceptu, int cisloOdkazu);
 
 // A single picture's name must stay below the photo folder.
-bool JeBezpecnyNazev(const QString& nazev);
+bool JeBezpecnyNazev(const QString &nazev);
 
 inline constexpr int IntervalPosunu = 5000;
 

@@ -26,11 +26,12 @@ void copyFont(FontSpec &to, const FontSpec &from)
     to.underline = from.underline;
 }
 
-class Renderer : public ReadSink
-{
+class Renderer : public ReadSink {
 public:
     Renderer(const Target &start, const TextMetrics &m, const LinkColours &colours)
-        : m_t(start), m_m(m), m_colours(colours)
+        : m_t(start)
+        , m_m(m)
+        , m_colours(colours)
     {
         MaxSirkaRadku = roundToWhole<long>(start.scaleWidth - Okraje);
     }
@@ -84,7 +85,8 @@ private:
             const float g = n > 1 ? float(MaxSirkaRadku - SirkaRadku) / float(n - 1) : 0.0f;
             // Measured in the font of the word that did not fit, as the target has it now.
             const long blank = roundToWhole<long>(m_m.textWidth(QStringLiteral(" "), m_t.font));
-            const QString blankRun = blank > 0 ? QString(int(roundToWhole<long>(g) / blank + 1), u' ') : QString();
+            const QString blankRun
+                = blank > 0 ? QString(int(roundToWhole<long>(g) / blank + 1), u' ') : QString();
             long x = long(LevyOkraj);
             for (qsizetype i = 0; i + 1 < n; ++i) {
                 m_t.currentX = double(x);
@@ -117,8 +119,8 @@ private:
             m_t.foreColor = m_colours[size_t(w.link.kind)];
             m_t.font.underline = true;
             // 70 below the top of the text line, as the labels always lay.
-            m_links.append(LinkArea{w.link.kind, w.link.tag(), m_t.currentX, m_t.currentY - double(height) + 70,
-                                    double(width), double(height)});
+            m_links.append(LinkArea { w.link.kind, w.link.tag(), m_t.currentX,
+                m_t.currentY - double(height) + 70, double(width), double(height) });
         } else {
             m_t.foreColor = w.style.color;
         }
@@ -130,7 +132,7 @@ private:
     {
         if (text.isEmpty())
             return;
-        m_runs.append(TextRun{text, m_t.font, m_t.foreColor, m_t.currentX, m_t.currentY});
+        m_runs.append(TextRun { text, m_t.font, m_t.foreColor, m_t.currentX, m_t.currentY });
         m_t.currentX += m_m.textWidth(text, m_t.font);
     }
 
@@ -159,7 +161,10 @@ private:
 
 }
 
-FontSpec freshFont() { return FontSpec{QStringLiteral("MS Sans Serif"), 238, 8.25}; }
+FontSpec freshFont()
+{
+    return FontSpec { QStringLiteral("MS Sans Serif"), 238, 8.25 };
+}
 
 ReadOptions ctiJakoObrazovka(QRgb carriedColour)
 {
@@ -172,7 +177,7 @@ ReadOptions ctiJakoObrazovka(QRgb carriedColour)
 }
 
 Layout Rozvrhni(const QString &TextRtf, const Target &start, QRgb carriedColour, const TextMetrics &metrics,
-                const LinkColours &linkColours)
+    const LinkColours &linkColours)
 {
     // Only blanks count as empty, as for the text functions the texts were written for.
     bool blanksOnly = true;

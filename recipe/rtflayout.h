@@ -21,8 +21,7 @@ namespace rtflayout {
 using platform::richtext::FontSpec;
 using platform::richtext::LinkKind;
 
-class TextMetrics
-{
+class TextMetrics {
 public:
     virtual ~TextMetrics() = default;
     // Unrounded, in the target's units.
@@ -36,7 +35,7 @@ struct Target {
     double scaleWidth = 0;
     double currentX = 0;
     double currentY = 0;
-    FontSpec font;   // face and size given
+    FontSpec font; // face and size given
     QRgb foreColor = qRgb(0, 0, 0);
 };
 
@@ -50,7 +49,7 @@ struct TextRun {
 
 struct LinkArea {
     LinkKind kind;
-    QString tag;   // the link number as text
+    QString tag; // the link number as text
     double left;
     double top;
     double width;
@@ -58,11 +57,11 @@ struct LinkArea {
 };
 
 struct Layout {
-    bool drawn = false;          // false: a text of blanks only, nothing changes
-    QList<TextRun> runs;         // in painting order
+    bool drawn = false; // false: a text of blanks only, nothing changes
+    QList<TextRun> runs; // in painting order
     QList<LinkArea> links;
-    Target end;                  // the target after the call
-    QRgb carriedColour = qRgb(0, 0, 0);   // the colour the next text starts with
+    Target end; // the target after the call
+    QRgb carriedColour = qRgb(0, 0, 0); // the colour the next text starts with
 };
 
 inline constexpr double LevyOkraj = 70;
@@ -75,7 +74,7 @@ using LinkColours = std::array<QRgb, 4>;
 // `carriedColour` is what the previous text left (black at the first call):
 // a text that sets no colour before its first word starts with it.
 Layout Rozvrhni(const QString &TextRtf, const Target &start, QRgb carriedColour, const TextMetrics &metrics,
-                const LinkColours &linkColours);
+    const LinkColours &linkColours);
 
 // The face a fresh font object has before a text sets one.
 FontSpec freshFont();

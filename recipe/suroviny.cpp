@@ -20,7 +20,7 @@ QString TextMnozstvi(std::optional<double> ulozene, float koef)
     return formatGeneral(basVesk::ZaokrouhliMnozstvi(q));
 }
 
-QString SlozRadek(const RadekSuroviny& radek, float koef)
+QString SlozRadek(const RadekSuroviny &radek, float koef)
 {
     QString l = radek.polozka.value_or(QString());
     if (radek.upresneni)
@@ -33,16 +33,16 @@ QString SlozRadek(const RadekSuroviny& radek, float koef)
     return l.trimmed();
 }
 
-QString RadekNahrady(const QString& nazev)
+QString RadekNahrady(const QString &nazev)
 {
     return QStringLiteral("      - nebo ") + nazev;
 }
 
-std::vector<Radek> RadkySeznamu(const std::vector<RadekSuroviny>& radky, float koef)
+std::vector<Radek> RadkySeznamu(const std::vector<RadekSuroviny> &radky, float koef)
 {
     std::vector<Radek> vysledek;
     vysledek.reserve(radky.size());
-    for (const RadekSuroviny& r : radky) {
+    for (const RadekSuroviny &r : radky) {
         vysledek.push_back({ SlozRadek(r, koef), false });
         if (r.nahrada)
             vysledek.push_back({ RadekNahrady(*r.nahrada), true });
@@ -50,11 +50,11 @@ std::vector<Radek> RadkySeznamu(const std::vector<RadekSuroviny>& radky, float k
     return vysledek;
 }
 
-QString SbranySeznam(const std::vector<RadekSuroviny>& radky, float koef, int porceRecept)
+QString SbranySeznam(const std::vector<RadekSuroviny> &radky, float koef, int porceRecept)
 {
     const QString crlf = QStringLiteral("\r\n");
     QString text = QStringLiteral("Porce: ") + formatGeneral(koef * static_cast<float>(porceRecept)) + crlf;
-    for (const Radek& r : RadkySeznamu(radky, koef))
+    for (const Radek &r : RadkySeznamu(radky, koef))
         text += r.text + crlf;
     return text;
 }
@@ -67,7 +67,7 @@ float KoefPorci(int porce, int porceRecept)
 }
 
 std::vector<Misto> RozvrhniSloupce(
-    const std::vector<Radek>& radky, int vyskaRadku, int horniOkraj, int sirka, int vyska)
+    const std::vector<Radek> &radky, int vyskaRadku, int horniOkraj, int sirka, int vyska)
 {
     std::vector<Misto> mista;
     mista.reserve(radky.size());
@@ -75,7 +75,7 @@ std::vector<Misto> RozvrhniSloupce(
     int y = horniOkraj;
     bool druhySloupec = false;
     bool plno = false;
-    for (const Radek& r : radky) {
+    for (const Radek &r : radky) {
         // An alternative follows its ingredient wherever that went, so it is not tested.
         if (!r.nahrada && !plno && y + RezervaSloupce >= vyska) {
             if (druhySloupec) {
@@ -93,7 +93,7 @@ std::vector<Misto> RozvrhniSloupce(
     return mista;
 }
 
-std::optional<int> CtiPocetOsob(const QString& zadani)
+std::optional<int> CtiPocetOsob(const QString &zadani)
 {
     int i = 0;
     while (i < zadani.size() && zadani.at(i) == u' ')
@@ -110,7 +110,7 @@ std::optional<int> CtiPocetOsob(const QString& zadani)
     return cislo;
 }
 
-int PorceZeZnacky(const QString& znacka)
+int PorceZeZnacky(const QString &znacka)
 {
     return platform::system::toInt16(platform::system::val(znacka)).value_or(0);
 }

@@ -25,20 +25,20 @@ struct RadekSuroviny {
 QString TextMnozstvi(std::optional<double> ulozene, float koef);
 
 // "name - detail (unit): amount", without blanks at either end.
-QString SlozRadek(const RadekSuroviny& radek, float koef);
+QString SlozRadek(const RadekSuroviny &radek, float koef);
 
 // The indented alternative line; the alternative keeps its own blanks.
-QString RadekNahrady(const QString& nazev);
+QString RadekNahrady(const QString &nazev);
 
 // Every line of the list in order: each row, then its alternative if any.
 struct Radek {
     QString text;
     bool nahrada = false;
 };
-std::vector<Radek> RadkySeznamu(const std::vector<RadekSuroviny>& radky, float koef);
+std::vector<Radek> RadkySeznamu(const std::vector<RadekSuroviny> &radky, float koef);
 
 // The list gathered as text for the reading window, with its "Porce: " heading.
-QString SbranySeznam(const std::vector<RadekSuroviny>& radky, float koef, int porceRecept);
+QString SbranySeznam(const std::vector<RadekSuroviny> &radky, float koef, int porceRecept);
 
 // The factor for the chosen portions. A recipe without a portion count gets 0:
 // its ingredients are listed, but without amounts.
@@ -52,17 +52,17 @@ struct Misto {
     bool kreslit = true;
 };
 std::vector<Misto> RozvrhniSloupce(
-    const std::vector<Radek>& radky, int vyskaRadku, int horniOkraj, int sirka, int vyska);
+    const std::vector<Radek> &radky, int vyskaRadku, int horniOkraj, int sirka, int vyska);
 
 inline constexpr int LevyOkraj = 75;
 inline constexpr int RezervaSloupce = 400;
 
 // The portion dialog: a whole number of persons from 1 to 99 at the start of
 // the entry ("5x" is 5), or nothing.
-std::optional<int> CtiPocetOsob(const QString& zadani);
+std::optional<int> CtiPocetOsob(const QString &zadani);
 
 // The whole number of portions held in the tag of the any-number button.
-int PorceZeZnacky(const QString& znacka);
+int PorceZeZnacky(const QString &znacka);
 
 // What the keyboard sub-selection of the shopping list says.
 int DalsiVyberPorci(int vyber, int smer);

@@ -11,14 +11,14 @@ using platform::dao::RecordsetType;
 
 namespace {
 
-std::unique_ptr<Recordset> Tabulka(Database& db, const QString& jmeno)
+std::unique_ptr<Recordset> Tabulka(Database &db, const QString &jmeno)
 {
     auto rs = db.openRecordset(jmeno, RecordsetType::Table);
     rs->setIndex(QStringLiteral("PrimaryKey"));
     return rs;
 }
 
-std::optional<QString> Nazev(Recordset& tabulka, int klic)
+std::optional<QString> Nazev(Recordset &tabulka, int klic)
 {
     if (klic <= 0 || !tabulka.isOpen())
         return std::nullopt;
@@ -32,7 +32,7 @@ std::optional<QString> Nazev(Recordset& tabulka, int klic)
 
 }
 
-std::vector<RadekSuroviny> NactiSuroviny(Database& db, int idReceptu, bool jednotkyKg)
+std::vector<RadekSuroviny> NactiSuroviny(Database &db, int idReceptu, bool jednotkyKg)
 {
     std::vector<RadekSuroviny> radky;
     const auto spoj = basRecepty::NactiSpojSur(db, idReceptu);
@@ -43,7 +43,7 @@ std::vector<RadekSuroviny> NactiSuroviny(Database& db, int idReceptu, bool jedno
     auto upresneni = Tabulka(db, QStringLiteral("Upresneni"));
     auto jednotky = Tabulka(db, QStringLiteral("Jednotky"));
     radky.reserve(spoj.size());
-    for (const basRecepty::RadekSpojSur& s : spoj) {
+    for (const basRecepty::RadekSpojSur &s : spoj) {
         RadekSuroviny r;
         r.polozka = Nazev(*suroviny, s.ID_Polozky);
         r.upresneni = Nazev(*upresneni, s.ID_Upresneni);

@@ -11,6 +11,6 @@ namespace suroviny {
 
 // The rows in stored order, for the gram system or the spoon system. Empty when
 // the recipe has none or the tables cannot be read.
-std::vector<RadekSuroviny> NactiSuroviny(platform::dao::Database& db, int idReceptu, bool jednotkyKg);
+std::vector<RadekSuroviny> NactiSuroviny(platform::dao::Database &db, int idReceptu, bool jednotkyKg);
 
 }

@@ -5,12 +5,12 @@
 
 namespace umisteni {
 
-int CisloHesla(const QString& znacka)
+int CisloHesla(const QString &znacka)
 {
     return platform::system::toInt16(platform::system::val(znacka)).value_or(0);
 }
 
-QString NadpisHesla(int cislo, const QString& nazvy)
+QString NadpisHesla(int cislo, const QString &nazvy)
 {
     return cislo >= 500 ? nazvy.mid(9) : nazvy;
 }

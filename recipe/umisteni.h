@@ -8,10 +8,10 @@ namespace umisteni {
 
 // The term number from a control's tag: its leading number as a 16-bit whole
 // number, halves to even; 0 for anything else.
-int CisloHesla(const QString& znacka);
+int CisloHesla(const QString &znacka);
 
 // The terms from 500 on carry a nine-character colour code before their name.
-QString NadpisHesla(int cislo, const QString& nazvy);
+QString NadpisHesla(int cislo, const QString &nazvy);
 
 // The top of a pop-up Hw high for a control whose top is at T: below it, above
 // it, closer below, closer above, or near the top of the screen.

@@ -9,8 +9,7 @@ namespace sample {
 
 namespace {
 
-class Riff
-{
+class Riff {
 public:
     void fourcc(const char *cc) { m_data.append(cc, 4); }
     void u32(quint32 v)
@@ -94,7 +93,7 @@ QByteArray aviFile(const AviContent &content)
     r.u32(quint32(1000000 / content.fps));
     r.u32(quint32(largest * content.fps + (sound ? kSampleRate * 2 : 0)));
     r.u32(0);
-    r.u32(0x10 | (sound ? 0x100 : 0));   // has index; interleaved
+    r.u32(0x10 | (sound ? 0x100 : 0)); // has index; interleaved
     r.u32(frameCount);
     r.u32(0);
     r.u32(sound ? 2 : 1);
@@ -147,8 +146,8 @@ QByteArray aviFile(const AviContent &content)
         r.u16(0);
         r.u16(0);
         r.u32(0);
-        r.u32(2);                          // scale: block align
-        r.u32(quint32(kSampleRate * 2));   // rate: bytes per second
+        r.u32(2); // scale: block align
+        r.u32(quint32(kSampleRate * 2)); // rate: bytes per second
         r.u32(0);
         r.u32(quint32(content.sound.size()));
         r.u32(samplesPerFrame * 2);
@@ -172,7 +171,7 @@ QByteArray aviFile(const AviContent &content)
 
     std::vector<IndexEntry> index;
     const qsizetype movi = r.open("LIST", "movi");
-    const qsizetype moviStart = movi + 4;   // index offsets count from the "movi" type
+    const qsizetype moviStart = movi + 4; // index offsets count from the "movi" type
     size_t soundAt = 0;
     for (quint32 f = 0; f < frameCount; ++f) {
         if (sound && soundAt < content.sound.size()) {
@@ -196,7 +195,7 @@ QByteArray aviFile(const AviContent &content)
     chunk = r.openChunk("idx1");
     for (const IndexEntry &e : index) {
         r.fourcc(e.id);
-        r.u32(0x10);   // key frame: every JPEG frame stands alone
+        r.u32(0x10); // key frame: every JPEG frame stands alone
         r.u32(e.offset);
         r.u32(e.size);
     }

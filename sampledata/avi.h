@@ -12,9 +12,9 @@
 namespace sample {
 
 struct AviContent {
-    std::vector<QImage> frames;   // all of one size
+    std::vector<QImage> frames; // all of one size
     int fps = 12;
-    Samples sound;                // empty: no sound stream
+    Samples sound; // empty: no sound stream
 };
 
 QByteArray aviFile(const AviContent &content);

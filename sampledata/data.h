@@ -13,8 +13,26 @@
 namespace sample {
 
 // What a recipe's photographs show.
-enum class Podoba { CelaRyba, Filet, Steak, Polevka, Krevety, Musle, Kalamary, Humr, Raci, Pomazanka,
-                    Spizy, Salat, Karbanatky, Jikry, Aspik, Hranolky, Knedlicky, Zavinace };
+enum class Podoba {
+    CelaRyba,
+    Filet,
+    Steak,
+    Polevka,
+    Krevety,
+    Musle,
+    Kalamary,
+    Humr,
+    Raci,
+    Pomazanka,
+    Spizy,
+    Salat,
+    Karbanatky,
+    Jikry,
+    Aspik,
+    Hranolky,
+    Knedlicky,
+    Zavinace
+};
 
 // How the dish is prepared; also the groups of the menu "Seznam dle úprav".
 enum class Uprava { Smazena, Pecena, Varena, Dusena, Grilovana, Studena };
@@ -44,16 +62,16 @@ struct ReceptDef {
     int porce;
     Podoba podoba;
     Uprava uprava;
-    QRgb barva;            // the fish's colour in the pictures
+    QRgb barva; // the fish's colour in the pictures
     Voda voda;
-    const char *ryba;      // the fish group of the menus ("kapr", "losos", ...)
-    int obtiznost;         // 1 easy, 2 medium, 3 demanding
+    const char *ryba; // the fish group of the menus ("kapr", "losos", ...)
+    int obtiznost; // 1 easy, 2 medium, 3 demanding
     int minuty;
-    int energie;           // 1 light, 2 medium, 3 rich
-    int obdobi;            // Obdobi flags
+    int energie; // 1 light, 2 medium, 3 rich
+    int obdobi; // Obdobi flags
     Chod chod;
     bool proDeti;
-    const char *uvod;      // stored texts, in the markup of storedtext.h
+    const char *uvod; // stored texts, in the markup of storedtext.h
     const char *postup;
     const char *prezentace;
     const char *poznamka;
@@ -61,29 +79,29 @@ struct ReceptDef {
     std::vector<RadekSuroviny> suroviny;
     std::vector<const char *> pomucky;
     std::vector<const char *> vina;
-    std::vector<const char *> odkazy;   // auxiliary recipes by title
-    const char *vlastni;               // the personal note, nullptr when never saved
+    std::vector<const char *> odkazy; // auxiliary recipes by title
+    const char *vlastni; // the personal note, nullptr when never saved
 };
 
-struct OdkazDef {        // an auxiliary recipe
+struct OdkazDef { // an auxiliary recipe
     const char *nazev;
     const char *text;
 };
 
-struct HesloDef {        // a term of the "*" links
+struct HesloDef { // a term of the "*" links
     int id;
     const char *klic;
     const char *nazev;
     const char *text;
 };
 
-struct SponzorHeslo {    // a term button of the sponsor page
+struct SponzorHeslo { // a term button of the sponsor page
     int red, green, blue;
     const char *popisek;
     const char *text;
 };
 
-struct RychlyDef {       // a quick recipe
+struct RychlyDef { // a quick recipe
     int id;
     const char *nazev;
     Voda voda;
@@ -126,7 +144,7 @@ const std::vector<const char *> &pomucky();
 const std::vector<const char *> &vina();
 const std::vector<OdkazDef> &odkazy();
 const std::vector<HesloDef> &hesla();
-const std::vector<SponzorHeslo> &sponzorHesla();   // rows 500 to 509
+const std::vector<SponzorHeslo> &sponzorHesla(); // rows 500 to 509
 const std::vector<RychlyDef> &rychleRecepty();
 const std::vector<HelpDef> &napoveda();
 const std::vector<VideoDef> &videa();

@@ -13,11 +13,26 @@ namespace sample {
 
 namespace {
 
-MenuDef nadpis(const char *id, const char *label) { return { id, label, "" }; }
-MenuDef podmenu(const char *id, const char *label) { return { id, label, "" }; }
-MenuDef podmenuVlevo(const char *id, const char *label) { return { id, label, "D" }; }
-MenuDef zakazano(const char *id, const char *label) { return { id, label, "F" }; }
-MenuDef akce(const char *id, const char *label, const char *odkaz) { return { id, label, odkaz }; }
+MenuDef nadpis(const char *id, const char *label)
+{
+    return { id, label, "" };
+}
+MenuDef podmenu(const char *id, const char *label)
+{
+    return { id, label, "" };
+}
+MenuDef podmenuVlevo(const char *id, const char *label)
+{
+    return { id, label, "D" };
+}
+MenuDef zakazano(const char *id, const char *label)
+{
+    return { id, label, "F" };
+}
+MenuDef akce(const char *id, const char *label, const char *odkaz)
+{
+    return { id, label, odkaz };
+}
 MenuDef seznam(const char *id, const char *label, std::function<bool(const ReceptDef &)> f)
 {
     return { id, label, nullptr, std::move(f) };
@@ -52,14 +67,17 @@ const std::vector<MenuDef> &menu()
         podmenu("21", "Recepty ze sladkovodních ryb"),
         seznam("211", "Kapr", [](const ReceptDef &r) { return ryba(r, { "kapr" }); }),
         seznam("212", "Pstruh a siven", [](const ReceptDef &r) { return ryba(r, { "pstruh" }); }),
-        seznam("213", "Štika a candát", [](const ReceptDef &r) { return ryba(r, { "stika", "candat" }); }),
+        seznam("213", "Štika a candát",
+            [](const ReceptDef &r) {
+                return ryba(r, { "stika", "candat" });
+            }),
         seznam("214", "Sumec, úhoř a jeseter", [](const ReceptDef &r) { return ryba(r, { "sumec" }); }),
         seznam("215", "Další sladkovodní ryby", [](const ReceptDef &r) { return ryba(r, { "ostatni" }); }),
         seznam("216", "Všechny sladkovodní recepty",
-               [](const ReceptDef &r) { return r.voda == Voda::Sladka || r.voda == Voda::Obe; }),
+            [](const ReceptDef &r) { return r.voda == Voda::Sladka || r.voda == Voda::Obe; }),
         podmenu("22", "Rychlé recepty"),
         rychle("221", "Ze sladkovodních ryb",
-               [](const RychlyDef &q) { return q.voda == Voda::Sladka || q.voda == Voda::Obe; }),
+            [](const RychlyDef &q) { return q.voda == Voda::Sladka || q.voda == Voda::Obe; }),
 
         nadpis("30", "Recepty pro děti"),
         seznam("31", "Pro malé kuchaře", [](const ReceptDef &r) { return r.proDeti && r.obtiznost == 1; }),
@@ -73,15 +91,19 @@ const std::vector<MenuDef> &menu()
 
         nadpis("50", "Mořské recepty"),
         podmenu("51", "Recepty z mořských ryb a plodů moře"),
-        seznam("511", "Losos a tuňák", [](const ReceptDef &r) { return ryba(r, { "losos", "tunak" }); }),
+        seznam("511", "Losos a tuňák",
+            [](const ReceptDef &r) {
+                return ryba(r, { "losos", "tunak" });
+            }),
         seznam("512", "Treska, platýs a halibut", [](const ReceptDef &r) { return ryba(r, { "treska" }); }),
         seznam("513", "Makrela a sardinky", [](const ReceptDef &r) { return ryba(r, { "makrela" }); }),
         seznam("514", "Plody moře", [](const ReceptDef &r) { return ryba(r, { "plody" }); }),
         seznam("515", "Další mořské ryby", [](const ReceptDef &r) { return ryba(r, { "morske" }); }),
         seznam("516", "Všechny mořské recepty",
-               [](const ReceptDef &r) { return r.voda == Voda::Morska || r.voda == Voda::Obe; }),
+            [](const ReceptDef &r) { return r.voda == Voda::Morska || r.voda == Voda::Obe; }),
         podmenu("52", "Rychlé recepty"),
-        rychle("521", "Z mořských ryb", [](const RychlyDef &q) { return q.voda == Voda::Morska || q.voda == Voda::Obe; }),
+        rychle("521", "Z mořských ryb",
+            [](const RychlyDef &q) { return q.voda == Voda::Morska || q.voda == Voda::Obe; }),
 
         nadpis("60", "Energetická náročnost"),
         seznam("61", "Lehká jídla", [](const ReceptDef &r) { return r.energie == 1; }),
@@ -108,9 +130,10 @@ const std::vector<MenuDef> &menu()
         seznam("111", "Smažené", [](const ReceptDef &r) { return r.uprava == Uprava::Smazena; }),
         seznam("112", "Pečené", [](const ReceptDef &r) { return r.uprava == Uprava::Pecena; }),
         seznam("113", "Vařené a dušené",
-               [](const ReceptDef &r) { return r.uprava == Uprava::Varena || r.uprava == Uprava::Dusena; }),
+            [](const ReceptDef &r) { return r.uprava == Uprava::Varena || r.uprava == Uprava::Dusena; }),
         seznam("114", "Grilované", [](const ReceptDef &r) { return r.uprava == Uprava::Grilovana; }),
-        seznam("115", "Studená kuchyně a saláty", [](const ReceptDef &r) { return r.uprava == Uprava::Studena; }),
+        seznam("115", "Studená kuchyně a saláty",
+            [](const ReceptDef &r) { return r.uprava == Uprava::Studena; }),
 
         // Item 1 lies under the search box; its text is painted but covered.
         nadpis("120", "Hledání dle surovin"),
@@ -146,9 +169,9 @@ const std::vector<MenuDef> &menu()
         seznam("1614", "Studená kuchyně", [](const ReceptDef &r) { return r.chod == Chod::Studena; }),
         podmenuVlevo("162", "Rychlé recepty"),
         rychle("1621", "Předkrmy a studená jídla",
-               [](const RychlyDef &q) { return q.chod == Chod::Predkrm || q.chod == Chod::Studena; }),
+            [](const RychlyDef &q) { return q.chod == Chod::Predkrm || q.chod == Chod::Studena; }),
         rychle("1622", "Polévky a hlavní jídla",
-               [](const RychlyDef &q) { return q.chod == Chod::Polevka || q.chod == Chod::Hlavni; }),
+            [](const RychlyDef &q) { return q.chod == Chod::Polevka || q.chod == Chod::Hlavni; }),
 
         nadpis("170", "Časová náročnost"),
         podmenuVlevo("171", "Recepty podle času přípravy"),

@@ -29,14 +29,17 @@ namespace sample {
 namespace {
 
 // Sizes in which the program shows each kind of picture.
-const QSize kVelke(660, 460);      // the Foto section, stretched over the content box
-const QSize kPodklad(660, 460);    // the content box background, painted in its own size
-const QSize kRecepty(784, 584);    // the photo viewer, painted at (8, 8) in its own size
-const QSize kMale(417, 289);       // the list screen's side panel
-const QSize kPodfota(400, 300);    // the single-picture window
-const QSize kVideo(384, 288);      // the video area of the player and of the loading screen
+const QSize kVelke(660, 460); // the Foto section, stretched over the content box
+const QSize kPodklad(660, 460); // the content box background, painted in its own size
+const QSize kRecepty(784, 584); // the photo viewer, painted at (8, 8) in its own size
+const QSize kMale(417, 289); // the list screen's side panel
+const QSize kPodfota(400, 300); // the single-picture window
+const QSize kVideo(384, 288); // the video area of the player and of the loading screen
 
-QString utf(const char *s) { return QString::fromUtf8(s); }
+QString utf(const char *s)
+{
+    return QString::fromUtf8(s);
+}
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -98,10 +101,10 @@ void parallel(int count, const std::function<void(int)> &job)
 }
 
 // Looks names up in one catalogue: keys are positions from 1.
-class Katalog
-{
+class Katalog {
 public:
-    Katalog(const char *what, const std::vector<const char *> &names) : m_what(what)
+    Katalog(const char *what, const std::vector<const char *> &names)
+        : m_what(what)
     {
         for (size_t i = 0; i < names.size(); ++i) {
             const QString name = utf(names[i]);
@@ -130,8 +133,7 @@ private:
     QHash<QString, int> m_keys;
 };
 
-class Generator
-{
+class Generator {
 public:
     explicit Generator(const Options &o)
         : m_options(o)
@@ -173,7 +175,8 @@ private:
         });
         for (const TextLink &l : t.links)
             if (l.marker == '@' && !m_videos.contains(l.number))
-                throw Failure(QStringLiteral("link to video %1 that the disc lacks").arg(l.number).toStdString());
+                throw Failure(
+                    QStringLiteral("link to video %1 that the disc lacks").arg(l.number).toStdString());
         return t;
     }
 
@@ -188,7 +191,7 @@ private:
         if (old.exists() && !old.removeRecursively())
             throw Failure(("cannot clear " + m_disc).toStdString());
         for (const char *sub : { "zvuky", "video", "foto/Velke", "foto/Podklad", "foto/Recepty", "foto/Male",
-                                 "foto/podfota/male", "foto/sponzor" })
+                 "foto/podfota/male", "foto/sponzor" })
             if (!QDir(m_disc).mkpath(sub))
                 throw Failure(("cannot create " + disc(sub)).toStdString());
     }
@@ -211,7 +214,8 @@ private:
         const Katalog odkazyKat("auxiliary recipe", nazvyOdkazu);
 
         auto fill = [&db](const char *table, const std::vector<const char *> &names) {
-            Statement ins = db.prepare(QStringLiteral("INSERT INTO %1 (ID, Polozka) VALUES (?, ?)").arg(utf(table)));
+            Statement ins
+                = db.prepare(QStringLiteral("INSERT INTO %1 (ID, Polozka) VALUES (?, ?)").arg(utf(table)));
             for (size_t i = 0; i < names.size(); ++i)
                 ins.run({ int(i) + 1, utf(names[i]) });
         };
@@ -237,20 +241,22 @@ private:
             int id = 500;
             for (const SponzorHeslo &s : sponzorHesla())
                 ins.run({ id++,
-                          QStringLiteral("%1%2%3%4")
-                              .arg(s.red, 3, 10, QChar('0'))
-                              .arg(s.green, 3, 10, QChar('0'))
-                              .arg(s.blue, 3, 10, QChar('0'))
-                              .arg(utf(s.popisek)),
-                          utf(s.text) });
+                    QStringLiteral("%1%2%3%4")
+                        .arg(s.red, 3, 10, QChar('0'))
+                        .arg(s.green, 3, 10, QChar('0'))
+                        .arg(s.blue, 3, 10, QChar('0'))
+                        .arg(utf(s.popisek)),
+                    utf(s.text) });
             if (id != 510)
                 throw Failure("the sponsor page needs exactly ten term rows");
         }
 
-        Statement recept = db.prepare("INSERT INTO Recepty (ID, Nazev, DlouhyNazev, Porce, Recept, Uvod, Prezentace, "
-                                      "Poznamka, vino, Vlastni) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        Statement sur = db.prepare("INSERT INTO SpojSur (ID_Receptu, ID_Polozky, ID_Upresneni, ID_JdnKg, MnozstviKg, "
-                                   "ID_Jdnlzice, MnozstviLzice, ID_nahrSur) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+        Statement recept
+            = db.prepare("INSERT INTO Recepty (ID, Nazev, DlouhyNazev, Porce, Recept, Uvod, Prezentace, "
+                         "Poznamka, vino, Vlastni) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        Statement sur
+            = db.prepare("INSERT INTO SpojSur (ID_Receptu, ID_Polozky, ID_Upresneni, ID_JdnKg, MnozstviKg, "
+                         "ID_Jdnlzice, MnozstviLzice, ID_nahrSur) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
         Statement pom = db.prepare("INSERT INTO SpojPomucky (ID_Receptu, ID_Polozky) VALUES (?, ?)");
         Statement odk = db.prepare("INSERT INTO SpojOdkazy (ID_Receptu, ID_Polozky) VALUES (?, ?)");
         Statement vin = db.prepare("INSERT INTO SpojVino (ID_Receptu, ID_Polozky) VALUES (?, ?)");
@@ -270,7 +276,7 @@ private:
                     return t.rtf;
                 };
                 texty[id] = { keep(text(r.postup)), keep(text(r.uvod)), keep(text(r.prezentace)),
-                              keep(text(r.poznamka)), keep(text(r.vino)) };
+                    keep(text(r.poznamka)), keep(text(r.vino)) };
                 for (const char *o : r.odkazy)
                     links += m_auxLinks[size_t(odkazyKat.key(o, id) - 1)];
                 for (const TextLink &l : links)
@@ -279,12 +285,12 @@ private:
             }
             const Texty &t = texty.at(r.id);
             const QString nazev = kopie ? QStringLiteral("%1 %2").arg(utf(r.nazev)).arg(id) : utf(r.nazev);
-            recept.run({ id, nazev, utf(r.dlouhyNazev), r.porce, t.postup, t.uvod, t.prezentace, t.poznamka, t.vino,
-                         !kopie && r.vlastni ? QVariant(noteText(utf(r.vlastni))) : QVariant() });
+            recept.run({ id, nazev, utf(r.dlouhyNazev), r.porce, t.postup, t.uvod, t.prezentace, t.poznamka,
+                t.vino, !kopie && r.vlastni ? QVariant(noteText(utf(r.vlastni))) : QVariant() });
             for (const RadekSuroviny &s : r.suroviny)
                 sur.run({ id, suroviny.key(s.surovina, r.id), upresneni.key(s.upresneni, r.id),
-                          jednotky.key(s.jednotkaKg, r.id), s.kg, jednotky.key(s.jednotkaLzice, r.id), s.lzice,
-                          suroviny.key(s.nahrada, r.id) });
+                    jednotky.key(s.jednotkaKg, r.id), s.kg, jednotky.key(s.jednotkaLzice, r.id), s.lzice,
+                    suroviny.key(s.nahrada, r.id) });
             for (const char *p : r.pomucky)
                 pom.run({ id, pomucky.key(p, r.id) });
             for (const char *o : r.odkazy)
@@ -333,7 +339,8 @@ private:
             throw Failure(("menu headings wider than their menus: " + cut.join(" | ")).toStdString());
 
         Statement ins = db.prepare("INSERT INTO Menu (ID, Label, Odkazy) VALUES (?, ?, ?)");
-        auto byName = [](const QString &a, const QString &b) { return platform::dao::czechCompare(a, b) < 0; };
+        auto byName
+            = [](const QString &a, const QString &b) { return platform::dao::czechCompare(a, b) < 0; };
         for (const MenuDef &m : menu()) {
             QString odkaz = m.odkaz ? utf(m.odkaz) : QString();
             if (m.recepty || m.rychle) {
@@ -348,7 +355,7 @@ private:
                             items.emplace_back(utf(q.nazev), q.id);
                 }
                 std::stable_sort(items.begin(), items.end(),
-                                 [&byName](const auto &a, const auto &b) { return byName(a.first, b.first); });
+                    [&byName](const auto &a, const auto &b) { return byName(a.first, b.first); });
                 for (const auto &item : items)
                     odkaz += QString::number(item.second) + ',';
                 // An empty list would read as a submenu, so a list item must list something.
@@ -390,7 +397,8 @@ private:
         writeFile(disc("Hudba.wav"), wavFile(music()));
         writeFile(disc("zvuky/Vina.WAV"), wavFile(wineSounds()));
         auto name = [this](int id) { return disc(QStringLiteral("zvuky/č%1.wav").arg(id)); };
-        parallel(std::min(m_options.recepty, kZakladniRecepty), [&](int id) { writeFile(name(id), wavFile(recipeChime(id))); });
+        parallel(std::min(m_options.recepty, kZakladniRecepty),
+            [&](int id) { writeFile(name(id), wavFile(recipeChime(id))); });
         for (int id = kZakladniRecepty + 1; id <= m_options.recepty; ++id)
             share(name(base(id).id), name(id));
     }
@@ -408,13 +416,18 @@ private:
         const std::vector<VideoDef> &list = videa();
         parallel(int(list.size()) + 2, [&](int k) {
             if (k == 1)
-                write("UVOD.AVI", 60, [](int i, int n) { return introFrame(i, n, kVideo, false); }, videoTune(0, 5.0));
+                write(
+                    "UVOD.AVI", 60, [](int i, int n) { return introFrame(i, n, kVideo, false); },
+                    videoTune(0, 5.0));
             else if (k == 2)
-                write("zaver.AVI", 36, [](int i, int n) { return introFrame(i, n, kVideo, true); }, videoTune(3, 3.0));
+                write(
+                    "zaver.AVI", 36, [](int i, int n) { return introFrame(i, n, kVideo, true); },
+                    videoTune(3, 3.0));
             else {
                 const VideoDef &v = list[size_t(k - 3)];
-                write(QStringLiteral("%1.AVI").arg(v.cislo), 36,
-                      [&v](int i, int n) { return videoFrame(v, i, n, kVideo); }, videoTune(v.cislo, 3.0));
+                write(
+                    QStringLiteral("%1.AVI").arg(v.cislo), 36,
+                    [&v](int i, int n) { return videoFrame(v, i, n, kVideo); }, videoTune(v.cislo, 3.0));
             }
         });
     }
@@ -435,7 +448,9 @@ private:
             podklady[v] = disc(QStringLiteral("foto/Podklad/pozadi%1.tmp").arg(int(v)));
             savePicture(contentBackground(v, kPodklad), podklady[v]);
         }
-        auto name = [](const char *folder, int rid) { return QStringLiteral("foto/%1/r%2.bmp").arg(folder).arg(rid); };
+        auto name = [](const char *folder, int rid) {
+            return QStringLiteral("foto/%1/r%2.bmp").arg(folder).arg(rid);
+        };
         const int own = std::min(m_options.recepty, kZakladniRecepty);
         parallel(own, [&](int id) {
             const ReceptDef &r = base(id);
@@ -478,7 +493,7 @@ private:
     QSet<int> m_videos;
     std::map<int, const ReceptDef *> m_byId;
     std::vector<QVector<TextLink>> m_auxLinks;
-    std::map<int, QMap<int, QString>> m_photoLinks;   // recipe -> link number -> link text
+    std::map<int, QMap<int, QString>> m_photoLinks; // recipe -> link number -> link text
 };
 
 }

@@ -6,12 +6,12 @@
 
 namespace sample {
 
-constexpr int kZakladniRecepty = 50;   // recipes with their own content and media
-constexpr int kNejvicReceptu = 32767;  // recipe IDs are 16-bit
+constexpr int kZakladniRecepty = 50; // recipes with their own content and media
+constexpr int kNejvicReceptu = 32767; // recipe IDs are 16-bit
 
 struct Options {
     QString folder;
-    int recepty = kZakladniRecepty;   // more repeat the base recipes under new IDs
+    int recepty = kZakladniRecepty; // more repeat the base recipes under new IDs
 };
 
 // Throws Failure when anything cannot be written or the data names a missing row.

@@ -16,12 +16,13 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName("vesk-sample");
 
     QCommandLineParser parser;
-    parser.setApplicationDescription("Writes Vesk.drc, ZUr.bj, vesk.ini and the sample disc (disc/) into FOLDER.");
+    parser.setApplicationDescription(
+        "Writes Vesk.drc, ZUr.bj, vesk.ini and the sample disc (disc/) into FOLDER.");
     parser.addHelpOption();
     const QCommandLineOption recipes("recipes",
-                                     "Number of recipes, 1 to 32767 (default 50). Beyond 50 the recipes repeat "
-                                     "under new IDs and share their media files.",
-                                     "N", QString::number(sample::kZakladniRecepty));
+        "Number of recipes, 1 to 32767 (default 50). Beyond 50 the recipes repeat "
+        "under new IDs and share their media files.",
+        "N", QString::number(sample::kZakladniRecepty));
     parser.addOption(recipes);
     parser.addPositionalArgument("FOLDER", "The application folder to write into.");
     parser.process(app);

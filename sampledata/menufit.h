@@ -19,6 +19,6 @@ struct MenuRadek {
 // The headings of the top-level menus "1" to "18" that are cut, each as
 // "<menu id>: <heading> (<twips needed> of <twips given>)"; empty when
 // all fit.
-QStringList headingsThatDoNotFit(const std::vector<MenuRadek>& rows);
+QStringList headingsThatDoNotFit(const std::vector<MenuRadek> &rows);
 
 }

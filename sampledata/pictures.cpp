@@ -56,7 +56,7 @@ QFont font(const QString &family, double points, bool bold = false, bool italic 
 
 // Draws text into the rectangle, shrinking the font until it fits.
 void fitText(QPainter &p, const QRectF &r, const QString &text, QFont f, QColor colour,
-             int flags = Qt::AlignCenter | Qt::TextWordWrap)
+    int flags = Qt::AlignCenter | Qt::TextWordWrap)
 {
     for (double size = f.pointSizeF(); size > 5; size -= 0.5) {
         f.setPointSizeF(size);
@@ -71,7 +71,7 @@ void fitText(QPainter &p, const QRectF &r, const QString &text, QFont f, QColor 
 
 // Text with a soft dark shadow, for titles over pictures.
 void shadowText(QPainter &p, const QRectF &r, const QString &text, const QFont &f, QColor colour,
-                int flags = Qt::AlignCenter)
+    int flags = Qt::AlignCenter)
 {
     p.setFont(f);
     p.setPen(QColor(0, 0, 0, int(140 * colour.alphaF())));
@@ -224,10 +224,12 @@ void drawSteak(QPainter &p, QPointF c, double size, double angle, QColor colour)
     p.setBrush(QColor(95, 70, 55));
     p.drawRoundedRect(outer, size * 0.25, size * 0.25);
     p.setBrush(colour.lighter(110));
-    p.drawRoundedRect(outer.adjusted(size * 0.12, size * 0.12, -size * 0.12, -size * 0.12), size * 0.2, size * 0.2);
+    p.drawRoundedRect(
+        outer.adjusted(size * 0.12, size * 0.12, -size * 0.12, -size * 0.12), size * 0.2, size * 0.2);
     p.setPen(QPen(QColor(40, 25, 20, 160), size * 0.08, Qt::SolidLine, Qt::RoundCap));
     for (int i = 0; i < 4; ++i)
-        p.drawLine(QPointF(-size * 0.8 + i * size * 0.5, size * 0.5), QPointF(-size * 0.4 + i * size * 0.5, -size * 0.5));
+        p.drawLine(QPointF(-size * 0.8 + i * size * 0.5, size * 0.5),
+            QPointF(-size * 0.4 + i * size * 0.5, -size * 0.5));
     p.restore();
 }
 
@@ -388,7 +390,8 @@ void drawBread(QPainter &p, QPointF c, double w, double angle, QColor spread, Rn
     p.drawRoundedRect(slice.adjusted(w * 0.09, w * 0.09, -w * 0.09, -w * 0.09), w * 0.1, w * 0.1);
     p.setBrush(QColor(70, 150, 60));
     for (int i = 0; i < 14; ++i)
-        p.drawEllipse(QPointF(rnd.range(-w * 0.35, w * 0.35), rnd.range(-w * 0.2, w * 0.2)), w * 0.018, w * 0.01);
+        p.drawEllipse(
+            QPointF(rnd.range(-w * 0.35, w * 0.35), rnd.range(-w * 0.2, w * 0.2)), w * 0.018, w * 0.01);
     p.restore();
 }
 
@@ -436,7 +439,9 @@ void drawBowl(QPainter &p, QPointF c, double rx, QColor soup, Rng &rnd)
         const double a = rnd.range(0, 2 * kPi), d = std::sqrt(rnd.next()) * 0.75;
         const QPointF at = c + QPointF(std::cos(a) * rx * d, std::sin(a) * ry * d);
         const int kind = i % 3;
-        p.setBrush(kind == 0 ? QColor(240, 130, 40) : kind == 1 ? QColor(70, 150, 60) : QColor(250, 240, 225));
+        p.setBrush(kind == 0 ? QColor(240, 130, 40)
+                : kind == 1  ? QColor(70, 150, 60)
+                             : QColor(250, 240, 225));
         const double s = rx * (kind == 1 ? 0.03 : 0.06);
         p.drawRect(QRectF(at.x() - s / 2, at.y() - s / 2, s, s * 0.8));
     }
@@ -470,7 +475,7 @@ void drawTablecloth(QPainter &p, const QRectF &a, Voda voda, int seed)
     p.save();
     p.setClipRect(a);
     switch (voda) {
-    case Voda::Sladka: {   // red and white checks
+    case Voda::Sladka: { // red and white checks
         p.fillRect(a, QColor(250, 246, 238));
         const double s = a.width() / 12;
         for (int i = 0; i * s < a.width() + s; ++i) {
@@ -480,7 +485,7 @@ void drawTablecloth(QPainter &p, const QRectF &a, Voda voda, int seed)
             p.fillRect(QRectF(a.left(), a.top() + j * s, a.width(), s / 2), QColor(200, 40, 40, 90));
         break;
     }
-    case Voda::Morska: {   // blue stripes on white
+    case Voda::Morska: { // blue stripes on white
         p.fillRect(a, QColor(240, 246, 252));
         const double s = a.width() / 16;
         for (int i = 0; i * s < a.width() + a.height(); i += 2) {
@@ -494,14 +499,14 @@ void drawTablecloth(QPainter &p, const QRectF &a, Voda voda, int seed)
         }
         break;
     }
-    case Voda::Obe: {      // green linen
+    case Voda::Obe: { // green linen
         p.fillRect(a, QColor(200, 220, 180));
         p.setPen(QPen(QColor(160, 190, 140), 1));
         for (double y = a.top(); y < a.bottom(); y += 3)
             p.drawLine(QPointF(a.left(), y), QPointF(a.right(), y));
         break;
     }
-    case Voda::Specialita: {   // wooden board
+    case Voda::Specialita: { // wooden board
         QLinearGradient g(a.topLeft(), a.bottomLeft());
         g.setColorAt(0, QColor(170, 115, 65));
         g.setColorAt(1, QColor(130, 80, 40));
@@ -512,7 +517,7 @@ void drawTablecloth(QPainter &p, const QRectF &a, Voda voda, int seed)
             QPainterPath grain;
             grain.moveTo(a.left(), y);
             grain.cubicTo(a.left() + a.width() * 0.3, y + rnd.range(-6, 6), a.left() + a.width() * 0.6,
-                          y + rnd.range(-6, 6), a.right(), y);
+                y + rnd.range(-6, 6), a.right(), y);
             p.drawPath(grain);
         }
         break;
@@ -547,7 +552,7 @@ void drawDish(QPainter &p, const QRectF &a, const ReceptDef &r, double zoom = 1.
         return;
     }
     drawPlate(p, c, rx, ry);
-    if (r.uprava == Uprava::Dusena) {   // the sauce under the food
+    if (r.uprava == Uprava::Dusena) { // the sauce under the food
         p.setPen(Qt::NoPen);
         const bool paprika = r.barva == 0x6A6A66 || r.barva == 0x603820;
         p.setBrush(paprika ? QColor(190, 80, 40, 200) : QColor(245, 230, 180, 220));
@@ -583,8 +588,8 @@ void drawDish(QPainter &p, const QRectF &a, const ReceptDef &r, double zoom = 1.
         }
         const int count = r.porce >= 4 ? 2 : 1;
         for (int i = 0; i < count; ++i)
-            drawFillet(p, c + QPointF(-rx * 0.08, (i - (count - 1) / 2.0) * ry * 0.55), rx * 1.1, -8 + 10 * i, colour,
-                       r.uprava, rnd);
+            drawFillet(p, c + QPointF(-rx * 0.08, (i - (count - 1) / 2.0) * ry * 0.55), rx * 1.1, -8 + 10 * i,
+                colour, r.uprava, rnd);
         break;
     }
     case Podoba::Steak:
@@ -593,17 +598,18 @@ void drawDish(QPainter &p, const QRectF &a, const ReceptDef &r, double zoom = 1.
         break;
     case Podoba::Krevety:
         for (int i = 0; i < 9; ++i)
-            drawShrimp(p, c + QPointF(rnd.range(-rx * 0.5, rx * 0.4), rnd.range(-ry * 0.45, ry * 0.4)), rx * 0.13,
-                       rnd.range(0, 360));
+            drawShrimp(p, c + QPointF(rnd.range(-rx * 0.5, rx * 0.4), rnd.range(-ry * 0.45, ry * 0.4)),
+                rx * 0.13, rnd.range(0, 360));
         break;
     case Podoba::Musle:
         for (int i = 0; i < 12; ++i)
-            drawMussel(p, c + QPointF(rnd.range(-rx * 0.5, rx * 0.45), rnd.range(-ry * 0.45, ry * 0.45)), rx * 0.16,
-                       rnd.range(0, 180));
+            drawMussel(p, c + QPointF(rnd.range(-rx * 0.5, rx * 0.45), rnd.range(-ry * 0.45, ry * 0.45)),
+                rx * 0.16, rnd.range(0, 180));
         break;
     case Podoba::Kalamary:
         for (int i = 0; i < 11; ++i)
-            drawRing(p, c + QPointF(rnd.range(-rx * 0.5, rx * 0.4), rnd.range(-ry * 0.45, ry * 0.4)), rx * 0.09);
+            drawRing(
+                p, c + QPointF(rnd.range(-rx * 0.5, rx * 0.4), rnd.range(-ry * 0.45, ry * 0.4)), rx * 0.09);
         break;
     case Podoba::Humr:
         drawLobster(p, c, rx * 0.75, -8, colour);
@@ -611,12 +617,12 @@ void drawDish(QPainter &p, const QRectF &a, const ReceptDef &r, double zoom = 1.
     case Podoba::Raci:
         for (int i = 0; i < 5; ++i)
             drawLobster(p, c + QPointF(rnd.range(-rx * 0.35, rx * 0.3), (i - 2) * ry * 0.28), rx * 0.32,
-                        rnd.range(-20, 20), colour);
+                rnd.range(-20, 20), colour);
         break;
     case Podoba::Pomazanka:
         for (int i = 0; i < 3; ++i)
-            drawBread(p, c + QPointF((i - 1) * rx * 0.5, (i % 2) * ry * 0.25 - ry * 0.1), rx * 0.55, -10 + i * 12,
-                      colour, rnd);
+            drawBread(p, c + QPointF((i - 1) * rx * 0.5, (i % 2) * ry * 0.25 - ry * 0.1), rx * 0.55,
+                -10 + i * 12, colour, rnd);
         break;
     case Podoba::Spizy:
         for (int i = 0; i < 3; ++i)
@@ -624,15 +630,16 @@ void drawDish(QPainter &p, const QRectF &a, const ReceptDef &r, double zoom = 1.
         break;
     case Podoba::Salat:
         for (int i = 0; i < 10; ++i)
-            drawLeaf(p, c + QPointF(rnd.range(-rx * 0.5, rx * 0.5), rnd.range(-ry * 0.45, ry * 0.45)), rx * 0.18,
-                     rnd.range(0, 360), QColor(120, 190, 80));
+            drawLeaf(p, c + QPointF(rnd.range(-rx * 0.5, rx * 0.5), rnd.range(-ry * 0.45, ry * 0.45)),
+                rx * 0.18, rnd.range(0, 360), QColor(120, 190, 80));
         for (int i = 0; i < 5; ++i)
-            drawTomato(p, c + QPointF(rnd.range(-rx * 0.45, rx * 0.45), rnd.range(-ry * 0.35, ry * 0.35)), rx * 0.08);
+            drawTomato(p, c + QPointF(rnd.range(-rx * 0.45, rx * 0.45), rnd.range(-ry * 0.35, ry * 0.35)),
+                rx * 0.08);
         p.setPen(Qt::NoPen);
         for (int i = 0; i < 6; ++i) {
             p.setBrush(colour);
-            p.drawEllipse(c + QPointF(rnd.range(-rx * 0.3, rx * 0.3), rnd.range(-ry * 0.3, ry * 0.3)), rx * 0.07,
-                          rx * 0.05);
+            p.drawEllipse(c + QPointF(rnd.range(-rx * 0.3, rx * 0.3), rnd.range(-ry * 0.3, ry * 0.3)),
+                rx * 0.07, rx * 0.05);
         }
         p.setBrush(Qt::white);
         p.drawEllipse(c + QPointF(rx * 0.25, -ry * 0.2), rx * 0.1, rx * 0.07);
@@ -659,8 +666,9 @@ void drawDish(QPainter &p, const QRectF &a, const ReceptDef &r, double zoom = 1.
             p.setPen(Qt::NoPen);
             for (int k = 0; k < 14; ++k) {
                 p.setBrush(colour.lighter(100 + k * 3));
-                p.drawEllipse(at + QPointF(rnd.range(-rx * 0.08, rx * 0.08), rnd.range(-rx * 0.05, rx * 0.05)),
-                              rx * 0.02, rx * 0.02);
+                p.drawEllipse(
+                    at + QPointF(rnd.range(-rx * 0.08, rx * 0.08), rnd.range(-rx * 0.05, rx * 0.05)),
+                    rx * 0.02, rx * 0.02);
             }
         }
         break;
@@ -673,9 +681,11 @@ void drawDish(QPainter &p, const QRectF &a, const ReceptDef &r, double zoom = 1.
         p.drawEllipse(c, rx * 0.45, ry * 0.5);
         p.setPen(Qt::NoPen);
         for (int i = 0; i < 12; ++i) {
-            p.setBrush(i % 3 == 0 ? QColor(240, 130, 40) : i % 3 == 1 ? QColor(90, 170, 60) : QColor(250, 245, 235));
-            p.drawEllipse(c + QPointF(rnd.range(-rx * 0.3, rx * 0.3), rnd.range(-ry * 0.3, ry * 0.3)), rx * 0.04,
-                          rx * 0.04);
+            p.setBrush(i % 3 == 0 ? QColor(240, 130, 40)
+                    : i % 3 == 1  ? QColor(90, 170, 60)
+                                  : QColor(250, 245, 235));
+            p.drawEllipse(c + QPointF(rnd.range(-rx * 0.3, rx * 0.3), rnd.range(-ry * 0.3, ry * 0.3)),
+                rx * 0.04, rx * 0.04);
         }
         break;
     }
@@ -693,8 +703,8 @@ void drawDish(QPainter &p, const QRectF &a, const ReceptDef &r, double zoom = 1.
             p.drawEllipse(at, rx * 0.13, rx * 0.11);
         }
         for (int i = 0; i < 10; ++i)
-            drawLeaf(p, c + QPointF(rnd.range(-rx * 0.4, rx * 0.4), rnd.range(-ry * 0.3, ry * 0.3)), rx * 0.03,
-                     rnd.range(0, 360));
+            drawLeaf(p, c + QPointF(rnd.range(-rx * 0.4, rx * 0.4), rnd.range(-ry * 0.3, ry * 0.3)),
+                rx * 0.03, rnd.range(0, 360));
         break;
     case Podoba::Zavinace:
         for (int i = 0; i < 4; ++i) {
@@ -729,14 +739,31 @@ void nameBand(QPainter &p, const QRectF &a, const QString &text, double height)
 {
     const QRectF band(a.left(), a.bottom() - height, a.width(), height);
     p.fillRect(band, QColor(60, 20, 10, 175));
-    fitText(p, band.adjusted(10, 2, -10, -2), text, font(kSerif, height * 0.42, true, true), QColor(255, 245, 200),
-            Qt::AlignCenter);
+    fitText(p, band.adjusted(10, 2, -10, -2), text, font(kSerif, height * 0.42, true, true),
+        QColor(255, 245, 200), Qt::AlignCenter);
 }
 
 // ---------- main screen objects ----------
 
-enum class Ikona { Dvere, Znak, Rybnik, Deti, Kniha, More, Plamen, Reproduktor, Abeceda, Fotoaparat, Panev,
-                   Lupa, Hvezdy, Strom, Talire, Hodiny, Lahev };
+enum class Ikona {
+    Dvere,
+    Znak,
+    Rybnik,
+    Deti,
+    Kniha,
+    More,
+    Plamen,
+    Reproduktor,
+    Abeceda,
+    Fotoaparat,
+    Panev,
+    Lupa,
+    Hvezdy,
+    Strom,
+    Talire,
+    Hodiny,
+    Lahev
+};
 
 void drawIcon(QPainter &p, Ikona icon, const QRectF &r, QColor accent)
 {
@@ -779,12 +806,13 @@ void drawIcon(QPainter &p, Ikona icon, const QRectF &r, QColor accent)
         p.drawEllipse(c, s * 0.46, s * 0.34);
         Rng rnd { 1 };
         drawFish(p, c, s * 0.55, icon == Ikona::Rybnik ? -10 : 12,
-                 icon == Ikona::Rybnik ? QColor(190, 150, 60) : QColor(200, 210, 225), Uprava::Studena, rnd);
+            icon == Ikona::Rybnik ? QColor(190, 150, 60) : QColor(200, 210, 225), Uprava::Studena, rnd);
         if (icon == Ikona::More) {
             p.setPen(QPen(Qt::white, std::max(1.0, s * 0.03)));
             p.setBrush(Qt::NoBrush);
             for (int i = 0; i < 3; ++i)
-                p.drawArc(QRectF(c.x() - s * 0.35 + i * s * 0.22, c.y() + s * 0.12, s * 0.22, s * 0.12), 0, 180 * 16);
+                p.drawArc(QRectF(c.x() - s * 0.35 + i * s * 0.22, c.y() + s * 0.12, s * 0.22, s * 0.12), 0,
+                    180 * 16);
         }
         break;
     }
@@ -816,8 +844,10 @@ void drawIcon(QPainter &p, Ikona icon, const QRectF &r, QColor accent)
     case Ikona::Plamen: {
         QPainterPath flame;
         flame.moveTo(c.x(), r.top() + s * 0.05);
-        flame.cubicTo(c.x() + s * 0.4, c.y(), c.x() + s * 0.35, r.bottom() - s * 0.05, c.x(), r.bottom() - s * 0.05);
-        flame.cubicTo(c.x() - s * 0.35, r.bottom() - s * 0.05, c.x() - s * 0.4, c.y(), c.x(), r.top() + s * 0.05);
+        flame.cubicTo(
+            c.x() + s * 0.4, c.y(), c.x() + s * 0.35, r.bottom() - s * 0.05, c.x(), r.bottom() - s * 0.05);
+        flame.cubicTo(
+            c.x() - s * 0.35, r.bottom() - s * 0.05, c.x() - s * 0.4, c.y(), c.x(), r.top() + s * 0.05);
         QLinearGradient g(c.x(), r.top(), c.x(), r.bottom());
         g.setColorAt(0, QColor(255, 220, 60));
         g.setColorAt(1, QColor(230, 60, 20));
@@ -834,8 +864,8 @@ void drawIcon(QPainter &p, Ikona icon, const QRectF &r, QColor accent)
         p.drawPolygon(cone);
         p.setBrush(Qt::NoBrush);
         for (int i = 1; i <= 3; ++i)
-            p.drawArc(QRectF(c.x() - s * 0.1 * i, c.y() - s * 0.12 * i, s * 0.2 * i + s * 0.1, s * 0.24 * i), -45 * 16,
-                      90 * 16);
+            p.drawArc(QRectF(c.x() - s * 0.1 * i, c.y() - s * 0.12 * i, s * 0.2 * i + s * 0.1, s * 0.24 * i),
+                -45 * 16, 90 * 16);
         break;
     }
     case Ikona::Fotoaparat: {
@@ -880,7 +910,8 @@ void drawIcon(QPainter &p, Ikona icon, const QRectF &r, QColor accent)
         break;
     }
     case Ikona::Strom: {
-        const QColor seasons[] = { QColor(150, 210, 90), QColor(40, 150, 50), QColor(220, 130, 40), QColor(235, 240, 250) };
+        const QColor seasons[]
+            = { QColor(150, 210, 90), QColor(40, 150, 50), QColor(220, 130, 40), QColor(235, 240, 250) };
         for (int i = 0; i < 4; ++i) {
             p.setBrush(seasons[i]);
             p.drawPie(QRectF(c.x() - s * 0.38, r.top() + s * 0.05, s * 0.76, s * 0.6), i * 90 * 16, 90 * 16);
@@ -899,7 +930,8 @@ void drawIcon(QPainter &p, Ikona icon, const QRectF &r, QColor accent)
         p.drawEllipse(c, s * 0.4, s * 0.4);
         for (int i = 0; i < 12; ++i) {
             const double a = i * kPi / 6;
-            p.drawLine(c + QPointF(std::cos(a), std::sin(a)) * s * 0.33, c + QPointF(std::cos(a), std::sin(a)) * s * 0.38);
+            p.drawLine(c + QPointF(std::cos(a), std::sin(a)) * s * 0.33,
+                c + QPointF(std::cos(a), std::sin(a)) * s * 0.38);
         }
         p.setPen(QPen(QColor(40, 40, 40), s * 0.05, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(c, c + QPointF(0, -s * 0.28));
@@ -908,7 +940,8 @@ void drawIcon(QPainter &p, Ikona icon, const QRectF &r, QColor accent)
     }
     case Ikona::Lahev: {
         QPainterPath bottle;
-        bottle.addRoundedRect(QRectF(c.x() - s * 0.32, c.y() - s * 0.05, s * 0.22, s * 0.45), s * 0.06, s * 0.06);
+        bottle.addRoundedRect(
+            QRectF(c.x() - s * 0.32, c.y() - s * 0.05, s * 0.22, s * 0.45), s * 0.06, s * 0.06);
         bottle.addRect(QRectF(c.x() - s * 0.25, c.y() - s * 0.4, s * 0.08, s * 0.38));
         p.setBrush(QColor(40, 90, 50));
         p.drawPath(bottle.simplified());
@@ -944,7 +977,7 @@ void card(QPainter &p, const QRectF &r, Ikona icon, const QString &label, QColor
     const double labelHeight = std::min(26.0, r.height() * 0.32);
     drawIcon(p, icon, QRectF(r.left() + 4, r.top() + 4, r.width() - 8, r.height() - labelHeight - 8), accent);
     fitText(p, QRectF(r.left() + 3, r.bottom() - labelHeight - 2, r.width() - 6, labelHeight), label,
-            font(kSans, 10, true), kDarkRed);
+        font(kSans, 10, true), kDarkRed);
     p.restore();
 }
 
@@ -964,7 +997,8 @@ QImage indexed256(const QImage &source)
     std::vector<int> order(32768);
     for (int i = 0; i < 32768; ++i)
         order[size_t(i)] = i;
-    std::stable_sort(order.begin(), order.end(), [&counts](int a, int b) { return counts[size_t(a)] > counts[size_t(b)]; });
+    std::stable_sort(order.begin(), order.end(),
+        [&counts](int a, int b) { return counts[size_t(a)] > counts[size_t(b)]; });
     QVector<QRgb> palette;
     for (int i = 0; i < 256 && counts[size_t(order[size_t(i)])] > 0; ++i) {
         const int b = order[size_t(i)];
@@ -981,7 +1015,8 @@ QImage indexed256(const QImage &source)
             if (n < 0) {
                 int best = 0, bestDistance = INT_MAX;
                 for (int k = 0; k < palette.size(); ++k) {
-                    const int dr = qRed(palette[k]) - qRed(line[x]), dg = qGreen(palette[k]) - qGreen(line[x]),
+                    const int dr = qRed(palette[k]) - qRed(line[x]),
+                              dg = qGreen(palette[k]) - qGreen(line[x]),
                               db = qBlue(palette[k]) - qBlue(line[x]);
                     const int d = dr * dr + dg * dg + db * db;
                     if (d < bestDistance) {
@@ -1023,15 +1058,17 @@ QImage detailPhoto(const ReceptDef &r, int number, QSize size)
     drawDish(p, a, r, 1.9, focus);
     const QRectF band(0, 0, a.width(), a.height() * 0.14);
     p.fillRect(band, QColor(255, 250, 235, 210));
-    fitText(p, band.adjusted(8, 2, -8, -2), QStringLiteral("%1 – foto %2").arg(QString::fromUtf8(r.nazev)).arg(number),
-            font(kSerif, band.height() * 0.45, true, true), kDarkRed);
+    fitText(p, band.adjusted(8, 2, -8, -2),
+        QStringLiteral("%1 – foto %2").arg(QString::fromUtf8(r.nazev)).arg(number),
+        font(kSerif, band.height() * 0.45, true, true), kDarkRed);
     p.end();
     return img;
 }
 
 QImage contentBackground(Voda voda, QSize size)
 {
-    const QColor tints[] = { QColor(243, 247, 236), QColor(238, 244, 250), QColor(248, 243, 230), QColor(250, 240, 236) };
+    const QColor tints[]
+        = { QColor(243, 247, 236), QColor(238, 244, 250), QColor(248, 243, 230), QColor(250, 240, 236) };
     const QColor base = tints[int(voda)];
     QImage img = canvas(size, base);
     QPainter p;
@@ -1063,10 +1100,10 @@ QImage mainScreen()
     art::paintBackdrop(p);
 
     // The title between the upper objects.
-    shadowText(p, QRectF(250, 4, 430, 40), QStringLiteral("Morivale Vesky"), font(kSerif, 28, true, true),
-               kDarkRed);
-    fitText(p, QRectF(250, 42, 430, 22), QStringLiteral("Kuchařka rybích receptů"), font(kSerif, 13, false, true),
-            QColor(90, 50, 30));
+    shadowText(
+        p, QRectF(250, 4, 430, 40), QStringLiteral("Morivale Vesky"), font(kSerif, 28, true, true), kDarkRed);
+    fitText(p, QRectF(250, 42, 430, 22), QStringLiteral("Kuchařka rybích receptů"),
+        font(kSerif, 13, false, true), QColor(90, 50, 30));
 
     // A small name plate for each object, inside its hot spot where the
     // object leaves room, and never where any hot spot's frames are painted.
@@ -1100,7 +1137,7 @@ QImage mainScreen()
         p.setBrush(QColor(255, 250, 235, 210));
         p.drawRoundedRect(s.r, 4, 4);
         fitText(p, s.r.adjusted(2, 0, -2, 0), QString::fromUtf8(s.text), font(kSans, 8, true), kDarkRed,
-                Qt::AlignCenter);
+            Qt::AlignCenter);
     }
 
     // Each object in its first pose exactly where its animation is painted.
@@ -1226,68 +1263,73 @@ QImage sponsorPage(int page)
             f.setPointSizeF(f.pointSizeF() - 1);
         shadowText(p, title, name, f, Qt::white);
         fitText(p, r.adjusted(10, r.height() * 0.6, -10, -6), slogan, font(kSans, 14, false, true),
-                QColor(255, 250, 220));
+            QColor(255, 250, 220));
     };
     auto paragraph = [&](const QRectF &r, const QString &text) {
-        fitText(p, r, text, font(kSerif, 15), QColor(50, 30, 20), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+        fitText(p, r, text, font(kSerif, 15), QColor(50, 30, 20),
+            Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
     };
     Rng rnd { uint32_t(page) };
     switch (page) {
     case 1:
         banner(QRectF(20, 20, 744, 130), QStringLiteral("DORN"), QStringLiteral("Nádobí pro rybí kuchyni"),
-               QColor(30, 80, 160));
+            QColor(30, 80, 160));
         drawIcon(p, Ikona::Panev, QRectF(40, 190, 220, 180), QColor(30, 80, 160));
         drawIcon(p, Ikona::Talire, QRectF(40, 370, 220, 150), QColor(30, 80, 160));
         paragraph(QRectF(290, 180, 460, 300),
-                  QStringLiteral("Pánve s nepřilnavým povrchem, pekáče na ryby, rybí kotle a filetovací nože.\n\n"
-                                 "Nádobí Dorn vydrží generace kuchařů a s rybou zachází šetrně: nic se nepřichytí "
-                                 "a nic se nerozpadne."));
+            QStringLiteral("Pánve s nepřilnavým povrchem, pekáče na ryby, rybí kotle a filetovací nože.\n\n"
+                           "Nádobí Dorn vydrží generace kuchařů a s rybou zachází šetrně: nic se nepřichytí "
+                           "a nic se nerozpadne."));
         fitText(p, QRectF(20, 530, 744, 40), QStringLiteral("Klepnutím kamkoli se vrátíte."),
-                font(kSans, 13, false, true), QColor(90, 60, 40));
+            font(kSans, 13, false, true), QColor(90, 60, 40));
         break;
     case 9: {
         // The two regions the page makes clickable lie over these two boxes.
-        banner(QRectF(59, 36, 458, 154), QStringLiteral("Rybářství Pelvoun"), QStringLiteral("Ryby z vlastních rybníků"),
-               QColor(40, 120, 90));
-        banner(QRectF(520, 53, 260, 104), QStringLiteral("Vinařství"), QStringLiteral("Vína k rybám"), QColor(110, 20, 40));
+        banner(QRectF(59, 36, 458, 154), QStringLiteral("Rybářství Pelvoun"),
+            QStringLiteral("Ryby z vlastních rybníků"), QColor(40, 120, 90));
+        banner(QRectF(520, 53, 260, 104), QStringLiteral("Vinařství"), QStringLiteral("Vína k rybám"),
+            QColor(110, 20, 40));
         drawIcon(p, Ikona::Rybnik, QRectF(60, 230, 200, 170), QColor(40, 120, 90));
         drawIcon(p, Ikona::Lahev, QRectF(540, 200, 200, 200), QColor(110, 20, 40));
         paragraph(QRectF(280, 230, 240, 250),
-                  QStringLiteral("Pelvoun chová kapry, amury a štiky v jihočeských rybnících a pěstuje víno "
-                                 "na jižní Moravě. Klepněte na jeden z nápisů nahoře."));
+            QStringLiteral("Pelvoun chová kapry, amury a štiky v jihočeských rybnících a pěstuje víno "
+                           "na jižní Moravě. Klepněte na jeden z nápisů nahoře."));
         fitText(p, QRectF(20, 530, 744, 40), QStringLiteral("Klepnutím mimo nápisy se vrátíte."),
-                font(kSans, 13, false, true), QColor(90, 60, 40));
+            font(kSans, 13, false, true), QColor(90, 60, 40));
         break;
     }
     case 91:
     case 92: {
         const bool ryby = page == 91;
-        banner(QRectF(20, 20, 744, 110), ryby ? QStringLiteral("Rybářství Pelvoun") : QStringLiteral("Vinařství Pelvoun"),
-               ryby ? QStringLiteral("Výlovy každý podzim") : QStringLiteral("Ryzlink, Veltlín, Sauvignon"),
-               ryby ? QColor(40, 120, 90) : QColor(110, 20, 40));
+        banner(QRectF(20, 20, 744, 110),
+            ryby ? QStringLiteral("Rybářství Pelvoun") : QStringLiteral("Vinařství Pelvoun"),
+            ryby ? QStringLiteral("Výlovy každý podzim") : QStringLiteral("Ryzlink, Veltlín, Sauvignon"),
+            ryby ? QColor(40, 120, 90) : QColor(110, 20, 40));
         for (int i = 0; i < 3; ++i)
             drawIcon(p, ryby ? Ikona::Rybnik : Ikona::Lahev, QRectF(40 + i * 240, 170, 220, 180),
-                     ryby ? QColor(40, 120, 90) : QColor(110, 20, 40));
+                ryby ? QColor(40, 120, 90) : QColor(110, 20, 40));
         paragraph(QRectF(40, 380, 704, 130),
-                  ryby ? QStringLiteral("Na výlovy našich rybníků zveme každý rok v říjnu a listopadu. Čerstvé ryby "
-                                        "prodáváme přímo z kádí.")
-                       : QStringLiteral("Naše bílá vína jsou suchá, svěží a s jemnou kyselinkou, jako stvořená k "
-                                        "rybám. Ochutnávky pořádáme každou sobotu."));
+            ryby
+                ? QStringLiteral("Na výlovy našich rybníků zveme každý rok v říjnu a listopadu. Čerstvé ryby "
+                                 "prodáváme přímo z kádí.")
+                : QStringLiteral("Naše bílá vína jsou suchá, svěží a s jemnou kyselinkou, jako stvořená k "
+                                 "rybám. Ochutnávky pořádáme každou sobotu."));
         fitText(p, QRectF(20, 530, 744, 40), QStringLiteral("Klepnutím kamkoli se vrátíte."),
-                font(kSans, 13, false, true), QColor(90, 60, 40));
+            font(kSans, 13, false, true), QColor(90, 60, 40));
         break;
     }
-    default: {   // 13: the term buttons lie along the top and bottom edges.
+    default: { // 13: the term buttons lie along the top and bottom edges.
         p.fillRect(QRectF(0, 0, 784, 52), QColor(245, 210, 150));
         p.fillRect(QRectF(0, 532, 784, 52), QColor(245, 210, 150));
-        banner(QRectF(40, 70, 650, 120), QStringLiteral("SAMBRIKA TOVEL"), QStringLiteral("Rybí speciality z celého světa"),
-               QColor(200, 120, 0));
+        banner(QRectF(40, 70, 650, 120), QStringLiteral("SAMBRIKA TOVEL"),
+            QStringLiteral("Rybí speciality z celého světa"), QColor(200, 120, 0));
         for (int i = 0; i < 4; ++i)
             drawFish(p, QPointF(120 + i * 170, 270 + (i % 2) * 30), 140, rnd.range(-10, 10),
-                     QColor::fromHsv(20 + i * 50, 120, 200), Uprava::Studena, rnd);
+                QColor::fromHsv(20 + i * 50, 120, 200), Uprava::Studena, rnd);
         paragraph(QRectF(60, 360, 660, 150),
-                  QStringLiteral("Vyberte barevné tlačítko nahoře nebo dole a dozvíte se více o našem sortimentu.\n\n"
-                                 "Zpět se vrátíte šipkou vpravo dole."));
+            QStringLiteral(
+                "Vyberte barevné tlačítko nahoře nebo dole a dozvíte se více o našem sortimentu.\n\n"
+                "Zpět se vrátíte šipkou vpravo dole."));
         break;
     }
     }
@@ -1344,7 +1386,8 @@ QImage videoFrame(const VideoDef &v, int i, int n, QSize size)
         p.save();
         p.setClipPath(bowl);
         const double level = c.y() + 25 - t * 70;
-        p.fillRect(QRectF(c.x() - 60, level, 120, 120), v.cislo == 7 ? QColor(150, 20, 40) : QColor(235, 210, 110));
+        p.fillRect(
+            QRectF(c.x() - 60, level, 120, 120), v.cislo == 7 ? QColor(150, 20, 40) : QColor(235, 210, 110));
         p.restore();
         p.setPen(QPen(QColor(230, 230, 240), 2));
         p.setBrush(Qt::NoBrush);
@@ -1361,12 +1404,13 @@ QImage videoFrame(const VideoDef &v, int i, int n, QSize size)
             p.drawEllipse(QPointF(x, y), 4 + k % 4, 4 + k % 4);
         }
         Rng fishRnd { 3 };
-        drawFish(p, QPointF(w * (1.1 - 1.2 * t), h * 0.58 + std::sin(t * 6) * 12), w * 0.38, std::cos(t * 6) * 6,
-                 QColor(200, 160, 80), Uprava::Studena, fishRnd);
+        drawFish(p, QPointF(w * (1.1 - 1.2 * t), h * 0.58 + std::sin(t * 6) * 12), w * 0.38,
+            std::cos(t * 6) * 6, QColor(200, 160, 80), Uprava::Studena, fishRnd);
     }
-    shadowText(p, QRectF(10, 10, w - 20, 40), QString::fromUtf8(v.nazev), font(kSerif, 20, true, true), Qt::white);
+    shadowText(
+        p, QRectF(10, 10, w - 20, 40), QString::fromUtf8(v.nazev), font(kSerif, 20, true, true), Qt::white);
     fitText(p, QRectF(10, 46, w - 20, 24), QString::fromUtf8(v.popis), font(kSans, 11, false, true),
-            QColor(230, 230, 200));
+        QColor(230, 230, 200));
     p.end();
     return img;
 }
@@ -1382,23 +1426,23 @@ QImage introFrame(int i, int n, QSize size, bool closing)
     g.setColorAt(0, QColor(30, 70, 120));
     g.setColorAt(1, QColor(5, 15, 35));
     p.fillRect(img.rect(), g);
-    const double rows[] = { 0.12, 0.27, 0.85 };   // clear of the title
+    const double rows[] = { 0.12, 0.27, 0.85 }; // clear of the title
     for (int k = 0; k < 3; ++k) {
         const double phase = t + k / 3.0;
         Rng fishRnd { uint32_t(k + 5) };
         drawFish(p, QPointF(w * (1.2 - std::fmod(phase, 1.0) * 1.4), h * rows[k]), w * 0.2,
-                 std::sin(phase * 9) * 5, QColor::fromHsv(30 + k * 40, 140, 220), Uprava::Studena, fishRnd);
+            std::sin(phase * 9) * 5, QColor::fromHsv(30 + k * 40, 140, 220), Uprava::Studena, fishRnd);
     }
     const double fade = closing ? std::max(0.0, 1.0 - t * 1.1) : std::min(1.0, t * 2.0);
     QColor title(255, 230, 150);
     title.setAlphaF(std::clamp(closing ? 1.0 : fade, 0.0, 1.0));
-    shadowText(p, QRectF(0, h * 0.38, w, h * 0.2), QStringLiteral("Morivale Vesky"), font(kSerif, 28, true, true),
-               title);
+    shadowText(p, QRectF(0, h * 0.38, w, h * 0.2), QStringLiteral("Morivale Vesky"),
+        font(kSerif, 28, true, true), title);
     QColor sub(220, 230, 255);
     sub.setAlphaF(std::clamp(closing ? fade : std::max(0.0, t * 2.0 - 0.6), 0.0, 1.0));
     fitText(p, QRectF(0, h * 0.6, w, h * 0.12),
-            closing ? QStringLiteral("Na shledanou a dobrou chuť!") : QStringLiteral("Kuchařka rybích receptů"),
-            font(kSans, 14, false, true), sub);
+        closing ? QStringLiteral("Na shledanou a dobrou chuť!") : QStringLiteral("Kuchařka rybích receptů"),
+        font(kSans, 14, false, true), sub);
     p.end();
     return img;
 }

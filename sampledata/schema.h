@@ -10,8 +10,8 @@ struct sqlite3;
 namespace sample {
 
 enum class Soubor {
-    Vesk,  // Vesk.drc: recipes, catalogues, menu, help, settings
-    Zur,   // ZUr.bj: background pictures
+    Vesk, // Vesk.drc: recipes, catalogues, menu, help, settings
+    Zur, // ZUr.bj: background pictures
 };
 
 // The statements of one database file. Throws Failure when the compiled-in schema is broken.

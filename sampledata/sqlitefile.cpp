@@ -40,7 +40,8 @@ void Statement::run(std::initializer_list<QVariant> values)
             rc = sqlite3_bind_blob(m_stmt, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
         } else if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
             rc = sqlite3_bind_double(m_stmt, i, v.toDouble());
-        } else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Bool) {
+        } else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong
+            || v.typeId() == QMetaType::Bool) {
             rc = sqlite3_bind_int64(m_stmt, i, v.toLongLong());
         } else {
             const QByteArray t = v.toString().toUtf8();
@@ -61,7 +62,8 @@ SqliteFile::SqliteFile(const QString &path)
     if (QFile::exists(path) && !QFile::remove(path))
         throw Failure(("cannot replace " + path).toStdString());
     const QByteArray name = path.toUtf8();
-    if (sqlite3_open_v2(name.constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+    if (sqlite3_open_v2(name.constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+        != SQLITE_OK)
         throw failure(m_db, "open " + path);
     if (!platform::dao::installCzech(m_db))
         throw failure(m_db, "Czech collation");

@@ -18,8 +18,7 @@ struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-class Statement
-{
+class Statement {
 public:
     Statement(sqlite3 *db, const QString &sql);
     ~Statement();
@@ -34,8 +33,7 @@ private:
     sqlite3_stmt *m_stmt = nullptr;
 };
 
-class SqliteFile
-{
+class SqliteFile {
 public:
     // Replaces any file at path with an empty database; the Czech collation is installed.
     explicit SqliteFile(const QString &path);
@@ -43,9 +41,9 @@ public:
     SqliteFile(const SqliteFile &) = delete;
     SqliteFile &operator=(const SqliteFile &) = delete;
 
-    void exec(const QString &sql);   // one or more statements, no values
+    void exec(const QString &sql); // one or more statements, no values
     Statement prepare(const QString &sql) { return Statement(m_db, sql); }
-    void commit();                   // ends the transaction begun by the constructor
+    void commit(); // ends the transaction begun by the constructor
 
 private:
     sqlite3 *m_db = nullptr;

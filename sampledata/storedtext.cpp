@@ -11,13 +11,14 @@ namespace {
 
 // Font 0 is the control's default face, written without a character set; the
 // texts use 1 (Arial) and 2 (Times New Roman), both named in nested groups.
-const char *const kHeader = "{\\rtf1\\ansi\\ansicpg1250\\deff0\\deftab720{\\fonttbl"
-                            "{\\f0\\fswiss MS Sans Serif;}"
-                            "{\\f1\\fswiss\\fcharset238{\\*\\fname Arial;}Arial CE;}"
-                            "{\\f2\\froman\\fcharset238{\\*\\fname Times New Roman;}Times New Roman CE;}}\r\n"
-                            "{\\colortbl\\red0\\green0\\blue0;\\red128\\green0\\blue0;\\red0\\green0\\blue160;"
-                            "\\red0\\green110\\blue0;}\r\n"
-                            "\\deflang1029\\pard";
+const char *const kHeader
+    = "{\\rtf1\\ansi\\ansicpg1250\\deff0\\deftab720{\\fonttbl"
+      "{\\f0\\fswiss MS Sans Serif;}"
+      "{\\f1\\fswiss\\fcharset238{\\*\\fname Arial;}Arial CE;}"
+      "{\\f2\\froman\\fcharset238{\\*\\fname Times New Roman;}Times New Roman CE;}}\r\n"
+      "{\\colortbl\\red0\\green0\\blue0;\\red128\\green0\\blue0;\\red0\\green0\\blue160;"
+      "\\red0\\green110\\blue0;}\r\n"
+      "\\deflang1029\\pard";
 
 const char *const kNoteHeader = "{\\rtf1\\ansi\\ansicpg1250\\deff0\\deftab720{\\fonttbl"
                                 "{\\f0\\fswiss\\fcharset238{\\*\\fname MS Sans Serif;}MS Sans Serif CE;}}\r\n"
@@ -30,10 +31,12 @@ const char *const kNoteHeader = "{\\rtf1\\ansi\\ansicpg1250\\deff0\\deftab720{\\
 }
 
 // Builds the RTF text: a control word is separated from following text by one blank.
-class Writer
-{
+class Writer {
 public:
-    explicit Writer(const QString &start) : m_out(start) { }
+    explicit Writer(const QString &start)
+        : m_out(start)
+    {
+    }
 
     void control(const QString &word)
     {
@@ -57,7 +60,8 @@ public:
                 continue;
             }
             if (!platform::system::hasCp1250(ch))
-                fail(QStringLiteral("character U+%1 has no code page 1250 byte").arg(ch.unicode(), 4, 16), markup);
+                fail(QStringLiteral("character U+%1 has no code page 1250 byte").arg(ch.unicode(), 4, 16),
+                    markup);
             raw(QStringLiteral("\\'%1").arg(platform::system::toCp1250(ch), 2, 16, QChar('0')));
         }
     }
@@ -116,15 +120,24 @@ StoredText toStoredText(const QString &markup, const TermLookup &term)
         }
         int pos = 0;
         while (pos < para.size()) {
-            const QRegularExpressionMatch m = tokenPattern().match(para, pos, QRegularExpression::NormalMatch,
-                                                                   QRegularExpression::AnchorAtOffsetMatchOption);
+            const QRegularExpressionMatch m = tokenPattern().match(
+                para, pos, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
             if (!m.hasMatch())
                 fail("unreadable markup at " + para.mid(pos, 20), markup);
             pos = m.capturedEnd();
             if (m.hasCaptured(1)) {
                 static const QHash<QString, QString> tags = {
-                    { "b", "b" }, { "/b", "b0" }, { "i", "i" }, { "/i", "i0" }, { "u", "ul" }, { "/u", "ul0" },
-                    { "c1", "cf1" }, { "c2", "cf2" }, { "c3", "cf3" }, { "/c", "cf0" }, { "tab", "tab" },
+                    { "b", "b" },
+                    { "/b", "b0" },
+                    { "i", "i" },
+                    { "/i", "i0" },
+                    { "u", "ul" },
+                    { "/u", "ul0" },
+                    { "c1", "cf1" },
+                    { "c2", "cf2" },
+                    { "c3", "cf3" },
+                    { "/c", "cf0" },
+                    { "tab", "tab" },
                 };
                 const auto it = tags.find(m.captured(1));
                 if (it == tags.end())

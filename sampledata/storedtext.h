@@ -18,7 +18,7 @@
 namespace sample {
 
 struct TextLink {
-    QChar marker;    // '*', '#' or '@'
+    QChar marker; // '*', '#' or '@'
     int number = 0;
     QString text;
 };

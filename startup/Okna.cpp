@@ -30,7 +30,10 @@ public:
     void frmVideoZobraz(int) override { chybi("Okna::frmVideoZobraz"); }
     void frmNastavHudbuZobraz() override { chybi("Okna::frmNastavHudbuZobraz"); }
     void frmSponzorZobraz(int, const QString &) override { chybi("Okna::frmSponzorZobraz"); }
-    void frmPrintZobraz(const QList<int> &, int, bool, const QString &) override { chybi("Okna::frmPrintZobraz"); }
+    void frmPrintZobraz(const QList<int> &, int, bool, const QString &) override
+    {
+        chybi("Okna::frmPrintZobraz");
+    }
     void frmSaveZobraz(const QList<QPair<QString, long>> &, const QString &) override
     {
         chybi("Okna::frmSaveZobraz");

@@ -43,7 +43,8 @@ public:
     // Sponsor page typ, modeless; returns at once.
     virtual void frmSponzorZobraz(int typ, const QString &obr) = 0;
     // The modal print dialog for recipes (PKde empty), or printing at once.
-    virtual void frmPrintZobraz(const QList<int> &pSeznam, int PPrepocet, bool PZobrKg, const QString &PKde) = 0;
+    virtual void frmPrintZobraz(const QList<int> &pSeznam, int PPrepocet, bool PZobrKg, const QString &PKde)
+        = 0;
     // The modal choice of the items to print: each offered item's name with
     // its ID; Kde "Help", "RychleRecepty" or empty for recipes.
     virtual void frmSaveZobraz(const QList<QPair<QString, long>> &lstSeznam, const QString &Kde) = 0;

@@ -26,20 +26,20 @@ std::vector<TlacitkoZpravy> TlacitkaSady(int sada)
 {
     switch (sada) {
     case 0:
-        return {{QStringLiteral("OK"), 6}};
+        return { { QStringLiteral("OK"), 6 } };
     case 1:
-        return {{QStringLiteral("Ano"), 6}, {QStringLiteral("Storno"), 2}};
+        return { { QStringLiteral("Ano"), 6 }, { QStringLiteral("Storno"), 2 } };
     case 2:
-        return {{QStringLiteral("Storno"), 3}, {QStringLiteral("Znovu"), 4},
-                {QString::fromUtf8("Pokračovat"), 5}};
+        return { { QStringLiteral("Storno"), 3 }, { QStringLiteral("Znovu"), 4 },
+            { QString::fromUtf8("Pokračovat"), 5 } };
     case 3:
-        return {{QStringLiteral("Ano"), 6}, {QStringLiteral("Ne"), 7}, {QStringLiteral("Storno"), 2}};
+        return { { QStringLiteral("Ano"), 6 }, { QStringLiteral("Ne"), 7 }, { QStringLiteral("Storno"), 2 } };
     case 4:
-        return {{QStringLiteral("Ano"), 6}, {QStringLiteral("Ne"), 7}};
+        return { { QStringLiteral("Ano"), 6 }, { QStringLiteral("Ne"), 7 } };
     case 5:
-        return {{QStringLiteral("Znovu"), 4}, {QStringLiteral("Storno"), 2}};
+        return { { QStringLiteral("Znovu"), 4 }, { QStringLiteral("Storno"), 2 } };
     default:
-        return {{QStringLiteral("OK"), 0}};
+        return { { QStringLiteral("OK"), 0 } };
     }
 }
 
@@ -77,11 +77,11 @@ std::vector<double> PolohyTlacitek(double vnitrniSirka, int pocetTlacitek)
     const double C = roundHalfEven(vnitrniSirka / 2);
     switch (pocetTlacitek) {
     case 1:
-        return {C - 487};
+        return { C - 487 };
     case 2:
-        return {C - 1075, C + 100};
+        return { C - 1075, C + 100 };
     case 3:
-        return {C - 1562.5, C - 487, C + 687};
+        return { C - 1562.5, C - 487, C + 687 };
     default:
         return {};
     }

@@ -10,9 +10,9 @@
 namespace basVesk {
 
 struct StylZpravy {
-    int sada = 0;     // button set
-    int ikona = 0;    // 0 none, 1 critical, 2 question, 3 exclamation, 4 information
-    int vychozi = 0;  // 0-based index of the button that holds the focus
+    int sada = 0; // button set
+    int ikona = 0; // 0 none, 1 critical, 2 question, 3 exclamation, 4 information
+    int vychozi = 0; // 0-based index of the button that holds the focus
     bool operator==(const StylZpravy &) const = default;
 };
 
@@ -29,7 +29,7 @@ struct TlacitkoZpravy {
 // which then answers 0.
 std::vector<TlacitkoZpravy> TlacitkaSady(int sada);
 
-inline constexpr int MaxSirkaTextu = 6000;    // half the logical screen
+inline constexpr int MaxSirkaTextu = 6000; // half the logical screen
 inline constexpr int OkrajZpravy = 180;
 inline constexpr int VelikostIkony = 480;
 inline constexpr int SirkaTlacitka = 975;
@@ -39,8 +39,8 @@ struct RozvrzeniZpravy {
     int textLeft = 0, textTop = 0;
     bool sIkonou = false;
     int ikonaLeft = 0, ikonaTop = 0;
-    int radaTop = 0;              // top of the button row
-    int sirka = 0, vyska = 0;     // the box
+    int radaTop = 0; // top of the button row
+    int sirka = 0, vyska = 0; // the box
     bool operator==(const RozvrzeniZpravy &) const = default;
 };
 

@@ -20,9 +20,9 @@ namespace basVesk {
 class Zasobnik {
 public:
     int Count() const { return int(m_okna.size()); }
-    platform::forms::Form *Item(int index) const;  // null outside 1..Count
+    platform::forms::Form *Item(int index) const; // null outside 1..Count
     void Add(platform::forms::Form *okno);
-    void Remove(int index);                        // outside 1..Count: nothing
+    void Remove(int index); // outside 1..Count: nothing
     // The position of okno's entry, the highest if it has several; 0 if none.
     int IndexOf(const platform::forms::Form *okno) const;
     // Takes out okno's own entry, whether on top or below others; none: nothing.

@@ -27,18 +27,18 @@ using platform::system::roundToWhole;
 
 Tah obdelnik(double x1, double y1, double x2, double y2, long barva, int sirka = 1)
 {
-    return Tah{x1, y1, x2, y2, barva, sirka, true};
+    return Tah { x1, y1, x2, y2, barva, sirka, true };
 }
 
 Tah cara(double x1, double y1, double x2, double y2, long barva, int sirka = 1)
 {
-    return Tah{x1, y1, x2, y2, barva, sirka, false};
+    return Tah { x1, y1, x2, y2, barva, sirka, false };
 }
 
 }
 
-std::vector<Tah> PlanRamecku(const Plocha &plocha, int32_t &X, int32_t &Y, int32_t &W, int32_t &H,
-                             uint8_t &Sirka)
+std::vector<Tah> PlanRamecku(
+    const Plocha &plocha, int32_t &X, int32_t &Y, int32_t &W, int32_t &H, uint8_t &Sirka)
 {
     const int64_t P = roundToWhole<int64_t>(plocha.pixel);
     const int64_t s = Sirka;
@@ -111,12 +111,12 @@ std::vector<Malba> PlanOkraju(double ht, double wt, double sw, double sh)
     const double SW = roundHalfEven(sw), SH = roundHalfEven(sh);
     return {
         // Top: the strip stretched along the edge.
-        Malba{false, 0, 0, SW, Ht, 0, 0, 0, 0},
+        Malba { false, 0, 0, SW, Ht, 0, 0, 0, 0 },
         // Bottom: the top strip turned half a turn.
-        Malba{false, 0, SH, SW, -Ht, Wt, 0, -Wt, Ht},
+        Malba { false, 0, SH, SW, -Ht, Wt, 0, -Wt, Ht },
         // Left, then right: mirrored top to bottom only; these two cover the corners.
-        Malba{true, 0, 0, Ht, SH, 0, 0, 0, 0},
-        Malba{true, SW - Ht, 0, Ht, SH, 0, Wt, Ht, -Wt},
+        Malba { true, 0, 0, Ht, SH, 0, 0, 0, 0 },
+        Malba { true, SW - Ht, 0, Ht, SH, 0, Wt, Ht, -Wt },
     };
 }
 
@@ -173,8 +173,8 @@ void NakresliRamecek(Canvas &Platno, int32_t &X, int32_t &Y, int32_t &W, int32_t
     Platno.setDrawWidth(puvodni);
 }
 
-void NakresliRamecek(platform::forms::Form *Okno, int32_t &X, int32_t &Y, int32_t &W, int32_t &H,
-                     uint8_t &Sirka)
+void NakresliRamecek(
+    platform::forms::Form *Okno, int32_t &X, int32_t &Y, int32_t &W, int32_t &H, uint8_t &Sirka)
 {
     if (Okno)
         NakresliRamecek(Okno->canvas(), X, Y, W, H, Sirka);

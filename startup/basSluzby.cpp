@@ -32,15 +32,15 @@ struct Otisk {
     timespec zmena {}, metadata {};
     bool operator==(const Otisk &o) const
     {
-        return zarizeni == o.zarizeni && uzel == o.uzel && velikost == o.velikost && zmena.tv_sec == o.zmena.tv_sec
-            && zmena.tv_nsec == o.zmena.tv_nsec && metadata.tv_sec == o.metadata.tv_sec
-            && metadata.tv_nsec == o.metadata.tv_nsec;
+        return zarizeni == o.zarizeni && uzel == o.uzel && velikost == o.velikost
+            && zmena.tv_sec == o.zmena.tv_sec && zmena.tv_nsec == o.zmena.tv_nsec
+            && metadata.tv_sec == o.metadata.tv_sec && metadata.tv_nsec == o.metadata.tv_nsec;
     }
 };
 
 std::optional<Otisk> OtiskSouboru(const QString &soubor)
 {
-    struct stat s {};
+    struct stat s { };
     if (::stat(QFile::encodeName(soubor).constData(), &s) != 0 || !S_ISREG(s.st_mode))
         return std::nullopt;
     return Otisk { s.st_dev, s.st_ino, s.st_size, s.st_mtim, s.st_ctim };
@@ -80,7 +80,7 @@ Picture NactiObrazek(const QString &Soubor, int /*Hlasit*/)
                 Obrazky().remove(soubor);
             else
                 Obrazky().insert(soubor, new Nacteny { *otisk, obrazek },
-                                 std::max<qsizetype>(1, obrazek.image().sizeInBytes() / 1024));
+                    std::max<qsizetype>(1, obrazek.image().sizeInBytes() / 1024));
         }
     } else if (!soubor.isEmpty()) {
         Obrazky().remove(soubor);
@@ -143,7 +143,8 @@ void ZapisAkci(const QString &Popis)
     knihovna->announce(Popis);
 }
 
-void TahniOkno(platform::forms::Form &Okno, int32_t &PocatekX, int32_t &PocatekY, int Button, double X, double Y)
+void TahniOkno(
+    platform::forms::Form &Okno, int32_t &PocatekX, int32_t &PocatekY, int Button, double X, double Y)
 {
     if (Button == 0) {
         PocatekX = 0;

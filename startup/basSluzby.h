@@ -40,6 +40,7 @@ void ZapisAkci(const QString &Popis);
 // move records where the window was taken (a coordinate 0 counts as not yet
 // recorded) and every move keeps that point under the pointer. X and Y are in
 // the window's twips; without a button the record is cleared.
-void TahniOkno(platform::forms::Form &Okno, int32_t &PocatekX, int32_t &PocatekY, int Button, double X, double Y);
+void TahniOkno(
+    platform::forms::Form &Okno, int32_t &PocatekX, int32_t &PocatekY, int Button, double X, double Y);
 
 }

@@ -2,14 +2,14 @@
 
 #include "platform/dao/database.h"
 #include "platform/forms/form.h"
+#include "platform/mci/control.h"
 #include "platform/system/desktop.h"
 #include "platform/system/display.h"
 #include "platform/system/instance.h"
 #include "platform/system/machine.h"
-#include "platform/mci/control.h"
 #include "startup/Okna.h"
-#include "startup/basVesk.h"
 #include "startup/basSluzby.h"
+#include "startup/basVesk.h"
 #include "startup/basWinVer.h"
 #include "startup/frmMessage.h"
 #include "startup/frmSplash.h"
@@ -98,7 +98,7 @@ bool NajdiCestuMedia()
         return true;
     }
     if (platform::system::fileExists(kVyvojarCD)) {
-        CestaMedia.clear();  // media paths are then relative to the current folder
+        CestaMedia.clear(); // media paths are then relative to the current folder
         return true;
     }
 
@@ -191,7 +191,7 @@ void UkonciIhned()
     if (!PuvodniRozliseni.isEmpty()) {
         const qsizetype carka = PuvodniRozliseni.indexOf(u',');
         basWinVer::ZmenRozliseni(int16_t(PuvodniRozliseni.left(carka).trimmed().toInt()),
-                                 int16_t(PuvodniRozliseni.mid(carka + 1).trimmed().toInt()));
+            int16_t(PuvodniRozliseni.mid(carka + 1).trimmed().toInt()));
     }
     platform::system::restoreDisplay();
     platform::system::exitProcess(0);

@@ -31,13 +31,13 @@ inline constexpr int VyskaObrazovky = 9000;
 
 // The program's run state: what the start sets up and the windows share.
 struct StavBehu {
-    QString CestaAplikace;      // application folder, ending in a separator
-    QString CestaMedia;         // media root: a Windows-style path ending in a backslash, or empty
-    bool RezimS = false;        // started with the keyboard switch "s"
-    QString PuvodniRozliseni;   // "width,height" to restore at the end; empty unless switched
-    std::array<bool, 6> Nastaveni {};  // sound settings, elements 1 to 5 (0 unused)
-    std::unique_ptr<platform::dao::Database> Databaze;  // Vesk.drc, open for the whole run
-    Zasobnik Okna;              // the window stack (ZasobnikOken)
+    QString CestaAplikace; // application folder, ending in a separator
+    QString CestaMedia; // media root: a Windows-style path ending in a backslash, or empty
+    bool RezimS = false; // started with the keyboard switch "s"
+    QString PuvodniRozliseni; // "width,height" to restore at the end; empty unless switched
+    std::array<bool, 6> Nastaveni {}; // sound settings, elements 1 to 5 (0 unused)
+    std::unique_ptr<platform::dao::Database> Databaze; // Vesk.drc, open for the whole run
+    Zasobnik Okna; // the window stack (ZasobnikOken)
     // The recipe's sound player (PrehravacZvukuReceptu), made at its first use.
     QPointer<platform::mci::MultimediaControl> ZvukReceptu;
     // The announcement library ZapisAkci is bound to, at its first call that finds it.

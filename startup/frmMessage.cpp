@@ -42,11 +42,12 @@ FontSpec pismo(double velikost)
     return f;
 }
 
-const char *const kIkony[] = {"Kriticka", "Otazka", "Vykricnik", "Informace"};
+const char *const kIkony[] = { "Kriticka", "Otazka", "Vykricnik", "Informace" };
 
 }
 
-frmMessage::frmMessage() : Form(QStringLiteral("frmMessage"))
+frmMessage::frmMessage()
+    : Form(QStringLiteral("frmMessage"))
 {
     setCaption(QString::fromUtf8("Hláška"));
     setMousePointer(PointerArrow);
@@ -85,7 +86,7 @@ frmMessage::frmMessage() : Form(QStringLiteral("frmMessage"))
         }
     });
     connect(this, &Control::mouseMove, this,
-            [this](int b, int, double x, double y) { Form_MouseMove(b, 0, x, y); });
+        [this](int b, int, double x, double y) { Form_MouseMove(b, 0, x, y); });
     connect(Label1, &Control::mouseMove, this, [this](int b, int, double x, double y) { tahni(b, x, y); });
     connect(Image1, &Control::mouseMove, this, [this](int b, int, double x, double y) { tahni(b, x, y); });
 }
@@ -117,7 +118,8 @@ void frmMessage::Zobraz(const QString &Prompt, int32_t Buttons, bool Silent)
 
     const std::vector<TlacitkoZpravy> tlacitka = TlacitkaSady(styl.sada);
     const int pocet = int(tlacitka.size());
-    const RozvrzeniZpravy r = RozvrhniZpravu(int(Label1->width()), int(Label1->height()), styl.ikona != 0, pocet);
+    const RozvrzeniZpravy r
+        = RozvrhniZpravu(int(Label1->width()), int(Label1->height()), styl.ikona != 0, pocet);
     Label1->move(r.textLeft, r.textTop);
     if (r.sIkonou) {
         Image1->move(r.ikonaLeft, r.ikonaTop);

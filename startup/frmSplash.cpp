@@ -84,7 +84,8 @@ bool PtatSeNaRozliseni(const QString &S, double SirkaTwips, double VyskaTwips)
 
 }
 
-frmSplash::frmSplash() : Form(QStringLiteral("frmSplash"))
+frmSplash::frmSplash()
+    : Form(QStringLiteral("frmSplash"))
 {
     setCaption(QStringLiteral("Morivale Vesky - načítání"));
     canvas().setBackColor(kCerna);
@@ -134,7 +135,8 @@ frmSplash::frmSplash() : Form(QStringLiteral("frmSplash"))
     connect(Image1, &Control::click, this, [this] { Image1_Click(); });
     connect(Label1, &Control::click, this, [this] { Label1_Click(); });
     connect(Picture1, &Control::click, this, [this] { Picture1_Click(); });
-    connect(MMControl1, &platform::mci::MultimediaControl::done, this, [this](int code) { MMControl1_Done(code); });
+    connect(MMControl1, &platform::mci::MultimediaControl::done, this,
+        [this](int code) { MMControl1_Done(code); });
 }
 
 void frmSplash::Pruh(int sirka)
@@ -203,7 +205,7 @@ bool frmSplash::Zobraz()
     if (!ZkontrolujObrazovku())
         return false;
 
-    Data1->setReadOnly(true);  // only read: a write-protected copy must show its pictures too
+    Data1->setReadOnly(true); // only read: a write-protected copy must show its pictures too
     Data1->setDatabaseName(platform::system::nativePath(CestaAplikace + QStringLiteral("ZUr.bj")));
     Data1->refresh();
     Pruh(350);
@@ -358,8 +360,9 @@ bool frmSplash::ZkontrolujObrazovku()
     const QString S = NactiRozliseni();
     if (PtatSeNaRozliseni(S, sirkaObrazovky(), vyskaObrazovky())) {
         const int odpoved = platform::system::messageBox(
-            QStringLiteral("Program je koncipován pro spouštění v rozlišení 800 x 600, Váš počítač má nastaveno "
-                           "rozlišení ")
+            QStringLiteral(
+                "Program je koncipován pro spouštění v rozlišení 800 x 600, Váš počítač má nastaveno "
+                "rozlišení ")
                 + S + QStringLiteral("\r\nChcete dočasně změnit rozlišení na 800 x 600?"),
             19);
         if (odpoved == 6) {
@@ -370,20 +373,22 @@ bool frmSplash::ZkontrolujObrazovku()
         } else if (odpoved == 2) {
             return false;
         } else if (odpoved == 7) {
-            if (platform::system::messageBox(QStringLiteral("Pokud program spustíte pod současným rozlišením, mohou být "
-                                               "obrazovky deformovány. \r\n\r\nChcete přesto pokračovat?\r\n\r\n"),
-                                20)
+            if (platform::system::messageBox(
+                    QStringLiteral("Pokud program spustíte pod současným rozlišením, mohou být "
+                                   "obrazovky deformovány. \r\n\r\nChcete přesto pokračovat?\r\n\r\n"),
+                    20)
                 == 7)
                 return false;
         }
     }
 
     if (platform::system::twipsPerPixelX() != 15 || platform::system::twipsPerPixelY() != 15) {
-        if (platform::system::messageBox(QStringLiteral("Pro správnou funkci programu je třeba, aby byl spuštěn "
-                                           "s nastavením malá písma. Jinak některé texty "
-                                           "mohou přesáhnout okraje obrazovky!\r\n\r\nChcete přesto pokračovat?"
-                                           "\r\n\r\n(Návod změny rozlišení je popsán v souboru ReadMe.txt)"),
-                            20)
+        if (platform::system::messageBox(
+                QStringLiteral("Pro správnou funkci programu je třeba, aby byl spuštěn "
+                               "s nastavením malá písma. Jinak některé texty "
+                               "mohou přesáhnout okraje obrazovky!\r\n\r\nChcete přesto pokračovat?"
+                               "\r\n\r\n(Návod změny rozlišení je popsán v souboru ReadMe.txt)"),
+                20)
             == 7)
             return false;
     }

@@ -13,7 +13,7 @@ Uzivatel &Uzivatel::kdyz(Podminka kdy, Akce co)
 {
     m_kroky.emplace_back(std::move(kdy), std::move(co));
     if (!m_casovac.isActive())
-        m_casovac.start();  // a step added after the others have run
+        m_casovac.start(); // a step added after the others have run
     return *this;
 }
 

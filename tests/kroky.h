@@ -21,7 +21,7 @@ private:
     void tik();
     std::deque<std::pair<Podminka, Akce>> m_kroky;
     QTimer m_casovac;
-    bool m_ceka = false;  // an action is on its way
+    bool m_ceka = false; // an action is on its way
 };
 
 }

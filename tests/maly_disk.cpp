@@ -10,7 +10,9 @@ namespace {
 const char *const kVypln = "vypln.bin";
 }
 
-MalyDisk::MalyDisk(const QString &slozka, qint64 bajtu) : m_slozka(slozka), m_bajtu(bajtu)
+MalyDisk::MalyDisk(const QString &slozka, qint64 bajtu)
+    : m_slozka(slozka)
+    , m_bajtu(bajtu)
 {
     QDir().mkpath(slozka);
     const QByteArray volby = "size=" + QByteArray::number(bajtu);
@@ -29,8 +31,7 @@ bool MalyDisk::zaplneni()
     if (!f.open(QIODevice::WriteOnly))
         return false;
     const QByteArray blok(4096, 'x');
-    while (f.write(blok) == blok.size() && f.flush()) {
-    }
+    while (f.write(blok) == blok.size() && f.flush()) { }
     return true;
 }
 
@@ -45,10 +46,12 @@ bool MalyDisk::jenProCteni(bool ano)
         return false;
     const QByteArray volby = "size=" + QByteArray::number(m_bajtu);
     const unsigned long priznaky = MS_REMOUNT | (ano ? MS_RDONLY : 0);
-    return ::mount("tmpfs", QFile::encodeName(m_slozka).constData(), "tmpfs", priznaky, volby.constData()) == 0;
+    return ::mount("tmpfs", QFile::encodeName(m_slozka).constData(), "tmpfs", priznaky, volby.constData())
+        == 0;
 }
 
-SouborJenProCteni::SouborJenProCteni(const QString &soubor) : m_soubor(soubor)
+SouborJenProCteni::SouborJenProCteni(const QString &soubor)
+    : m_soubor(soubor)
 {
     const QByteArray cesta = QFile::encodeName(soubor);
     if (::mount(cesta.constData(), cesta.constData(), nullptr, MS_BIND, nullptr) == 0) {

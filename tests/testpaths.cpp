@@ -12,9 +12,18 @@ static QString place(const char *name, const char *builtIn)
     return fromEnv.isEmpty() ? QString::fromUtf8(builtIn) : QString::fromLocal8Bit(fromEnv);
 }
 
-QString sourceDir() { return place("VESK_SOURCE_DIR", VESK_SOURCE_DIR); }
-QString appDir() { return place("VESK_APP_DIR", VESK_APP_DIR); }
-QString fixture(const QString &relative) { return QDir(sourceDir()).filePath(relative); }
+QString sourceDir()
+{
+    return place("VESK_SOURCE_DIR", VESK_SOURCE_DIR);
+}
+QString appDir()
+{
+    return place("VESK_APP_DIR", VESK_APP_DIR);
+}
+QString fixture(const QString &relative)
+{
+    return QDir(sourceDir()).filePath(relative);
+}
 
 QString snimkyDir()
 {

@@ -2,12 +2,12 @@
 // a heading with their links, term pages over it, and the way back.
 #include "extras/FrmTabulky.h"
 #include "extras/tests/okna.h"
-#include "platform/richtext/richtextbox.h"
-#include "tests/kit/ZaznamOken.h"
+#include "platform/dao/database.h"
 #include "platform/forms/screen.h"
+#include "platform/richtext/richtextbox.h"
 #include "startup/ZasobnikOken.h"
 #include "startup/basVesk.h"
-#include "platform/dao/database.h"
+#include "tests/kit/ZaznamOken.h"
 
 #include <QImage>
 #include <QTest>
@@ -29,8 +29,8 @@ const QString kNapoveda = QStringLiteral(R"({\rtf1\ansi\ansicpg1250\deff0{\fontt
 // The help page holds a term link, which a help page never follows.
 bool VlozNapovedu()
 {
-    return basVesk::Databaze->execute(QStringLiteral("INSERT INTO Help VALUES (100, 'Hlavní obrazovka', ?)"),
-                                      { kNapoveda });
+    return basVesk::Databaze->execute(
+        QStringLiteral("INSERT INTO Help VALUES (100, 'Hlavní obrazovka', ?)"), { kNapoveda });
 }
 
 const QString kText = QStringLiteral("Zahustěte *12jíškou* a podávejte, viz @3ukázka@ a *7bez řádku*.");
@@ -120,7 +120,7 @@ TEST(ReadingWindow, TabSelectsATermLinkAndSpaceOpensItsPageOverTheText)
         Box(f)->setSelStart(0);
         Klavesa(f, Qt::Key_Tab);
         vybrano = Vybrano(f);
-        Klavesa(f, Qt::Key_Space);  // runs on until the term page has closed
+        Klavesa(f, Qt::Key_Space); // runs on until the term page has closed
         poNavratu = Vybrano(f);
         Klavesa(f, Qt::Key_Escape);
     };
@@ -185,7 +185,7 @@ TEST(ReadingWindow, TermMissingFromTheIndexOnlyBeepsAndPlainTextCaretIsRefused)
     int kurzor = -1;
     Scenar s;
     s << [&](FrmTabulky *f) {
-        Klavesa(f, Qt::Key_Tab, Qt::ShiftModifier);  // from the start: nothing before
+        Klavesa(f, Qt::Key_Tab, Qt::ShiftModifier); // from the start: nothing before
         Klavesa(f, Qt::Key_Tab);
         Klavesa(f, Qt::Key_Tab);
         Klavesa(f, Qt::Key_Tab);
@@ -204,7 +204,7 @@ TEST(ReadingWindow, TermMissingFromTheIndexOnlyBeepsAndPlainTextCaretIsRefused)
     EXPECT_EQ(vybrano, QStringLiteral("*7bez řádku*"));
     EXPECT_EQ(hloubka, 2);
     EXPECT_EQ(kurzor, 3);
-    EXPECT_EQ(pipnuti, 3);  // Shift+Tab at the start, term 7 missing, caret on no link
+    EXPECT_EQ(pipnuti, 3); // Shift+Tab at the start, term 7 missing, caret on no link
     ASSERT_FALSE(t.oznameni().isEmpty());
     EXPECT_EQ(t.oznameni().last(), QStringLiteral(" Není vybrán odkaz! "));
 }

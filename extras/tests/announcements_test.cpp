@@ -8,8 +8,8 @@
 #include "platform/dao/database.h"
 #include "platform/mci/control.h"
 #include "platform/richtext/richtextbox.h"
-#include "tests/kit/ZaznamOken.h"
 #include "startup/basVesk.h"
+#include "tests/kit/ZaznamOken.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -22,7 +22,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const char* const kData = R"(
+const char *const kData = R"(
 INSERT INTO IndexHesla VALUES (12, 'Jíška', 'Mouka osmahnutá na tuku.');
 )";
 
@@ -54,7 +54,7 @@ TEST(OznameniCteni, EachKeySaysWhatTheLinkNavigationGivesAndNothingElse)
     const QString kPosledni = u"*7bez řádku*"_s;
     const QString kNejsou = u"Nejsou odkazy"_s;
     struct Row {
-        const char* name;
+        const char *name;
         int help; // a Help page by number, or 0 for the text
         QString text;
         std::vector<Klavesa> keys;
@@ -75,7 +75,7 @@ TEST(OznameniCteni, EachKeySaysWhatTheLinkNavigationGivesAndNothingElse)
             { kPrvni, kVideo, kFoto, kFoto } },
         { "space_with_the_caret_on_no_link", 0, kOdkazy, { kMezera }, { kPrvni, u" Není vybrán odkaz! "_s } },
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         OknaTest t(kData);
         ASSERT_TRUE(t.ok());
@@ -83,8 +83,8 @@ TEST(OznameniCteni, EachKeySaysWhatTheLinkNavigationGivesAndNothingElse)
             u"INSERT INTO Help VALUES (100, 'Hlavní obrazovka', ?)"_s, { kNapoveda }));
         ZaznamOken okna;
         Scenar s;
-        s << [&](FrmTabulky* f) {
-            for (const Klavesa& k : r.keys)
+        s << [&](FrmTabulky *f) {
+            for (const Klavesa &k : r.keys)
                 QTest::keyClick(f->RichTextBox1->widget(), k.key, k.mod);
             QTest::keyClick(f->RichTextBox1->widget(), Qt::Key_Escape);
         };
@@ -108,10 +108,11 @@ TEST(OznameniVidea, ThePlayerSaysItsStatusAndNothingForItsButtons)
         QTest::mouseClick(
             prehravac()->ImgTlacitko->item(i)->widget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     };
-    const auto konec = [&] { static_cast<kit::MediaDouble*>(prehravac()->MMControlVideo->backend())->finish(); };
+    const auto konec
+        = [&] { static_cast<kit::MediaDouble *>(prehravac()->MMControlVideo->backend())->finish(); };
     const auto esc = [&] { QTest::keyClick(prehravac()->widget(), Qt::Key_Escape); };
     struct Row {
-        const char* name;
+        const char *name;
         int video;
         std::vector<std::function<void()>> acts; // while it plays
         QStringList said;
@@ -125,7 +126,7 @@ TEST(OznameniVidea, ThePlayerSaysItsStatusAndNothingForItsButtons)
             { kOteviram, kOtevreno } },
         { "a_missing_video_says_only_that_it_opens", 99, {}, { kOteviram } },
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         zvuk::Prostredi p;
         ASSERT_TRUE(p.ok());
@@ -137,7 +138,7 @@ TEST(OznameniVidea, ThePlayerSaysItsStatusAndNothingForItsButtons)
                         && !defaultInstance<frmVideo>()->tmrStart->isEnabled();
                 },
                 [&] {
-                    for (const auto& a : r.acts) {
+                    for (const auto &a : r.acts) {
                         if (hasDefaultInstance<frmVideo>())
                             a();
                         QCoreApplication::processEvents();

@@ -33,7 +33,7 @@ frmSponzor *Otevri(int typ)
 {
     frmSponzor *f = defaultInstance<frmSponzor>();
     f->Zobraz(typ, QString());
-    f->tmrStart_Timer();  // the end of the loading state
+    f->tmrStart_Timer(); // the end of the loading state
     return f;
 }
 
@@ -250,7 +250,7 @@ TEST(SponsorPages, XAndF4EndTheProgramOnlyWithAltAlone)
     QStringList otazky;
     basVesk::NahradniZprava zprava([&](const QString &text, int32_t) {
         otazky << text;
-        return 7;  // "Ne": the program goes on
+        return 7; // "Ne": the program goes on
     });
     frmSponzor *f = Otevri(1);
     const struct {

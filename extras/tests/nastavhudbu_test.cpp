@@ -97,9 +97,15 @@ TEST(SoundSettings, ShowsOneBoxPerRowAndTheBackgroundChoiceUnderTheSecond)
 
     ASSERT_TRUE(u.dobehl());
     const Misto ocekavana[] = {
-        { "box 1", 240, 240 },         { "box 2", 240, 690 },        { "box 3", 240, 1635 },
-        { "box 4", 240, 2085 },        { "option 0", 720, 1140 },    { "option 1", 720, 1365 },
-        { "Nastav", 480, 2655 },       { "Storno", 2520, 2655 },     { "dialog", 3952, 2865 },
+        { "box 1", 240, 240 },
+        { "box 2", 240, 690 },
+        { "box 3", 240, 1635 },
+        { "box 4", 240, 2085 },
+        { "option 0", 720, 1140 },
+        { "option 1", 720, 1365 },
+        { "Nastav", 480, 2655 },
+        { "Storno", 2520, 2655 },
+        { "dialog", 3952, 2865 },
     };
     ASSERT_EQ(mista.size(), std::size(ocekavana));
     for (size_t i = 0; i < std::size(ocekavana); ++i) {
@@ -111,9 +117,11 @@ TEST(SoundSettings, ShowsOneBoxPerRowAndTheBackgroundChoiceUnderTheSecond)
     EXPECT_NEAR(sirka, 4095, 15);
     EXPECT_NEAR(vyska, 3270, 15);
     EXPECT_EQ(boxu, 4) << "the fifth row is the options' choice, not a box";
-    EXPECT_EQ(napisy, (QStringList { "Zvuky na hlavní obrazovce - Vypnuto", "Hudba na pozadí - Zapnuto",
-                                      "Zvuky receptů - Zapnuto", "Zvuk videí - Zapnuto" }));
-    EXPECT_EQ(tipy, (QStringList { "Zvuky na hlavní obrazovce", "Hudba na pozadí", "Zvuky receptů", "Zvuk videí" }));
+    EXPECT_EQ(napisy,
+        (QStringList { "Zvuky na hlavní obrazovce - Vypnuto", "Hudba na pozadí - Zapnuto",
+            "Zvuky receptů - Zapnuto", "Zvuk videí - Zapnuto" }));
+    EXPECT_EQ(tipy,
+        (QStringList { "Zvuky na hlavní obrazovce", "Hudba na pozadí", "Zvuky receptů", "Zvuk videí" }));
     EXPECT_TRUE(volbyPovoleny);
     EXPECT_TRUE(hudbaVybrana);
     EXPECT_TRUE(nahore);
@@ -127,10 +135,10 @@ TEST(SoundSettings, FewerRowsGiveFewerBoxesAndAShorterDialog)
         size_t radku;
         int boxu;
         double vyska;
-        double volba0;  // top of "Zvuky vín"
+        double volba0; // top of "Zvuky vín"
     };
     const Row rows[] = {
-        { "no rows", 0, 1, 975, 1140 },  // the design box stays, with nothing in it
+        { "no rows", 0, 1, 975, 1140 }, // the design box stays, with nothing in it
         { "one row", 1, 1, 1425, 1140 },
         { "two rows", 2, 2, 2370, 1140 },
         { "three rows", 3, 3, 2820, 1140 },
@@ -160,35 +168,35 @@ TEST(SoundSettings, NastavStoresTheBoxesAndStartsSwitchesOrStopsTheBackground)
 {
     struct Row {
         const char *name;
-        bool hudbaOtevrena;                          // the main screen's music is open and playing
-        std::function<void(frmNastavHudbu *)> zmen;  // what the user changes before "Nastav"
-        QList<bool> nastaveni;                       // elements 1 to 5 afterwards
-        QList<bool> ulozene;                         // the five rows afterwards
-        int zapsano;                                 // rows written
-        QStringList prikazy;                         // what the music player was asked
+        bool hudbaOtevrena; // the main screen's music is open and playing
+        std::function<void(frmNastavHudbu *)> zmen; // what the user changes before "Nastav"
+        QList<bool> nastaveni; // elements 1 to 5 afterwards
+        QList<bool> ulozene; // the five rows afterwards
+        int zapsano; // rows written
+        QStringList prikazy; // what the music player was asked
         bool hraje;
     };
     const QList<bool> puvodni = { false, true, true, true, false };
     const Row rows[] = {
         { "nothing changed, the music goes on", true, [](frmNastavHudbu *) {}, puvodni, puvodni, 0,
-          { "play" }, true },
+            { "play" }, true },
         { "music never opened is opened and played", false, [](frmNastavHudbu *) {}, puvodni, puvodni, 0,
-          { "open Hudba.wav", "play" }, true },
-        { "wine sounds instead of the music", true,
-          [](frmNastavHudbu *d) { klik(d->opthudba->item(0)); }, { false, true, true, true, true }, puvodni, 0,
-          { "pause", "close", "open Vina.WAV", "play" }, true },
+            { "open Hudba.wav", "play" }, true },
+        { "wine sounds instead of the music", true, [](frmNastavHudbu *d) { klik(d->opthudba->item(0)); },
+            { false, true, true, true, true }, puvodni, 0, { "pause", "close", "open Vina.WAV", "play" },
+            true },
         { "background off stops it and keeps the old choice", true,
-          [](frmNastavHudbu *d) {
-              klik(d->opthudba->item(0));
-              klik(d->chkNastav->item(2));
-          },
-          { false, false, true, true, false }, { false, false, true, true, false }, 1, { "pause" }, false },
+            [](frmNastavHudbu *d) {
+                klik(d->opthudba->item(0));
+                klik(d->chkNastav->item(2));
+            },
+            { false, false, true, true, false }, { false, false, true, true, false }, 1, { "pause" }, false },
         { "two boxes changed, two rows written", true,
-          [](frmNastavHudbu *d) {
-              klik(d->chkNastav->item(1));
-              klik(d->chkNastav->item(4));
-          },
-          { true, true, true, false, false }, { true, true, true, false, false }, 2, { "play" }, true },
+            [](frmNastavHudbu *d) {
+                klik(d->chkNastav->item(1));
+                klik(d->chkNastav->item(4));
+            },
+            { true, true, true, false, false }, { true, true, true, false, false }, 2, { "play" }, true },
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -225,14 +233,17 @@ TEST(SoundSettings, StornoEscAndEnter)
     };
     const Row rows[] = {
         { "Storno", [](frmNastavHudbu *d) { klik(d->cmdOkEnd->item(1)); }, false },
-        { "Esc", [](frmNastavHudbu *d) { QTest::keyClick(d->chkNastav->item(3)->widget(), Qt::Key_Escape); }, false },
-        { "Enter", [](frmNastavHudbu *d) { QTest::keyClick(d->chkNastav->item(3)->widget(), Qt::Key_Return); }, true },
+        { "Esc", [](frmNastavHudbu *d) { QTest::keyClick(d->chkNastav->item(3)->widget(), Qt::Key_Escape); },
+            false },
+        { "Enter",
+            [](frmNastavHudbu *d) { QTest::keyClick(d->chkNastav->item(3)->widget(), Qt::Key_Return); },
+            true },
         { "Enter on Storno",
-          [](frmNastavHudbu *d) {
-              d->cmdOkEnd->item(1)->setFocus();
-              QTest::keyClick(d->cmdOkEnd->item(1)->widget(), Qt::Key_Return);
-          },
-          false },
+            [](frmNastavHudbu *d) {
+                d->cmdOkEnd->item(1)->setFocus();
+                QTest::keyClick(d->cmdOkEnd->item(1)->widget(), Qt::Key_Return);
+            },
+            false },
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -269,11 +280,11 @@ TEST(SoundSettings, OnWindows95TheBackgroundSoundExcludesTheHoverAndRecipeSounds
         bool volbyNakonec;
     };
     const QStringList vse = { "Zvuky na hlavní obrazovce - Zapnuto", "Hudba na pozadí - Zapnuto",
-                              "Zvuky receptů - Zapnuto", "Zvuk videí - Zapnuto" };
+        "Zvuky receptů - Zapnuto", "Zvuk videí - Zapnuto" };
     const QStringList jen24 = { "Zvuky na hlavní obrazovce - Vypnuto", "Hudba na pozadí - Zapnuto",
-                                "Zvuky receptů - Vypnuto", "Zvuk videí - Zapnuto" };
+        "Zvuky receptů - Vypnuto", "Zvuk videí - Zapnuto" };
     const QStringList jen14 = { "Zvuky na hlavní obrazovce - Zapnuto", "Hudba na pozadí - Vypnuto",
-                                "Zvuky receptů - Vypnuto", "Zvuk videí - Zapnuto" };
+        "Zvuky receptů - Vypnuto", "Zvuk videí - Zapnuto" };
     const Row rows[] = {
         { "Windows 95", false, jen24, jen14, false },
         { "version unknown", std::nullopt, jen24, jen14, false },
@@ -282,7 +293,7 @@ TEST(SoundSettings, OnWindows95TheBackgroundSoundExcludesTheHoverAndRecipeSounds
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         zvuk::Prostredi p({ { "Zvuky na hlavní obrazovce", true }, { "Hudba na pozadí", false },
-                            { "Zvuky receptů", true }, { "Zvuk videí", true } });
+            { "Zvuky receptů", true }, { "Zvuk videí", true } });
         ASSERT_TRUE(p.ok());
         QStringList poPozadi, poPrvnim;
         bool volbyPoPozadi = false, volbyNakonec = true;
@@ -318,10 +329,10 @@ TEST(SoundSettings, AMusicFileThatCannotBeOpenedIsReportedAndTheDialogStillClose
     zvuk::Uzivatel u;
     u.kdyz(otevren, [&] { klik(dialog()->cmdOkEnd->item(0)); })
         .kdyz([] { return zprava() != nullptr; },
-              [&] {
-                  zpravy << zprava()->Label1->caption();
-                  klik(zprava()->cmdBtn->item(0));
-              });
+            [&] {
+                zpravy << zprava()->Label1->caption();
+                klik(zprava()->cmdBtn->item(0));
+            });
     defaultInstance<frmNastavHudbu>()->Zobraz();
 
     ASSERT_TRUE(u.dobehl());
@@ -350,8 +361,9 @@ TEST(SoundSettings, TabGoesThroughTheBoxesWithTheChoiceAfterTheBackgroundBox)
     defaultInstance<frmNastavHudbu>()->Zobraz();
 
     ASSERT_TRUE(u.dobehl());
-    EXPECT_EQ(poradi, (QStringList { "chkNastav(1)", "chkNastav(2)", "opthudba(0)", "opthudba(1)", "chkNastav(3)",
-                                     "chkNastav(4)", "cmdOkEnd(0)", "cmdOkEnd(1)" }));
+    EXPECT_EQ(poradi,
+        (QStringList { "chkNastav(1)", "chkNastav(2)", "opthudba(0)", "opthudba(1)", "chkNastav(3)",
+            "chkNastav(4)", "cmdOkEnd(0)", "cmdOkEnd(1)" }));
 }
 
 // The dialog opens with the focus on its first box, and the box shows it.
@@ -386,8 +398,8 @@ TEST(SoundSettings, DraggingTheDialogMovesIt)
     u.kdyz(otevren, [&] {
         QWidget *w = dialog()->widget();
         const auto mys = [w](QEvent::Type typ, QPoint bod, Qt::MouseButtons tlacitka) {
-            QMouseEvent e(typ, bod, w->mapToGlobal(bod), typ == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                          tlacitka, Qt::NoModifier);
+            QMouseEvent e(typ, bod, w->mapToGlobal(bod),
+                typ == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, tlacitka, Qt::NoModifier);
             QApplication::sendEvent(w, &e);
         };
         // The free strip between the boxes' column and the right edge.

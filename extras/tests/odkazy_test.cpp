@@ -29,15 +29,15 @@ TEST(LinkSearch, TabSelectsLinkFromOpeningToClosingMarkerWithItsNumber)
 {
     struct Row {
         const char *name;
-        const char *text;   // after the heading
-        const char *vyber;  // the selected and announced text
+        const char *text; // after the heading
+        const char *vyber; // the selected and announced text
     };
     const Row rows[] = {
         { "term", "Osolte *12sůl* a vařte.", "*12sůl*" },
         { "video at the end", "Podívejte se @3ukázka@", "@3ukázka@" },
         { "photo", "Jak vypadá #7hotové jídlo# na talíři.", "#7hotové jídlo#" },
         { "other markers inside a term end only at a star", "Viz *5pánev @ poklice # nůž* dál.",
-          "*5pánev @ poklice # nůž*" },
+            "*5pánev @ poklice # nůž*" },
         { "four digits", "Tady *1234dlouhé* číslo.", "*1234dlouhé*" },
     };
     for (const Row &r : rows) {
@@ -59,7 +59,7 @@ TEST(LinkSearch, TabAndShiftTabWalkTheLinksInOrder)
         bool vpred;
         const char *vyber;
     } kroky[] = { { true, "*1jedna*" }, { true, "*2dvě*" }, { true, "@3tři@" }, { false, "*2dvě*" },
-                  { false, "*1jedna*" } };
+        { false, "*1jedna*" } };
     for (const auto &k : kroky) {
         t.h.DalsiOdkaz(v, k.vpred);
         EXPECT_EQ(v.vybrano(), QString::fromUtf8(k.vyber));
@@ -103,7 +103,7 @@ TEST(LinkSearch, SpaceFollowsTheLinkUnderTheCaretWithItsFullNumber)
     struct Row {
         const char *name;
         const char *text;
-        int kurzor;  // in the text after the heading
+        int kurzor; // in the text after the heading
         char znacka;
         int cislo;
     };
@@ -147,7 +147,7 @@ TEST(LinkSearch, SpaceAfterTabFollowsTheSelectedLink)
 
 TEST(LinkSearch, SpaceInPlainTextIsRefusedAndTheCaretGoesBack)
 {
-    const int kurzory[] = { 2, 20 };  // before any link, and just before a closing marker with a link after it
+    const int kurzory[] = { 2, 20 }; // before any link, and just before a closing marker with a link after it
     for (int k : kurzory) {
         SCOPED_TRACE(k);
         Hledac t;

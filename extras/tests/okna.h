@@ -21,7 +21,7 @@ public:
     ~OknaTest();
     bool ok() const { return m_ok; }
     platform::forms::Form *hlavni() const { return m_hlavni; }
-    int hloubka() const;  // items on the window stack
+    int hloubka() const; // items on the window stack
     QStringList oznameni() const { return m_zaznam->texts(); }
 
 private:
@@ -41,7 +41,7 @@ public:
         m_kroky.push_back(std::move(k));
         return *this;
     }
-    void spust();               // before the modal opening
+    void spust(); // before the modal opening
     bool dobehl() const { return m_kroky.empty() && !m_zaseklo; }
 
 private:

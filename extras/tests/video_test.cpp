@@ -45,7 +45,8 @@ kit::MediaDouble *video()
 
 bool stisknuty(const Image *ram)
 {
-    return ram->picture().image() == resources::loadResPicture(QStringLiteral("RamDovnitr"), resources::ResBitmap).image();
+    return ram->picture().image()
+        == resources::loadResPicture(QStringLiteral("RamDovnitr"), resources::ResBitmap).image();
 }
 
 QString stav()
@@ -68,8 +69,8 @@ TEST(VideoPlayer, PlaysTheNumberedVideoOverTheScreenAndGivesTheMusicBackOnClosin
 
     double left = 0, top = 0;
     QString soubor, popisek;
-    bool doObrazu = false, hraje = false, ztlumeno = true, hudbaHraje = true, hudbaZtlumena = false, nahore = false,
-         prehravaniStisknuto = false;
+    bool doObrazu = false, hraje = false, ztlumeno = true, hudbaHraje = true, hudbaZtlumena = false,
+         nahore = false, prehravaniStisknuto = false;
     QPointer<kit::MediaDouble> prehravacVidea;
     zvuk::Uzivatel u;
     u.kdyz(bezi, [&] {
@@ -107,7 +108,7 @@ TEST(VideoPlayer, PlaysTheNumberedVideoOverTheScreenAndGivesTheMusicBackOnClosin
     // Esc closed it: the video is closed, the stack as before, the music back.
     ASSERT_TRUE(prehravacVidea);
     EXPECT_EQ(prehravacVidea->calls().mid(0, 3),
-              (QStringList { QStringLiteral("open 3.AVI"), QStringLiteral("position 0"), QStringLiteral("play") }));
+        (QStringList { QStringLiteral("open 3.AVI"), QStringLiteral("position 0"), QStringLiteral("play") }));
     EXPECT_EQ(prehravacVidea->calls().last(), u"close");
     EXPECT_FALSE(hasDefaultInstance<frmVideo>());
     EXPECT_EQ(basVesk::ZasobnikOken().Count(), 1);
@@ -186,18 +187,18 @@ TEST(VideoPlayer, SoundButtonPressedTwiceComesBackButTheMusicWaitsForTheClosing)
     QList<Pohled> pohledy;
     const auto pohled = [&] {
         frmVideo *v = prehravac();
-        pohledy << Pohled { p.hudbaPrehravac()->isPlaying(), video()->isMuted(), stisknuty(v->ImgTlacitko->item(0)),
-                            v->imgBtn->item(0)->toolTipText() };
+        pohledy << Pohled { p.hudbaPrehravac()->isPlaying(), video()->isMuted(),
+            stisknuty(v->ImgTlacitko->item(0)), v->imgBtn->item(0)->toolTipText() };
     };
     zvuk::Uzivatel u;
     u.kdyz(bezi, [&] {
-         pohled();
-         klik(prehravac()->imgBtn->item(0));
-         pohled();
-         klik(prehravac()->ImgTlacitko->item(0));
-         pohled();
-         klik(prehravac()->imgBtn->item(2));
-     });
+        pohled();
+        klik(prehravac()->imgBtn->item(0));
+        pohled();
+        klik(prehravac()->ImgTlacitko->item(0));
+        pohled();
+        klik(prehravac()->imgBtn->item(2));
+    });
     defaultInstance<frmVideo>()->Zobraz(3);
 
     ASSERT_TRUE(u.dobehl());
@@ -236,38 +237,39 @@ TEST(VideoPlayer, TransportButtonsPauseResumeRewindAndReplayFromTheEnd)
     QList<Pohled> pohledy;
     const auto pohled = [&](const char *po) {
         frmVideo *v = prehravac();
-        pohledy << Pohled { po, v->MMControlVideo->modeValue(), video()->isPlaying(), stisknuty(v->ImgTlacitko->item(1)),
-                            stisknuty(v->ImgTlacitko->item(3)), video()->position() };
+        pohledy << Pohled { po, v->MMControlVideo->modeValue(), video()->isPlaying(),
+            stisknuty(v->ImgTlacitko->item(1)), stisknuty(v->ImgTlacitko->item(3)), video()->position() };
     };
     const auto tlacitko = [](int i) { return prehravac()->ImgTlacitko->item(i); };
     QStringList oznameniNaKonci;
     bool naKonciUvolneno = false, naZacatekUvolneno = false;
 
     zvuk::Uzivatel u;
-    u.kdyz(bezi, [&] {
-         pohled("start");
-         klik(tlacitko(3));
-         pohled("pause");
-         klik(prehravac()->imgBtn->item(3));
-         pohled("pause again");
-         video()->finish();
-     })
+    u.kdyz(bezi,
+         [&] {
+             pohled("start");
+             klik(tlacitko(3));
+             pohled("pause");
+             klik(prehravac()->imgBtn->item(3));
+             pohled("pause again");
+             video()->finish();
+         })
         .kdyz([] { return stav() == u"Přehrávání skončeno"; },
-              [&] {
-                  oznameniNaKonci = p.oznameni();
-                  pohled("end of the video");
-                  klik(tlacitko(3));
-                  pohled("pause after the end");
-                  klik(tlacitko(1));
-                  pohled("play after the end");
-                  klik(tlacitko(5));
-                  naKonciUvolneno = !stisknuty(tlacitko(5));
-                  pohled("to the end");
-                  klik(tlacitko(4));
-                  naZacatekUvolneno = !stisknuty(tlacitko(4));
-                  pohled("to the start");
-                  klik(tlacitko(2));
-              });
+            [&] {
+                oznameniNaKonci = p.oznameni();
+                pohled("end of the video");
+                klik(tlacitko(3));
+                pohled("pause after the end");
+                klik(tlacitko(1));
+                pohled("play after the end");
+                klik(tlacitko(5));
+                naKonciUvolneno = !stisknuty(tlacitko(5));
+                pohled("to the end");
+                klik(tlacitko(4));
+                naZacatekUvolneno = !stisknuty(tlacitko(4));
+                pohled("to the start");
+                klik(tlacitko(2));
+            });
     defaultInstance<frmVideo>()->Zobraz(3);
 
     ASSERT_TRUE(u.dobehl());
@@ -352,8 +354,8 @@ TEST(VideoPlayer, DraggingTheTextTheVideoAreaOrTheButtonStripMovesThePlayer)
         u.kdyz(bezi, [&] {
             QWidget *w = r.kde(prehravac());
             const auto mys = [w](QEvent::Type typ, QPoint bod, Qt::MouseButtons tlacitka) {
-                QMouseEvent e(typ, bod, w->mapToGlobal(bod), typ == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                              tlacitka, Qt::NoModifier);
+                QMouseEvent e(typ, bod, w->mapToGlobal(bod),
+                    typ == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, tlacitka, Qt::NoModifier);
                 QApplication::sendEvent(w, &e);
             };
             mys(QEvent::MouseButtonPress, r.bod, Qt::LeftButton);
@@ -392,7 +394,8 @@ TEST(VideoPlayer, RealPlayerShowsASampleVideoInItsAreaToTheEnd)
              if (!bezi())
                  return false;
              auto *obraz = prehravac()->Picture1->clientWidget()->findChild<platform::mci::VideoView *>();
-             return (obraz && obraz->isVisible() && !obraz->frame().isNull()) || stav() == u"Přehrávání skončeno";
+             return (obraz && obraz->isVisible() && !obraz->frame().isNull())
+                 || stav() == u"Přehrávání skončeno";
          },
          [&] {
              const QImage snimek = Screen::host()->grab().toImage();
@@ -400,10 +403,10 @@ TEST(VideoPlayer, RealPlayerShowsASampleVideoInItsAreaToTheEnd)
              uprostred = snimek.pixelColor(400, 300);
          })
         .kdyz([] { return stav() == u"Přehrávání skončeno"; },
-              [&] {
-                  naKonci = stav();
-                  QTest::keyClick(prehravac()->widget(), Qt::Key_Escape);
-              });
+            [&] {
+                naKonci = stav();
+                QTest::keyClick(prehravac()->widget(), Qt::Key_Escape);
+            });
     defaultInstance<frmVideo>()->Zobraz(1);
 
     ASSERT_TRUE(u.dobehl());

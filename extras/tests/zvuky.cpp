@@ -5,9 +5,9 @@
 #include "platform/dao/recordset.h"
 #include "platform/forms/screen.h"
 #include "platform/mci/control.h"
+#include "platform/resetfortests.h"
 #include "platform/system/inifile.h"
 #include "platform/system/machine.h"
-#include "platform/resetfortests.h"
 #include "startup/ZasobnikOken.h"
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
@@ -23,8 +23,11 @@ using namespace platform::forms;
 namespace zvuk {
 
 const std::vector<Radek> kNastav = {
-    { "Zvuky na hlavní obrazovce", false }, { "Hudba na pozadí", true }, { "Zvuky receptů", true },
-    { "Zvuk videí", true },                 { "Zvuky vín místo hudby", false },
+    { "Zvuky na hlavní obrazovce", false },
+    { "Hudba na pozadí", true },
+    { "Zvuky receptů", true },
+    { "Zvuk videí", true },
+    { "Zvuky vín místo hudby", false },
 };
 
 Prostredi::Prostredi(const std::vector<Radek> &rows)
@@ -36,22 +39,23 @@ Prostredi::Prostredi(const std::vector<Radek> &rows)
         if (!soubor.open(QIODevice::WriteOnly))
             return;
     }
-    platform::system::setUpMachine(m_dir.path(), platform::system::IniFile::parse(QStringLiteral("[Drives]\nD=d\n")),
-                                   {});
+    platform::system::setUpMachine(
+        m_dir.path(), platform::system::IniFile::parse(QStringLiteral("[Drives]\nD=d\n")), {});
     basVesk::CestaMedia = QStringLiteral("D:\\");
     platform::mci::setBackendFactory([] { return std::make_unique<kit::MediaDouble>(); });
     plocha.vychoziOdpoved = 1;
 
     const QString db = m_dir.filePath(QStringLiteral("Vesk.drc"));
     sqlite3 *h = nullptr;
-    bool ok = sqlite3_open_v2(QFile::encodeName(db).constData(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                              nullptr)
+    bool ok = sqlite3_open_v2(
+                  QFile::encodeName(db).constData(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
         == SQLITE_OK;
     ok = ok && kit::vytvorVesk(h);
     basVesk::Nastaveni = {};
     for (size_t i = 0; ok && i < rows.size(); ++i) {
         sqlite3_stmt *st = nullptr;
-        ok = sqlite3_prepare_v2(h, "INSERT INTO Nastav (ID, Nazev, hodnota) VALUES (?, ?, ?)", -1, &st, nullptr)
+        ok = sqlite3_prepare_v2(
+                 h, "INSERT INTO Nastav (ID, Nazev, hodnota) VALUES (?, ?, ?)", -1, &st, nullptr)
             == SQLITE_OK;
         // Keys with gaps: rows count by their order, not by their key.
         ok = ok && sqlite3_bind_int(st, 1, int(10 * (i + 1))) == SQLITE_OK

@@ -5,9 +5,9 @@
 // recorded; and a driver that acts inside a modal window.
 #pragma once
 
+#include "tests/hookwt_twin/hookwt_twin.h"
 #include "tests/kit/mediadouble.h"
 #include "tests/kit/odpovidac_plochy.h"
-#include "tests/hookwt_twin/hookwt_twin.h"
 #include "tests/kroky.h"
 
 #include <QStringList>
@@ -48,7 +48,7 @@ public:
     void pustHudbu();
 
     QStringList oznameni() const { return m_zaznam->texts(); }
-    kit::OdpovidacPlochy plocha;  // platform message boxes ("<text>|<style>") answered "OK"
+    kit::OdpovidacPlochy plocha; // platform message boxes ("<text>|<style>") answered "OK"
 
     // The stored values of Nastav in key order, and the rows written so far.
     QList<bool> ulozene() const;

@@ -13,7 +13,7 @@ namespace {
 constexpr int Nic = -5;
 
 struct KlavesaCase {
-    const char* name;
+    const char *name;
     int keyCode, shift, vybrany;
     Akce akce;
     int cil;
@@ -68,7 +68,7 @@ class Klavesy : public ::testing::TestWithParam<KlavesaCase> { };
 
 TEST_P(Klavesy, ChooseTheHotSpot)
 {
-    const KlavesaCase& c = GetParam();
+    const KlavesaCase &c = GetParam();
     const Klavesa k = Rozeber(c.keyCode, c.shift, c.vybrany);
     EXPECT_EQ(k.akce, c.akce);
     if (c.akce == Akce::Vyber || c.akce == Akce::Enter) {
@@ -77,13 +77,13 @@ TEST_P(Klavesy, ChooseTheHotSpot)
 }
 
 INSTANTIATE_TEST_SUITE_P(HlavniObrazovka, Klavesy, ::testing::ValuesIn(kKlavesy),
-    [](const ::testing::TestParamInfo<KlavesaCase>& i) { return std::string(i.param.name); });
+    [](const ::testing::TestParamInfo<KlavesaCase> &i) { return std::string(i.param.name); });
 
 TEST(BodyHlavni, EveryLetterReachesItsOwnHotSpotAndOnly17HasNone)
 {
-    const char* pismena = "KISDNMEZATFUHLORC";
+    const char *pismena = "KISDNMEZATFUHLORC";
     QList<int> dosazene;
-    for (const char* p = pismena; *p; ++p) {
+    for (const char *p = pismena; *p; ++p) {
         const Klavesa k = Rozeber(*p, 0, 5);
         ASSERT_EQ(k.akce, Akce::Vyber) << *p;
         dosazene << k.cil;
@@ -111,7 +111,7 @@ TEST(BodyHlavni, KeyboardCentreRoundsTheSizeThenDropsTheHalf)
 {
     const double px = 800.0 / 10000, py = 600.0 / 10000;
     struct Row {
-        const char* name;
+        const char *name;
         QRectF misto;
         QPoint stred;
     };
@@ -123,7 +123,7 @@ TEST(BodyHlavni, KeyboardCentreRoundsTheSizeThenDropsTheHalf)
         // a width of 1300.5 rounds to 1300 (halves to even) before halving
         { "HalfWidthRoundsToEven", QRectF(0, 0, 1300.5, 1301.5), QPoint(52, 39) },
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         EXPECT_EQ(Stred(r.misto, px, py), r.stred);
     }

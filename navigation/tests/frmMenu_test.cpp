@@ -27,7 +27,10 @@ using namespace platform::forms;
 
 namespace {
 
-QString Snimek(const QString &jmeno) { return QDir(testpaths::snimkyDir()).filePath(jmeno); }
+QString Snimek(const QString &jmeno)
+{
+    return QDir(testpaths::snimkyDir()).filePath(jmeno);
+}
 
 // Menu 5: a submenu to the right (51, which has a submenu of its own at
 // 512), a disabled item, a submenu to the left, a section title running an
@@ -68,7 +71,8 @@ protected:
         Screen::host();
         ASSERT_TRUE(data.ok());
         for (const Radek &r : kRadky)
-            ASSERT_TRUE(data.radek(QString::fromUtf8(r.id), QString::fromUtf8(r.label), QString::fromUtf8(r.odkazy)));
+            ASSERT_TRUE(
+                data.radek(QString::fromUtf8(r.id), QString::fromUtf8(r.label), QString::fromUtf8(r.odkazy)));
         basVesk::Databaze = data.takeDb();
         basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
 
@@ -77,13 +81,9 @@ protected:
         hlavni->move(0, 0, 12000, 9000);
         hlavni->show();
         basVesk::ZasobnikOken().Add(hlavni);
-
     }
 
-    void TearDown() override
-    {
-        CistyBeh::TearDown();
-    }
+    void TearDown() override { CistyBeh::TearDown(); }
 
     frmMenu *Otevri(const QString &id, float x = 1000, int32_t posun = 600, float y = 1500)
     {
@@ -104,7 +104,10 @@ protected:
     // The lists the dispatcher opened: "list|table".
     struct Seznamy : basVesk::ObrazovkyAkci {
         QStringList &seznamy;
-        explicit Seznamy(QStringList &s) : seznamy(s) { }
+        explicit Seznamy(QStringList &s)
+            : seznamy(s)
+        {
+        }
         void frmSeznamZobraz(const QString &seznam, const QString &tabulka) override
         {
             seznamy << seznam + u'|' + tabulka;
@@ -318,8 +321,8 @@ TEST_F(MenuOkno, ArrowKeysMoveThePointerOverEnabledItems)
 {
     struct Pripad {
         const char *name;
-        const char *klavesy;  // v Down, ^ Up
-        QString ohlaseno;     // the last item announced
+        const char *klavesy; // v Down, ^ Up
+        QString ohlaseno; // the last item announced
     };
     const Pripad pripady[] = {
         { "DownFromNothingGoesToTheFirstItem", "v", "Kapr   " },
@@ -522,7 +525,8 @@ TEST_F(MenuOkno, HeightsAreWholeDesignedRowsOfThreeHundredTwips)
         EXPECT_EQ(m->top(), p.horni);
         if (p.polozek > 0) {
             EXPECT_EQ(m->lblOdkaz->item(1)->top(), 525);
-            EXPECT_EQ(m->lblOdkaz->item(std::min(p.polozek, 28))->top(), 525 + (std::min(p.polozek, 28) - 1) * 300);
+            EXPECT_EQ(
+                m->lblOdkaz->item(std::min(p.polozek, 28))->top(), 525 + (std::min(p.polozek, 28) - 1) * 300);
         }
         m->unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -544,7 +548,7 @@ TEST_F(MenuOkno, PlacedMenusAreMovedBackOntoTheScreen)
         float x, y;
         int32_t posun;
         bool doleva;
-        double left, top;  // < 0: the edge the menu must end at (right, bottom)
+        double left, top; // < 0: the edge the menu must end at (right, bottom)
     };
     const Pripad pripady[] = {
         { "LeftEdge", 300, 100, 11500, false, 0, 100 },
@@ -586,7 +590,7 @@ TEST_F(MenuOkno, ArrowKeysStepOverHiddenAndDisabledItems)
 
     struct Pripad {
         const char *name;
-        const char *klavesy;  // v Down, ^ Up
+        const char *klavesy; // v Down, ^ Up
         int vybrano;
     };
     const Pripad pripady[] = {

@@ -6,7 +6,6 @@
 #include "platform/forms/screen.h"
 #include "platform/forms/timer.h"
 #include "platform/mci/control.h"
-#include "tests/kit/mediadouble.h"
 #include "platform/system/desktop.h"
 #include "platform/system/inifile.h"
 #include "platform/system/machine.h"
@@ -17,6 +16,7 @@
 #include "tests/hookwt_twin/hookwt_twin.h"
 #include "tests/kit/ZaznamOken.h"
 #include "tests/kit/cisty_beh.h"
+#include "tests/kit/mediadouble.h"
 #include "tests/kit/odpovidac_plochy.h"
 
 #include <QCoreApplication>
@@ -40,7 +40,7 @@ const QColor kPozadi(10, 120, 30);
 // Notes the paints of one widget while it lives.
 class Malovani : public QObject {
 public:
-    explicit Malovani(QWidget* w, std::function<void()> priMalovani = {})
+    explicit Malovani(QWidget *w, std::function<void()> priMalovani = {})
         : m_priMalovani(std::move(priMalovani))
     {
         w->installEventFilter(this);
@@ -48,7 +48,7 @@ public:
     int pocet = 0;
 
 protected:
-    bool eventFilter(QObject*, QEvent* e) override
+    bool eventFilter(QObject *, QEvent *e) override
     {
         if (e->type() == QEvent::Paint) {
             ++pocet;
@@ -63,7 +63,7 @@ private:
 };
 
 // Runs the events until the form's next paint and what was queued behind it.
-void PoSnimku(Form* f)
+void PoSnimku(Form *f)
 {
     Malovani m(f->widget());
     f->widget()->update();
@@ -80,7 +80,7 @@ class Hlavni : public kit::CistyBeh {
 protected:
     void SetUp() override
     {
-        for (const char* f : { "d/Hudba.wav", "d/zvuky/Vina.WAV" }) {
+        for (const char *f : { "d/Hudba.wav", "d/zvuky/Vina.WAV" }) {
             QDir().mkpath(QFileInfo(tmp.filePath(QString::fromUtf8(f))).path());
             QFile file(tmp.filePath(QString::fromUtf8(f)));
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -94,7 +94,7 @@ protected:
             players << p.get();
             return p;
         });
-        zprava.emplace([this](const QString& prompt, int32_t) {
+        zprava.emplace([this](const QString &prompt, int32_t) {
             asked << prompt;
             return 7;
         });
@@ -107,15 +107,17 @@ protected:
         // Menus 5 and 12 have rows; every other hot spot's menu has none.
         menu = std::make_unique<MenuFixture>();
         ASSERT_TRUE(menu->ok());
-        for (const char* id : { "50", "51", "120", "121" })
-            ASSERT_TRUE(menu->radek(QString::fromLatin1(id), QStringLiteral("Položka"), QStringLiteral("1,")));
+        for (const char *id : { "50", "51", "120", "121" })
+            ASSERT_TRUE(
+                menu->radek(QString::fromLatin1(id), QStringLiteral("Položka"), QStringLiteral("1,")));
         basVesk::Databaze = menu->takeDb();
-        okna.priVolani(QStringLiteral("ZobrazNapovedu"), [this](const QVariantList& a) { napoveda << a[0].toString(); });
-        okna.priVolani(QStringLiteral("frmNastavHudbuZobraz"), [this](const QVariantList&) { ++nastaveni; });
+        okna.priVolani(
+            QStringLiteral("ZobrazNapovedu"), [this](const QVariantList &a) { napoveda << a[0].toString(); });
+        okna.priVolani(QStringLiteral("frmNastavHudbuZobraz"), [this](const QVariantList &) { ++nastaveni; });
     }
 
     // The start's part: the background in the loading screen, the layout, the show.
-    frmHlavni* Spust()
+    frmHlavni *Spust()
     {
         QImage pozadi(800, 600, QImage::Format_RGB32);
         pozadi.fill(kPozadi);
@@ -124,7 +126,7 @@ protected:
         PripravHlavni();
         defaultInstance<frmHlavni>()->Zobraz();
         defaultInstance<frmSplash>()->unload();
-        frmHlavni* hlavni = defaultInstance<frmHlavni>();
+        frmHlavni *hlavni = defaultInstance<frmHlavni>();
         hlavni->setFocus();
         return hlavni;
     }
@@ -145,7 +147,7 @@ protected:
 
     QTemporaryDir tmp;
     std::unique_ptr<MenuFixture> menu;
-    QList<kit::MediaDouble*> players;
+    QList<kit::MediaDouble *> players;
     QStringList asked;
     std::optional<basVesk::NahradniZprava> zprava;
     QStringList napoveda;
@@ -164,7 +166,7 @@ TEST_F(Hlavni, ShowsItsBackgroundAsTheFirstWindowOfTheStack)
     PripravHlavni();
     defaultInstance<frmHlavni>()->Zobraz();
 
-    frmHlavni* hlavni = defaultInstance<frmHlavni>();
+    frmHlavni *hlavni = defaultInstance<frmHlavni>();
     EXPECT_EQ(basVesk::ZasobnikOken().Count(), 1);
     EXPECT_EQ(basVesk::ZasobnikOken().Item(1), hlavni);
     EXPECT_TRUE(hlavni->isVisible());
@@ -176,7 +178,7 @@ TEST_F(Hlavni, ShowsItsBackgroundAsTheFirstWindowOfTheStack)
 TEST_F(Hlavni, EscAltXAndAltF4AskToEnd)
 {
     defaultInstance<frmHlavni>()->Zobraz();
-    frmHlavni* hlavni = defaultInstance<frmHlavni>();
+    frmHlavni *hlavni = defaultInstance<frmHlavni>();
     struct Row {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
@@ -190,7 +192,7 @@ TEST_F(Hlavni, EscAltXAndAltF4AskToEnd)
         { Qt::Key_F4, Qt::NoModifier, false },
         { Qt::Key_Return, Qt::NoModifier, false },
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(QKeySequence(r.key | r.modifiers).toString().toStdString());
         asked.clear();
         QTest::keyClick(hlavni->widget(), r.key, r.modifiers);
@@ -202,8 +204,8 @@ TEST_F(Hlavni, EscAltXAndAltF4AskToEnd)
 TEST_F(Hlavni, AKeyWithAnotherWindowOnTopGoesToThatWindow)
 {
     defaultInstance<frmHlavni>()->Zobraz();
-    frmHlavni* hlavni = defaultInstance<frmHlavni>();
-    Form* recept = new Form(QStringLiteral("frmRecept"));
+    frmHlavni *hlavni = defaultInstance<frmHlavni>();
+    Form *recept = new Form(QStringLiteral("frmRecept"));
     recept->load();
     recept->show();
     basVesk::ZasobnikOken().Add(recept);
@@ -217,18 +219,18 @@ TEST_F(Hlavni, BackgroundMusicLoops)
 {
     struct Row {
         bool on, wine;
-        const char* file;
+        const char *file;
     };
     const Row rows[]
         = { { true, false, "Hudba.wav" }, { true, true, "Vina.WAV" }, { false, false, nullptr } };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.file ? r.file : "off");
         TearDown();
         SetUp();
         basVesk::Nastaveni[2] = r.on;
         basVesk::Nastaveni[5] = r.wine;
         defaultInstance<frmHlavni>()->Zobraz();
-        platform::mci::MultimediaControl* hudba = defaultInstance<frmHlavni>()->MMControl1;
+        platform::mci::MultimediaControl *hudba = defaultInstance<frmHlavni>()->MMControl1;
         ASSERT_NE(hudba, nullptr);
         ASSERT_EQ(players.size(), 1);
         if (!r.file) {
@@ -252,12 +254,12 @@ TEST_F(Hlavni, BackgroundMusicLoops)
 
 TEST_F(Hlavni, LayoutPlacesNineteenHotSpotsWithTheirTitles)
 {
-    frmHlavni* hlavni = Spust();
+    frmHlavni *hlavni = Spust();
     ASSERT_EQ(hlavni->imgClick->indexes().size(), 19);
     struct Row {
         int bod;
         QRect pixely;
-        const char* tip;
+        const char *tip;
     };
     const Row rows[] = {
         // 8595 + 1470 in the 10000 scale runs just past the right edge
@@ -267,9 +269,9 @@ TEST_F(Hlavni, LayoutPlacesNineteenHotSpotsWithTheirTitles)
         { 17, QRect(644, 82, 116, 88), " Časová náročnost " },
         { 18, QRect(619, 362, 177, 162), " Vína " },
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.bod);
-        platform::forms::Image* bod = hlavni->imgClick->item(r.bod);
+        platform::forms::Image *bod = hlavni->imgClick->item(r.bod);
         EXPECT_TRUE(bod->isVisible());
         EXPECT_EQ(bod->toolTipText(), QString::fromUtf8(r.tip));
         EXPECT_EQ(bod->mousePointer(), platform::forms::PointerCustom); // the hand
@@ -288,7 +290,7 @@ TEST_F(Hlavni, LayoutPlacesNineteenHotSpotsWithTheirTitles)
 
 TEST_F(Hlavni, HoverAnimatesInPlaceUntilThePointerReachesTheFreeSurface)
 {
-    frmHlavni* hlavni = Spust();
+    frmHlavni *hlavni = Spust();
     const QPoint ramecek1(25 + 31, 1 + 29); // inside hot spot 1's frames at 317, 13
     Ukaz(1);
     EXPECT_EQ(hlavni->AktPohyb, 1);
@@ -319,7 +321,7 @@ TEST_F(Hlavni, HoverAnimatesInPlaceUntilThePointerReachesTheFreeSurface)
 
 TEST_F(Hlavni, ArrowsVisitEveryHotSpotAndAnnounceIt)
 {
-    frmHlavni* hlavni = Spust();
+    frmHlavni *hlavni = Spust();
     hookwt_twin::Recording rec;
     QStringList ocekavane;
     QList<int> vybrane;
@@ -351,7 +353,7 @@ TEST_F(Hlavni, KeysChooseByLetterAndEnterClicksTheChosenHotSpot)
         Qt::KeyboardModifiers modifiers;
     };
     struct Row {
-        const char* name;
+        const char *name;
         QList<Klik> keys;
         int vybrany;
         bool asks, settings, menu;
@@ -370,12 +372,12 @@ TEST_F(Hlavni, KeysChooseByLetterAndEnterClicksTheChosenHotSpot)
         { "KeysWithoutMeaningBeep", { Qt::Key_B, Qt::Key_X, Qt::Key_F4, Qt::Key_Space }, frmHlavni::Zadny,
             false, false, false, 4 },
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         TearDown();
         SetUp();
-        frmHlavni* hlavni = Spust();
-        for (const Klik& k : r.keys)
+        frmHlavni *hlavni = Spust();
+        for (const Klik &k : r.keys)
             QTest::keyClick(hlavni->widget(), k.key, k.modifiers);
         EXPECT_EQ(hlavni->Vybrany, r.vybrany);
         EXPECT_EQ(asked.size(), r.asks ? 1 : 0);
@@ -387,7 +389,7 @@ TEST_F(Hlavni, KeysChooseByLetterAndEnterClicksTheChosenHotSpot)
 
 TEST_F(Hlavni, F1OpensTheMainScreensHelpWithoutABeep)
 {
-    frmHlavni* hlavni = Spust();
+    frmHlavni *hlavni = Spust();
     QTest::keyClick(hlavni->widget(), Qt::Key_F1);
     EXPECT_EQ(napoveda, QStringList { "100" });
     EXPECT_EQ(pipnuti, 0);
@@ -395,7 +397,7 @@ TEST_F(Hlavni, F1OpensTheMainScreensHelpWithoutABeep)
 
 TEST_F(Hlavni, AnOpenMenuTakesEveryKeyAndAClickAnywhereClosesIt)
 {
-    frmHlavni* hlavni = Spust();
+    frmHlavni *hlavni = Spust();
     QTest::mouseClick(hlavni->imgClick->item(5)->widget(), Qt::LeftButton);
     ASSERT_TRUE(hlavni->MenuZobrazeno);
     ASSERT_TRUE(hasDefaultInstance<frmMenu>());
@@ -435,9 +437,9 @@ TEST_F(Hlavni, AnOpenMenuTakesEveryKeyAndAClickAnywhereClosesIt)
 TEST_F(Hlavni, TheMainScreenIsActiveAgainOnceTheClosedMenuHasGone)
 {
     struct Row {
-        const char* name;
-        bool screenOnTop;  // a screen pushed on the window stack before the menu is deleted
-        bool newMenu;      // a menu opened again before the old one is deleted
+        const char *name;
+        bool screenOnTop; // a screen pushed on the window stack before the menu is deleted
+        bool newMenu; // a menu opened again before the old one is deleted
         bool hlavniActive;
     };
     const Row rows[] = {
@@ -445,18 +447,18 @@ TEST_F(Hlavni, TheMainScreenIsActiveAgainOnceTheClosedMenuHasGone)
         { "AScreenOnTopStays", true, false, false },
         { "ANewMenuStays", false, true, false },
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         TearDown();
         SetUp();
-        frmHlavni* hlavni = Spust();
+        frmHlavni *hlavni = Spust();
         QTest::mouseClick(hlavni->imgClick->item(5)->widget(), Qt::LeftButton);
         ASSERT_TRUE(hlavni->MenuZobrazeno);
         hlavni->SkryjMenu();
         EXPECT_EQ(platform::forms::Screen::activeForm(), hlavni);
 
         // Something else takes the activation while the menu is still going.
-        Form* jine = new Form(r.screenOnTop ? QStringLiteral("frmRecept") : QStringLiteral("frmJine"));
+        Form *jine = new Form(r.screenOnTop ? QStringLiteral("frmRecept") : QStringLiteral("frmJine"));
         jine->load();
         jine->show();
         if (r.screenOnTop)
@@ -476,18 +478,18 @@ TEST_F(Hlavni, TheMainScreenIsActiveAgainOnceTheClosedMenuHasGone)
 TEST_F(Hlavni, AMenuWithoutRowsGivesTheMainScreenBackWithABeep)
 {
     struct Row {
-        const char* name;
-        QList<Qt::Key> open;  // empty: a click on hot spot 3
+        const char *name;
+        QList<Qt::Key> open; // empty: a click on hot spot 3
     };
     const Row rows[] = {
         { "Click", {} },
         { "LetterAndEnter", { Qt::Key_D, Qt::Key_Return } },
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         TearDown();
         SetUp();
-        frmHlavni* hlavni = Spust();
+        frmHlavni *hlavni = Spust();
         if (r.open.isEmpty())
             QTest::mouseClick(hlavni->imgClick->item(3)->widget(), Qt::LeftButton);
         for (Qt::Key k : r.open)
@@ -514,7 +516,7 @@ TEST_F(Hlavni, MusicStoppedByAnotherScreenStaysStopped)
 {
     basVesk::Nastaveni[2] = true;
     defaultInstance<frmHlavni>()->Zobraz();
-    platform::mci::MultimediaControl* hudba = defaultInstance<frmHlavni>()->MMControl1;
+    platform::mci::MultimediaControl *hudba = defaultInstance<frmHlavni>()->MMControl1;
     ASSERT_TRUE(QTest::qWaitFor([&] { return hudba->modeValue() == 526; }));
     hudba->setNotify(false);
     hudba->setCommand(QStringLiteral("stop"));
@@ -526,7 +528,7 @@ TEST_F(Hlavni, TheScreensFirstFrameComesBeforeTheMusicOpens)
 {
     basVesk::Nastaveni[2] = true;
     defaultInstance<frmHlavni>();
-    frmHlavni* hlavni = defaultInstance<frmHlavni>();
+    frmHlavni *hlavni = defaultInstance<frmHlavni>();
     QStringList priPrvnimSnimku { "nothing painted" };
     Malovani m(hlavni->widget(), [&] {
         if (m.pocet == 1)
@@ -548,32 +550,32 @@ TEST_F(Hlavni, TheScreensFirstFrameComesBeforeTheMusicOpens)
 TEST_F(Hlavni, NoMusicWhenTheScreenOrThePlayerWasTakenBeforeItsFirstFrame)
 {
     struct Row {
-        const char* what;
-        std::function<void(frmHlavni*)> act;
+        const char *what;
+        std::function<void(frmHlavni *)> act;
         QStringList calls; // of the music's player once the events ran
         int mode;
     };
     int konec = 0;
     const Row rows[] = {
-        { "the screen unloaded", [](frmHlavni* h) { h->unload(); }, {}, 524 },
-        { "the screen hidden", [](frmHlavni* h) { h->setVisible(false); }, {}, 524 },
+        { "the screen unloaded", [](frmHlavni *h) { h->unload(); }, {}, 524 },
+        { "the screen hidden", [](frmHlavni *h) { h->setVisible(false); }, {}, 524 },
         { "the program ended",
-            [&](frmHlavni*) {
-                basVesk::NahradniZprava ano([](const QString&, int32_t) { return 6; });
+            [&](frmHlavni *) {
+                basVesk::NahradniZprava ano([](const QString &, int32_t) { return 6; });
                 kit::OdpovidacPlochy plocha;
                 basVesk::UkonciProgram();
                 konec += plocha.konce;
             },
             {}, 524 },
         { "a video silenced the player",
-            [](frmHlavni* h) {
+            [](frmHlavni *h) {
                 h->MMControl1->setSilent(true);
                 h->MMControl1->setNotify(false);
                 h->MMControl1->setCommand(QStringLiteral("stop"));
             },
             {}, 524 },
         { "the sound settings chose the wine sounds",
-            [](frmHlavni* h) {
+            [](frmHlavni *h) {
                 basVesk::Nastaveni[5] = true;
                 h->MMControl1->setNotify(false);
                 h->MMControl1->setCommand(QStringLiteral("stop"));
@@ -585,7 +587,7 @@ TEST_F(Hlavni, NoMusicWhenTheScreenOrThePlayerWasTakenBeforeItsFirstFrame)
             },
             { "open Vina.WAV", "play" }, 526 },
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.what);
         TearDown();
         SetUp();
@@ -600,10 +602,10 @@ TEST_F(Hlavni, NoMusicWhenTheScreenOrThePlayerWasTakenBeforeItsFirstFrame)
         // Until the screen's wait for its first frame is over, by a paint or
         // by its time limit.
         EXPECT_TRUE(QTest::qWaitFor([&] {
-            return !hlavni || !hlavni->widget()->findChild<QObject*>(QStringLiteral("HudbaPoSnimku"));
+            return !hlavni || !hlavni->widget()->findChild<QObject *>(QStringLiteral("HudbaPoSnimku"));
         }));
         QStringList calls;
-        for (const QString& c : hudba ? hudba->calls() : QStringList {})
+        for (const QString &c : hudba ? hudba->calls() : QStringList {})
             calls << (c.startsWith(u"open ") ? QStringLiteral("open ") + QFileInfo(c.mid(5)).fileName() : c);
         EXPECT_EQ(calls, r.calls);
         if (hlavni) {
@@ -617,16 +619,16 @@ TEST_F(Hlavni, AHotSpotsMenuOpensBesideItsAnimation)
 {
     MenuFixture data;
     ASSERT_TRUE(data.ok());
-    for (const char* id : { "10", "11", "180", "181" })
+    for (const char *id : { "10", "11", "180", "181" })
         ASSERT_TRUE(data.radek(QString::fromLatin1(id), QStringLiteral("Položka"), QStringLiteral("1,")));
     basVesk::Databaze = data.takeDb();
-    frmHlavni* hlavni = Spust();
+    frmHlavni *hlavni = Spust();
 
     // Hot spot 1 paints its 63-pixel frames at 317, 13: the menu starts right
     // of them, at 317 x 1.2 + 63 x 15 twips, level with their top.
     QTest::mouseClick(hlavni->imgClick->item(1)->widget(), Qt::LeftButton);
     ASSERT_TRUE(hasDefaultInstance<frmMenu>());
-    frmMenu* menu = defaultInstance<frmMenu>();
+    frmMenu *menu = defaultInstance<frmMenu>();
     ASSERT_TRUE(menu->isVisible());
     EXPECT_NEAR(menu->left(), 380.4 + 945, 0.01);
     EXPECT_NEAR(menu->top(), 11.7, 0.01);

@@ -6,17 +6,17 @@
 #include "navigation/ProvedOdkaz.h"
 #include "navigation/frmHlavni.h"
 #include "navigation/frmMenu.h"
-#include "platform/dao/czech.h"
-#include "tests/kit/odpovidac.h"
 #include "navigation/tests/surovinyfixture.h"
-#include "tests/kit/cisty_beh.h"
-#include "tests/kit/odpovidac_plochy.h"
-#include "tests/kit/tisk_qt.h"
+#include "platform/dao/czech.h"
 #include "platform/forms/screen.h"
 #include "platform/mci/control.h"
 #include "startup/basStart.h"
-#include "tests/kit/mediadouble.h"
 #include "startup/basVesk.h"
+#include "tests/kit/cisty_beh.h"
+#include "tests/kit/mediadouble.h"
+#include "tests/kit/odpovidac.h"
+#include "tests/kit/odpovidac_plochy.h"
+#include "tests/kit/tisk_qt.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -27,8 +27,7 @@ namespace {
 
 // The rows that are no scratch rows of the search stay as they were.
 const QStringList kStaleRadky = { QStringLiteral("1|Sponzor|8"), QStringLiteral("12|Hledání dle surovin|"),
-                                  QStringLiteral("120|Hledání dle surovin|<null>"),
-                                  QStringLiteral("121|Zadejte surovinu|F") };
+    QStringLiteral("120|Hledání dle surovin|<null>"), QStringLiteral("121|Zadejte surovinu|F") };
 
 QStringList Vysledky(std::initializer_list<const char *> radky)
 {
@@ -59,10 +58,10 @@ TEST(HledejSuroviny, TypedTextIsAPlainPrefixWithoutRegardToCase)
         { "apostrof", "O'B", Vysledky({ "001|O'Brien sýr|20" }), "" },
         { "uvozovky", "Ovoce \"S", Vysledky({ "001|Ovoce \"Sušené\"|21" }), "" },
         { "procento a podtrzitko", "Rum 4%", Vysledky({ "00|Nenalezena žádná surovina|F" }),
-          "Nenalezena žádná surovina" },
+            "Nenalezena žádná surovina" },
         { "podtrzitko doslova", "Rum 4_", Vysledky({ "001|Rum 4_|23" }), "" },
         { "SQL v textu", "x' OR '1'='1", Vysledky({ "00|Nenalezena žádná surovina|F" }),
-          "Nenalezena žádná surovina" },
+            "Nenalezena žádná surovina" },
         { "nic", "Xyz", Vysledky({ "00|Nenalezena žádná surovina|F" }), "Nenalezena žádná surovina" },
     };
     for (const auto &p : pripady) {
@@ -85,7 +84,7 @@ TEST(HledejSuroviny, AtMost84ResultsAreListed)
         ASSERT_TRUE(vlozeni.isActive());
         for (int i = 1; i <= pocet; ++i)
             ASSERT_TRUE(data.db().execute(QStringLiteral("INSERT INTO Suroviny VALUES (?, ?)"),
-                                          { 100 + i, QStringLiteral("Zelí %1").arg(i) }));
+                { 100 + i, QStringLiteral("Zelí %1").arg(i) }));
         ASSERT_TRUE(vlozeni.commit());
         const QString zprava = hledani::ZapisVysledky(data.db(), QStringLiteral("zelí"));
         const QStringList radky = RadkyMenu(data.db());
@@ -106,7 +105,8 @@ TEST(HledejSuroviny, IngredientsThatCannotBeReadCountAsNoMatch)
     SurovinyFixture data;
     ASSERT_TRUE(data.ok());
     ASSERT_TRUE(data.db().execute(QStringLiteral("DROP TABLE Suroviny")));
-    EXPECT_EQ(hledani::ZapisVysledky(data.db(), QStringLiteral("Sůl")), QStringLiteral("Nenalezena žádná surovina"));
+    EXPECT_EQ(hledani::ZapisVysledky(data.db(), QStringLiteral("Sůl")),
+        QStringLiteral("Nenalezena žádná surovina"));
     EXPECT_EQ(RadkyMenu(data.db()), Vysledky({ "00|Nenalezena žádná surovina|F" }));
 }
 
@@ -137,10 +137,7 @@ protected:
         menu->parent = platform::forms::newInstance<platform::forms::Form>();
         menu->parent->setObjectName(QStringLiteral("frmHlavni"));
     }
-    void TearDown() override
-    {
-        CistyBeh::TearDown();
-    }
+    void TearDown() override { CistyBeh::TearDown(); }
 
     void Hledej(const QString &text)
     {
@@ -201,14 +198,17 @@ TEST_F(HledaniVOkne, ResultsThatCannotBeWrittenAreReportedAndNoMenuOpens)
     menu->Zobraz(QStringLiteral("12"), 3000, 1000, 1500, false);
     basVesk::Databaze->setBusyTimeout(100);
     sqlite3 *ctenar = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(data.path().toUtf8().constData(), &ctenar, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open_v2(data.path().toUtf8().constData(), &ctenar, SQLITE_OPEN_READWRITE, nullptr),
+        SQLITE_OK);
     platform::dao::installCzech(ctenar);
-    ASSERT_EQ(sqlite3_exec(ctenar, "BEGIN; SELECT count(*) FROM Menu;", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(ctenar, "BEGIN; SELECT count(*) FROM Menu;", nullptr, nullptr, nullptr), SQLITE_OK);
     {
         kit::Odpovidac uzivatel;
         Hledej(QStringLiteral("sůl"));
         ASSERT_EQ(uzivatel.zpravy.size(), 1);
-        EXPECT_TRUE(uzivatel.zpravy[0].startsWith(hledani::NezapsanoHledani)) << uzivatel.zpravy[0].toStdString();
+        EXPECT_TRUE(uzivatel.zpravy[0].startsWith(hledani::NezapsanoHledani))
+            << uzivatel.zpravy[0].toStdString();
     }
     EXPECT_FALSE(menu->frmPodmenu);
     sqlite3_exec(ctenar, "COMMIT", nullptr, nullptr, nullptr);
@@ -253,13 +253,12 @@ TEST_F(HledaniZHlavni, ChosenResultListsItsRecipesAndClosesTheMenus)
     vysledky->lblOdkaz_Click(1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    EXPECT_EQ(seznamy, QStringList{ QStringLiteral("12,4,1,5,2,|recepty") });
+    EXPECT_EQ(seznamy, QStringList { QStringLiteral("12,4,1,5,2,|recepty") });
     EXPECT_FALSE(vysledky);
     for (platform::forms::Form *f : platform::forms::loadedForms())
         EXPECT_NE(f->name(), QStringLiteral("frmMenu"));
     EXPECT_FALSE(hlavni->TmrPohyby->isEnabled());
     EXPECT_EQ(platform::forms::Screen::mousePointer(), 0);
-
 }
 
 }
@@ -275,9 +274,11 @@ TEST(HledejSuroviny, ASearchThatCannotCommitLeavesNothingOpen)
     const QStringList predtim = RadkyMenu(data.db());
 
     sqlite3 *ctenar = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(data.path().toUtf8().constData(), &ctenar, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open_v2(data.path().toUtf8().constData(), &ctenar, SQLITE_OPEN_READWRITE, nullptr),
+        SQLITE_OK);
     platform::dao::installCzech(ctenar);
-    ASSERT_EQ(sqlite3_exec(ctenar, "BEGIN; SELECT count(*) FROM Menu;", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(ctenar, "BEGIN; SELECT count(*) FROM Menu;", nullptr, nullptr, nullptr), SQLITE_OK);
     QString chyba;
     EXPECT_EQ(hledani::ZapisVysledky(data.db(), QStringLiteral("cib"), &chyba), hledani::NezapsanoHledani);
     EXPECT_TRUE(chyba.contains(QStringLiteral("locked"))) << chyba.toStdString();
@@ -292,15 +293,16 @@ TEST(HledejSuroviny, ASearchThatCannotCommitLeavesNothingOpen)
         rs->setIndex(QStringLiteral("PrimaryKey"));
         ASSERT_TRUE(rs->seek(QStringLiteral("="), 1));
         platform::dao::Transaction ulozeni(data.db());
-        ASSERT_TRUE(rs->edit() && rs->setField(QStringLiteral("Vlastni"), QStringLiteral("poznámka")) && rs->update());
+        ASSERT_TRUE(rs->edit() && rs->setField(QStringLiteral("Vlastni"), QStringLiteral("poznámka"))
+            && rs->update());
         ASSERT_TRUE(ulozeni.commit()) << ulozeni.errorString().toStdString();
     }
     data.db().close(); // the end of the program
     sqlite3_stmt *st = nullptr;
     sqlite3_prepare_v2(ctenar, "SELECT Vlastni FROM Recepty WHERE ID = 1", -1, &st, nullptr);
     ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
-    EXPECT_EQ(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0))), QStringLiteral("poznámka"));
+    EXPECT_EQ(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0))),
+        QStringLiteral("poznámka"));
     sqlite3_finalize(st);
     sqlite3_close(ctenar);
-
 }

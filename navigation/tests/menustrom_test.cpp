@@ -13,39 +13,41 @@ namespace {
 
 struct Strom {
     const char *name;
-    std::vector<std::pair<const char *, const char *>> rows;  // ID, Label (Odkazy empty)
+    std::vector<std::pair<const char *, const char *>> rows; // ID, Label (Odkazy empty)
     const char *menu;
     bool horni;
-    const char *titulek;       // nullptr: no title
-    QStringList polozky;       // item texts
+    const char *titulek; // nullptr: no title
+    QStringList polozky; // item texts
 };
 
 const Strom kStromy[] = {
     { "TopLevelTakesHeadingFromRowX0AndLeavesDeeperRows",
-      { { "50", "Ryby" }, { "51", "Kapr" }, { "52", "Pstruh" }, { "510", "Hluboko" } }, "5", true, "Ryby ",
-      { "Kapr   ", "Pstruh   " } },
+        { { "50", "Ryby" }, { "51", "Kapr" }, { "52", "Pstruh" }, { "510", "Hluboko" } }, "5", true, "Ryby ",
+        { "Kapr   ", "Pstruh   " } },
     { "SubmenuReadsRowsBelowItsItem",
-      { { "50", "Ryby" }, { "51", "Kapr" }, { "52", "Pstruh" }, { "510", "Hluboko" } }, "51", false, nullptr,
-      { "Hluboko   " } },
+        { { "50", "Ryby" }, { "51", "Kapr" }, { "52", "Pstruh" }, { "510", "Hluboko" } }, "51", false,
+        nullptr, { "Hluboko   " } },
     { "WithoutTwoCharacterRowsSkipsTheMenusOwnRow",
-      { { "8", "Vlastni" }, { "801", "Nadpis" }, { "802", "Jedina" } }, "8", true, "Nadpis ", { "Jedina   " } },
+        { { "8", "Vlastni" }, { "801", "Nadpis" }, { "802", "Jedina" } }, "8", true, "Nadpis ",
+        { "Jedina   " } },
     { "WithoutTwoCharacterRowsSkipsFirstRowEvenWhenNotOwn",
-      { { "801", "Prvni" }, { "802", "Druha" }, { "803", "Treti" } }, "8", false, nullptr,
-      { "Druha   ", "Treti   " } },
+        { { "801", "Prvni" }, { "802", "Druha" }, { "803", "Treti" } }, "8", false, nullptr,
+        { "Druha   ", "Treti   " } },
     { "SearchMessageRowAlone", { { "00", "Nenalezena žádná surovina" } }, "0", false, nullptr,
-      { "Nenalezena žádná surovina   " } },
+        { "Nenalezena žádná surovina   " } },
     { "SearchResultsInIdOrder", { { "003", "C" }, { "001", "A" }, { "002", "B" } }, "0", false, nullptr,
-      { "A   ", "B   ", "C   " } },
+        { "A   ", "B   ", "C   " } },
     { "BlanksAndLeadingZerosOfTheIdAreIgnored", { { "50", "Ryby" }, { "51", "Kapr" } }, " 05 ", true, "Ryby ",
-      { "Kapr   " } },
+        { "Kapr   " } },
     { "TopLevelWithOnlyItsHeading", { { "30", "Sám" } }, "3", true, "Sám ", {} },
-    { "SectionTitleLosesAtSignAndGetsNoBlanks", { { "40", "T" }, { "41", "@Hlava" }, { "42", "Hlava" } }, "4", true,
-      "T ", { "Hlava", "Hlava   " } },
-    { "PatternCharactersInAnIdMatchNothing", { { "50", "Ryby" }, { "51", "Kapr" } }, "5*", false, nullptr, {} },
+    { "SectionTitleLosesAtSignAndGetsNoBlanks", { { "40", "T" }, { "41", "@Hlava" }, { "42", "Hlava" } }, "4",
+        true, "T ", { "Hlava", "Hlava   " } },
+    { "PatternCharactersInAnIdMatchNothing", { { "50", "Ryby" }, { "51", "Kapr" } }, "5*", false, nullptr,
+        {} },
     { "NoRowsGiveNoMenu", { { "50", "Ryby" } }, "6", true, nullptr, {} },
 };
 
-class MenuStrom : public ::testing::TestWithParam<Strom> {};
+class MenuStrom : public ::testing::TestWithParam<Strom> { };
 
 TEST_P(MenuStrom, RowsBecomeTitleAndItems)
 {
@@ -68,7 +70,7 @@ TEST_P(MenuStrom, RowsBecomeTitleAndItems)
 }
 
 INSTANTIATE_TEST_SUITE_P(Radky, MenuStrom, ::testing::ValuesIn(kStromy),
-                         [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(MenuStrom, SearchMessageRowIsFoundBeforeResultRows)
 {
@@ -109,8 +111,12 @@ TEST(MenuStrom, NullLinkCodeReadsAsEmptyAndSectionTitleKeepsItsCode)
 TEST(MenuStrom, LinkCodesCompareExactly)
 {
     const std::pair<const char *, Volba> kody[] = {
-        { "", Volba::Podmenu }, { "D", Volba::PodmenuVlevo }, { "F", Volba::Zakazano },
-        { "d", Volba::Akce },   { "f", Volba::Akce },          { "D ", Volba::Akce },
+        { "", Volba::Podmenu },
+        { "D", Volba::PodmenuVlevo },
+        { "F", Volba::Zakazano },
+        { "d", Volba::Akce },
+        { "f", Volba::Akce },
+        { "D ", Volba::Akce },
         { "12,5,40,", Volba::Akce },
     };
     for (const auto &[kod, volba] : kody) {
@@ -129,8 +135,13 @@ TEST(MenuStrom, SubmenuIdsShareOneIdSpace)
 TEST(MenuStrom, MenuNumberFitsSixteenBitsOrThereIsNone)
 {
     const std::pair<const char *, std::optional<int16_t>> cisla[] = {
-        { "12", 12 }, { "0", 0 }, { "1312", 1312 }, { "32767", 32767 }, { "40000", std::nullopt },
-        { "", std::nullopt }, { "1a", std::nullopt },
+        { "12", 12 },
+        { "0", 0 },
+        { "1312", 1312 },
+        { "32767", 32767 },
+        { "40000", std::nullopt },
+        { "", std::nullopt },
+        { "1a", std::nullopt },
     };
     for (const auto &[id, cislo] : cisla) {
         SCOPED_TRACE(id);
@@ -215,7 +226,7 @@ TEST(RozvrzeniMenu, TwentyEightItemsStayInOneColumn)
 TEST(RozvrzeniMenu, TwentyNinthItemStartsASecondColumnRightOfTheWidestText)
 {
     std::vector<int> s = Sirky(29);
-    s[3] = 2500;   // the widest of the first column
+    s[3] = 2500; // the widest of the first column
     s[28] = 700;
     const auto r = RozvrzeniMenu::Rozvrhni(200, 300, 200, s, 200);
     EXPECT_EQ(r.Polozky[27].width, 2500);

@@ -9,21 +9,21 @@
 #include "tests/kit/mediadouble.h"
 
 #include "navigation/tests/surovinyfixture.h"
-#include "tests/kit/cisty_beh.h"
-#include "tests/kit/odpovidac_plochy.h"
 #include "platform/dao/czech.h"
 #include "platform/dao/recordset.h"
 #include "platform/forms/form.h"
 #include "platform/forms/guard.h"
 #include "platform/forms/screen.h"
 #include "startup/basStart.h"
-#include "tests/kit/ZaznamOken.h"
 #include "startup/basVesk.h"
+#include "tests/kit/ZaznamOken.h"
+#include "tests/kit/cisty_beh.h"
+#include "tests/kit/odpovidac_plochy.h"
 
 #include <QCoreApplication>
 #include <QPointer>
-#include <QTimer>
 #include <QStringList>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <map>
 #include <stdexcept>
@@ -54,13 +54,16 @@ public:
             okna.priVolani(jmeno, [this, text](const QVariantList &a) { Zapis(text(a)); });
         };
         zapis(QStringLiteral("ZobrazNapovedu"),
-              [](const QVariantList &a) { return QStringLiteral("Napoveda(") + a[0].toString() + u')'; });
+            [](const QVariantList &a) { return QStringLiteral("Napoveda(") + a[0].toString() + u')'; });
         zapis(QStringLiteral("FrmTabulkyZobraz"), [](const QVariantList &a) {
-            return QStringLiteral("Tabulky(%1|%2|%3)").arg(a[0].toInt()).arg(a[1].toString(), a[2].toString());
+            return QStringLiteral("Tabulky(%1|%2|%3)")
+                .arg(a[0].toInt())
+                .arg(a[1].toString(), a[2].toString());
         });
         zapis(QStringLiteral("frmVideoZobraz"),
-              [](const QVariantList &a) { return QStringLiteral("Video(%1)").arg(a[0].toInt()); });
-        zapis(QStringLiteral("frmNastavHudbuZobraz"), [](const QVariantList &) { return QStringLiteral("Hudba()"); });
+            [](const QVariantList &a) { return QStringLiteral("Video(%1)").arg(a[0].toInt()); });
+        zapis(QStringLiteral("frmNastavHudbuZobraz"),
+            [](const QVariantList &) { return QStringLiteral("Hudba()"); });
         zapis(QStringLiteral("frmSponzorZobraz"), [](const QVariantList &a) {
             return QStringLiteral("Sponzor(%1|%2)").arg(a[0].toInt()).arg(a[1].toString());
         });
@@ -79,7 +82,8 @@ public:
     void frmSitZobraz() override { Zapis(QStringLiteral("Sit()")); }
     void frmFotoBigZobraz(const QString &obr, bool posun, bool male, const QList<int> &l, int pozice) override
     {
-        Zapis(QStringLiteral("Foto(%1|%2|%3|%4|%5)").arg(obr).arg(posun).arg(male).arg(Seznam(l)).arg(pozice));
+        Zapis(
+            QStringLiteral("Foto(%1|%2|%3|%4|%5)").arg(obr).arg(posun).arg(male).arg(Seznam(l)).arg(pozice));
     }
 
     void Zapis(const QString &cil)
@@ -108,7 +112,7 @@ struct Pripad {
     int16_t Index;
     int16_t Kod;
     const char *Parametr;
-    const char *cil;  // "" = nothing opens
+    const char *cil; // "" = nothing opens
 };
 
 const QString Vse50 = [] {
@@ -202,7 +206,7 @@ TEST_F(ProvedOdkaz, SearchResultListsTheRecipesOfItsIngredient)
         SCOPED_TRACE(p.nazev);
         Zapisovac z;
         basVesk::ProvedOdkaz(p.Index, 0, QString::fromUtf8(p.Parametr));
-        EXPECT_EQ(z.cile, QStringList{ QString::fromUtf8(p.cil) });
+        EXPECT_EQ(z.cile, QStringList { QString::fromUtf8(p.cil) });
         EXPECT_EQ(Screen::mousePointer(), 0);
     }
 }
@@ -227,36 +231,43 @@ TEST_F(ProvedOdkaz, SearchResultOfManyRecipesListsTheFirst251OfTheWholeResult)
     auto &db = data.db();
     // Many equal names (ties go by ID), case, "ch" after "h", č after c.
     const QStringList jmena = { QStringLiteral("Guláš"), QStringLiteral("guláš"), QStringLiteral("Chléb"),
-                                QStringLiteral("Hrachovka"), QStringLiteral("Čočka"), QStringLiteral("Cibulačka"),
-                                QStringLiteral("Řízek"), QStringLiteral("Rizoto"), QStringLiteral("chřest"),
-                                QStringLiteral("Žemlovka"), QStringLiteral("Zelí"), QStringLiteral("Cuketa") };
+        QStringLiteral("Hrachovka"), QStringLiteral("Čočka"), QStringLiteral("Cibulačka"),
+        QStringLiteral("Řízek"), QStringLiteral("Rizoto"), QStringLiteral("chřest"),
+        QStringLiteral("Žemlovka"), QStringLiteral("Zelí"), QStringLiteral("Cuketa") };
     platform::dao::Transaction zapis(db);
     ASSERT_TRUE(zapis.isActive()) << zapis.errorString().toStdString();
     for (int i = 0; i < 1000; ++i) {
         const int id = 100 + i;
         ASSERT_TRUE(db.execute(QStringLiteral("INSERT INTO Recepty (ID, Nazev, Porce) VALUES (?, ?, 4)"),
-                               { id, jmena[(i * 7) % jmena.size()] + (i % 5 == 0 ? QString() : QStringLiteral(" %1").arg(i % 3)) }));
+            { id,
+                jmena[(i * 7) % jmena.size()]
+                    + (i % 5 == 0 ? QString() : QStringLiteral(" %1").arg(i % 3)) }));
         // 50: 271 of 1000 recipes, ten on two lines: all of them are read and
         // sorted; 51: every other one, walked in name order.
         if (i % 4 == 0 || i % 37 == 1) {
-            ASSERT_TRUE(db.execute(QStringLiteral("INSERT INTO SpojSur (ID_Receptu, ID_Polozky) VALUES (?, 50)"), { id }));
+            ASSERT_TRUE(db.execute(
+                QStringLiteral("INSERT INTO SpojSur (ID_Receptu, ID_Polozky) VALUES (?, 50)"), { id }));
         }
         if (i % 100 == 0) {
-            ASSERT_TRUE(db.execute(QStringLiteral("INSERT INTO SpojSur (ID_Receptu, ID_Polozky) VALUES (?, 50)"), { id }));
+            ASSERT_TRUE(db.execute(
+                QStringLiteral("INSERT INTO SpojSur (ID_Receptu, ID_Polozky) VALUES (?, 50)"), { id }));
         }
         if (i % 2 == 0) {
-            ASSERT_TRUE(db.execute(QStringLiteral("INSERT INTO SpojSur (ID_Receptu, ID_Polozky) VALUES (?, 51)"), { id }));
+            ASSERT_TRUE(db.execute(
+                QStringLiteral("INSERT INTO SpojSur (ID_Receptu, ID_Polozky) VALUES (?, 51)"), { id }));
         }
     }
-    ASSERT_TRUE(db.execute(QStringLiteral("INSERT INTO Menu VALUES ('010', 'Mnoho', '50'), ('011', 'Většina', '51')")));
+    ASSERT_TRUE(db.execute(
+        QStringLiteral("INSERT INTO Menu VALUES ('010', 'Mnoho', '50'), ('011', 'Většina', '51')")));
     ASSERT_TRUE(zapis.commit()) << zapis.errorString().toStdString();
 
     const auto celyVysledek = [&db](int surovina) {
         QList<int> id;
-        auto rs = db.openRecordset(QStringLiteral("SELECT DISTINCT Recepty.Nazev, Recepty.ID, SpojSur.ID_Polozky "
-                                                  "FROM Recepty INNER JOIN SpojSur ON Recepty.ID = SpojSur.ID_Receptu "
-                                                  "WHERE (((SpojSur.ID_Polozky) = ?)) ORDER BY Recepty.Nazev; "),
-                                   { surovina });
+        auto rs = db.openRecordset(
+            QStringLiteral("SELECT DISTINCT Recepty.Nazev, Recepty.ID, SpojSur.ID_Polozky "
+                           "FROM Recepty INNER JOIN SpojSur ON Recepty.ID = SpojSur.ID_Receptu "
+                           "WHERE (((SpojSur.ID_Polozky) = ?)) ORDER BY Recepty.Nazev; "),
+            { surovina });
         for (; rs->isOpen() && !rs->eof(); rs->moveNext())
             id << rs->fields(QStringLiteral("ID")).toInt();
         return id;
@@ -292,15 +303,17 @@ TEST_F(ProvedOdkaz, SearchResultOfManyRecipesListsTheFirst251OfTheWholeResult)
     for (const auto &p : pripady) {
         SCOPED_TRACE(p.nazev);
         if (p.indexy) {
-            ASSERT_TRUE(basVesk::Databaze->execute(QStringLiteral("CREATE INDEX IF NOT EXISTS Recepty_Nazev ON Recepty (Nazev)")));
             ASSERT_TRUE(basVesk::Databaze->execute(
-                QStringLiteral("CREATE INDEX IF NOT EXISTS SpojSur_Polozka ON SpojSur (ID_Polozky, ID_Receptu)")));
+                QStringLiteral("CREATE INDEX IF NOT EXISTS Recepty_Nazev ON Recepty (Nazev)")));
+            ASSERT_TRUE(basVesk::Databaze->execute(QStringLiteral(
+                "CREATE INDEX IF NOT EXISTS SpojSur_Polozka ON SpojSur (ID_Polozky, ID_Receptu)")));
         }
         Zapisovac z;
         basVesk::ProvedOdkaz(p.Index, 0, QString());
         ASSERT_EQ(z.cile.size(), 1);
         const QString cil = z.cile.first();
-        ASSERT_TRUE(cil.startsWith(QStringLiteral("Seznam(")) && cil.endsWith(QStringLiteral("|recepty)"))) << cil.toStdString();
+        ASSERT_TRUE(cil.startsWith(QStringLiteral("Seznam(")) && cil.endsWith(QStringLiteral("|recepty)")))
+            << cil.toStdString();
         EXPECT_EQ(IdSeznamu(cil.mid(7, cil.size() - 7 - 9)), cekano[p.surovina]);
     }
 }
@@ -310,7 +323,7 @@ TEST_F(ProvedOdkaz, SearchResultWithoutDatabaseBeeps)
     basVesk::Databaze.reset();
     Zapisovac z;
     basVesk::ProvedOdkaz(1, 0, QStringLiteral("7"));
-    EXPECT_EQ(z.cile, QStringList{ QStringLiteral("Beep()") });
+    EXPECT_EQ(z.cile, QStringList { QStringLiteral("Beep()") });
 }
 
 // The menus are hidden (still loaded) and the hourglass is up while the
@@ -323,7 +336,7 @@ TEST_F(ProvedOdkaz, MenusHideAndPointerReturnsAroundEveryAction)
         int16_t Kod;
         bool selze;
     } pripady[] = { { "seznam", 3, false }, { "modalni okno", 7, false }, { "akce selze", 3, true },
-                    { "nic se neotevre", 4, false } };
+        { "nic se neotevre", 4, false } };
     for (const auto &p : pripady) {
         SCOPED_TRACE(p.nazev);
         QPointer<Form> menu = new Form(QStringLiteral("frmMenu"));
@@ -389,7 +402,6 @@ TEST_F(ProvedOdkaz, MenusGoOnlyAfterAModalWindowCloses)
     EXPECT_FALSE(menuBehemViditelne);
     EXPECT_FALSE(menu);
     EXPECT_EQ(Screen::mousePointer(), 0);
-
 }
 
 }

@@ -2,7 +2,6 @@
 // quick-recipe panel and the help list's layout, on a small database and
 // sample disc of their own.
 #include "navigation/PripravSeznam.h"
-#include "tests/kit/odpovidac.h"
 #include "navigation/ZobrazNapovedu.h"
 #include "navigation/frmRychlyRecept.h"
 #include "navigation/frmSeznam.h"
@@ -23,6 +22,7 @@
 #include "tests/hookwt_twin/hookwt_twin.h"
 #include "tests/kit/ZaznamOken.h"
 #include "tests/kit/cisty_beh.h"
+#include "tests/kit/odpovidac.h"
 #include "tests/kit/schema.h"
 #include "tests/testpaths.h"
 
@@ -40,7 +40,10 @@ using namespace platform::forms;
 
 namespace {
 
-QString CestaSnimku(const QString &jmeno) { return QDir(testpaths::snimkyDir()).filePath(jmeno); }
+QString CestaSnimku(const QString &jmeno)
+{
+    return QDir(testpaths::snimkyDir()).filePath(jmeno);
+}
 
 // Recipe 1 has three wines stored out of key order, recipe 2 none, recipe 3
 // one whose name carries blanks. Help 1 and quick recipe 1 hold a term link.
@@ -72,23 +75,25 @@ protected:
         QDir(tmp.path()).mkpath(QStringLiteral("d/foto/Male"));
         ASSERT_TRUE(Plocha(60, 40, Qt::red).save(tmp.filePath(QStringLiteral("d/foto/Male/r1.bmp")), "BMP"));
         ASSERT_TRUE(Plocha(60, 40, Qt::blue).save(tmp.filePath(QStringLiteral("d/foto/Male/r2.bmp")), "BMP"));
-        ASSERT_TRUE(Plocha(200, 150, Qt::green).save(tmp.filePath(QStringLiteral("d/foto/vino256.bmp")), "BMP"));
-        platform::system::setUpMachine(tmp.path(), platform::system::IniFile::parse(QStringLiteral("[Drives]\nD=d\n")),
-                                       {});
+        ASSERT_TRUE(
+            Plocha(200, 150, Qt::green).save(tmp.filePath(QStringLiteral("d/foto/vino256.bmp")), "BMP"));
+        platform::system::setUpMachine(
+            tmp.path(), platform::system::IniFile::parse(QStringLiteral("[Drives]\nD=d\n")), {});
         basVesk::CestaMedia = QStringLiteral("D:\\");
         basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
 
         const QString cesta = tmp.filePath(QStringLiteral("Vesk.drc"));
         sqlite3 *db = nullptr;
         bool ok = sqlite3_open_v2(QFile::encodeName(cesta).constData(), &db,
-                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+                == SQLITE_OK
             && kit::vytvorVesk(db, QString::fromUtf8(kData));
         sqlite3_stmt *st = nullptr;
-        for (const char *tabulka : {"Help", "RychleRecepty"}) {
+        for (const char *tabulka : { "Help", "RychleRecepty" }) {
             const QByteArray sql = "INSERT INTO " + QByteArray(tabulka) + " VALUES (?, ?, ?)";
             ok = ok && sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) == SQLITE_OK;
             const QByteArray text = kText.toUtf8();
-            for (int id : {1, 2}) {
+            for (int id : { 1, 2 }) {
                 const QByteArray nazev = QStringLiteral("Téma %1").arg(id).toUtf8();
                 sqlite3_bind_int(st, 1, id);
                 sqlite3_bind_text(st, 2, nazev.constData(), -1, SQLITE_TRANSIENT);
@@ -119,25 +124,23 @@ protected:
         f->show();
     }
 
-    void TearDown() override
-    {
-        CistyBeh::TearDown();
-    }
+    void TearDown() override { CistyBeh::TearDown(); }
 
     static Picture Ram(bool dovnitr)
     {
-        return resources::loadResPicture(dovnitr ? QStringLiteral("RamDovnitr") : QStringLiteral("RamVen"), 0);
+        return resources::loadResPicture(
+            dovnitr ? QStringLiteral("RamDovnitr") : QStringLiteral("RamVen"), 0);
     }
 
     // Fills the page with the recipes (or table rows) and selects line `radek`.
     void Naplnit(const QString &tabulka, int radek)
     {
         const QStringList nazvy = tabulka == QLatin1String("Recepty")
-            ? QStringList{QStringLiteral("Losos"), QStringLiteral("Kapr"), QStringLiteral("Pstruh")}
-            : QStringList{QStringLiteral("Téma 1"), QStringLiteral("Téma 2")};
+            ? QStringList { QStringLiteral("Losos"), QStringLiteral("Kapr"), QStringLiteral("Pstruh") }
+            : QStringList { QStringLiteral("Téma 1"), QStringLiteral("Téma 2") };
         f->Seznam.clear();
         for (int i = 0; i < nazvy.size(); ++i) {
-            f->Seznam.push_back({nazvy[i], i + 1});
+            f->Seznam.push_back({ nazvy[i], i + 1 });
             Label *l = f->lblSeznam->item(i + 1);
             l->setCaption(nazvy[i]);
             l->setTag(QString::number(i + 1));
@@ -193,10 +196,11 @@ TEST_F(Panel, WineModeListsTheWinesInStoredOrderCentredAndAnnouncesThem)
         QString oznameni;
     };
     const Row rows[] = {
-        {"three wines, one a line, no empty first line", 1, QStringLiteral("Tramín\r\nRyzlink\r\nSauvignon"),
-         QStringLiteral("Losos Víno Tramín\r\nRyzlink\r\nSauvignon")},
-        {"no wines", 2, QString(), QStringLiteral("Kapr Víno ")},
-        {"blanks trimmed on the label only", 3, QStringLiteral("Pálava"), QStringLiteral("Pstruh Víno  Pálava ")},
+        { "three wines, one a line, no empty first line", 1, QStringLiteral("Tramín\r\nRyzlink\r\nSauvignon"),
+            QStringLiteral("Losos Víno Tramín\r\nRyzlink\r\nSauvignon") },
+        { "no wines", 2, QString(), QStringLiteral("Kapr Víno ") },
+        { "blanks trimmed on the label only", 3, QStringLiteral("Pálava"),
+            QStringLiteral("Pstruh Víno  Pálava ") },
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -207,7 +211,7 @@ TEST_F(Panel, WineModeListsTheWinesInStoredOrderCentredAndAnnouncesThem)
         EXPECT_EQ(f->RezimPanelu, 1);
         EXPECT_EQ(f->lblVino->caption(), row.popisek);
         EXPECT_TRUE(f->lblVino->isVisible());
-        EXPECT_EQ(rec.texts(), QStringList{row.oznameni});
+        EXPECT_EQ(rec.texts(), QStringList { row.oznameni });
         const double sw = f->picFoto->canvas().scaleWidth(), sh = f->picFoto->canvas().scaleHeight();
         EXPECT_NEAR(f->lblVino->left() + f->lblVino->width() / 2, sw / 2, 1);
         EXPECT_NEAR(f->lblVino->top() + f->lblVino->height() / 2, sh / 2, 1);
@@ -253,11 +257,14 @@ TEST_F(Panel, PressedLooksOfThePanelButtons)
         std::array<bool, 3> vmackle;
     };
     const Row rows[] = {
-        {"the wine button sinks at once and raises the photo button", 0, {{1, true}}, {false, true, false}},
-        {"the open button sinks while pressed, the mode stays sunk", 0, {{2, true}}, {true, false, true}},
-        {"and rises again when released", 0, {{2, true}, {2, false}}, {true, false, false}},
-        {"pressing the current mode changes nothing", 1, {{1, true}, {1, false}}, {false, true, false}},
-        {"the photo button from wine mode", 1, {{0, true}, {0, false}}, {true, false, false}},
+        { "the wine button sinks at once and raises the photo button", 0, { { 1, true } },
+            { false, true, false } },
+        { "the open button sinks while pressed, the mode stays sunk", 0, { { 2, true } },
+            { true, false, true } },
+        { "and rises again when released", 0, { { 2, true }, { 2, false } }, { true, false, false } },
+        { "pressing the current mode changes nothing", 1, { { 1, true }, { 1, false } },
+            { false, true, false } },
+        { "the photo button from wine mode", 1, { { 0, true }, { 0, false } }, { true, false, false } },
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -284,7 +291,7 @@ TEST_F(Panel, APanelButtonWithTheSelectionOffThePageWarnsAndKeepsModeAndLooks)
     Odpovidac odpovidac;
     f->imgBtn_MouseDown(1, 1, 0, 0, 0);
     f->imgBtn_Click(1);
-    EXPECT_EQ(odpovidac.zpravy, QStringList{QStringLiteral("Není vybrán recept")});
+    EXPECT_EQ(odpovidac.zpravy, QStringList { QStringLiteral("Není vybrán recept") });
     EXPECT_EQ(f->RezimPanelu, 0);
     EXPECT_TRUE(Vmackly(0));
     EXPECT_FALSE(Vmackly(1));
@@ -298,7 +305,7 @@ TEST_F(Panel, PhotoClickBrowsesTheListedRecipesFromTheSelectedOne)
     f->picFoto_Click();
     ASSERT_TRUE(hasDefaultInstance<frmFotoBig>());
     frmFotoBig *foto = defaultInstance<frmFotoBig>();
-    EXPECT_EQ(foto->FotoIds, (QList<int>{1, 2, 3}));
+    EXPECT_EQ(foto->FotoIds, (QList<int> { 1, 2, 3 }));
     EXPECT_EQ(foto->FotoPos, 1);
     EXPECT_TRUE(foto->Prohlizeni);
     foto->Skryj();
@@ -323,14 +330,16 @@ TEST_F(Panel, PrintOffersEveryListedItemWithTheKindOfList)
     });
     Naplnit(QStringLiteral("Recepty"), 1);
     f->imgBtnHlavni_Click(1);
-    EXPECT_EQ(nabidka, (QList<QPair<QString, long>>{{QStringLiteral("Losos"), 1}, {QStringLiteral("Kapr"), 2},
-                                                    {QStringLiteral("Pstruh"), 3}}));
+    EXPECT_EQ(nabidka,
+        (QList<QPair<QString, long>> { { QStringLiteral("Losos"), 1 }, { QStringLiteral("Kapr"), 2 },
+            { QStringLiteral("Pstruh"), 3 } }));
     Naplnit(QStringLiteral("RychleRecepty"), 1);
     f->imgBtnHlavni_Click(1);
     f->setCaption(QStringLiteral("Help"));
     f->imgBtnHlavni_Click(1);
-    EXPECT_EQ(nabidka, (QList<QPair<QString, long>>{{QStringLiteral("Téma 1"), 1}, {QStringLiteral("Téma 2"), 2}}));
-    EXPECT_EQ(kde, (QStringList{QString(), QStringLiteral("RychleRecepty"), QStringLiteral("Help")}));
+    EXPECT_EQ(nabidka,
+        (QList<QPair<QString, long>> { { QStringLiteral("Téma 1"), 1 }, { QStringLiteral("Téma 2"), 2 } }));
+    EXPECT_EQ(kde, (QStringList { QString(), QStringLiteral("RychleRecepty"), QStringLiteral("Help") }));
 }
 
 TEST_F(Panel, BottomButtonsOpenTheSoundSettingsAndAskBeforeTheEnd)
@@ -345,7 +354,7 @@ TEST_F(Panel, BottomButtonsOpenTheSoundSettingsAndAskBeforeTheEnd)
     f->imgBtnHlavni_Click(5);
     f->imgBtnHlavni_Click(4);
     EXPECT_EQ(nastaveni, 1);
-    EXPECT_EQ(otazky, QStringList{QStringLiteral("Chcete ukončit program?  ")});
+    EXPECT_EQ(otazky, QStringList { QStringLiteral("Chcete ukončit program?  ") });
     EXPECT_TRUE(f->isVisible());
 
     f->imgBtnHlavni_MouseDown(2, 1, 0, 0, 0);
@@ -410,9 +419,9 @@ TEST(HelpListGeometry, PanelFollowsTheMeasuredTopicLine)
         int N, sirka, left, width;
     };
     const Row rows[] = {
-        {"a 19-pixel line: pitch 23, 23 lines", 250, 19, 23, 290, 330, 450},
-        {"the designed 21-pixel line: 21 lines", 250, 21, 21, 290, 330, 450},
-        {"a wide topic narrows the panel", 400, 19, 23, 440, 480, 300},
+        { "a 19-pixel line: pitch 23, 23 lines", 250, 19, 23, 290, 330, 450 },
+        { "the designed 21-pixel line: 21 lines", 250, 21, 21, 290, 330, 450 },
+        { "a wide topic narrows the panel", 400, 19, 23, 440, 480, 300 },
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -423,7 +432,7 @@ TEST(HelpListGeometry, PanelFollowsTheMeasuredTopicLine)
         EXPECT_EQ(p.Left, row.left);
         EXPECT_EQ(p.Width, row.width);
         EXPECT_EQ(p.Left + p.Width, 780); // 20 from the right edge
-        EXPECT_EQ(p.Height, 504);         // its 8-pixel frame ends just above the buttons at 536
+        EXPECT_EQ(p.Height, 504); // its 8-pixel frame ends just above the buttons at 536
     }
 }
 
@@ -441,7 +450,7 @@ TEST_F(Panel, HelpListLayoutHidesThePanelButtonsAndDisablesItsOwnHelpButton)
         h->imgBtn->create(i);
         h->ImgTlacitko->create(i);
     }
-    const int lefts[6] = {0, 458, 556, 646, 736, 368};
+    const int lefts[6] = { 0, 458, 556, 646, 736, 368 };
     for (int i = 1; i <= 5; ++i) {
         Image *b = h->imgBtnHlavni->create(i);
         b->setStretch(true);
@@ -500,7 +509,7 @@ protected:
         basVesk::CestaMedia = QStringLiteral("D:\\");
         basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
         okna.priVolani(QStringLiteral("ZobrazNapovedu"),
-                       [](const QVariantList &a) { basVesk::ZobrazNapovedu(a[0].toString()); });
+            [](const QVariantList &a) { basVesk::ZobrazNapovedu(a[0].toString()); });
 
         dole = new Form(QStringLiteral("frmDole"));
         dole->move(0, 0, basVesk::SirkaObrazovky, basVesk::VyskaObrazovky);
@@ -511,10 +520,7 @@ protected:
         f = defaultInstance<frmSeznam>();
     }
 
-    void TearDown() override
-    {
-        CistyBeh::TearDown();
-    }
+    void TearDown() override { CistyBeh::TearDown(); }
 
     static void Snimek(const char *jmeno)
     {
@@ -541,7 +547,7 @@ TEST_F(Vzorek, RecipeListShowsThePhotoThenTheWinesByTheButton)
     ASSERT_FALSE(male.isNull());
     EXPECT_TRUE(f->picFoto->isVisible());
     EXPECT_EQ(f->picFoto->canvas().image().pixel(male.width() / 2, male.height() / 2),
-              male.pixel(male.width() / 2, male.height() / 2));
+        male.pixel(male.width() / 2, male.height() / 2));
 
     hookwt_twin::Recording rec;
     QTest::mouseClick(f->imgBtn->item(1)->widget(), Qt::LeftButton);
@@ -586,7 +592,8 @@ TEST_F(Vzorek, HelpListOpensModallyAtTheTopicAndIsGoneWhenClosed)
         const char *vybrany;
     };
     // Each opening is a fresh instance: nothing of the previous visit carries over.
-    const Row rows[] = {{"200", "Seznamy receptů"}, {"100", "Hlavní obrazovka"}, {"10", "Obsah nápovědy"}};
+    const Row rows[]
+        = { { "200", "Seznamy receptů" }, { "100", "Hlavní obrazovka" }, { "10", "Obsah nápovědy" } };
     QStringList tisk;
     QString kde;
     bool napovedaZije = true;

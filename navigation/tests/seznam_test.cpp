@@ -1,28 +1,28 @@
 #include "navigation/PripravSeznam.h"
-#include "tests/kit/odpovidac.h"
 #include "navigation/frmRychlyRecept.h"
 #include "navigation/frmSeznam.h"
 #include "platform/dao/czech.h"
 #include "platform/dao/database.h"
 #include "platform/forms/screen.h"
+#include "platform/system/inifile.h"
+#include "platform/system/machine.h"
 #include "recipe/frmRecept.h"
 #include "startup/ZasobnikOken.h"
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
-#include "tests/kit/ZaznamOken.h"
 #include "startup/frmMessage.h"
-#include "platform/system/inifile.h"
-#include "platform/system/machine.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
+#include "tests/kit/ZaznamOken.h"
 #include "tests/kit/cisty_beh.h"
+#include "tests/kit/odpovidac.h"
 #include "tests/kit/schema.h"
 #include "tests/testpaths.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -33,7 +33,10 @@ using namespace platform::forms;
 
 namespace {
 
-QString Snimek(const QString &jmeno) { return QDir(testpaths::snimkyDir()).filePath(jmeno); }
+QString Snimek(const QString &jmeno)
+{
+    return QDir(testpaths::snimkyDir()).filePath(jmeno);
+}
 
 const QColor kPozadi(30, 90, 30);
 
@@ -45,7 +48,8 @@ QString Radky()
         " (3, 'Topinky', 'text 3');"
         "INSERT INTO Help VALUES (1, 'skrytá', ''), (100, 'Hlavní obrazovka', ''), (200, 'Seznamy', '');");
     for (int i = 1; i <= 30; ++i)
-        sql += QStringLiteral("INSERT INTO Recepty (ID, Nazev, DlouhyNazev, Porce) VALUES (%1, 'Recept %1', 'Recept %1', 4);")
+        sql += QStringLiteral(
+            "INSERT INTO Recepty (ID, Nazev, DlouhyNazev, Porce) VALUES (%1, 'Recept %1', 'Recept %1', 4);")
                    .arg(i);
     return sql;
 }
@@ -62,7 +66,11 @@ QString Ids(int od, int po)
 class frmDole : public Form {
     Q_OBJECT
 public:
-    frmDole() : Form(QStringLiteral("frmDole")) { move(0, 0, 12000, 9000); }
+    frmDole()
+        : Form(QStringLiteral("frmDole"))
+    {
+        move(0, 0, 12000, 9000);
+    }
 };
 
 using kit::Odpovidac;
@@ -83,7 +91,8 @@ protected:
             otazky << prompt;
             return 7;
         });
-        okna.priVolani(QStringLiteral("ZobrazNapovedu"), [this](const QVariantList &a) { napoveda << a[0].toString(); });
+        okna.priVolani(
+            QStringLiteral("ZobrazNapovedu"), [this](const QVariantList &a) { napoveda << a[0].toString(); });
         okna.priVolani(QStringLiteral("FrmTabulkyZobraz"), [this](const QVariantList &a) {
             cteni << QStringLiteral("%1|%2|%3").arg(a[0].toInt()).arg(a[1].toString(), a[2].toString());
         });
@@ -205,9 +214,11 @@ TEST_F(Seznam, ListsTheIdsInOrderUpToTheFirstOneNotInTheTable)
         QString seznam;
         QStringList radky;
     } rows[] = {
-        { "given order kept", QStringLiteral("12,5,30,"), { QStringLiteral("Recept 12"), QStringLiteral("Recept 5"), QStringLiteral("Recept 30") } },
+        { "given order kept", QStringLiteral("12,5,30,"),
+            { QStringLiteral("Recept 12"), QStringLiteral("Recept 5"), QStringLiteral("Recept 30") } },
         { "missing id ends the list", QStringLiteral("2,99,3,"), { QStringLiteral("Recept 2") } },
-        { "text past the ids ends the list", QStringLiteral("4,5 OR 1=1,6,"), { QStringLiteral("Recept 4") } },
+        { "text past the ids ends the list", QStringLiteral("4,5 OR 1=1,6,"),
+            { QStringLiteral("Recept 4") } },
         { "last id without comma", QStringLiteral("7,8"), { QStringLiteral("Recept 7") } },
     };
     for (const Row &row : rows) {
@@ -234,7 +245,8 @@ TEST_F(Seznam, KeysMoveTheSelectionAndScrollThePage)
         int viditelne;
     } rows[] = {
         { "end on 22 items leaves half a page", 22, { Qt::Key_End }, 12, 10, 10 },
-        { "down walks to the last item with the page full", 22, std::vector<Qt::Key>(25, Qt::Key_Down), 1, 21, 21 },
+        { "down walks to the last item with the page full", 22, std::vector<Qt::Key>(25, Qt::Key_Down), 1, 21,
+            21 },
         { "up on line 1 at the top stays", 22, { Qt::Key_Up }, 0, 1, 21 },
         { "up on line 1 scrolls one line", 30, { Qt::Key_PageDown, Qt::Key_Up }, 19, 1, 11 },
         { "page down then page up", 30, { Qt::Key_PageDown, Qt::Key_PageUp }, 0, 1, 21 },
@@ -266,8 +278,9 @@ TEST_F(Seznam, ReleasingUpOrDownAnnouncesTheSelectedItemAgain)
     Klavesa(Qt::Key_Up);
     EXPECT_EQ(rec.texts(), QStringList { QStringLiteral("1Recept 1") });
     Klavesa(Qt::Key_Down);
-    EXPECT_EQ(rec.texts(), (QStringList { QStringLiteral("1Recept 1"), QStringLiteral("2Recept 2"),
-                                          QStringLiteral("2Recept 2") }));
+    EXPECT_EQ(rec.texts(),
+        (QStringList {
+            QStringLiteral("1Recept 1"), QStringLiteral("2Recept 2"), QStringLiteral("2Recept 2") }));
 }
 
 TEST_F(Seznam, AHeldDownKeyAnnouncesOnlyTheMovesUntilItIsLetGo)
@@ -287,8 +300,9 @@ TEST_F(Seznam, AHeldDownKeyAnnouncesOnlyTheMovesUntilItIsLetGo)
     QKeyEvent pusteni(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
     QApplication::sendEvent(w, &pusteni);
     EXPECT_FALSE(f->KlavesaDrzena);
-    EXPECT_EQ(rec.texts(), (QStringList { QStringLiteral("2Recept 2"), QStringLiteral("3Recept 3"),
-                                          QStringLiteral("4Recept 4"), QStringLiteral("4Recept 4") }));
+    EXPECT_EQ(rec.texts(),
+        (QStringList { QStringLiteral("2Recept 2"), QStringLiteral("3Recept 3"), QStringLiteral("4Recept 4"),
+            QStringLiteral("4Recept 4") }));
 }
 
 TEST_F(Seznam, EnterPressesTheButtonTheKeyboardIsOn)
@@ -296,8 +310,8 @@ TEST_F(Seznam, EnterPressesTheButtonTheKeyboardIsOn)
     struct Row {
         const char *name;
         int taby;
-        int rezim;        // side panel mode afterwards
-        int hloubka;      // window stack afterwards
+        int rezim; // side panel mode afterwards
+        int hloubka; // window stack afterwards
     } rows[] = {
         { "wines", 1, 1, 2 },
         { "photograph", 2, 0, 2 },
@@ -321,17 +335,19 @@ TEST_F(Seznam, EnterAndCActOnceOnWhatIsSelectedOrFocused)
 {
     ASSERT_TRUE(basVesk::Databaze->execute(QStringLiteral("UPDATE Help SET Recept = 'pomoc ' || ID"), {}));
     for (int i = 1; i <= 30; ++i)
-        ASSERT_TRUE(basVesk::Databaze->execute(QStringLiteral("INSERT INTO Help (ID, Nazev, Recept) VALUES (?, ?, ?)"),
-                                               { 1000 + i, QStringLiteral("Téma %1").arg(i), QStringLiteral("pomoc %1").arg(1000 + i) }));
+        ASSERT_TRUE(basVesk::Databaze->execute(
+            QStringLiteral("INSERT INTO Help (ID, Nazev, Recept) VALUES (?, ?, ?)"),
+            { 1000 + i, QStringLiteral("Téma %1").arg(i), QStringLiteral("pomoc %1").arg(1000 + i) }));
     QStringList deje;
     okna.priVolani(QStringLiteral("FrmTabulkyZobraz"), [&](const QVariantList &a) {
         deje << QStringLiteral("čtení|%1|%2|%3").arg(a[0].toInt()).arg(a[1].toString(), a[2].toString());
     });
     okna.priVolani(QStringLiteral("ZobrazNapovedu"),
-                   [&](const QVariantList &a) { deje << QStringLiteral("nápověda|") + a[0].toString(); });
-    okna.priVolani(QStringLiteral("frmNastavHudbuZobraz"), [&](const QVariantList &) { deje << QStringLiteral("nastavení"); });
+        [&](const QVariantList &a) { deje << QStringLiteral("nápověda|") + a[0].toString(); });
+    okna.priVolani(QStringLiteral("frmNastavHudbuZobraz"),
+        [&](const QVariantList &) { deje << QStringLiteral("nastavení"); });
     okna.priVolani(QStringLiteral("frmSaveZobraz"),
-                   [&](const QVariantList &a) { deje << QStringLiteral("tisk|") + a[1].toString(); });
+        [&](const QVariantList &a) { deje << QStringLiteral("tisk|") + a[1].toString(); });
     basVesk::NahradniZprava jinaZprava([&](const QString &prompt, int32_t) {
         deje << QStringLiteral("zpráva|") + prompt.trimmed();
         return 7;
@@ -343,10 +359,10 @@ TEST_F(Seznam, EnterAndCActOnceOnWhatIsSelectedOrFocused)
     struct Row {
         const char *name;
         Druh druh;
-        QString seznam;    // the list, or the help topic
-        const char *klavesy;  // R Right, E Enter, C, U Up, P the page-down arrow
+        QString seznam; // the list, or the help topic
+        const char *klavesy; // R Right, E Enter, C, U Up, P the page-down arrow
         QStringList deje;
-        int vybranyId;     // 0: not looked at
+        int vybranyId; // 0: not looked at
     };
     const QString pozor = QStringLiteral("zpráva|Není vybrán recept");
     const Row rows[] = {
@@ -356,16 +372,20 @@ TEST_F(Seznam, EnterAndCActOnceOnWhatIsSelectedOrFocused)
         { "QuickEnterOnPrint", Rychle, QStringLiteral("1,2,3,"), "RRE", { "tisk|RychleRecepty" }, 0 },
         { "QuickEnterOnHelp", Rychle, QStringLiteral("1,2,3,"), "RRRE", { "nápověda|200" }, 0 },
         { "QuickEnterOnBack", Rychle, QStringLiteral("1,2,3,"), "RRRRE", { "zpět" }, 0 },
-        { "QuickEnterOnEnd", Rychle, QStringLiteral("1,2,3,"), "RRRRRE", { "zpráva|Chcete ukončit program?" }, 0 },
-        { "QuickCWithBackFocusedOpensTheText", Rychle, QStringLiteral("1,2,3,"), "RRRRC", { "čtení|0|text 1|Chlebíček" }, 0 },
+        { "QuickEnterOnEnd", Rychle, QStringLiteral("1,2,3,"), "RRRRRE", { "zpráva|Chcete ukončit program?" },
+            0 },
+        { "QuickCWithBackFocusedOpensTheText", Rychle, QStringLiteral("1,2,3,"), "RRRRC",
+            { "čtení|0|text 1|Chlebíček" }, 0 },
         { "EmptyQuickEnter", Rychle, QString(), "E", { pozor }, 0 },
         { "EmptyQuickC", Rychle, QString(), "C", {}, 0 },
-        { "HelpEnterOnTheTopic", Napoveda, QStringLiteral("100"), "E", { "čtení|0|pomoc 100|Hlavní obrazovka" }, 0 },
+        { "HelpEnterOnTheTopic", Napoveda, QStringLiteral("100"), "E",
+            { "čtení|0|pomoc 100|Hlavní obrazovka" }, 0 },
         { "HelpEnterOnSound", Napoveda, QStringLiteral("100"), "RE", { "nastavení" }, 0 },
         { "HelpEnterOnBack", Napoveda, QStringLiteral("100"), "RRE", { "zpět" }, 0 },
         { "HelpTopicNotListedEnter", Napoveda, QStringLiteral("10"), "E", { pozor }, 0 },
         { "HelpTopicNotListedC", Napoveda, QStringLiteral("10"), "C", {}, 0 },
-        { "HelpTopicOnPageTwoEnter", Napoveda, QStringLiteral("1025"), "E", { "čtení|0|pomoc 1025|Téma 25" }, 1025 },
+        { "HelpTopicOnPageTwoEnter", Napoveda, QStringLiteral("1025"), "E", { "čtení|0|pomoc 1025|Téma 25" },
+            1025 },
         { "RecipesEnterWithTheSelectionScrolledAway", Recepty, Ids(1, 30), "PE", { pozor }, 1 },
         { "RecipesUpAboveAHalfEmptyLastPage", Recepty, Ids(1, 30), "PU", {}, 30 },
     };
@@ -376,11 +396,21 @@ TEST_F(Seznam, EnterAndCActOnceOnWhatIsSelectedOrFocused)
         const auto stiskni = [&] {
             for (const char *k = row.klavesy; *k; ++k) {
                 switch (*k) {
-                case 'R': QTest::keyClick(h->widget(), Qt::Key_Right); break;
-                case 'E': QTest::keyClick(h->widget(), Qt::Key_Return); break;
-                case 'C': QTest::keyClick(h->widget(), Qt::Key_C); break;
-                case 'U': QTest::keyClick(h->widget(), Qt::Key_Up); break;
-                case 'P': h->imgSipky_Click(3); break;
+                case 'R':
+                    QTest::keyClick(h->widget(), Qt::Key_Right);
+                    break;
+                case 'E':
+                    QTest::keyClick(h->widget(), Qt::Key_Return);
+                    break;
+                case 'C':
+                    QTest::keyClick(h->widget(), Qt::Key_C);
+                    break;
+                case 'U':
+                    QTest::keyClick(h->widget(), Qt::Key_Up);
+                    break;
+                case 'P':
+                    h->imgSipky_Click(3);
+                    break;
                 }
             }
             if (basVesk::ZasobnikOken().Count() == 1)
@@ -402,7 +432,8 @@ TEST_F(Seznam, EnterAndCActOnceOnWhatIsSelectedOrFocused)
             h->Zobraz(row.seznam, QStringLiteral("Help"));
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         } else {
-            f->Zobraz(row.seznam, row.druh == Rychle ? QStringLiteral("RychleRecepty") : QStringLiteral("recepty"));
+            f->Zobraz(
+                row.seznam, row.druh == Rychle ? QStringLiteral("RychleRecepty") : QStringLiteral("recepty"));
             stiskni();
         }
         for (const QString &zprava : odpovidac.zpravy)
@@ -449,19 +480,20 @@ TEST_F(Seznam, ArrowsScrollWithoutChangingTheSelectedItem)
     EXPECT_EQ(f->VybranyId, 21);
 }
 
-static double casSipky = 0;  // the list's clock in these tests, milliseconds
+static double casSipky = 0; // the list's clock in these tests, milliseconds
 
 TEST_F(Seznam, HeldArrowStepsTwentyTimesASecondUntilItIsLetGo)
 {
     for (int i = 31; i <= 200; ++i)
         ASSERT_TRUE(basVesk::Databaze->execute(
-            QStringLiteral("INSERT INTO Recepty (ID, Nazev, Porce) VALUES (?, ?, 4)"), { i, QStringLiteral("Recept %1").arg(i) }));
+            QStringLiteral("INSERT INTO Recepty (ID, Nazev, Porce) VALUES (?, ?, 4)"),
+            { i, QStringLiteral("Recept %1").arg(i) }));
     frmSeznam::Hodiny = [] { return casSipky; };
     enum class Konec { Drzi, Pusteni, Esc, Mys };
     struct Row {
         const char *name;
         int sipka;
-        QList<int> tiky;  // milliseconds after the press at which the timer fires
+        QList<int> tiky; // milliseconds after the press at which the timer fires
         int prvni;
         Konec konec;
     } rows[] = {
@@ -488,10 +520,17 @@ TEST_F(Seznam, HeldArrowStepsTwentyTimesASecondUntilItIsLetGo)
         }
         EXPECT_EQ(f->Prvni, row.prvni);
         switch (row.konec) {
-        case Konec::Drzi: break;
-        case Konec::Pusteni: f->imgSipky_MouseUp(row.sipka, 1, 0, 5, 5); break;
-        case Konec::Esc: Klavesa(Qt::Key_Escape); break;
-        case Konec::Mys: f->Form_MouseMove(0, 0, 100, 100); break;
+        case Konec::Drzi:
+            break;
+        case Konec::Pusteni:
+            f->imgSipky_MouseUp(row.sipka, 1, 0, 5, 5);
+            break;
+        case Konec::Esc:
+            Klavesa(Qt::Key_Escape);
+            break;
+        case Konec::Mys:
+            f->Form_MouseMove(0, 0, 100, 100);
+            break;
         }
         if (row.konec != Konec::Drzi) {
             EXPECT_FALSE(f->Timer2->isEnabled());
@@ -516,9 +555,12 @@ TEST_F(Seznam, TabPlacesThePointerOnTheNextButtonAndAnnouncesIt)
         const char *tip;
         QPoint stred;
     } rows[] = {
-        { "recipes: tab to wines", "recepty", Qt::NoModifier, 1, "Doporučený výběr nápoje", QPoint(559, 380) },
-        { "recipes: shift tab to sound", "recepty", Qt::ShiftModifier, 7, " Nastavení hudby ", QPoint(391, 559) },
-        { "quick recipes: tab to sound", "RychleRecepty", Qt::NoModifier, 7, " Nastavení hudby ", QPoint(391, 559) },
+        { "recipes: tab to wines", "recepty", Qt::NoModifier, 1, "Doporučený výběr nápoje",
+            QPoint(559, 380) },
+        { "recipes: shift tab to sound", "recepty", Qt::ShiftModifier, 7, " Nastavení hudby ",
+            QPoint(391, 559) },
+        { "quick recipes: tab to sound", "RychleRecepty", Qt::NoModifier, 7, " Nastavení hudby ",
+            QPoint(391, 559) },
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -665,7 +707,8 @@ TEST_F(SeznamVzorek, ShowsTheSampleListsWithTheirPanels)
     ASSERT_TRUE(QFile::copy(app + QStringLiteral("/Vesk.drc"), dir.filePath(QStringLiteral("Vesk.drc"))));
     basVesk::Databaze = platform::dao::Database::open(dir.filePath(QStringLiteral("Vesk.drc")));
     ASSERT_TRUE(basVesk::Databaze);
-    platform::system::setUpMachine(app, platform::system::IniFile::parse(QStringLiteral("[Drives]\nD=disc\n")), {});
+    platform::system::setUpMachine(
+        app, platform::system::IniFile::parse(QStringLiteral("[Drives]\nD=disc\n")), {});
     basVesk::CestaMedia = QStringLiteral("D:\\");
     basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
     frmDole *dole = new frmDole();

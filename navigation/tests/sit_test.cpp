@@ -1,5 +1,4 @@
 #include "navigation/Priprava.h"
-#include "tests/kit/odpovidac.h"
 #include "navigation/frmHlavni.h"
 #include "navigation/frmSit.h"
 #include "platform/dao/czech.h"
@@ -8,7 +7,6 @@
 #include "platform/forms/screen.h"
 #include "platform/forms/timer.h"
 #include "platform/mci/control.h"
-#include "tests/kit/mediadouble.h"
 #include "platform/system/desktop.h"
 #include "platform/system/inifile.h"
 #include "platform/system/machine.h"
@@ -21,6 +19,8 @@
 #include "startup/frmSplash.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
 #include "tests/kit/cisty_beh.h"
+#include "tests/kit/mediadouble.h"
+#include "tests/kit/odpovidac.h"
 #include "tests/kit/schema.h"
 
 #include <QCoreApplication>
@@ -46,7 +46,7 @@ const QColor kVyber(208, 143, 80);
 
 int pipnuti = 0;
 
-QImage Plocha(const QColor& barva)
+QImage Plocha(const QColor &barva)
 {
     QImage img(800, 600, QImage::Format_RGB32);
     img.fill(barva);
@@ -103,7 +103,7 @@ protected:
         ASSERT_TRUE(basVesk::Databaze);
 
         platform::mci::setBackendFactory([] { return std::make_unique<kit::MediaDouble>(); });
-        zprava.emplace([this](const QString& prompt, int32_t) {
+        zprava.emplace([this](const QString &prompt, int32_t) {
             otazky << prompt;
             return 7;
         });
@@ -125,7 +125,7 @@ protected:
         CistyBeh::TearDown();
     }
 
-    QWindow* okno() const { return Screen::window()->windowHandle(); }
+    QWindow *okno() const { return Screen::window()->windowHandle(); }
     void najed(QPoint bod) { QTest::mouseMove(okno(), bod); }
     void klikni(QPoint bod) { QTest::mouseClick(okno(), Qt::LeftButton, {}, bod); }
     void klikniTlacitko(int i) { QTest::mouseClick(sit->imgBtnHlavni->item(i)->widget(), Qt::LeftButton); }
@@ -151,14 +151,14 @@ protected:
         return keyCode;
     }
     QString nazev() const { return sit->Label1->caption(); }
-    frmFotoBig* prohlizec() const
+    frmFotoBig *prohlizec() const
     {
         return hasDefaultInstance<frmFotoBig>() ? defaultInstance<frmFotoBig>() : nullptr;
     }
 
     QTemporaryDir tmp;
-    frmHlavni* hlavni = nullptr;
-    frmSit* sit = nullptr;
+    frmHlavni *hlavni = nullptr;
+    frmSit *sit = nullptr;
     QStringList otazky;
     std::optional<basVesk::NahradniZprava> zprava;
 };
@@ -176,8 +176,8 @@ QList<int> Od1Do(int n)
 TEST_F(Sit, LayoutPutsPhotograph50AndTheGroupsInTheTopRowAndTheNameStripRightOfTheGrid)
 {
     struct Row {
-        const char* name;
-        Image* bunka;
+        const char *name;
+        Image *bunka;
         double left, top;
     };
     const Row rows[] = {
@@ -191,7 +191,7 @@ TEST_F(Sit, LayoutPutsPhotograph50AndTheGroupsInTheTopRowAndTheNameStripRightOfT
         { "photo8_row2_left", sit->imgFoto->item(8), 0, 2250 },
         { "photo49_bottom_right", sit->imgFoto->item(49), 9630, 7875 },
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         ASSERT_TRUE(r.bunka);
         EXPECT_DOUBLE_EQ(r.bunka->left(), r.left);
@@ -203,7 +203,7 @@ TEST_F(Sit, LayoutPutsPhotograph50AndTheGroupsInTheTopRowAndTheNameStripRightOfT
     EXPECT_EQ(sit->imgFoto->indexes(), Od1Do(50));
     EXPECT_EQ(viditelne(), Od1Do(50));
     // The top row's columns 2 and 4 hold the buttons, not photographs.
-    for (Control* c : sit->controls()) {
+    for (Control *c : sit->controls()) {
         if (c->name() == QLatin1String("imgFoto") || c->name() == QLatin1String("imgSkupina")) {
             EXPECT_FALSE(c->top() == 0 && (c->left() == 3210 || c->left() == 6420)) << c->index();
         }
@@ -261,7 +261,7 @@ TEST_F(Sit, OpensOverTheMainScreenAndEscGoesBack)
 TEST_F(Sit, AnswersOnlyEscAltXAndAltF4AndSwallowsEveryOtherKeyWithoutABeep)
 {
     struct Row {
-        const char* name;
+        const char *name;
         int key, shift;
         bool open, asked;
     };
@@ -275,7 +275,7 @@ TEST_F(Sit, AnswersOnlyEscAltXAndAltF4AndSwallowsEveryOtherKeyWithoutABeep)
         { "f1", KeyF1, 0, true, false },
         { "arrow", KeyRight, 0, true, false },
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         otazky.clear();
         pipnuti = 0;
@@ -413,7 +413,7 @@ TEST_F(Sit, AClickOnTheGroupAlreadyShownChangesNothing)
 TEST_F(Sit, ShowLargeBrowsesTheWholeGridOrOnlyTheGroupFromTheFixedPhotograph)
 {
     struct Row {
-        const char* name;
+        const char *name;
         int skupina; // -1 the whole grid
         int foto;
         QList<int> seznam;
@@ -426,7 +426,7 @@ TEST_F(Sit, ShowLargeBrowsesTheWholeGridOrOnlyTheGroupFromTheFixedPhotograph)
         { "group0_15", 0, 15, { 15, 16, 20, 41, 44 }, 0 },
     };
     sit->Zobraz();
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         if (r.skupina >= 0)
             QTest::mouseClick(sit->imgSkupina->item(r.skupina)->widget(), Qt::LeftButton);
@@ -434,7 +434,7 @@ TEST_F(Sit, ShowLargeBrowsesTheWholeGridOrOnlyTheGroupFromTheFixedPhotograph)
             klikni(kVolnaPlocha);
         klikni(StredFotky(r.foto));
         klikniTlacitko(0);
-        frmFotoBig* f = prohlizec();
+        frmFotoBig *f = prohlizec();
         ASSERT_TRUE(f);
         EXPECT_EQ(f->FotoIds, r.seznam);
         EXPECT_EQ(f->FotoPos, r.pozice);
@@ -450,7 +450,7 @@ TEST_F(Sit, ADoubleClickOnAPhotographOpensItLargeAtOnce)
 {
     sit->Zobraz();
     QTest::mouseDClick(okno(), Qt::LeftButton, {}, StredFotky(33));
-    frmFotoBig* f = prohlizec();
+    frmFotoBig *f = prohlizec();
     ASSERT_TRUE(f);
     ASSERT_FALSE(f->FotoIds.isEmpty());
     EXPECT_EQ(f->FotoIds.at(f->FotoPos), 33);
@@ -477,7 +477,7 @@ TEST_F(Sit, TheRecipeButtonOpensTheFixedPhotographsRecipeOverTheGrid)
     sit->Zobraz();
     klikni(StredFotky(27));
     klikniTlacitko(2);
-    frmRecept* r = defaultInstance<frmRecept>();
+    frmRecept *r = defaultInstance<frmRecept>();
     EXPECT_EQ(r->IDReceptu, 27);
     EXPECT_EQ(basVesk::ZasobnikOken().Horni(), r);
     EXPECT_FALSE(sit->FotoZamcena);
@@ -501,7 +501,7 @@ TEST_F(Sit, ReopensWithoutTheFrameOrNameOfAPhotographPointedAtBefore)
     struct Row {
         const char *name;
         bool fixed;
-        bool esc;  // else the back button
+        bool esc; // else the back button
     } rows[] = {
         { "PointedAtThenEsc", false, true },
         { "FixedThenTheBackButton", true, false },

@@ -10,8 +10,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-class SurovinyFixture
-{
+class SurovinyFixture {
 public:
     SurovinyFixture();
 

@@ -70,7 +70,7 @@ Weight computeWeight(char32_t c)
 }
 
 // Latin text is nearly all the databases hold; look those weights up.
-const std::array<Weight, 0x250>& latinWeights()
+const std::array<Weight, 0x250> &latinWeights()
 {
     static const std::array<Weight, 0x250> table = [] {
         std::array<Weight, 0x250> t {};
@@ -96,7 +96,7 @@ public:
     {
     }
 
-    bool next(Weight* w)
+    bool next(Weight *w)
     {
         if (m_pos >= m_text.size())
             return false;
@@ -141,10 +141,10 @@ template <typename Key> int compareLevel(QStringView a, QStringView b, Key key)
     }
 }
 
-int czechCollation(void*, int lengthA, const void* a, int lengthB, const void* b)
+int czechCollation(void *, int lengthA, const void *a, int lengthB, const void *b)
 {
-    const QString ta = QString::fromUtf8(static_cast<const char*>(a), lengthA);
-    const QString tb = QString::fromUtf8(static_cast<const char*>(b), lengthB);
+    const QString ta = QString::fromUtf8(static_cast<const char *>(a), lengthA);
+    const QString tb = QString::fromUtf8(static_cast<const char *>(b), lengthB);
     return czechCompare(ta, tb);
 }
 
@@ -162,7 +162,7 @@ struct Token {
     std::vector<std::pair<char32_t, char32_t>> ranges; // inclusive, folded
 };
 
-std::vector<Token> compilePattern(const QList<uint>& p)
+std::vector<Token> compilePattern(const QList<uint> &p)
 {
     std::vector<Token> tokens;
     for (qsizetype i = 0; i < p.size(); ++i) {
@@ -220,7 +220,7 @@ bool inRange(char32_t c, char32_t lo, char32_t hi)
         && czechCompare(sc, QString::fromUcs4(&hi, 1)) <= 0;
 }
 
-bool matchOne(const Token& t, char32_t c)
+bool matchOne(const Token &t, char32_t c)
 {
     switch (t.kind) {
     case Token::Literal:
@@ -232,7 +232,7 @@ bool matchOne(const Token& t, char32_t c)
     case Token::Set: {
         const char32_t f = fold(c);
         bool found = false;
-        for (const auto& [lo, hi] : t.ranges) {
+        for (const auto &[lo, hi] : t.ranges) {
             if (inRange(f, lo, hi)) {
                 found = true;
                 break;
@@ -246,7 +246,7 @@ bool matchOne(const Token& t, char32_t c)
     return false;
 }
 
-bool matchTokens(const std::vector<Token>& tokens, const QList<uint>& text)
+bool matchTokens(const std::vector<Token> &tokens, const QList<uint> &text)
 {
     // Every token but "*" takes exactly one character, so remembering the last "*" is enough.
     size_t ti = 0;
@@ -272,13 +272,13 @@ bool matchTokens(const std::vector<Token>& tokens, const QList<uint>& text)
     return ti == tokens.size();
 }
 
-QString valueText(sqlite3_value* v)
+QString valueText(sqlite3_value *v)
 {
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    const auto *bytes = reinterpret_cast<const char *>(sqlite3_value_text(v));
     return QString::fromUtf8(bytes, sqlite3_value_bytes(v));
 }
 
-void likeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+void likeFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 {
     if (argc != 2)
         return sqlite3_result_error(ctx, "like() takes two arguments", -1);
@@ -288,29 +288,29 @@ void likeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     using Pattern = std::vector<Token>;
     const QList<uint> text = valueText(argv[1]).toUcs4();
     // A query matches one pattern against every row: compile it once per statement.
-    if (const auto* cached = static_cast<const Pattern*>(sqlite3_get_auxdata(ctx, 0)))
+    if (const auto *cached = static_cast<const Pattern *>(sqlite3_get_auxdata(ctx, 0)))
         return sqlite3_result_int(ctx, matchTokens(*cached, text) ? 1 : 0);
-    auto* pattern = new Pattern(compilePattern(valueText(argv[0]).toUcs4()));
+    auto *pattern = new Pattern(compilePattern(valueText(argv[0]).toUcs4()));
     sqlite3_result_int(ctx, matchTokens(*pattern, text) ? 1 : 0);
     // SQLite owns the pattern from here and may free it at once.
-    sqlite3_set_auxdata(ctx, 0, pattern, [](void* p) { delete static_cast<Pattern*>(p); });
+    sqlite3_set_auxdata(ctx, 0, pattern, [](void *p) { delete static_cast<Pattern *>(p); });
 }
 
 } // namespace
 
-int czechCompare(const QString& a, const QString& b)
+int czechCompare(const QString &a, const QString &b)
 {
-    if (const int r = compareLevel(a, b, [](const Weight& w) { return w.primary; }))
+    if (const int r = compareLevel(a, b, [](const Weight &w) { return w.primary; }))
         return r;
-    return compareLevel(a, b, [](const Weight& w) { return w.secondary; });
+    return compareLevel(a, b, [](const Weight &w) { return w.secondary; });
 }
 
-bool czechLike(const QString& pattern, const QString& text)
+bool czechLike(const QString &pattern, const QString &text)
 {
     return matchTokens(compilePattern(pattern.toUcs4()), text.toUcs4());
 }
 
-QString escapeLikePattern(const QString& text)
+QString escapeLikePattern(const QString &text)
 {
     QString out;
     out.reserve(text.size());
@@ -326,7 +326,7 @@ QString escapeLikePattern(const QString& text)
     return out;
 }
 
-bool installCzech(sqlite3* db)
+bool installCzech(sqlite3 *db)
 {
     if (!db)
         return false;

@@ -13,7 +13,7 @@ using detail::Statement;
 
 namespace {
 
-QString failureText(const QString& path, const QString& why)
+QString failureText(const QString &path, const QString &why)
 {
     return QStringLiteral("Cannot open database \"%1\": %2").arg(path, why);
 }
@@ -21,13 +21,13 @@ QString failureText(const QString& path, const QString& why)
 } // namespace
 
 std::unique_ptr<Database> Database::open(
-    const QString& path, QString* error, OpenMode mode, OpenFailure* failure)
+    const QString &path, QString *error, OpenMode mode, OpenFailure *failure)
 {
     QString ignored;
-    QString& message = error ? *error : ignored;
+    QString &message = error ? *error : ignored;
     message.clear();
     OpenFailure ignoredFailure;
-    OpenFailure& why = failure ? *failure : ignoredFailure;
+    OpenFailure &why = failure ? *failure : ignoredFailure;
     why = OpenFailure::NotOpenable;
     const bool readOnly = mode == OpenMode::ReadOnly;
 
@@ -48,14 +48,14 @@ std::unique_ptr<Database> Database::open(
         return nullptr;
     }
 
-    sqlite3* raw = nullptr;
+    sqlite3 *raw = nullptr;
     const QByteArray name = QFile::encodeName(info.absoluteFilePath());
     const int rc = sqlite3_open_v2(
         name.constData(), &raw, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, nullptr);
     auto connection = std::make_shared<Connection>(raw);
     if (rc != SQLITE_OK) {
-        message
-            = failureText(path, raw ? QString::fromUtf8(sqlite3_errmsg(raw)) : QStringLiteral("out of memory"));
+        message = failureText(
+            path, raw ? QString::fromUtf8(sqlite3_errmsg(raw)) : QStringLiteral("out of memory"));
         return nullptr;
     }
     sqlite3_extended_result_codes(raw, 1);
@@ -108,13 +108,13 @@ QString Database::errorString() const
 }
 
 std::unique_ptr<Recordset> Database::openRecordset(
-    const QString& source, RecordsetType type, RecordsetOption options)
+    const QString &source, RecordsetType type, RecordsetOption options)
 {
     return openRecordset(source, QVariantList(), type, options);
 }
 
 std::unique_ptr<Recordset> Database::openRecordset(
-    const QString& source, const QVariantList& params, RecordsetType type, RecordsetOption options)
+    const QString &source, const QVariantList &params, RecordsetType type, RecordsetOption options)
 {
     const bool readOnly = options == RecordsetOption::ReadOnly;
     std::unique_ptr<Recordset> rs;
@@ -144,7 +144,8 @@ std::unique_ptr<Recordset> Database::openRecordset(
                 m_connection, QStringLiteral("SELECT * FROM ") + detail::quoteName(table), params, type);
         } else if (detail::isTransactionControl(source)) {
             rs = detail::failedRecordset(
-                QStringLiteral("transactions are opened and ended through Transaction: %1").arg(source), type);
+                QStringLiteral("transactions are opened and ended through Transaction: %1").arg(source),
+                type);
         } else if (type == RecordsetType::Table) {
             rs = detail::failedRecordset(QStringLiteral("no table named \"%1\"").arg(name), type);
         } else {
@@ -155,7 +156,7 @@ std::unique_ptr<Recordset> Database::openRecordset(
     return rs;
 }
 
-bool Database::execute(const QString& sql, const QVariantList& params)
+bool Database::execute(const QString &sql, const QVariantList &params)
 {
     m_error.clear();
     if (!isOpen()) {
@@ -193,10 +194,10 @@ void Database::setBusyTimeout(int milliseconds)
         sqlite3_busy_timeout(m_connection->handle(), milliseconds);
 }
 
-Transaction::Transaction(Database& db)
+Transaction::Transaction(Database &db)
     : m_connection(db.m_connection)
 {
-    sqlite3* raw = m_connection ? m_connection->handle() : nullptr;
+    sqlite3 *raw = m_connection ? m_connection->handle() : nullptr;
     if (!raw) {
         m_error = QStringLiteral("the database is closed");
         return;
@@ -211,7 +212,8 @@ Transaction::Transaction(Database& db)
     // IMMEDIATE takes the write lock now, while waiting is still allowed; a deferred
     // transaction that must upgrade later can fail busy at once.
     Statement begin;
-    if (!begin.prepare(raw, QStringLiteral("BEGIN IMMEDIATE"), &m_error) || begin.step(&m_error) != SQLITE_DONE)
+    if (!begin.prepare(raw, QStringLiteral("BEGIN IMMEDIATE"), &m_error)
+        || begin.step(&m_error) != SQLITE_DONE)
         return;
     m_active = true;
     m_connection->setOwnsTransaction(true);
@@ -231,7 +233,7 @@ bool Transaction::commit()
             m_error = QStringLiteral("no transaction is open");
         return false;
     }
-    sqlite3* raw = m_connection->handle();
+    sqlite3 *raw = m_connection->handle();
     Statement st;
     QString message;
     if (raw && st.prepare(raw, QStringLiteral("COMMIT"), &message) && st.step(&message) == SQLITE_DONE) {
@@ -250,7 +252,7 @@ void Transaction::rollback()
         return;
     m_active = false;
     m_connection->setOwnsTransaction(false);
-    if (sqlite3* raw = m_connection->handle(); raw && !sqlite3_get_autocommit(raw))
+    if (sqlite3 *raw = m_connection->handle(); raw && !sqlite3_get_autocommit(raw))
         sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 

@@ -28,12 +28,12 @@ class Database {
 public:
     // Opens an existing database; never creates a file. A missing, foreign or (for ReadWrite)
     // read-only file gives nullptr, the reason in *error and its kind in *failure.
-    static std::unique_ptr<Database> open(const QString& path, QString* error = nullptr,
-        OpenMode mode = OpenMode::ReadWrite, OpenFailure* failure = nullptr);
+    static std::unique_ptr<Database> open(const QString &path, QString *error = nullptr,
+        OpenMode mode = OpenMode::ReadWrite, OpenFailure *failure = nullptr);
 
     ~Database();
-    Database(const Database&) = delete;
-    Database& operator=(const Database&) = delete;
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
 
     QString path() const;
     bool isOpen() const;
@@ -41,13 +41,13 @@ public:
 
     // A table name or an SQL text. Never nullptr; a failure gives a closed, empty recordset
     // carrying the message.
-    std::unique_ptr<Recordset> openRecordset(const QString& source,
+    std::unique_ptr<Recordset> openRecordset(const QString &source,
         RecordsetType type = RecordsetType::Default, RecordsetOption options = RecordsetOption::None);
-    std::unique_ptr<Recordset> openRecordset(const QString& sql, const QVariantList& params,
+    std::unique_ptr<Recordset> openRecordset(const QString &sql, const QVariantList &params,
         RecordsetType type = RecordsetType::Default, RecordsetOption options = RecordsetOption::None);
 
     // One statement that returns no rows (a DELETE). False and errorString() on failure.
-    bool execute(const QString& sql, const QVariantList& params = {});
+    bool execute(const QString &sql, const QVariantList &params = {});
 
     // Recordsets still open fail from here on; their rows read so far stay readable.
     void close();
@@ -71,10 +71,10 @@ private:
 // is the only way to open one.
 class Transaction {
 public:
-    explicit Transaction(Database& db);
+    explicit Transaction(Database &db);
     ~Transaction();
-    Transaction(const Transaction&) = delete;
-    Transaction& operator=(const Transaction&) = delete;
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
 
     // False when it could not begin (busy, closed, another one open); errorString() says why.
     bool isActive() const { return m_active; }

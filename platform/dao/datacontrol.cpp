@@ -4,7 +4,7 @@
 
 namespace platform::dao {
 
-DataControl::DataControl(QObject* parent)
+DataControl::DataControl(QObject *parent)
     : QObject(parent)
 {
 }
@@ -14,7 +14,8 @@ DataControl::~DataControl() = default;
 bool DataControl::refresh()
 {
     close();
-    m_database = Database::open(m_databaseName, &m_error, m_readOnly ? OpenMode::ReadOnly : OpenMode::ReadWrite);
+    m_database
+        = Database::open(m_databaseName, &m_error, m_readOnly ? OpenMode::ReadOnly : OpenMode::ReadWrite);
     if (!m_database)
         return false;
     // Rows by position: the table's stored order, not a key.
@@ -63,7 +64,7 @@ bool DataControl::movePrevious()
     return moved(m_recordset->movePrevious());
 }
 
-QVariant DataControl::value(const QString& field) const
+QVariant DataControl::value(const QString &field) const
 {
     if (!m_recordset)
         return QVariant();

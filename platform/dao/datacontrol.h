@@ -13,13 +13,13 @@ class DataControl : public QObject {
     Q_OBJECT
 
 public:
-    explicit DataControl(QObject* parent = nullptr);
+    explicit DataControl(QObject *parent = nullptr);
     ~DataControl() override;
 
     QString databaseName() const { return m_databaseName; }
-    void setDatabaseName(const QString& path) { m_databaseName = path; }
+    void setDatabaseName(const QString &path) { m_databaseName = path; }
     QString recordSource() const { return m_recordSource; }
-    void setRecordSource(const QString& source) { m_recordSource = source; }
+    void setRecordSource(const QString &source) { m_recordSource = source; }
     // A database only read through the control opens read-only: a write-protected copy works.
     bool isReadOnly() const { return m_readOnly; }
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
@@ -28,7 +28,7 @@ public:
     // errorString(), when either cannot be opened.
     bool refresh();
     // nullptr until refresh() succeeds; read through it, move through the control.
-    const Recordset* recordset() const { return m_recordset.get(); }
+    const Recordset *recordset() const { return m_recordset.get(); }
 
     bool moveFirst();
     bool moveLast();
@@ -36,7 +36,7 @@ public:
 
     // The current row's field (an invalid QVariant for Null or without a current row);
     // a picture field holds the bytes of an image file.
-    QVariant value(const QString& field) const;
+    QVariant value(const QString &field) const;
 
     // Ends the recordset and the database.
     void close();

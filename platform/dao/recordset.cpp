@@ -49,14 +49,14 @@ public:
     Pending pending = Pending::None;
     std::map<int, QVariant> changes;
 
-    bool fail(const QString& message) const
+    bool fail(const QString &message) const
     {
         error = message;
         return false;
     }
-    sqlite3* db() const { return connection ? connection->handle() : nullptr; }
+    sqlite3 *db() const { return connection ? connection->handle() : nullptr; }
 
-    void setNames(const QStringList& columnNames)
+    void setNames(const QStringList &columnNames)
     {
         names = columnNames;
         lookup.clear();
@@ -67,17 +67,17 @@ public:
         }
     }
 
-    int columnOf(const QString& name) const { return lookup.value(name.toLower(), -1); }
+    int columnOf(const QString &name) const { return lookup.value(name.toLower(), -1); }
 
-    QString keyList(const char* direction) const
+    QString keyList(const char *direction) const
     {
         QStringList parts;
-        for (const QString& k : keyColumns)
+        for (const QString &k : keyColumns)
             parts << k + QLatin1String(direction);
         return parts.join(QStringLiteral(", "));
     }
 
-    QString keyCondition(const char* op) const
+    QString keyCondition(const char *op) const
     {
         QStringList marks;
         for (qsizetype i = 0; i < keyColumns.size(); ++i)
@@ -88,7 +88,7 @@ public:
             + marks.join(QStringLiteral(", ")) + u')';
     }
 
-    Fetch fetch(const QString& where, const QString& order, const QVariantList& params)
+    Fetch fetch(const QString &where, const QString &order, const QVariantList &params)
     {
         QString sql = QStringLiteral("SELECT ") + keyColumns.join(QStringLiteral(", "))
             + QStringLiteral(", * FROM ") + table;
@@ -120,7 +120,7 @@ public:
 
     // Moves a table recordset; `ifMissing` is where it stands when no row qualifies.
     bool moveTable(
-        const QString& where, const char* direction, const QVariantList& params, Position ifMissing)
+        const QString &where, const char *direction, const QVariantList &params, Position ifMissing)
     {
         switch (fetch(where, keyList(direction), params)) {
         case Fetch::Found:
@@ -188,7 +188,7 @@ bool Recordset::isReadOnly() const
     return d->readOnly;
 }
 
-bool Recordset::setIndex(const QString& name)
+bool Recordset::setIndex(const QString &name)
 {
     if (!d->usable())
         return false;
@@ -205,7 +205,7 @@ QString Recordset::index() const
     return d->index;
 }
 
-bool Recordset::seek(const QString& comparison, const QVariant& key)
+bool Recordset::seek(const QString &comparison, const QVariant &key)
 {
     // Whatever goes wrong, callers read noMatch() next and must see a miss.
     d->noMatch = true;
@@ -351,7 +351,7 @@ QStringList Recordset::fieldNames() const
     return d->names;
 }
 
-Field Recordset::fields(const QString& name) const
+Field Recordset::fields(const QString &name) const
 {
     if (!d->usable())
         return Field();
@@ -360,7 +360,7 @@ Field Recordset::fields(const QString& name) const
         d->fail(QStringLiteral("no field named \"%1\"").arg(name));
         return Field();
     }
-    const QString& realName = d->names.at(column);
+    const QString &realName = d->names.at(column);
     if (d->pending != Private::Pending::None) {
         if (const auto it = d->changes.find(column); it != d->changes.end())
             return Field(realName, it->second.isNull() ? QVariant() : it->second);
@@ -398,7 +398,7 @@ bool Recordset::addNew()
     return true;
 }
 
-bool Recordset::setField(const QString& name, const QVariant& value)
+bool Recordset::setField(const QString &name, const QVariant &value)
 {
     if (!d->usable())
         return false;
@@ -420,7 +420,7 @@ bool Recordset::update()
 
     QStringList columns;
     QVariantList values;
-    for (const auto& [column, value] : d->changes) {
+    for (const auto &[column, value] : d->changes) {
         columns << detail::quoteName(d->names.at(column));
         values << value;
     }
@@ -440,7 +440,7 @@ bool Recordset::update()
             d->pending = Private::Pending::None;
             return true;
         }
-        for (QString& c : columns)
+        for (QString &c : columns)
             c += QStringLiteral(" = ?");
         sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                   .arg(d->table, columns.join(QStringLiteral(", ")), d->keyCondition(" = "));
@@ -494,7 +494,7 @@ void Recordset::close()
 
 namespace detail {
 
-std::unique_ptr<Recordset> failedRecordset(const QString& error, RecordsetType type)
+std::unique_ptr<Recordset> failedRecordset(const QString &error, RecordsetType type)
 {
     auto d = std::make_unique<Recordset::Private>();
     d->type = type;
@@ -503,7 +503,7 @@ std::unique_ptr<Recordset> failedRecordset(const QString& error, RecordsetType t
 }
 
 std::unique_ptr<Recordset> openTable(
-    std::shared_ptr<Connection> connection, const QString& table, bool readOnly)
+    std::shared_ptr<Connection> connection, const QString &table, bool readOnly)
 {
     Statement info;
     QString message;
@@ -531,7 +531,7 @@ std::unique_ptr<Recordset> openTable(
     d->readOnly = readOnly;
     d->table = quoteName(table);
     d->setNames(names);
-    for (const auto& [order, name] : keyByOrder) {
+    for (const auto &[order, name] : keyByOrder) {
         d->primaryKey << name;
         d->keyColumns << quoteName(name);
     }
@@ -543,8 +543,8 @@ std::unique_ptr<Recordset> openTable(
     return std::make_unique<Recordset>(std::move(d));
 }
 
-std::unique_ptr<Recordset> openQuery(std::shared_ptr<Connection> connection, const QString& sql,
-    const QVariantList& params, RecordsetType type)
+std::unique_ptr<Recordset> openQuery(std::shared_ptr<Connection> connection, const QString &sql,
+    const QVariantList &params, RecordsetType type)
 {
     const TranslatedSql translated = translateSql(sql);
     Statement st;

@@ -64,8 +64,8 @@ public:
 
     explicit Recordset(std::unique_ptr<Private> d);
     ~Recordset();
-    Recordset(const Recordset&) = delete;
-    Recordset& operator=(const Recordset&) = delete;
+    Recordset(const Recordset &) = delete;
+    Recordset &operator=(const Recordset &) = delete;
 
     // False when opening failed or after close(); such a recordset is empty.
     bool isOpen() const;
@@ -75,10 +75,10 @@ public:
 
     // Table recordsets only. The one index is "PrimaryKey", in any spelling; setting it
     // moves to the first row in key order.
-    bool setIndex(const QString& name);
+    bool setIndex(const QString &name);
     QString index() const;
     // comparison "=" only. A miss leaves no current row; noMatch() tells which.
-    bool seek(const QString& comparison, const QVariant& key);
+    bool seek(const QString &comparison, const QVariant &key);
     bool noMatch() const;
 
     bool bof() const;
@@ -92,15 +92,15 @@ public:
 
     QStringList fieldNames() const;
     // Field names match without regard to case.
-    Field fields(const QString& name) const;
-    QVariant field(const QString& name) const { return fields(name).value(); }
+    Field fields(const QString &name) const;
+    QVariant field(const QString &name) const { return fields(name).value(); }
 
     // Writing: table recordsets that are not read-only. edit() changes the current row,
     // addNew() prepares a new one; setField() between them and update(); cancelUpdate()
     // drops the pending change. After adding, the current row stays what it was.
     bool edit();
     bool addNew();
-    bool setField(const QString& name, const QVariant& value);
+    bool setField(const QString &name, const QVariant &value);
     bool update();
     void cancelUpdate();
 

@@ -23,7 +23,7 @@ QString Connection::lastMessage() const
     return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("database is closed");
 }
 
-bool Connection::mayWrite(QString* error)
+bool Connection::mayWrite(QString *error)
 {
     if (!m_db) {
         *error = QStringLiteral("database is closed");
@@ -43,13 +43,13 @@ Statement::~Statement()
         sqlite3_finalize(m_stmt);
 }
 
-Statement::Statement(Statement&& other) noexcept
+Statement::Statement(Statement &&other) noexcept
     : m_stmt(std::exchange(other.m_stmt, nullptr))
     , m_db(std::exchange(other.m_db, nullptr))
 {
 }
 
-Statement& Statement::operator=(Statement&& other) noexcept
+Statement &Statement::operator=(Statement &&other) noexcept
 {
     if (this != &other) {
         if (m_stmt)
@@ -60,15 +60,15 @@ Statement& Statement::operator=(Statement&& other) noexcept
     return *this;
 }
 
-bool Statement::prepare(sqlite3* db, const QString& sql, QString* error)
+bool Statement::prepare(sqlite3 *db, const QString &sql, QString *error)
 {
     if (!db) {
         *error = QStringLiteral("database is closed");
         return false;
     }
     const QByteArray text = sql.toUtf8();
-    const char* tail = nullptr;
-    sqlite3_stmt* stmt = nullptr;
+    const char *tail = nullptr;
+    sqlite3_stmt *stmt = nullptr;
     if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt, &tail) != SQLITE_OK) {
         *error = QStringLiteral("%1 (in: %2)").arg(QString::fromUtf8(sqlite3_errmsg(db)), sql);
         if (stmt)
@@ -79,7 +79,7 @@ bool Statement::prepare(sqlite3* db, const QString& sql, QString* error)
         *error = QStringLiteral("empty statement");
         return false;
     }
-    for (const char* p = tail; p && *p; ++p) {
+    for (const char *p = tail; p && *p; ++p) {
         if (*p != ';' && *p != ' ' && *p != '\t' && *p != '\r' && *p != '\n') {
             sqlite3_finalize(stmt);
             *error = QStringLiteral("only one statement may be given (in: %1)").arg(sql);
@@ -93,7 +93,7 @@ bool Statement::prepare(sqlite3* db, const QString& sql, QString* error)
     return true;
 }
 
-bool Statement::bindAll(const QVariantList& values, QString* error)
+bool Statement::bindAll(const QVariantList &values, QString *error)
 {
     const int expected = sqlite3_bind_parameter_count(m_stmt);
     if (expected != values.size()) {
@@ -101,7 +101,7 @@ bool Statement::bindAll(const QVariantList& values, QString* error)
         return false;
     }
     for (int i = 0; i < expected; ++i) {
-        const QVariant& v = values.at(i);
+        const QVariant &v = values.at(i);
         const int n = i + 1;
         int rc = SQLITE_OK;
         if (!v.isValid() || v.isNull()) {
@@ -150,7 +150,7 @@ bool Statement::bindAll(const QVariantList& values, QString* error)
     return true;
 }
 
-int Statement::step(QString* error)
+int Statement::step(QString *error)
 {
     const int rc = sqlite3_step(m_stmt);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
@@ -178,11 +178,11 @@ QVariant Statement::column(int i) const
     case SQLITE_FLOAT:
         return QVariant(sqlite3_column_double(m_stmt, i));
     case SQLITE_TEXT: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i));
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, i));
         return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, i)));
     }
     case SQLITE_BLOB: {
-        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(m_stmt, i));
+        const auto *bytes = static_cast<const char *>(sqlite3_column_blob(m_stmt, i));
         return QVariant(QByteArray(bytes, sqlite3_column_bytes(m_stmt, i)));
     }
     default:
@@ -190,7 +190,7 @@ QVariant Statement::column(int i) const
     }
 }
 
-QString quoteName(const QString& name)
+QString quoteName(const QString &name)
 {
     QString quoted = name;
     quoted.replace(u'"', QStringLiteral("\"\""));
@@ -207,7 +207,7 @@ struct Token {
     int depth;
 };
 
-std::vector<Token> tokenize(const QString& sql)
+std::vector<Token> tokenize(const QString &sql)
 {
     std::vector<Token> tokens;
     int depth = 0;
@@ -252,7 +252,7 @@ std::vector<Token> tokenize(const QString& sql)
     return tokens;
 }
 
-bool isPlainOneTableSelect(const std::vector<Token>& t, qsizetype* tableToken)
+bool isPlainOneTableSelect(const std::vector<Token> &t, qsizetype *tableToken)
 {
     if (t.empty() || t[0].upper != QLatin1String("SELECT"))
         return false;
@@ -271,7 +271,7 @@ bool isPlainOneTableSelect(const std::vector<Token>& t, qsizetype* tableToken)
     }
     if (from < 0 || from + 1 >= qsizetype(t.size()))
         return false;
-    const Token& table = t[from + 1];
+    const Token &table = t[from + 1];
     if (table.kind != Token::Word && table.kind != Token::Name)
         return false;
     if (from + 2 < qsizetype(t.size()) && t[from + 2].upper != QLatin1String("WHERE"))
@@ -282,17 +282,18 @@ bool isPlainOneTableSelect(const std::vector<Token>& t, qsizetype* tableToken)
 
 } // namespace
 
-bool isTransactionControl(const QString& sql)
+bool isTransactionControl(const QString &sql)
 {
     const std::vector<Token> tokens = tokenize(sql);
     if (tokens.empty())
         return false;
-    static const QSet<QString> words = { QStringLiteral("BEGIN"), QStringLiteral("COMMIT"),
-        QStringLiteral("END"), QStringLiteral("ROLLBACK"), QStringLiteral("SAVEPOINT"), QStringLiteral("RELEASE") };
+    static const QSet<QString> words
+        = { QStringLiteral("BEGIN"), QStringLiteral("COMMIT"), QStringLiteral("END"),
+              QStringLiteral("ROLLBACK"), QStringLiteral("SAVEPOINT"), QStringLiteral("RELEASE") };
     return words.contains(tokens.front().upper);
 }
 
-TranslatedSql translateSql(const QString& input)
+TranslatedSql translateSql(const QString &input)
 {
     QString sql = input;
     // Trailing ";" and blanks.
@@ -309,7 +310,7 @@ TranslatedSql translateSql(const QString& input)
     }
     qsizetype table = -1;
     if (isPlainOneTableSelect(tokens, &table)) {
-        const Token& t = tokens[size_t(table)];
+        const Token &t = tokens[size_t(table)];
         const QString ordered = sql + QStringLiteral(" ORDER BY ") + sql.mid(t.start, t.end - t.start)
             + QStringLiteral(".rowid");
         return { ordered, sql };

@@ -18,15 +18,15 @@ namespace platform::dao::detail {
 // leaves them failing cleanly instead of using a dead handle.
 class Connection {
 public:
-    explicit Connection(sqlite3* db)
+    explicit Connection(sqlite3 *db)
         : m_db(db)
     {
     }
     ~Connection() { close(); }
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
 
-    sqlite3* handle() const { return m_db; }
+    sqlite3 *handle() const { return m_db; }
     void close();
     QString lastMessage() const;
 
@@ -37,10 +37,10 @@ public:
     // Asked before every write. A transaction that no Transaction object opened (a failed
     // COMMIT that could not be rolled back) would swallow the write and lose it at the end
     // of the program, so it is rolled back and the write refused with the reason.
-    bool mayWrite(QString* error);
+    bool mayWrite(QString *error);
 
 private:
-    sqlite3* m_db = nullptr;
+    sqlite3 *m_db = nullptr;
     bool m_ownsTransaction = false;
 };
 
@@ -48,31 +48,31 @@ class Statement {
 public:
     Statement() = default;
     ~Statement();
-    Statement(Statement&& other) noexcept;
-    Statement& operator=(Statement&& other) noexcept;
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
+    Statement(Statement &&other) noexcept;
+    Statement &operator=(Statement &&other) noexcept;
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
 
     // One statement only: anything but blanks and ";" after it is an error.
-    bool prepare(sqlite3* db, const QString& sql, QString* error);
-    bool bindAll(const QVariantList& values, QString* error);
+    bool prepare(sqlite3 *db, const QString &sql, QString *error);
+    bool bindAll(const QVariantList &values, QString *error);
     // SQLITE_ROW, SQLITE_DONE or an error code (message in *error).
-    int step(QString* error);
+    int step(QString *error);
 
     int columnCount() const;
     QString columnName(int i) const;
     QVariant column(int i) const;
-    sqlite3_stmt* handle() const { return m_stmt; }
+    sqlite3_stmt *handle() const { return m_stmt; }
 
 private:
-    sqlite3_stmt* m_stmt = nullptr;
-    sqlite3* m_db = nullptr;
+    sqlite3_stmt *m_stmt = nullptr;
+    sqlite3 *m_db = nullptr;
 };
 
-QString quoteName(const QString& name);
+QString quoteName(const QString &name);
 
 // BEGIN, COMMIT, END, ROLLBACK, SAVEPOINT or RELEASE.
-bool isTransactionControl(const QString& sql);
+bool isTransactionControl(const QString &sql);
 
 // Stored-query wording to SQLite: "DELETE * FROM" loses its "*", trailing ";" go, and a
 // plain one-table SELECT without ORDER BY is ordered by rowid, so that such reads come back
@@ -81,14 +81,14 @@ struct TranslatedSql {
     QString sql;
     QString fallback; // the text without the added order, should the table lack a rowid
 };
-TranslatedSql translateSql(const QString& sql);
+TranslatedSql translateSql(const QString &sql);
 
 // Recordset construction, used by Database. Each returns an open recordset or a closed one
 // carrying the error.
 std::unique_ptr<Recordset> openTable(
-    std::shared_ptr<Connection> connection, const QString& table, bool readOnly);
-std::unique_ptr<Recordset> openQuery(std::shared_ptr<Connection> connection, const QString& sql,
-    const QVariantList& params, RecordsetType type);
-std::unique_ptr<Recordset> failedRecordset(const QString& error, RecordsetType type);
+    std::shared_ptr<Connection> connection, const QString &table, bool readOnly);
+std::unique_ptr<Recordset> openQuery(std::shared_ptr<Connection> connection, const QString &sql,
+    const QVariantList &params, RecordsetType type);
+std::unique_ptr<Recordset> failedRecordset(const QString &error, RecordsetType type);
 
 } // namespace platform::dao::detail

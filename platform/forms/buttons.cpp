@@ -40,7 +40,7 @@ public:
     }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
-                       const QWidget *widget) const override
+        const QWidget *widget) const override
     {
         if (element != PE_FrameFocusRect) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -56,7 +56,7 @@ public:
     }
 
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
-                     const QWidget *widget) const override
+        const QWidget *widget) const override
     {
         QProxyStyle::drawControl(element, option, painter, widget);
         // This style's own push button marks the focus only after a Tab.
@@ -69,7 +69,7 @@ public:
     }
 
     void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &pal, bool enabled,
-                      const QString &text, QPalette::ColorRole textRole) const override
+        const QString &text, QPalette::ColorRole textRole) const override
     {
         if (enabled) {
             QProxyStyle::drawItemText(painter, rect, flags, pal, enabled, text, textRole);
@@ -100,8 +100,7 @@ QWidget *classic(QWidget *w)
     return w;
 }
 // The whole control answers a click, not just its indicator and text.
-template<class Base>
-class WholeAreaButton : public Base {
+template <class Base> class WholeAreaButton : public Base {
 protected:
     bool hitButton(const QPoint &pos) const override { return this->rect().contains(pos); }
 };
@@ -118,12 +117,18 @@ CommandButton::CommandButton(Control *container, const QString &name)
     m_clickOnMouse = false;
     widget()->resize(81, 25);
     connect(button(this), &QAbstractButton::clicked, this,
-            [this] { emitGuarded("Click", [this] { emit click(); }); });
+        [this] { emitGuarded("Click", [this] { emit click(); }); });
     styleChanged();
 }
 
-QString CommandButton::caption() const { return button(this)->text(); }
-void CommandButton::setCaption(const QString &caption) { button(this)->setText(caption); }
+QString CommandButton::caption() const
+{
+    return button(this)->text();
+}
+void CommandButton::setCaption(const QString &caption)
+{
+    button(this)->setText(caption);
+}
 
 void CommandButton::setPicture(const Picture &picture)
 {
@@ -177,8 +182,14 @@ OptionButton::OptionButton(Control *container, const QString &name)
     styleChanged();
 }
 
-QString OptionButton::caption() const { return button(this)->text(); }
-void OptionButton::setCaption(const QString &caption) { button(this)->setText(caption); }
+QString OptionButton::caption() const
+{
+    return button(this)->text();
+}
+void OptionButton::setCaption(const QString &caption)
+{
+    button(this)->setText(caption);
+}
 
 void OptionButton::setValue(bool on)
 {
@@ -236,8 +247,14 @@ CheckBox::CheckBox(Control *container, const QString &name)
     styleChanged();
 }
 
-QString CheckBox::caption() const { return button(this)->text(); }
-void CheckBox::setCaption(const QString &caption) { button(this)->setText(caption); }
+QString CheckBox::caption() const
+{
+    return button(this)->text();
+}
+void CheckBox::setCaption(const QString &caption)
+{
+    button(this)->setText(caption);
+}
 
 void CheckBox::setValue(int value)
 {
@@ -257,8 +274,8 @@ void CheckBox::copyFrom(const Control &other)
         setCaption(b->caption());
         m_value = b->m_value;
         static_cast<QCheckBox *>(widget())->setCheckState(m_value == 0 ? Qt::Unchecked
-                                                          : m_value == 1 ? Qt::Checked
-                                                                         : Qt::PartiallyChecked);
+                : m_value == 1                                         ? Qt::Checked
+                                                                       : Qt::PartiallyChecked);
     }
 }
 

@@ -29,7 +29,10 @@ QFont drawingFont(const FontSpec &spec, int characterExtra)
 }
 }
 
-Canvas::Canvas(QWidget *surface) : m_surface(surface) {}
+Canvas::Canvas(QWidget *surface)
+    : m_surface(surface)
+{
+}
 
 void Canvas::setScaleMode(ScaleMode mode)
 {
@@ -43,10 +46,22 @@ void Canvas::setScaleMode(ScaleMode mode)
     m_scale.mode = mode;
 }
 
-double Canvas::scaleLeft() const { return scaleSystem().scaleLeft(); }
-double Canvas::scaleTop() const { return scaleSystem().scaleTop(); }
-double Canvas::scaleWidth() const { return scaleSystem().scaleWidth(); }
-double Canvas::scaleHeight() const { return scaleSystem().scaleHeight(); }
+double Canvas::scaleLeft() const
+{
+    return scaleSystem().scaleLeft();
+}
+double Canvas::scaleTop() const
+{
+    return scaleSystem().scaleTop();
+}
+double Canvas::scaleWidth() const
+{
+    return scaleSystem().scaleWidth();
+}
+double Canvas::scaleHeight() const
+{
+    return scaleSystem().scaleHeight();
+}
 
 void Canvas::setScaleLeft(double v)
 {
@@ -253,7 +268,7 @@ void Canvas::paintPicture(const Picture &picture, double x, double y)
         return;
     const ScaleSystem s = scaleSystem();
     paintPicture(picture, x, y, s.lengthFromPixelsX(picture.pixelSize().width()),
-                 s.lengthFromPixelsY(picture.pixelSize().height()));
+        s.lengthFromPixelsY(picture.pixelSize().height()));
 }
 
 void Canvas::paintPicture(const Picture &picture, double x, double y, double w, double h)
@@ -262,11 +277,11 @@ void Canvas::paintPicture(const Picture &picture, double x, double y, double w, 
         return;
     const ScaleSystem s = scaleSystem();
     paintPicture(picture, x, y, w, h, 0, 0, s.lengthFromPixelsX(picture.pixelSize().width()),
-                 s.lengthFromPixelsY(picture.pixelSize().height()));
+        s.lengthFromPixelsY(picture.pixelSize().height()));
 }
 
 void Canvas::paintPicture(const Picture &picture, double x, double y, double w, double h, double sx,
-                          double sy, double sw, double sh)
+    double sy, double sw, double sh)
 {
     // Only the destination changes: an animation frame repaints its own
     // rectangle, not the whole window.
@@ -288,8 +303,8 @@ void Canvas::paintPicture(const Picture &picture, double x, double y, double w, 
         return;
     const bool flipX = (dw < 0) != (pw < 0);
     const bool flipY = (dh < 0) != (ph < 0);
-    const QRect dest = QRect(QPoint(qMin(d0.x(), d0.x() + dw), qMin(d0.y(), d0.y() + dh)),
-                             QSize(qAbs(dw), qAbs(dh)));
+    const QRect dest
+        = QRect(QPoint(qMin(d0.x(), d0.x() + dw), qMin(d0.y(), d0.y() + dh)), QSize(qAbs(dw), qAbs(dh)));
     const QRect src = QRect(QPoint(qMin(px, px + pw), qMin(py, py + ph)), QSize(qAbs(pw), qAbs(ph)));
     QPainter p(&img);
     if (!flipX && !flipY && picture.image().rect().contains(src)) {

@@ -30,7 +30,7 @@ public:
     double scaleTop() const;
     double scaleWidth() const;
     double scaleHeight() const;
-    void setScaleLeft(double v);  // these four switch to user mode
+    void setScaleLeft(double v); // these four switch to user mode
     void setScaleTop(double v);
     void setScaleWidth(double v);
     void setScaleHeight(double v);
@@ -77,14 +77,14 @@ public:
     // rectangle then extends left of x / above y.
     void paintPicture(const Picture &picture, double x, double y);
     void paintPicture(const Picture &picture, double x, double y, double w, double h);
-    void paintPicture(const Picture &picture, double x, double y, double w, double h,
-                      double sx, double sy, double sw, double sh);
+    void paintPicture(const Picture &picture, double x, double y, double w, double h, double sx, double sy,
+        double sw, double sh);
     // Print: text at currentX/Y in the current font and foreColor; currentX
     // moves right by its width. printLine then starts a new line (currentX to
     // scaleLeft, currentY down by one line of the font).
     void print(const QString &text);
     void printLine(const QString &text = QString());
-    double textWidth(const QString &text) const;  // in the surface's units
+    double textWidth(const QString &text) const; // in the surface's units
     double textHeight(const QString &text) const; // lines x line height
 
     // What the surface shows: persistent image with the transient layer over it.

@@ -9,15 +9,24 @@ namespace {
 QColor systemColor(int index)
 {
     switch (index) {
-    case 5: return QColor(255, 255, 255);   // window
-    case 8: return QColor(0, 0, 0);         // window text
-    case 15: return QColor(212, 208, 200);  // button face
-    case 16: return QColor(128, 128, 128);  // button shadow
-    case 18: return QColor(0, 0, 0);        // button text
-    case 20: return QColor(255, 255, 255);  // button highlight
-    case 13: return QColor(10, 36, 106);    // highlight
-    case 14: return QColor(255, 255, 255);  // highlight text
-    default: return QColor(0, 0, 0);
+    case 5:
+        return QColor(255, 255, 255); // window
+    case 8:
+        return QColor(0, 0, 0); // window text
+    case 15:
+        return QColor(212, 208, 200); // button face
+    case 16:
+        return QColor(128, 128, 128); // button shadow
+    case 18:
+        return QColor(0, 0, 0); // button text
+    case 20:
+        return QColor(255, 255, 255); // button highlight
+    case 13:
+        return QColor(10, 36, 106); // highlight
+    case 14:
+        return QColor(255, 255, 255); // highlight text
+    default:
+        return QColor(0, 0, 0);
     }
 }
 }

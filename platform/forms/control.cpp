@@ -27,19 +27,33 @@ QHash<const QWidget *, Control *> &widgetControls()
 Qt::CursorShape cursorShape(int pointer)
 {
     switch (pointer) {
-    case 2: return Qt::CrossCursor;
-    case 3: return Qt::IBeamCursor;
-    case 5: case 15: return Qt::SizeAllCursor;
-    case 6: return Qt::SizeBDiagCursor;
-    case 7: return Qt::SizeVerCursor;
-    case 8: return Qt::SizeFDiagCursor;
-    case 9: return Qt::SizeHorCursor;
-    case 10: return Qt::UpArrowCursor;
-    case 11: return Qt::WaitCursor;
-    case 12: return Qt::ForbiddenCursor;
-    case 13: return Qt::BusyCursor;
-    case 14: return Qt::WhatsThisCursor;
-    default: return Qt::ArrowCursor;
+    case 2:
+        return Qt::CrossCursor;
+    case 3:
+        return Qt::IBeamCursor;
+    case 5:
+    case 15:
+        return Qt::SizeAllCursor;
+    case 6:
+        return Qt::SizeBDiagCursor;
+    case 7:
+        return Qt::SizeVerCursor;
+    case 8:
+        return Qt::SizeFDiagCursor;
+    case 9:
+        return Qt::SizeHorCursor;
+    case 10:
+        return Qt::UpArrowCursor;
+    case 11:
+        return Qt::WaitCursor;
+    case 12:
+        return Qt::ForbiddenCursor;
+    case 13:
+        return Qt::BusyCursor;
+    case 14:
+        return Qt::WhatsThisCursor;
+    default:
+        return Qt::ArrowCursor;
     }
 }
 }
@@ -76,13 +90,27 @@ void paintBorder(QPainter &p, const QRect &rect, int appearance)
     p.drawLine(i.topRight(), i.bottomRight());
 }
 
-void PaintedWidget::mousePressEvent(QMouseEvent *e) { e->accept(); }
-void PaintedWidget::mouseReleaseEvent(QMouseEvent *e) { e->accept(); }
-void PaintedWidget::mouseDoubleClickEvent(QMouseEvent *e) { e->accept(); }
-void PaintedWidget::mouseMoveEvent(QMouseEvent *e) { e->accept(); }
+void PaintedWidget::mousePressEvent(QMouseEvent *e)
+{
+    e->accept();
+}
+void PaintedWidget::mouseReleaseEvent(QMouseEvent *e)
+{
+    e->accept();
+}
+void PaintedWidget::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    e->accept();
+}
+void PaintedWidget::mouseMoveEvent(QMouseEvent *e)
+{
+    e->accept();
+}
 
 Control::Control(Control *container, const QString &name, QWidget *widget)
-    : QObject(container), m_container(container), m_widget(widget)
+    : QObject(container)
+    , m_container(container)
+    , m_widget(widget)
 {
     setObjectName(name);
     if (!m_widget)
@@ -190,19 +218,31 @@ double Control::height() const
     return s.lengthFromPixelsY(m_widget->height());
 }
 
-void Control::setLeft(double v) { move(v, top(), width(), height()); }
-void Control::setTop(double v) { move(left(), v, width(), height()); }
-void Control::setWidth(double v) { move(left(), top(), v, height()); }
-void Control::setHeight(double v) { move(left(), top(), width(), v); }
+void Control::setLeft(double v)
+{
+    move(v, top(), width(), height());
+}
+void Control::setTop(double v)
+{
+    move(left(), v, width(), height());
+}
+void Control::setWidth(double v)
+{
+    move(left(), top(), v, height());
+}
+void Control::setHeight(double v)
+{
+    move(left(), top(), width(), v);
+}
 
-void Control::move(double left, std::optional<double> top, std::optional<double> width,
-                   std::optional<double> height)
+void Control::move(
+    double left, std::optional<double> top, std::optional<double> width, std::optional<double> height)
 {
     if (!m_widget)
         return;
     const ScaleSystem s = containerScale();
-    const double place[4] = {left, top.value_or(this->top()), width.value_or(this->width()),
-                             height.value_or(this->height())};
+    const double place[4]
+        = { left, top.value_or(this->top()), width.value_or(this->width()), height.value_or(this->height()) };
     const int x = qRound(s.toPixelX(place[0]));
     const int y = qRound(s.toPixelY(place[1]));
     const int w = qMax(0, qRound(s.lengthToPixelsX(place[2])));

@@ -36,8 +36,8 @@ public:
     QString name() const { return objectName(); }
     int index() const { return m_index; } // element of a control array; -1 when alone
     Control *container() const { return m_container; } // null for a form (the screen holds it)
-    Form *form() const;                                   // the form it is on; a form answers itself
-    QWidget *widget() const { return m_widget; }          // null for non-visual controls
+    Form *form() const; // the form it is on; a form answers itself
+    QWidget *widget() const { return m_widget; } // null for non-visual controls
     // The widget its own controls are children of (inside a border).
     virtual QWidget *clientWidget() const { return m_widget; }
     // The scale its own controls are placed in (twips unless it draws).
@@ -53,7 +53,7 @@ public:
     void setWidth(double v);
     void setHeight(double v);
     void move(double left, std::optional<double> top = {}, std::optional<double> width = {},
-              std::optional<double> height = {});
+        std::optional<double> height = {});
     // Moves the control into another container, keeping its numbers.
     void setContainer(Control *container);
 
@@ -98,7 +98,7 @@ signals:
     void gotFocus();
     void lostFocus();
     void change(); // text box text, changed by the user or by code
-    void timer();  // a timer's interval has passed
+    void timer(); // a timer's interval has passed
 
 protected:
     // `widget` becomes owned; it is placed in the container's client widget.
@@ -107,7 +107,7 @@ protected:
     // A new array element takes over these settings of the lowest element.
     virtual void copyFrom(const Control &other);
     // After every change of place or size (also while hidden).
-    virtual void geometryChanged() {}
+    virtual void geometryChanged() { }
     // Mouse position in the units the handlers get.
     virtual QPointF toEventUnits(QPoint pixel) const;
     // Called by the event router; emits guarded signals.
@@ -134,7 +134,7 @@ private:
     int m_mousePointer = PointerDefault;
     Picture m_mouseIcon;
     bool m_pressed = false;
-    double m_place[4] = {0, 0, 0, 0}; // left, top, width, height as last set
+    double m_place[4] = { 0, 0, 0, 0 }; // left, top, width, height as last set
     bool m_placed = false;
 
 protected:

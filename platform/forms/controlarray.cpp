@@ -3,7 +3,8 @@
 namespace platform::forms {
 
 ControlArrayBase::ControlArrayBase(Control *container, const QString &name)
-    : QObject(container), m_container(container)
+    : QObject(container)
+    , m_container(container)
 {
     setObjectName(name);
 }
@@ -70,11 +71,11 @@ void ControlArrayBase::adopt(int index, Control *c)
     connect(c, &Control::click, this, [this, index] { emit click(index); });
     connect(c, &Control::dblClick, this, [this, index] { emit dblClick(index); });
     connect(c, &Control::mouseDown, this,
-            [this, index](int b, int s, double x, double y) { emit mouseDown(index, b, s, x, y); });
+        [this, index](int b, int s, double x, double y) { emit mouseDown(index, b, s, x, y); });
     connect(c, &Control::mouseUp, this,
-            [this, index](int b, int s, double x, double y) { emit mouseUp(index, b, s, x, y); });
+        [this, index](int b, int s, double x, double y) { emit mouseUp(index, b, s, x, y); });
     connect(c, &Control::mouseMove, this,
-            [this, index](int b, int s, double x, double y) { emit mouseMove(index, b, s, x, y); });
+        [this, index](int b, int s, double x, double y) { emit mouseMove(index, b, s, x, y); });
     connect(c, &Control::keyDown, this, [this, index](int &k, int s) { emit keyDown(index, k, s); });
     connect(c, &Control::keyUp, this, [this, index](int &k, int s) { emit keyUp(index, k, s); });
     connect(c, &Control::keyPress, this, [this, index](int &k) { emit keyPress(index, k); });

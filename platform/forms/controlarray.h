@@ -20,7 +20,7 @@ public:
     int count() const { return int(m_elements.size()); }
     bool exists(int index) const { return m_elements.count(index) != 0; }
     Control *element(int index) const; // null when not loaded
-    QList<int> indexes() const;        // ascending
+    QList<int> indexes() const; // ascending
     // Unload: removes a run-time or design element (deleted later).
     bool unload(int index);
     QString name() const { return objectName(); }
@@ -50,10 +50,12 @@ protected:
     std::map<int, QPointer<Control>> m_elements;
 };
 
-template<class T>
-class ControlArray : public ControlArrayBase {
+template <class T> class ControlArray : public ControlArrayBase {
 public:
-    ControlArray(Control *container, const QString &name) : ControlArrayBase(container, name) {}
+    ControlArray(Control *container, const QString &name)
+        : ControlArrayBase(container, name)
+    {
+    }
 
     // A design-time element with the control's own defaults, visible.
     T *create(int index)

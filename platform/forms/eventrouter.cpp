@@ -187,8 +187,7 @@ bool EventRouter::handleKey(QWidget *receiver, QKeyEvent *event)
     // Hand the (possibly changed) key on; its passage up the parents must not
     // reach the handlers a second time.
     QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
-                   event->nativeVirtualKey(), event->nativeModifiers(), text, event->isAutoRepeat(),
-                   event->count());
+        event->nativeVirtualKey(), event->nativeModifiers(), text, event->isAutoRepeat(), event->count());
     const QEvent *previous = m_forwarding;
     m_forwarding = &copy;
     QApplication::sendEvent(receiver, &copy);
@@ -226,8 +225,8 @@ bool EventRouter::handleMouse(QWidget *receiver, QMouseEvent *event)
             form->zOrder(0);
     }
     const QPoint pixel = receiver->mapTo(control->widget(), event->position().toPoint());
-    const int button = event->type() == QEvent::MouseMove ? buttonFromQt(event->buttons())
-                                                          : buttonFromQt(event->button());
+    const int button
+        = event->type() == QEvent::MouseMove ? buttonFromQt(event->buttons()) : buttonFromQt(event->button());
     control->deliverMouse(event->type(), button, shiftFromQt(event->modifiers()), pixel);
     return false;
 }

@@ -27,7 +27,11 @@ public:
     bool acceptsInput(const Form *form) const;
     void formHidden(Form *form); // moves focus and activation away from it
     void deliverKey(QWidget *receiver, QKeyEvent *event); // the Alt+F4 of a window close
-    void expectWarp(QPoint global) { m_warp = global; m_warpPending = true; }
+    void expectWarp(QPoint global)
+    {
+        m_warp = global;
+        m_warpPending = true;
+    }
     // Tests: no active form, no modal level, no mouse event or warp remembered.
     // Makes no router where none was made yet.
     static void resetForTests();

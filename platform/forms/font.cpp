@@ -20,14 +20,14 @@ StandIn standInFor(const QString &face)
     // every window (e2e Popisky) pins these widths.
     const QString f = face.trimmed();
     if (f.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0)
-        return {{kSans, QStringLiteral("DejaVu Sans")}, 96};
+        return { { kSans, QStringLiteral("DejaVu Sans") }, 96 };
     if (f.compare(QLatin1String("Times New Roman"), Qt::CaseInsensitive) == 0)
-        return {{kSerif, QStringLiteral("DejaVu Serif")}, 96};
+        return { { kSerif, QStringLiteral("DejaVu Serif") }, 96 };
     if (f.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0)
-        return {{kSans, QStringLiteral("DejaVu Sans")}, 100};
+        return { { kSans, QStringLiteral("DejaVu Sans") }, 100 };
     if (f.compare(QLatin1String("Courier New"), Qt::CaseInsensitive) == 0)
-        return {{QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")}, 100};
-    return {{f}, 100};
+        return { { QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono") }, 100 };
+    return { { f }, 100 };
 }
 
 QFont FontSpec::toQFont() const
@@ -54,7 +54,7 @@ void installFontSubstitutes()
     if (done)
         return;
     done = true;
-    for (const char *face : {"MS Sans Serif", "Arial", "Times New Roman", "Courier New"}) {
+    for (const char *face : { "MS Sans Serif", "Arial", "Times New Roman", "Courier New" }) {
         const QString name = QString::fromLatin1(face);
         QFont::insertSubstitutions(name, standInFor(name).faces);
     }

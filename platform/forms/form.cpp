@@ -67,7 +67,8 @@ void registerDefault(const QMetaObject *type, Form *form)
 }
 
 Form::Form(const QString &name)
-    : Control(nullptr, name, new PaintedWidget()), m_canvas(widget())
+    : Control(nullptr, name, new PaintedWidget())
+    , m_canvas(widget())
 {
     auto *w = static_cast<PaintedWidget *>(widget());
     w->setPainter([this](QPainter &p) { m_canvas.paint(p); });
@@ -220,7 +221,8 @@ void Form::setFocus()
         return;
     zOrder(0);
     QWidget *target = widget();
-    if (m_lastFocus && m_lastFocus->isVisible() && m_lastFocus->isEnabled() && widget()->isAncestorOf(m_lastFocus))
+    if (m_lastFocus && m_lastFocus->isVisible() && m_lastFocus->isEnabled()
+        && widget()->isAncestorOf(m_lastFocus))
         target = m_lastFocus;
     target->setFocus(Qt::ActiveWindowFocusReason);
 }

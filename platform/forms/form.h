@@ -71,10 +71,10 @@ public:
     QList<Control *> controls() const;
 
 protected:
-    virtual void onLoad() {}
+    virtual void onLoad() { }
     virtual void onUnload(int &cancel) { Q_UNUSED(cancel) }
-    virtual void onActivate() {}
-    virtual void onDeactivate() {}
+    virtual void onActivate() { }
+    virtual void onDeactivate() { }
 
     QPointF toEventUnits(QPoint pixel) const override;
 
@@ -113,12 +113,11 @@ void registerDefault(const QMetaObject *type, Form *form);
 }
 
 // The default instance of T: created and loaded at first use; a new one after Unload.
-template<class T>
-T *defaultInstance()
+template <class T> T *defaultInstance()
 {
     // Q_OBJECT declares metaObject() in T itself; without it T would share Form's slot.
     static_assert(!std::is_same_v<decltype(&T::metaObject), decltype(&Form::metaObject)>,
-                  "a window class needs Q_OBJECT");
+        "a window class needs Q_OBJECT");
     if (Form *f = detail::defaultForm(&T::staticMetaObject))
         return static_cast<T *>(f);
     T *f = new T();
@@ -128,15 +127,13 @@ T *defaultInstance()
 }
 
 // Whether T's default instance exists, without creating it.
-template<class T>
-bool hasDefaultInstance()
+template <class T> bool hasDefaultInstance()
 {
     return detail::defaultForm(&T::staticMetaObject) != nullptr;
 }
 
 // A fresh instance of T (New frmX), loaded.
-template<class T>
-T *newInstance()
+template <class T> T *newInstance()
 {
     T *f = new T();
     f->load();

@@ -12,12 +12,10 @@ namespace platform::forms {
 bool guard(const char *where, const std::function<void()> &fn) noexcept;
 
 // A callable for connect() or QTimer::singleShot that runs fn under guard().
-template<class F>
-auto guarded(const char *where, F fn)
+template <class F> auto guarded(const char *where, F fn)
 {
-    return [where, fn = std::move(fn)](auto &&...args) mutable {
-        guard(where, [&] { fn(std::forward<decltype(args)>(args)...); });
-    };
+    return [where, fn = std::move(fn)](
+               auto &&...args) mutable { guard(where, [&] { fn(std::forward<decltype(args)>(args)...); }); };
 }
 
 // Exceptions caught so far (tests check that nothing slipped through).

@@ -5,7 +5,8 @@
 
 namespace platform::forms {
 
-Image::Image(Control *container, const QString &name) : Control(container, name, new PaintedWidget())
+Image::Image(Control *container, const QString &name)
+    : Control(container, name, new PaintedWidget())
 {
     static_cast<PaintedWidget *>(widget())->setPainter([this](QPainter &p) {
         const QRect r = widget()->rect();

@@ -2,7 +2,10 @@
 
 namespace platform::forms {
 
-ImageList::ImageList(Control *container, const QString &name) : Control(container, name, nullptr) {}
+ImageList::ImageList(Control *container, const QString &name)
+    : Control(container, name, nullptr)
+{
+}
 
 int ImageList::add(const Picture &picture, const QString &key)
 {

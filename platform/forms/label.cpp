@@ -10,7 +10,9 @@ namespace {
 int textFlags(Alignment a, bool wrap)
 {
     int flags = Qt::AlignTop;
-    flags |= a == Alignment::Right ? Qt::AlignRight : a == Alignment::Center ? Qt::AlignHCenter : Qt::AlignLeft;
+    flags |= a == Alignment::Right ? Qt::AlignRight
+        : a == Alignment::Center   ? Qt::AlignHCenter
+                                   : Qt::AlignLeft;
     if (wrap)
         flags |= Qt::TextWordWrap;
     return flags;
@@ -33,12 +35,12 @@ struct DesignedLine {
     int height;
 };
 constexpr DesignedLine kDesignedLines[] = {
-    { "Arial", 13, 16 },            // 9.75 pt: a menu item, 240 twips
-    { "Arial", 16, 18 },            // 12 pt: a menu heading, 270 twips
-    { "Arial", 19, 22 },            // 14.25 pt: the wine list
-    { "Times New Roman", 16, 19 },  // 12 pt: a help-list line
-    { "Times New Roman", 19, 21 },  // 14.25 pt: a list line
-    { "MS Sans Serif", 11, 13 },    // 8.25 pt: a recipe tab caption, 195 twips
+    { "Arial", 13, 16 }, // 9.75 pt: a menu item, 240 twips
+    { "Arial", 16, 18 }, // 12 pt: a menu heading, 270 twips
+    { "Arial", 19, 22 }, // 14.25 pt: the wine list
+    { "Times New Roman", 16, 19 }, // 12 pt: a help-list line
+    { "Times New Roman", 19, 21 }, // 14.25 pt: a list line
+    { "MS Sans Serif", 11, 13 }, // 8.25 pt: a recipe tab caption, 195 twips
 };
 }
 
@@ -46,7 +48,8 @@ int Label::lineHeight(const FontSpec &spec)
 {
     const QFont font = spec.toQFont();
     for (const DesignedLine &d : kDesignedLines)
-        if (font.pixelSize() == d.pixelSize && spec.name.compare(QLatin1String(d.face), Qt::CaseInsensitive) == 0)
+        if (font.pixelSize() == d.pixelSize
+            && spec.name.compare(QLatin1String(d.face), Qt::CaseInsensitive) == 0)
             return d.height;
     return QFontMetrics(font).height();
 }
@@ -61,7 +64,8 @@ Label::Label(Control *container, const QString &name)
         p.setFont(fontSpec().toQFont());
         p.setPen(colorFromBgr(isEnabled() ? foreColor() : 0x808080));
         const int inset = m_borderStyle ? 1 : 0;
-        p.drawText(r.adjusted(inset, inset, -inset, -inset), textFlags(m_alignment, m_wordWrap), shownText(m_caption));
+        p.drawText(r.adjusted(inset, inset, -inset, -inset), textFlags(m_alignment, m_wordWrap),
+            shownText(m_caption));
         if (m_borderStyle) {
             p.setPen(Qt::black);
             p.drawRect(r.adjusted(0, 0, -1, -1));

@@ -11,7 +11,7 @@ constexpr int kDataRole = Qt::UserRole;
 const QCollator &czechCollator()
 {
     static const QCollator collator = [] {
-        QCollator c{QLocale(QLocale::Czech, QLocale::CzechRepublic)};
+        QCollator c { QLocale(QLocale::Czech, QLocale::CzechRepublic) };
         c.setCaseSensitivity(Qt::CaseInsensitive);
         return c;
     }();
@@ -20,18 +20,20 @@ const QCollator &czechCollator()
 }
 
 ListBox::ListBox(Control *container, const QString &name, bool sorted, int multiSelect)
-    : TextControl(container, name, new QListWidget(), kSystemWindow), m_sorted(sorted),
-      m_multiSelect(multiSelect)
+    : TextControl(container, name, new QListWidget(), kSystemWindow)
+    , m_sorted(sorted)
+    , m_multiSelect(multiSelect)
 {
     setForeColor(kSystemWindowText);
     QListWidget *l = list();
-    l->setSelectionMode(multiSelect == 1   ? QAbstractItemView::MultiSelection
-                        : multiSelect == 2 ? QAbstractItemView::ExtendedSelection
-                                           : QAbstractItemView::SingleSelection);
+    l->setSelectionMode(multiSelect == 1 ? QAbstractItemView::MultiSelection
+            : multiSelect == 2           ? QAbstractItemView::ExtendedSelection
+                                         : QAbstractItemView::SingleSelection);
     l->viewport()->setMouseTracking(true);
     l->resize(120, 97);
     m_clickOnMouse = false;
-    connect(l, &QListWidget::currentRowChanged, this, [this] { emitGuarded("Click", [this] { emit click(); }); });
+    connect(
+        l, &QListWidget::currentRowChanged, this, [this] { emitGuarded("Click", [this] { emit click(); }); });
 }
 
 QListWidget *ListBox::list() const

@@ -13,8 +13,8 @@ class ListBox : public TextControl {
     Q_OBJECT
 public:
     // Sorted and multiSelect are fixed when the list is made, as on the program's platform.
-    explicit ListBox(Control *container, const QString &name = QString(), bool sorted = false,
-                     int multiSelect = 0);
+    explicit ListBox(
+        Control *container, const QString &name = QString(), bool sorted = false, int multiSelect = 0);
 
     // AddItem: at `index`, or at the end (sorted: at its place); newIndex tells where.
     void addItem(const QString &text, int index = -1);

@@ -9,7 +9,10 @@ namespace platform::forms {
 
 class PaintedWidget : public QWidget {
 public:
-    explicit PaintedWidget(std::function<void(QPainter &)> painter = {}) : m_painter(std::move(painter)) {}
+    explicit PaintedWidget(std::function<void(QPainter &)> painter = {})
+        : m_painter(std::move(painter))
+    {
+    }
     void setPainter(std::function<void(QPainter &)> painter) { m_painter = std::move(painter); }
 
 protected:

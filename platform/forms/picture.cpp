@@ -65,7 +65,9 @@ QImage Picture::decode(const QByteArray &data)
 }
 
 Picture::Picture(QImage image, Kind kind, QPoint hotSpot)
-    : m_image(std::move(image)), m_kind(m_image.isNull() ? Kind::None : kind), m_hotSpot(hotSpot)
+    : m_image(std::move(image))
+    , m_kind(m_image.isNull() ? Kind::None : kind)
+    , m_hotSpot(hotSpot)
 {
 }
 
@@ -86,8 +88,8 @@ Picture Picture::load(const QString &path)
         return Picture();
     const QString suffix = QFileInfo(path).suffix().toLower();
     Kind kind = suffix == QLatin1String("ico") ? Kind::Icon
-                : suffix == QLatin1String("cur") ? Kind::Cursor
-                                                 : Kind::Bitmap;
+        : suffix == QLatin1String("cur")       ? Kind::Cursor
+                                               : Kind::Bitmap;
     QPoint hot(-1, -1);
     if (kind == Kind::Cursor) {
         // The first directory entry of a cursor file holds its hot spot.
@@ -95,7 +97,8 @@ Picture Picture::load(const QString &path)
         if (file.open(QIODevice::ReadOnly)) {
             const QByteArray head = file.read(14);
             if (head.size() == 14) {
-                auto word = [&head](int at) { return int(quint8(head[at])) | (int(quint8(head[at + 1])) << 8); };
+                auto word
+                    = [&head](int at) { return int(quint8(head[at])) | (int(quint8(head[at + 1])) << 8); };
                 hot = QPoint(word(10), word(12));
             }
         }

@@ -28,7 +28,7 @@ public:
     Kind kind() const { return m_kind; }
     const QImage &image() const { return m_image; }
     QSize pixelSize() const { return m_image.size(); }
-    double width() const;  // HIMETRIC
+    double width() const; // HIMETRIC
     double height() const; // HIMETRIC
     QPoint hotSpot() const;
     QCursor cursor() const; // as a mouse pointer (MouseIcon)
@@ -36,7 +36,7 @@ public:
 private:
     QImage m_image;
     Kind m_kind = Kind::None;
-    QPoint m_hotSpot{-1, -1};
+    QPoint m_hotSpot { -1, -1 };
 };
 
 }

@@ -22,7 +22,9 @@ protected:
 }
 
 PictureBox::PictureBox(Control *container, const QString &name)
-    : Control(container, name, new BoxWidget()), m_client(new PaintedWidget()), m_canvas(m_client)
+    : Control(container, name, new BoxWidget())
+    , m_client(new PaintedWidget())
+    , m_canvas(m_client)
 {
     auto *box = static_cast<BoxWidget *>(widget());
     m_client->setParent(box);

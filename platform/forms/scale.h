@@ -9,7 +9,7 @@ namespace platform::forms {
 // The numbers are the ones the program stores (ScaleMode 0, 1, 3, 8).
 enum class ScaleMode { User = 0, Twips = 1, Pixels = 3, Himetric = 8 };
 
-inline constexpr double kTwipsPerPixel = 15.0;           // 96 dpi
+inline constexpr double kTwipsPerPixel = 15.0; // 96 dpi
 inline constexpr double kHimetricPerPixel = 2540.0 / 96.0; // hundredths of a mm
 
 // Units of a fixed mode in one pixel; User has no fixed size and answers 0.

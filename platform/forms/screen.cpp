@@ -136,10 +136,22 @@ bool Screen::isFullScreen()
     return window()->isFullScreen();
 }
 
-double Screen::width() { return kWidthPixels * twipsPerPixelX(); }
-double Screen::height() { return kHeightPixels * twipsPerPixelY(); }
-double Screen::twipsPerPixelX() { return kTwipsPerPixel; }
-double Screen::twipsPerPixelY() { return kTwipsPerPixel; }
+double Screen::width()
+{
+    return kWidthPixels * twipsPerPixelX();
+}
+double Screen::height()
+{
+    return kHeightPixels * twipsPerPixelY();
+}
+double Screen::twipsPerPixelX()
+{
+    return kTwipsPerPixel;
+}
+double Screen::twipsPerPixelY()
+{
+    return kTwipsPerPixel;
+}
 
 int Screen::mousePointer()
 {
@@ -181,7 +193,7 @@ void Screen::setCursorPos(int x, int y)
     if (!w)
         return;
     QMouseEvent move(QEvent::MouseMove, QPointF(w->mapFrom(h, local)), QPointF(global), Qt::NoButton,
-                     QApplication::mouseButtons(), QApplication::keyboardModifiers());
+        QApplication::mouseButtons(), QApplication::keyboardModifiers());
     QApplication::sendEvent(w, &move);
 }
 

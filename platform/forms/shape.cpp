@@ -6,7 +6,8 @@
 
 namespace platform::forms {
 
-Shape::Shape(Control *container, const QString &name) : Control(container, name, new PaintedWidget())
+Shape::Shape(Control *container, const QString &name)
+    : Control(container, name, new PaintedWidget())
 {
     static_cast<PaintedWidget *>(widget())->setPainter([this](QPainter &p) {
         const QRect r = widget()->rect();
@@ -29,13 +30,41 @@ Shape::Shape(Control *container, const QString &name) : Control(container, name,
     widget()->resize(65, 65);
 }
 
-void Shape::setBorderColor(long bgr) { m_borderColor = bgr; widget()->update(); }
-void Shape::setBorderWidth(int pixels) { m_borderWidth = pixels; widget()->update(); }
-void Shape::setBorderStyle(int style) { m_borderStyle = style; widget()->update(); }
-void Shape::setBackStyle(int style) { m_backStyle = style; widget()->update(); }
-void Shape::setBackColor(long bgr) { m_backColor = bgr; widget()->update(); }
-void Shape::setFillStyle(int style) { m_fillStyle = style; widget()->update(); }
-void Shape::setFillColor(long bgr) { m_fillColor = bgr; widget()->update(); }
+void Shape::setBorderColor(long bgr)
+{
+    m_borderColor = bgr;
+    widget()->update();
+}
+void Shape::setBorderWidth(int pixels)
+{
+    m_borderWidth = pixels;
+    widget()->update();
+}
+void Shape::setBorderStyle(int style)
+{
+    m_borderStyle = style;
+    widget()->update();
+}
+void Shape::setBackStyle(int style)
+{
+    m_backStyle = style;
+    widget()->update();
+}
+void Shape::setBackColor(long bgr)
+{
+    m_backColor = bgr;
+    widget()->update();
+}
+void Shape::setFillStyle(int style)
+{
+    m_fillStyle = style;
+    widget()->update();
+}
+void Shape::setFillColor(long bgr)
+{
+    m_fillColor = bgr;
+    widget()->update();
+}
 
 void Shape::copyFrom(const Control &other)
 {

@@ -9,7 +9,8 @@ TextBox::TextBox(Control *container, const QString &name)
 {
     setForeColor(kSystemWindowText);
     widget()->resize(100, 21);
-    connect(edit(), &QLineEdit::textChanged, this, [this] { emitGuarded("Change", [this] { emit change(); }); });
+    connect(
+        edit(), &QLineEdit::textChanged, this, [this] { emitGuarded("Change", [this] { emit change(); }); });
 }
 
 QLineEdit *TextBox::edit() const
@@ -17,8 +18,14 @@ QLineEdit *TextBox::edit() const
     return static_cast<QLineEdit *>(widget());
 }
 
-QString TextBox::text() const { return edit()->text(); }
-void TextBox::setText(const QString &text) { edit()->setText(text); }
+QString TextBox::text() const
+{
+    return edit()->text();
+}
+void TextBox::setText(const QString &text)
+{
+    edit()->setText(text);
+}
 
 void TextBox::setMaxLength(int length)
 {
@@ -48,8 +55,14 @@ void TextBox::setSelLength(int length)
     edit()->setSelection(start, len);
 }
 
-QString TextBox::selText() const { return edit()->selectedText(); }
-void TextBox::setSelText(const QString &text) { edit()->insert(text); }
+QString TextBox::selText() const
+{
+    return edit()->selectedText();
+}
+void TextBox::setSelText(const QString &text)
+{
+    edit()->insert(text);
+}
 
 void TextBox::copyFrom(const Control &other)
 {

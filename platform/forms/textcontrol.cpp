@@ -5,7 +5,8 @@
 namespace platform::forms {
 
 TextControl::TextControl(Control *container, const QString &name, QWidget *widget, long backColor)
-    : Control(container, name, widget), m_backColor(backColor)
+    : Control(container, name, widget)
+    , m_backColor(backColor)
 {
 }
 

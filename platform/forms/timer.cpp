@@ -5,7 +5,8 @@
 namespace platform::forms {
 
 Timer::Timer(Control *container, const QString &name)
-    : Control(container, name, nullptr), m_timer(new QTimer(this))
+    : Control(container, name, nullptr)
+    , m_timer(new QTimer(this))
 {
     connect(m_timer, &QTimer::timeout, this, [this] { emitGuarded("Timer", [this] { emit timer(); }); });
 }

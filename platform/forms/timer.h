@@ -13,8 +13,8 @@ class Timer : public Control {
 public:
     explicit Timer(Control *container, const QString &name = QString());
     int interval() const { return m_interval; } // milliseconds
-    void setInterval(int ms);                     // restarts the count
-    void setEnabled(bool enabled) override;       // restarts the count
+    void setInterval(int ms); // restarts the count
+    void setEnabled(bool enabled) override; // restarts the count
 
 protected:
     void copyFrom(const Control &other) override;

@@ -7,10 +7,14 @@
 
 namespace platform::mci {
 
-MultimediaControl::MultimediaControl(QObject *parent) : MultimediaControl(createBackend(), parent) { }
+MultimediaControl::MultimediaControl(QObject *parent)
+    : MultimediaControl(createBackend(), parent)
+{
+}
 
 MultimediaControl::MultimediaControl(std::unique_ptr<MediaBackend> backend, QObject *parent)
-    : QObject(parent), m_backend(std::move(backend))
+    : QObject(parent)
+    , m_backend(std::move(backend))
 {
     connect(m_backend.get(), &MediaBackend::finished, this, &MultimediaControl::onFinished);
     connect(m_backend.get(), &MediaBackend::failed, this, &MultimediaControl::onFailed);
@@ -47,7 +51,8 @@ void MultimediaControl::setCommand(const QString &command)
         open();
     else if (c == u"close")
         close();
-    else if (m_mode == Mode::NotOpen && (c == u"play" || c == u"stop" || c == u"pause" || c == u"prev" || c == u"next"))
+    else if (m_mode == Mode::NotOpen
+        && (c == u"play" || c == u"stop" || c == u"pause" || c == u"prev" || c == u"next"))
         setError(ErrorNotOpen, QStringLiteral("Zařízení není otevřeno."));
     else if (c == u"play")
         play();
@@ -75,8 +80,8 @@ void MultimediaControl::open()
     }
     QString message;
     if (!m_backend->open(path, m_display, &message)) {
-        setError(ErrorCannotPlay, message.isEmpty() ? QStringLiteral("Soubor %1 nelze přehrát.").arg(m_fileName)
-                                                    : message);
+        setError(ErrorCannotPlay,
+            message.isEmpty() ? QStringLiteral("Soubor %1 nelze přehrát.").arg(m_fileName) : message);
         return;
     }
     m_backend->setMuted(m_silent);
@@ -103,8 +108,8 @@ void MultimediaControl::play()
     QString message;
     if (!m_backend->play(&message)) {
         m_mode = Mode::Stopped;
-        setError(ErrorCannotPlay, message.isEmpty() ? QStringLiteral("Soubor %1 nelze přehrát.").arg(m_fileName)
-                                                    : message);
+        setError(ErrorCannotPlay,
+            message.isEmpty() ? QStringLiteral("Soubor %1 nelze přehrát.").arg(m_fileName) : message);
         if (m_notify)
             postDone(NotifyFailure);
         return;
@@ -117,14 +122,14 @@ void MultimediaControl::stop()
 {
     endNotifiedPlay(NotifyAborted);
     if (m_mode == Mode::Playing)
-        m_backend->pause();  // a hold, not a rewind: the next "play" goes on from here
+        m_backend->pause(); // a hold, not a rewind: the next "play" goes on from here
     m_mode = Mode::Stopped;
 }
 
 void MultimediaControl::pause()
 {
     if (m_mode == Mode::Paused) {
-        play();  // pausing a paused device resumes it
+        play(); // pausing a paused device resumes it
         return;
     }
     endNotifiedPlay(NotifyAborted);
@@ -171,13 +176,14 @@ void MultimediaControl::endNotifiedPlay(int code)
 void MultimediaControl::postDone(int code)
 {
     QMetaObject::invokeMethod(
-        this, [this, code] { platform::forms::guard("Done", [&] { emit done(code); }); }, Qt::QueuedConnection);
+        this, [this, code] { platform::forms::guard("Done", [&] { emit done(code); }); },
+        Qt::QueuedConnection);
 }
 
 void MultimediaControl::onFinished()
 {
     if (m_mode != Mode::Playing)
-        return;  // a late report of a play already cut short
+        return; // a late report of a play already cut short
     m_mode = Mode::Stopped;
     endNotifiedPlay(NotifySuccessful);
 }

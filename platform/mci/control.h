@@ -38,7 +38,7 @@ enum ErrorCode {
 class MultimediaControl : public QObject {
     Q_OBJECT
 public:
-    explicit MultimediaControl(QObject *parent = nullptr);  // player from the factory
+    explicit MultimediaControl(QObject *parent = nullptr); // player from the factory
     MultimediaControl(std::unique_ptr<MediaBackend> backend, QObject *parent = nullptr);
     ~MultimediaControl() override;
 
@@ -93,7 +93,7 @@ private:
     int m_error = NoError;
     QString m_errorMessage;
     std::optional<qint64> m_from;
-    bool m_notifiedPlay = false;  // a play issued with Notify is running
+    bool m_notifiedPlay = false; // a play issued with Notify is running
     quint64 m_commands = 0;
 };
 

@@ -24,9 +24,9 @@ Matrix matrixFor(const QVideoFrameFormat &format)
                      : Matrix { fx(1.0), 0, fx(1.402), fx(-0.344136), fx(-0.714136), fx(1.772) };
     // Video range: Y' from 16 to 235, Cb and Cr from 16 to 240.
     return bt709 ? Matrix { fx(255.0 / 219), 16, fx(1.5748 * 255 / 224), fx(-0.1873 * 255 / 224),
-                            fx(-0.4681 * 255 / 224), fx(1.8556 * 255 / 224) }
+        fx(-0.4681 * 255 / 224), fx(1.8556 * 255 / 224) }
                  : Matrix { fx(255.0 / 219), 16, fx(1.402 * 255 / 224), fx(-0.344136 * 255 / 224),
-                            fx(-0.714136 * 255 / 224), fx(1.772 * 255 / 224) };
+                       fx(-0.714136 * 255 / 224), fx(1.772 * 255 / 224) };
 }
 
 inline QRgb rgbOf(const Matrix &m, int y, int u, int v)
@@ -40,24 +40,32 @@ inline QRgb rgbOf(const Matrix &m, int y, int u, int v)
 
 // Where the luma and the two chroma samples of pixel (x, y) lie.
 struct Layout {
-    int yPlane, yStep;          // luma: plane, bytes from one pixel to the next
-    int yFirst;                 // luma of the first pixel of a pair (packed formats)
+    int yPlane, yStep; // luma: plane, bytes from one pixel to the next
+    int yFirst; // luma of the first pixel of a pair (packed formats)
     int uPlane, vPlane;
-    int uFirst, vFirst, cStep;  // chroma: offset in its row, bytes from one chroma sample to the next
-    int cShiftX, cShiftY;       // chroma subsampling as shifts
+    int uFirst, vFirst, cStep; // chroma: offset in its row, bytes from one chroma sample to the next
+    int cShiftX, cShiftY; // chroma subsampling as shifts
 };
 
 std::optional<Layout> layoutOf(QVideoFrameFormat::PixelFormat f)
 {
     switch (f) {
-    case QVideoFrameFormat::Format_YUV420P: return Layout { 0, 1, 0, 1, 2, 0, 0, 1, 1, 1 };
-    case QVideoFrameFormat::Format_YV12: return Layout { 0, 1, 0, 2, 1, 0, 0, 1, 1, 1 };
-    case QVideoFrameFormat::Format_YUV422P: return Layout { 0, 1, 0, 1, 2, 0, 0, 1, 1, 0 };
-    case QVideoFrameFormat::Format_NV12: return Layout { 0, 1, 0, 1, 1, 0, 1, 2, 1, 1 };
-    case QVideoFrameFormat::Format_NV21: return Layout { 0, 1, 0, 1, 1, 1, 0, 2, 1, 1 };
-    case QVideoFrameFormat::Format_UYVY: return Layout { 0, 2, 1, 0, 0, 0, 2, 4, 1, 0 };
-    case QVideoFrameFormat::Format_YUYV: return Layout { 0, 2, 0, 0, 0, 1, 3, 4, 1, 0 };
-    default: return std::nullopt;
+    case QVideoFrameFormat::Format_YUV420P:
+        return Layout { 0, 1, 0, 1, 2, 0, 0, 1, 1, 1 };
+    case QVideoFrameFormat::Format_YV12:
+        return Layout { 0, 1, 0, 2, 1, 0, 0, 1, 1, 1 };
+    case QVideoFrameFormat::Format_YUV422P:
+        return Layout { 0, 1, 0, 1, 2, 0, 0, 1, 1, 0 };
+    case QVideoFrameFormat::Format_NV12:
+        return Layout { 0, 1, 0, 1, 1, 0, 1, 2, 1, 1 };
+    case QVideoFrameFormat::Format_NV21:
+        return Layout { 0, 1, 0, 1, 1, 1, 0, 2, 1, 1 };
+    case QVideoFrameFormat::Format_UYVY:
+        return Layout { 0, 2, 1, 0, 0, 0, 2, 4, 1, 0 };
+    case QVideoFrameFormat::Format_YUYV:
+        return Layout { 0, 2, 0, 0, 0, 1, 3, 4, 1, 0 };
+    default:
+        return std::nullopt;
     }
 }
 

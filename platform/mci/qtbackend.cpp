@@ -3,12 +3,12 @@
 #include "platform/mci/videoview.h"
 
 #include <QAudioOutput>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QMediaPlayer>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
-#include <QCoreApplication>
-#include <QThread>
 
 namespace platform::mci {
 
@@ -22,7 +22,8 @@ constexpr int kTicksBeforeGivingUp = 4;
 
 }
 
-QtBackend::QtBackend(QObject *parent) : MediaBackend(parent)
+QtBackend::QtBackend(QObject *parent)
+    : MediaBackend(parent)
 {
     m_endWatch.setInterval(kEndWatchMs);
     connect(&m_endWatch, &QTimer::timeout, this, &QtBackend::watchTheEnd);
@@ -46,12 +47,13 @@ void QtBackend::makePlayer()
     m_audio = std::make_unique<QAudioOutput>();
     m_audio->setMuted(m_muted);
     m_player->setAudioOutput(m_audio.get());
-    connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::EndOfMedia)
-            end();
-    });
+    connect(
+        m_player.get(), &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+            if (status == QMediaPlayer::EndOfMedia)
+                end();
+        });
     connect(m_player.get(), &QMediaPlayer::errorOccurred, this,
-            [this](QMediaPlayer::Error, const QString &message) { emit failed(message); });
+        [this](QMediaPlayer::Error, const QString &message) { emit failed(message); });
 }
 
 void QtBackend::releasePlayer()
@@ -77,13 +79,14 @@ void QtBackend::watchTheEnd()
     if (!m_player)
         return;
     const qint64 length = m_player->duration();
-    if (m_player->playbackState() != QMediaPlayer::PlayingState || length <= 0 || m_player->position() < length) {
+    if (m_player->playbackState() != QMediaPlayer::PlayingState || length <= 0
+        || m_player->position() < length) {
         m_ticksAtTheEnd = 0;
         return;
     }
     if (++m_ticksAtTheEnd < kTicksBeforeGivingUp)
         return;
-    m_player->pause();  // so that the next play may seek back and start again
+    m_player->pause(); // so that the next play may seek back and start again
     end();
 }
 

@@ -5,7 +5,10 @@
 
 namespace platform::mci {
 
-SoundBackend::SoundBackend(QObject *parent) : MediaBackend(parent) { }
+SoundBackend::SoundBackend(QObject *parent)
+    : MediaBackend(parent)
+{
+}
 
 SoundBackend::~SoundBackend() = default;
 

@@ -22,13 +22,13 @@ public:
     void close() override;
     bool play(QString *error) override;
     void pause() override;
-    void setPosition(qint64) override {}
-    qint64 position() const override { return 0; }  // a sound's length is not known before it plays
+    void setPosition(qint64) override { }
+    qint64 position() const override { return 0; } // a sound's length is not known before it plays
     qint64 length() const override { return 0; }
     void setMuted(bool muted) override;
 
 private:
-    std::unique_ptr<QSoundEffect> m_effect;  // made when the first sound opens
+    std::unique_ptr<QSoundEffect> m_effect; // made when the first sound opens
     bool m_playing = false;
     bool m_muted = false;
 };

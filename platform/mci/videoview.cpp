@@ -9,7 +9,9 @@
 
 namespace platform::mci {
 
-VideoView::VideoView(QWidget *display) : QWidget(display), m_sink(new QVideoSink(this))
+VideoView::VideoView(QWidget *display)
+    : QWidget(display)
+    , m_sink(new QVideoSink(this))
 {
     setObjectName(QStringLiteral("videoView"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -27,7 +29,7 @@ VideoView::VideoView(QWidget *display) : QWidget(display), m_sink(new QVideoSink
             show();
         update();
     });
-    hide();  // nothing to show before the first frame
+    hide(); // nothing to show before the first frame
 }
 
 void VideoView::clear()

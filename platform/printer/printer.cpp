@@ -138,7 +138,7 @@ void Printer::line(double x1, double y1, double x2, double y2, QRgb color)
 {
     if (!begin())
         return;
-    QPen pen{QColor(color)};
+    QPen pen { QColor(color) };
     pen.setWidthF(m_drawWidth * m_printer->resolution() / 96.0);
     m_painter->setPen(pen);
     m_painter->drawLine(QPointF(toDevice(x1), toDevice(y1)), QPointF(toDevice(x2), toDevice(y2)));

@@ -19,15 +19,14 @@ namespace platform::printer {
 struct Font {
     QString name = QStringLiteral("Arial");
     int charset = 0;
-    double size = 10;   // points
+    double size = 10; // points
     bool bold = false;
     bool italic = false;
     bool underline = false;
     bool operator==(const Font &) const = default;
 };
 
-class Printer
-{
+class Printer {
 public:
     // The system's default printer.
     Printer();
@@ -42,10 +41,10 @@ public:
 
     double scaleLeft() const { return 0; }
     double scaleTop() const { return 0; }
-    double scaleWidth() const;    // printable width
-    double scaleHeight() const;   // printable height
-    double width() const;         // paper width
-    double height() const;        // paper height
+    double scaleWidth() const; // printable width
+    double scaleHeight() const; // printable height
+    double width() const; // paper width
+    double height() const; // paper height
 
     double currentX() const { return m_x; }
     double currentY() const { return m_y; }

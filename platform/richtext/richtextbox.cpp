@@ -14,22 +14,62 @@ RichTextBox::RichTextBox(Control *container, const QString &name)
     , m_editor(static_cast<RichTextEditor *>(widget()))
 {
     attachWidget(m_editor->viewport());
-    connect(m_editor, &RichTextEditor::changed, this, [this] { emitGuarded("Change", [this] { emit change(); }); });
+    connect(m_editor, &RichTextEditor::changed, this,
+        [this] { emitGuarded("Change", [this] { emit change(); }); });
 }
 
-QString RichTextBox::textRtf() const { return m_editor->textRtf(); }
-void RichTextBox::setTextRtf(const QString &rtf) { m_editor->setTextRtf(rtf); }
-QString RichTextBox::text() const { return m_editor->text(); }
-void RichTextBox::setText(const QString &text) { m_editor->setText(text); }
-int RichTextBox::selStart() const { return m_editor->selStart(); }
-void RichTextBox::setSelStart(int position) { m_editor->setSelStart(position); }
-int RichTextBox::selLength() const { return m_editor->selLength(); }
-void RichTextBox::setSelLength(int length) { m_editor->setSelLength(length); }
-QString RichTextBox::selText() const { return m_editor->selText(); }
-void RichTextBox::setSelText(const QString &text) { m_editor->setSelText(text); }
-QString RichTextBox::selRtf() const { return m_editor->selRtf(); }
-void RichTextBox::setSelRtf(const QString &rtf) { m_editor->setSelRtf(rtf); }
-void RichTextBox::setSelAlignment(int alignment) { m_editor->setSelAlignment(alignment); }
+QString RichTextBox::textRtf() const
+{
+    return m_editor->textRtf();
+}
+void RichTextBox::setTextRtf(const QString &rtf)
+{
+    m_editor->setTextRtf(rtf);
+}
+QString RichTextBox::text() const
+{
+    return m_editor->text();
+}
+void RichTextBox::setText(const QString &text)
+{
+    m_editor->setText(text);
+}
+int RichTextBox::selStart() const
+{
+    return m_editor->selStart();
+}
+void RichTextBox::setSelStart(int position)
+{
+    m_editor->setSelStart(position);
+}
+int RichTextBox::selLength() const
+{
+    return m_editor->selLength();
+}
+void RichTextBox::setSelLength(int length)
+{
+    m_editor->setSelLength(length);
+}
+QString RichTextBox::selText() const
+{
+    return m_editor->selText();
+}
+void RichTextBox::setSelText(const QString &text)
+{
+    m_editor->setSelText(text);
+}
+QString RichTextBox::selRtf() const
+{
+    return m_editor->selRtf();
+}
+void RichTextBox::setSelRtf(const QString &rtf)
+{
+    m_editor->setSelRtf(rtf);
+}
+void RichTextBox::setSelAlignment(int alignment)
+{
+    m_editor->setSelAlignment(alignment);
+}
 
 int RichTextBox::selAlignment() const
 {
@@ -69,7 +109,10 @@ void RichTextBox::setFont(const QFont &font)
     m_editor->document()->setDefaultFont(font);
 }
 
-bool RichTextBox::isReadOnly() const { return m_editor->isReadOnly(); }
+bool RichTextBox::isReadOnly() const
+{
+    return m_editor->isReadOnly();
+}
 
 void RichTextBox::setReadOnly(bool on)
 {
@@ -101,7 +144,8 @@ void RichTextBox::setHideSelection(bool on)
     QPalette p = m_editor->palette();
     for (auto role : { QPalette::Highlight, QPalette::HighlightedText })
         p.setColor(QPalette::Inactive, role,
-                   on ? QApplication::palette(m_editor).color(QPalette::Inactive, role) : p.color(QPalette::Active, role));
+            on ? QApplication::palette(m_editor).color(QPalette::Inactive, role)
+               : p.color(QPalette::Active, role));
     m_editor->setPalette(p);
 }
 

@@ -18,7 +18,7 @@ QTextCharFormat formatOf(const TextStyle &s)
 {
     QTextCharFormat f;
     if (!s.font.face.isEmpty())
-        f.setFontFamilies(QStringList{s.font.face});
+        f.setFontFamilies(QStringList { s.font.face });
     if (s.font.size > 0)
         f.setFontPointSize(s.font.size);
     f.setFontWeight(s.font.bold ? QFont::Bold : QFont::Normal);
@@ -68,10 +68,12 @@ QString normalisedBreaks(QString text)
 // Words of one style are gathered and inserted as one run: inserting word by
 // word into one growing block costs time by the square of its length (a
 // pasted page took seconds).
-class CursorSink : public ReadSink
-{
+class CursorSink : public ReadSink {
 public:
-    explicit CursorSink(QTextCursor &cursor) : m_cursor(cursor) {}
+    explicit CursorSink(QTextCursor &cursor)
+        : m_cursor(cursor)
+    {
+    }
 
     void word(const Word &w) override
     {
@@ -178,7 +180,7 @@ QString storedTextOf(const QTextDocument &document, int from, int to)
                     p.clear();
                 }
                 if (!lines[i].isEmpty())
-                    p.append(StyledRun{lines[i], style});
+                    p.append(StyledRun { lines[i], style });
             }
         }
         paragraphs.append(p);
@@ -198,7 +200,8 @@ QString plainTextOf(const QTextDocument &document)
     return text;
 }
 
-RichTextEditor::RichTextEditor(QWidget *parent) : QTextEdit(parent)
+RichTextEditor::RichTextEditor(QWidget *parent)
+    : QTextEdit(parent)
 {
     setAcceptRichText(false);
     connect(this, &QTextEdit::textChanged, this, &RichTextEditor::changed);
@@ -222,7 +225,10 @@ void RichTextEditor::setTextRtf(const QString &rtf)
     emit changed();
 }
 
-QString RichTextEditor::text() const { return plainTextOf(*document()); }
+QString RichTextEditor::text() const
+{
+    return plainTextOf(*document());
+}
 
 void RichTextEditor::setText(const QString &text)
 {
@@ -236,7 +242,10 @@ void RichTextEditor::setText(const QString &text)
     emit changed();
 }
 
-int RichTextEditor::selStart() const { return textCursor().selectionStart(); }
+int RichTextEditor::selStart() const
+{
+    return textCursor().selectionStart();
+}
 
 void RichTextEditor::setSelStart(int position)
 {
@@ -257,7 +266,7 @@ void RichTextEditor::setSelLength(int length)
     const int start = c.selectionStart();
     c.setPosition(start);
     c.setPosition(std::clamp(start + std::max(length, 0), 0, document()->characterCount() - 1),
-                  QTextCursor::KeepAnchor);
+        QTextCursor::KeepAnchor);
     setTextCursor(c);
 }
 

@@ -17,8 +17,7 @@ class QTextDocument;
 
 namespace platform::richtext {
 
-class RichTextEditor : public QTextEdit
-{
+class RichTextEditor : public QTextEdit {
     Q_OBJECT
 public:
     explicit RichTextEditor(QWidget *parent);

@@ -11,7 +11,10 @@ namespace {
 
 constexpr QChar kNoBreakSpace(0x00A0);
 
-bool isMarker(QChar c) { return c == u'*' || c == u'#' || c == u'@'; }
+bool isMarker(QChar c)
+{
+    return c == u'*' || c == u'#' || c == u'@';
+}
 
 LinkKind kindOf(QChar marker)
 {
@@ -28,7 +31,10 @@ bool isFontDelimiter(QChar c)
 }
 
 // A face name runs on over blanks.
-bool endsFontName(QChar c) { return c == u';' || c == u'}' || c == u',' || c == u'{' || c == u'\\'; }
+bool endsFontName(QChar c)
+{
+    return c == u';' || c == u'}' || c == u',' || c == u'{' || c == u'\\';
+}
 
 bool endsControlWord(QChar c)
 {
@@ -54,14 +60,16 @@ int wholeNumber(QStringView digits, int fallback)
     return v ? *v : fallback;
 }
 
-class Reader
-{
+class Reader {
 public:
     Reader(QStringView text, const ReadOptions &options, ReadSink &sink)
-        : m_t(text), m_n(int(text.size())), m_o(options), m_sink(sink)
+        : m_t(text)
+        , m_n(int(text.size()))
+        , m_o(options)
+        , m_sink(sink)
     {
         m_style = options.startStyle;
-        m_r.fonts.append(FontEntry{});
+        m_r.fonts.append(FontEntry {});
         m_r.colours.append(qRgb(0, 0, 0));
     }
 
@@ -77,7 +85,7 @@ public:
 
 private:
     QChar at(int i) const { return i >= 0 && i < m_n ? m_t[i] : QChar(); }
-    void note(Problem p, int position) { m_r.issues.append(Issue{p, position}); }
+    void note(Problem p, int position) { m_r.issues.append(Issue { p, position }); }
 
     void readFontTable()
     {
@@ -97,8 +105,8 @@ private:
                 if (charsetWord)
                     entry.charset = wholeNumber(QStringView(token).mid(8), entry.charset);
                 // The one-blank rule never names a face after the character-set word.
-                const bool namesFace = charsetWord ? m_o.wholeFaceNames && c == u' '
-                                                   : token.contains(u"fname") || c == u' ';
+                const bool namesFace
+                    = charsetWord ? m_o.wholeFaceNames && c == u' ' : token.contains(u"fname") || c == u' ';
                 if (namesFace && !nameFromFname) {
                     nameFromFname = token.contains(u"fname");
                     int e = m_pos + 1;
@@ -117,7 +125,7 @@ private:
                     --groups;
                     if (groups == 0) {
                         m_r.fonts.append(entry);
-                        entry = FontEntry{};
+                        entry = FontEntry {};
                         nameFromFname = false;
                     }
                 }
@@ -213,9 +221,9 @@ private:
         // A link word grows over blanks and control words until its closing marker.
         if (m_linkOpen && m_link.isLink())
             return;
-        m_sink.word(Word{m_pending, m_style, m_link, m_pos});
+        m_sink.word(Word { m_pending, m_style, m_link, m_pos });
         m_pending.clear();
-        m_link = Link{};
+        m_link = Link {};
     }
 
     void marker(QChar c)
@@ -234,7 +242,7 @@ private:
         int consumed = 0;
         const int number = readLinkNumber(m_t.mid(m_pos, std::min(3, m_n - m_pos)), &consumed);
         m_pos += consumed;
-        m_link = Link{kindOf(c), number};
+        m_link = Link { kindOf(c), number };
         m_linkOpen = true;
         m_linkOpenedAt = markerAt;
     }
@@ -294,7 +302,8 @@ private:
         // The fallback: an escaped byte or one plain character, never a brace or a break.
         if (at(p) == u'\\' && at(p + 1) == u'\'')
             p = std::min(p + 4, m_n);
-        else if (p < m_n && at(p) != u'\\' && at(p) != u'{' && at(p) != u'}' && at(p) != u'\r' && at(p) != u'\n')
+        else if (p < m_n && at(p) != u'\\' && at(p) != u'{' && at(p) != u'}' && at(p) != u'\r'
+            && at(p) != u'\n')
             ++p;
         m_pending.append(QChar(char16_t((negative ? -value : value) & 0xFFFF)));
         m_pos = p;
@@ -388,17 +397,19 @@ private:
     int m_linkOpenedAt = 0;
 };
 
-class Collector : public ReadSink
-{
+class Collector : public ReadSink {
 public:
     QList<Token> tokens;
-    void word(const Word &w) override { tokens.append(Token{Token::WordToken, w}); }
-    void paragraphEnd(int) override { tokens.append(Token{Token::ParagraphEnd, {}}); }
+    void word(const Word &w) override { tokens.append(Token { Token::WordToken, w }); }
+    void paragraphEnd(int) override { tokens.append(Token { Token::ParagraphEnd, {} }); }
 };
 
 }
 
-FontSpec plainFont(double size) { return FontSpec{QStringLiteral("Times New Roman"), 238, size}; }
+FontSpec plainFont(double size)
+{
+    return FontSpec { QStringLiteral("Times New Roman"), 238, size };
+}
 
 QString Link::key() const
 {
@@ -441,6 +452,9 @@ StoredText readDocument(QStringView text, const ReadOptions &options)
     return out;
 }
 
-bool looksLikeRtf(QStringView text) { return text.startsWith(u"{\\rtf"); }
+bool looksLikeRtf(QStringView text)
+{
+    return text.startsWith(u"{\\rtf");
+}
 
 }

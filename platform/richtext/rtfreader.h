@@ -18,9 +18,9 @@
 namespace platform::richtext {
 
 struct FontSpec {
-    QString face;      // empty: not given; whoever draws keeps the face it had
+    QString face; // empty: not given; whoever draws keeps the face it had
     int charset = 0;
-    double size = 0;   // points; 0: not given
+    double size = 0; // points; 0: not given
     bool bold = false;
     bool italic = false;
     bool underline = false;
@@ -50,17 +50,17 @@ struct Link {
 };
 
 struct Word {
-    QString text;   // with the blank that ended it, if a blank did
+    QString text; // with the blank that ended it, if a blank did
     TextStyle style;
     Link link;
-    int end = 0;    // read position (0-based) just after the word
+    int end = 0; // read position (0-based) just after the word
 };
 
 // What the three marker characters "*", "#" and "@" mean to the caller.
 enum class Markers {
-    Links,     // they open and close links (the renderer)
-    Dropped,   // each marker and the number after it vanish (the printer)
-    Literal,   // ordinary characters (the rich-text control shows them)
+    Links, // they open and close links (the renderer)
+    Dropped, // each marker and the number after it vanish (the printer)
+    Literal, // ordinary characters (the rich-text control shows them)
 };
 
 struct FontEntry {
@@ -71,9 +71,9 @@ struct FontEntry {
 
 struct ReadOptions {
     Markers markers = Markers::Links;
-    TextStyle startStyle;               // the style before the text sets one
-    FontSpec plain = plainFont();       // what "\plain" selects
-    bool keepTabs = false;              // "\tab" becomes a word of its own, "\t"
+    TextStyle startStyle; // the style before the text sets one
+    FontSpec plain = plainFont(); // what "\plain" selects
+    bool keepTabs = false; // "\tab" becomes a word of its own, "\t"
     // The rich-text box reads font numbers whole, \f0 included, and "\plain"
     // returns to font 0, as an editor does; the renderer and the printer keep
     // their one-digit reading that the book's texts were laid out with.
@@ -85,8 +85,7 @@ struct ReadOptions {
     bool wholeFaceNames = false;
 };
 
-class ReadSink
-{
+class ReadSink {
 public:
     virtual ~ReadSink() = default;
     virtual void word(const Word &word) = 0;
@@ -96,29 +95,29 @@ public:
 };
 
 enum class Problem {
-    NoFontTable,            // no "fonttbl": the table was read from the 7th character
-    FontTableUnclosed,      // the text ended inside the font table
-    NoColourTable,          // no "\colortbl" where the colour table must start
-    BodyStartMissing,       // neither "\par" nor "\plain" after the colour table
-    BadEscape,              // "\'" not followed by two hexadecimal digits
-    ControlWordAtEnd,       // a control word ran to the end of the text
-    LinkClosedAtParagraph,  // a link still open at "\par" was closed there
-    LinkOpenAtEnd,          // a link was still open when the text ended
+    NoFontTable, // no "fonttbl": the table was read from the 7th character
+    FontTableUnclosed, // the text ended inside the font table
+    NoColourTable, // no "\colortbl" where the colour table must start
+    BodyStartMissing, // neither "\par" nor "\plain" after the colour table
+    BadEscape, // "\'" not followed by two hexadecimal digits
+    ControlWordAtEnd, // a control word ran to the end of the text
+    LinkClosedAtParagraph, // a link still open at "\par" was closed there
+    LinkOpenAtEnd, // a link was still open when the text ended
 };
 
 struct Issue {
     Problem problem;
-    int position;   // 0-based index into the text
+    int position; // 0-based index into the text
     bool operator==(const Issue &) const = default;
 };
 
 struct ReadResult {
-    QList<FontEntry> fonts;   // entry 0 is the empty one; font N is entry N + 1
-    QList<QRgb> colours;      // entry 0 is black; colour N is entry N + 1
+    QList<FontEntry> fonts; // entry 0 is the empty one; font N is entry N + 1
+    QList<QRgb> colours; // entry 0 is black; colour N is entry N + 1
     int bodyStart = 0;
-    TextStyle endStyle;       // the style the text left behind
-    QString droppedTail;      // what was still pending at the end (normally the closing brace)
-    bool stopped = false;     // the sink asked to stop
+    TextStyle endStyle; // the style the text left behind
+    QString droppedTail; // what was still pending at the end (normally the closing brace)
+    bool stopped = false; // the sink asked to stop
     QList<Issue> issues;
 };
 
@@ -127,7 +126,7 @@ ReadResult readStoredText(QStringView text, const ReadOptions &options, ReadSink
 // The same, collected: for callers that want the whole text at once.
 struct Token {
     enum Kind { WordToken, ParagraphEnd } kind = WordToken;
-    Word word;   // only for WordToken
+    Word word; // only for WordToken
 };
 
 struct StoredText {

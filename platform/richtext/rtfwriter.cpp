@@ -38,11 +38,11 @@ QString unicodeEscape(QChar c)
     return QStringLiteral("\\u%1").arg(qint16(c.unicode())) + hexEscape(fallback);
 }
 
-class Writer
-{
+class Writer {
 public:
     Writer(const QList<StyledParagraph> &paragraphs, const FontSpec &fallback)
-        : m_paragraphs(paragraphs), m_fallback(fallback)
+        : m_paragraphs(paragraphs)
+        , m_fallback(fallback)
     {
         if (cleanFaceName(m_fallback.face).isEmpty())
             m_fallback.face = QStringLiteral("Times New Roman");
@@ -56,7 +56,7 @@ public:
             }
         }
         if (m_faces.isEmpty())
-            m_faces.append(FontEntry{cleanFaceName(m_fallback.face), 238});
+            m_faces.append(FontEntry { cleanFaceName(m_fallback.face), 238 });
     }
 
     QString write()
@@ -64,7 +64,10 @@ public:
         QString out = QStringLiteral("{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1029{\\fonttbl");
         for (int i = 0; i <= m_faces.size(); ++i) {
             const FontEntry &f = m_faces[i == 0 ? 0 : i - 1];
-            out += QStringLiteral("{\\f%1\\fnil\\fcharset%2{\\*\\fname %3;}%3;}").arg(i).arg(f.charset).arg(f.name);
+            out += QStringLiteral("{\\f%1\\fnil\\fcharset%2{\\*\\fname %3;}%3;}")
+                       .arg(i)
+                       .arg(f.charset)
+                       .arg(f.name);
         }
         out += QStringLiteral("}\r\n{\\colortbl");
         for (QRgb c : m_colours)
@@ -79,11 +82,11 @@ public:
                 out += escaped(r.text);
             }
             if (p.isEmpty() && !m_haveStyle)
-                out += styleWords(resolved(TextStyle{}));
+                out += styleWords(resolved(TextStyle {}));
             out += QStringLiteral("\\par\r\n");
         }
         if (m_paragraphs.isEmpty())
-            out += styleWords(resolved(TextStyle{})) + QStringLiteral("\\par\r\n");
+            out += styleWords(resolved(TextStyle {})) + QStringLiteral("\\par\r\n");
         out += u'}';
         return out;
     }
@@ -104,7 +107,7 @@ private:
     // Font number 1 upwards, as the body selects it.
     int fontNumber(const FontSpec &f)
     {
-        const FontEntry e{f.face, f.charset};
+        const FontEntry e { f.face, f.charset };
         const int i = int(m_faces.indexOf(e));
         if (i >= 0)
             return i + 1;
@@ -170,8 +173,8 @@ private:
 
     const QList<StyledParagraph> &m_paragraphs;
     FontSpec m_fallback;
-    QList<FontEntry> m_faces;   // fonts 1..n
-    QList<QRgb> m_colours;      // colour 0 is black, what "\plain" selects
+    QList<FontEntry> m_faces; // fonts 1..n
+    QList<QRgb> m_colours; // colour 0 is black, what "\plain" selects
     TextStyle m_current;
     bool m_haveStyle = false;
 };

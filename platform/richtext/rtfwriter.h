@@ -20,7 +20,7 @@
 namespace platform::richtext {
 
 struct StyledRun {
-    QString text;   // no paragraph breaks; tabs and no-break spaces allowed
+    QString text; // no paragraph breaks; tabs and no-break spaces allowed
     TextStyle style;
 };
 

@@ -8,7 +8,10 @@
 
 namespace platform::system {
 
-Announcer::Announcer(QString libraryPath) : m_path(std::move(libraryPath)) {}
+Announcer::Announcer(QString libraryPath)
+    : m_path(std::move(libraryPath))
+{
+}
 
 Announcer::~Announcer()
 {
@@ -16,9 +19,9 @@ Announcer::~Announcer()
 }
 
 Announcer::Announcer(Announcer &&other) noexcept
-    : m_path(std::move(other.m_path)),
-      m_handle(std::exchange(other.m_handle, nullptr)),
-      m_hook(std::exchange(other.m_hook, nullptr))
+    : m_path(std::move(other.m_path))
+    , m_handle(std::exchange(other.m_handle, nullptr))
+    , m_hook(std::exchange(other.m_hook, nullptr))
 {
 }
 

@@ -130,9 +130,12 @@ QList<MessageButton> messageButtons(int style)
 std::optional<int> messageEscapeAnswer(int style)
 {
     switch (style % 16) {
-    case 1: case 3: case 5:
+    case 1:
+    case 3:
+    case 5:
         return AnswerCancel;
-    case 2: case 4:
+    case 2:
+    case 4:
         return std::nullopt;
     default:
         return AnswerOk;
@@ -149,8 +152,8 @@ int Desktop::messageBox(const QString &text, int style, QWidget *parent)
     QMessageBox box(owner(parent));
     box.setWindowTitle(QString());
     box.setText(shown(text));
-    static const QMessageBox::Icon icons[] = { QMessageBox::NoIcon, QMessageBox::Critical, QMessageBox::Question,
-                                               QMessageBox::Warning, QMessageBox::Information };
+    static const QMessageBox::Icon icons[] = { QMessageBox::NoIcon, QMessageBox::Critical,
+        QMessageBox::Question, QMessageBox::Warning, QMessageBox::Information };
     const int icon = (style / 16) % 16;
     box.setIcon(icon < 5 ? icons[icon] : QMessageBox::NoIcon);
 

@@ -21,10 +21,10 @@ void sleep(int ms);
 
 // The arguments after the program's name, joined by single blanks.
 QString commandLine(const QStringList &arguments);
-QString commandLine();  // of the running program
+QString commandLine(); // of the running program
 
 struct OsVersion {
-    int platformId;  // 1 the Windows 95 family, 2 the NT family
+    int platformId; // 1 the Windows 95 family, 2 the NT family
     int major;
     int minor;
 };
@@ -36,8 +36,15 @@ std::optional<OsVersion> windowsVersion();
 QString inputBox(const QString &prompt, QWidget *parent = nullptr);
 
 // Message-box answers and style parts, numbered as the program expects them.
-enum MessageAnswer { AnswerOk = 1, AnswerCancel = 2, AnswerAbort = 3, AnswerRetry = 4, AnswerIgnore = 5,
-                     AnswerYes = 6, AnswerNo = 7 };
+enum MessageAnswer {
+    AnswerOk = 1,
+    AnswerCancel = 2,
+    AnswerAbort = 3,
+    AnswerRetry = 4,
+    AnswerIgnore = 5,
+    AnswerYes = 6,
+    AnswerNo = 7
+};
 
 struct MessageButton {
     QString text;

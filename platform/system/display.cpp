@@ -52,12 +52,20 @@ static int twipsPerPixel(bool horizontal)
     if (d.testMonitor)
         return d.testTwips;
     const QScreen *screen = QGuiApplication::primaryScreen();
-    const double dpi = !screen ? 96.0 : horizontal ? screen->logicalDotsPerInchX() : screen->logicalDotsPerInchY();
+    const double dpi = !screen ? 96.0
+        : horizontal           ? screen->logicalDotsPerInchX()
+                               : screen->logicalDotsPerInchY();
     return dpi > 0 ? qRound(1440.0 / dpi) : 15;
 }
 
-int twipsPerPixelX() { return twipsPerPixel(true); }
-int twipsPerPixelY() { return twipsPerPixel(false); }
+int twipsPerPixelX()
+{
+    return twipsPerPixel(true);
+}
+int twipsPerPixelY()
+{
+    return twipsPerPixel(false);
+}
 
 void setDisplayForTesting(std::optional<QSize> monitor, int twipsPerPixel)
 {
@@ -108,7 +116,7 @@ void restoreDisplayOnSignals()
         std::raise(sig);
     });
     for (int sig : { SIGINT, SIGTERM, SIGHUP }) {
-        struct sigaction action {};
+        struct sigaction action { };
         action.sa_handler = onSignal;
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESTART;

@@ -28,9 +28,9 @@ public:
 private:
     struct Group {
         QStringList keys;
-        QHash<QString, QString> values;  // lower-case key -> value
+        QHash<QString, QString> values; // lower-case key -> value
     };
-    QHash<QString, Group> m_groups;  // lower-case group name
+    QHash<QString, Group> m_groups; // lower-case group name
 };
 
 }

@@ -27,10 +27,11 @@ InstanceLock::InstanceLock(const QString &lockFile)
 InstanceLock::~InstanceLock()
 {
     if (m_fd >= 0)
-        ::close(m_fd);  // closing the descriptor releases the lock
+        ::close(m_fd); // closing the descriptor releases the lock
 }
 
-InstanceLock::InstanceLock(InstanceLock &&other) noexcept : m_fd(other.m_fd)
+InstanceLock::InstanceLock(InstanceLock &&other) noexcept
+    : m_fd(other.m_fd)
 {
     other.m_fd = -1;
 }
@@ -49,10 +50,11 @@ InstanceLock &InstanceLock::operator=(InstanceLock &&other) noexcept
 QString InstanceLock::runtimeFile(const QString &fileName)
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty()) {  // a shared folder: the user's id keeps users apart
+    if (folder.isEmpty()) { // a shared folder: the user's id keeps users apart
         const QFileInfo name(fileName);
         const QString suffix = name.suffix().isEmpty() ? QString() : u'.' + name.suffix();
-        return QDir(QDir::tempPath()).filePath(QStringLiteral("%1-%2%3").arg(name.completeBaseName()).arg(::getuid()).arg(suffix));
+        return QDir(QDir::tempPath())
+            .filePath(QStringLiteral("%1-%2%3").arg(name.completeBaseName()).arg(::getuid()).arg(suffix));
     }
     QDir().mkpath(folder);
     return QDir(folder).filePath(fileName);

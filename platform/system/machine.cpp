@@ -19,7 +19,7 @@ struct Machine {
 
 Machine &rawMachine()
 {
-    static Machine &m = *new Machine;  // outlives every static that might still resolve a path
+    static Machine &m = *new Machine; // outlives every static that might still resolve a path
     return m;
 }
 }
@@ -39,8 +39,9 @@ void setUpMachine(const QString &appFolder, const QString &settingsFile)
     QByteArray mountsText;
     if (mounts.open(QIODevice::ReadOnly))
         mountsText = mounts.readAll();
-    setUpMachine(appFolder, settingsFile.isEmpty() ? IniFile() : IniFile::load(QDir(appFolder).filePath(settingsFile)),
-                 opticalMountPoints(mountsText));
+    setUpMachine(appFolder,
+        settingsFile.isEmpty() ? IniFile() : IniFile::load(QDir(appFolder).filePath(settingsFile)),
+        opticalMountPoints(mountsText));
 }
 
 void resetMachineForTests()
@@ -52,12 +53,19 @@ static Machine &ready()
 {
     Machine &m = rawMachine();
     if (!m.ready)
-        setUpMachine(QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath());
+        setUpMachine(
+            QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath());
     return m;
 }
 
-QString applicationFolder() { return ready().appFolder; }
-const DriveMap &drives() { return ready().drives; }
+QString applicationFolder()
+{
+    return ready().appFolder;
+}
+const DriveMap &drives()
+{
+    return ready().drives;
+}
 
 std::optional<QString> registryValue(const QString &name)
 {

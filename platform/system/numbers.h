@@ -15,8 +15,7 @@ float roundHalfEven(float value, int decimals);
 
 // A decimal number made whole by the rule above (2.5 -> 2, 3.5 -> 4, -2.5 -> -2),
 // as the caller's integer type; the value must fit it.
-template<class Whole = int>
-Whole roundToWhole(double value)
+template <class Whole = int> Whole roundToWhole(double value)
 {
     return static_cast<Whole>(roundHalfEven(value));
 }

@@ -18,8 +18,8 @@ static QString absoluteFolder(const QString &folder, const QString &appFolder)
     return QDir::cleanPath(QDir(appFolder).absoluteFilePath(folder));
 }
 
-DriveMap DriveMap::fromSettings(const IniFile &settings, const QString &appFolder,
-                                const QStringList &opticalMounts)
+DriveMap DriveMap::fromSettings(
+    const IniFile &settings, const QString &appFolder, const QStringList &opticalMounts)
 {
     DriveMap drives;
     for (const QString &key : settings.keys(QStringLiteral("Drives"))) {
@@ -108,9 +108,8 @@ std::optional<QString> resolveBelow(const QString &root, const QStringList &comp
             return std::nullopt;
         QString name = part;
         if (matching && !QFileInfo::exists(path + u'/' + part)) {
-            const QStringList entries
-                = QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                       QDir::Name);
+            const QStringList entries = QDir(path).entryList(
+                QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
             matching = false;
             for (const QString &entry : entries) {
                 if (entry.compare(part, Qt::CaseInsensitive) == 0) {
@@ -161,7 +160,8 @@ std::optional<QString> DriveMap::resolve(const QString &windowsPath, const QStri
         QStringList roots = m_folders.values();
         roots.prepend(QDir::cleanPath(appFolder));
         // The innermost root wins, so a drive folder inside the application folder keeps its own bounds.
-        std::sort(roots.begin(), roots.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+        std::sort(roots.begin(), roots.end(),
+            [](const QString &a, const QString &b) { return a.size() > b.size(); });
         const QString clean = QDir::cleanPath(path);
         for (const QString &root : roots) {
             if (!root.isEmpty() && isInside(clean, root)) {
@@ -203,7 +203,8 @@ QStringList opticalMountPoints(const QByteArray &procMounts)
         if (fields.size() < 3)
             continue;
         const QByteArray &device = fields[0], &type = fields[2];
-        if (type == "iso9660" || type == "udf" || device.startsWith("/dev/sr") || device.startsWith("/dev/scd"))
+        if (type == "iso9660" || type == "udf" || device.startsWith("/dev/sr")
+            || device.startsWith("/dev/scd"))
             points.append(unescapeMount(fields[1]));
     }
     return points;

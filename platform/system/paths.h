@@ -33,8 +33,8 @@ public:
     // [Drives] letter=folder (relative to appFolder or absolute) and
     // [CDROM] Drives=letters from the settings; then every optical mount
     // point takes the next free letter from D up and counts as a CD-ROM.
-    static DriveMap fromSettings(const IniFile &settings, const QString &appFolder,
-                                 const QStringList &opticalMounts = {});
+    static DriveMap fromSettings(
+        const IniFile &settings, const QString &appFolder, const QStringList &opticalMounts = {});
 
     void map(QChar letter, const QString &folder);
     // A CD-ROM letter without a folder is a drive with no disc in it.
@@ -58,7 +58,7 @@ public:
     std::optional<QString> resolve(const QString &windowsPath, const QString &appFolder) const;
 
 private:
-    QMap<QChar, QString> m_folders;  // upper-case letter -> absolute native folder
+    QMap<QChar, QString> m_folders; // upper-case letter -> absolute native folder
     QSet<QChar> m_cdRom;
 };
 

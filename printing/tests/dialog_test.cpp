@@ -46,23 +46,25 @@ TEST(PrintDialog, OpensWithEverySectionCheckedAndThePortionsAndUnitsOfTheCaller)
         int gramy = -1;
         bool tiskPovolen = false;
         Uzivatel u;
-        u.kdyz([] { return dialog() != nullptr; }, [&] {
-            frmPrint *d = dialog();
-            porce = d->Text1->text();
-            gramy = d->chkZobrKg->value();
-            for (int i : d->Chco->indexes())
-                if (d->Chco->item(i)->value() == 1)
-                    zaskrtnute << i;
-            napisy = napisyCasti(d);
-            tiskPovolen = d->Command1->isVisible() && d->Command1->isEnabled();
-            klik(d->Command2->widget());
-        });
+        u.kdyz([] { return dialog() != nullptr; },
+            [&] {
+                frmPrint *d = dialog();
+                porce = d->Text1->text();
+                gramy = d->chkZobrKg->value();
+                for (int i : d->Chco->indexes())
+                    if (d->Chco->item(i)->value() == 1)
+                        zaskrtnute << i;
+                napisy = napisyCasti(d);
+                tiskPovolen = d->Command1->isVisible() && d->Command1->isEnabled();
+                klik(d->Command2->widget());
+            });
         defaultInstance<frmPrint>()->Zobraz({ 1 }, c.porce, c.gramy, QString());
         ASSERT_TRUE(u.dobehl());
         EXPECT_EQ(porce, QString::fromLatin1(c.text));
         EXPECT_EQ(gramy, c.gramy ? 1 : 0);
         EXPECT_EQ(zaskrtnute, VsechnyCasti);
-        EXPECT_EQ(napisy, (QStringList { "Nářadí", "Nákup", "Foto", "Odkazy", "Víno", "Postup", "Servis", "Poznámka" }));
+        EXPECT_EQ(napisy,
+            (QStringList { "Nářadí", "Nákup", "Foto", "Odkazy", "Víno", "Postup", "Servis", "Poznámka" }));
         EXPECT_TRUE(tiskPovolen);
         EXPECT_TRUE(p.vytisknuto.isEmpty()) << "Storno prints nothing";
         dokonci();
@@ -85,22 +87,25 @@ TEST(PrintDialog, TheChosenSectionsPortionsAndUnitsReachEveryPrintedRecipe)
         dialogSkryty = !d->Frame1->isVisible() && !d->Command1->isVisible() && !d->Command2->isVisible();
     });
     Uzivatel u;
-    u.kdyz([] { return dialog() != nullptr; }, [&] {
-        frmPrint *d = dialog();
-        klik(d->Chco->item(2)->widget());  // no photograph
-        klik(d->Chco->item(7)->widget());  // no personal note
-        d->Text1->setText(QStringLiteral("2a"));
-        klik(d->chkZobrKg->widget());
-        klik(d->Command1->widget());
-    });
+    u.kdyz([] { return dialog() != nullptr; },
+        [&] {
+            frmPrint *d = dialog();
+            klik(d->Chco->item(2)->widget()); // no photograph
+            klik(d->Chco->item(7)->widget()); // no personal note
+            d->Text1->setText(QStringLiteral("2a"));
+            klik(d->chkZobrKg->widget());
+            klik(d->Command1->widget());
+        });
     // The second recipe is not in the book: it is passed over.
     defaultInstance<frmPrint>()->Zobraz({ 2, 4, 3 }, 6, false, QString());
     ASSERT_TRUE(u.dobehl());
     const QList<int> casti = { 0, 1, 3, 4, 5, 6 };
-    EXPECT_EQ(p.vytisknuto, (QList<Polozka> {
-                                { 2, QStringLiteral("Anglický koláč"), QStringLiteral("Recepty"), casti, QStringLiteral("2"), true },
-                                { 3, QStringLiteral("Cuketa"), QStringLiteral("Recepty"), casti, QStringLiteral("2"), true },
-                            }));
+    EXPECT_EQ(p.vytisknuto,
+        (QList<Polozka> {
+            { 2, QStringLiteral("Anglický koláč"), QStringLiteral("Recepty"), casti, QStringLiteral("2"),
+                true },
+            { 3, QStringLiteral("Cuketa"), QStringLiteral("Recepty"), casti, QStringLiteral("2"), true },
+        }));
     EXPECT_EQ(postup, (QList<double> { 0, 2 })) << "the missing recipe takes no step of the bar";
     EXPECT_EQ(maximum, 3);
     EXPECT_TRUE(seznamViditelny);
@@ -127,43 +132,53 @@ TEST(PrintDialog, OneRecipeNeverShowsTheListBar)
 TEST(PrintDialog, PortionsOutsideOneToNinetyNineStopTheJobOnlyWithTheShoppingList)
 {
     struct Pripad {
-        const char *porce;   // typed into the box
+        const char *porce; // typed into the box
         bool nakup;
         bool zprava;
-        const char *tiskne;  // the portions the job prints and scales by
+        const char *tiskne; // the portions the job prints and scales by
     } pripady[] = {
-        { "0", true, true, nullptr },  { "", true, true, nullptr },   { "abc", true, true, nullptr },
-        { "99", true, false, "99" },   { "2a", true, false, "2" },    { "100", true, false, "10" },
-        { "0", false, false, "0" },    { "", false, false, "0" },     { "abc", false, false, "0" },
+        { "0", true, true, nullptr },
+        { "", true, true, nullptr },
+        { "abc", true, true, nullptr },
+        { "99", true, false, "99" },
+        { "2a", true, false, "2" },
+        { "100", true, false, "10" },
+        { "0", false, false, "0" },
+        { "", false, false, "0" },
+        { "abc", false, false, "0" },
     };
     for (const Pripad &c : pripady) {
-        SCOPED_TRACE(std::string("portions \"") + c.porce + (c.nakup ? "\" with" : "\" without") + " shopping list");
+        SCOPED_TRACE(
+            std::string("portions \"") + c.porce + (c.nakup ? "\" with" : "\" without") + " shopping list");
         Prostredi p;
         ASSERT_TRUE(p.ok());
         p.zaznamenavej();
         QString text;
         bool dialogZustal = false, fokusNaPorcich = false;
         Uzivatel u;
-        u.kdyz([] { return dialog() != nullptr; }, [&] {
-            frmPrint *d = dialog();
-            if (!c.nakup)
-                klik(d->Chco->item(1)->widget());
-            d->Text1->setText(QString());
-            // Typed, so that the box keeps to its two characters as for a user.
-            QTest::keyClicks(d->Text1->widget(), QString::fromLatin1(c.porce));
-            klik(d->Command1->widget());
-        });
+        u.kdyz([] { return dialog() != nullptr; },
+            [&] {
+                frmPrint *d = dialog();
+                if (!c.nakup)
+                    klik(d->Chco->item(1)->widget());
+                d->Text1->setText(QString());
+                // Typed, so that the box keeps to its two characters as for a user.
+                QTest::keyClicks(d->Text1->widget(), QString::fromLatin1(c.porce));
+                klik(d->Command1->widget());
+            });
         if (c.zprava) {
             u.kdyz(zprava, [&] {
                 text = textZpravy();
                 odpovez(QStringLiteral("OK"));
             });
-            u.kdyz([] { return !zprava(); }, [&] {
-                frmPrint *d = dialog();
-                dialogZustal = d && d->Frame1->isVisible() && d->Command1->isVisible() && !d->cmdPrerus->isVisible();
-                fokusNaPorcich = d && d->Text1->hasFocus();
-                klik(d->Command2->widget());
-            });
+            u.kdyz([] { return !zprava(); },
+                [&] {
+                    frmPrint *d = dialog();
+                    dialogZustal = d && d->Frame1->isVisible() && d->Command1->isVisible()
+                        && !d->cmdPrerus->isVisible();
+                    fokusNaPorcich = d && d->Text1->hasFocus();
+                    klik(d->Command2->widget());
+                });
         }
         defaultInstance<frmPrint>()->Zobraz({ 1 }, 4, false, QString());
         ASSERT_TRUE(u.dobehl());
@@ -185,17 +200,20 @@ TEST(PrintDialog, TheShoppingListBoxEnablesThePortionsButNotTheGramsBox)
     ASSERT_TRUE(p.ok());
     QList<bool> stavy;
     Uzivatel u;
-    u.kdyz([] { return dialog() != nullptr; }, [&] {
-        frmPrint *d = dialog();
-        const auto zapis = [&] { stavy << d->Label3->isEnabled() << d->Text1->isEnabled() << d->chkZobrKg->isEnabled(); };
-        klik(d->Chco->item(1)->widget());
-        zapis();
-        klik(d->Chco->item(1)->widget());
-        zapis();
-        klik(d->Chco->item(0)->widget());
-        zapis();
-        klik(d->Command2->widget());
-    });
+    u.kdyz([] { return dialog() != nullptr; },
+        [&] {
+            frmPrint *d = dialog();
+            const auto zapis = [&] {
+                stavy << d->Label3->isEnabled() << d->Text1->isEnabled() << d->chkZobrKg->isEnabled();
+            };
+            klik(d->Chco->item(1)->widget());
+            zapis();
+            klik(d->Chco->item(1)->widget());
+            zapis();
+            klik(d->Chco->item(0)->widget());
+            zapis();
+            klik(d->Command2->widget());
+        });
     defaultInstance<frmPrint>()->Zobraz({ 1 }, 4, false, QString());
     ASSERT_TRUE(u.dobehl());
     EXPECT_EQ(stavy, (QList<bool> { false, false, true, true, true, true, true, true, true }));
@@ -294,10 +312,11 @@ TEST(PrintJob, HelpTopicsAndQuickRecipesPrintAtOnceOnThePrintChoice)
             maximum = v ? v->ProgressBar1->max() : 0;
         });
         Uzivatel u;
-        u.kdyz([] { return volba() != nullptr; }, [&] {
-            klik(volba()->cmdRuka->item(3)->widget());
-            klik(volba()->cmdOkEnd->item(0)->widget());
-        });
+        u.kdyz([] { return volba() != nullptr; },
+            [&] {
+                klik(volba()->cmdRuka->item(3)->widget());
+                klik(volba()->cmdOkEnd->item(0)->widget());
+            });
         frmSave::Zobraz(c.polozky, QString::fromLatin1(c.kde));
         ASSERT_TRUE(u.dobehl());
         QList<int> ids;
@@ -330,11 +349,12 @@ TEST(PrintJob, TheSectionsChosenInTheDialogDecideWhatThePageShows)
         Prostredi p;
         ASSERT_TRUE(p.ok());
         Uzivatel u;
-        u.kdyz([] { return dialog() != nullptr; }, [&] {
-            if (!c.postup)
-                klik(dialog()->Chco->item(5)->widget());
-            klik(dialog()->Command1->widget());
-        });
+        u.kdyz([] { return dialog() != nullptr; },
+            [&] {
+                if (!c.postup)
+                    klik(dialog()->Chco->item(5)->widget());
+                klik(dialog()->Command1->widget());
+            });
         defaultInstance<frmPrint>()->Zobraz({ 1 }, 4, false, QString());
         ASSERT_TRUE(u.dobehl());
         const QString text = pdfText(p.soubor(QStringLiteral("tisk.pdf")));
@@ -349,11 +369,12 @@ TEST(PrintJob, HelpTopicsChosenInThePrintChoiceArePrintedWithTheirTexts)
     Prostredi p;
     ASSERT_TRUE(p.ok());
     Uzivatel u;
-    u.kdyz([] { return volba() != nullptr; }, [&] {
-        volba()->lstSeznam->setListIndex(0);
-        volba()->lstSeznam_DblClick();
-        klik(volba()->cmdOkEnd->item(0)->widget());
-    });
+    u.kdyz([] { return volba() != nullptr; },
+        [&] {
+            volba()->lstSeznam->setListIndex(0);
+            volba()->lstSeznam_DblClick();
+            klik(volba()->cmdOkEnd->item(0)->widget());
+        });
     frmSave::Zobraz({ { "Tisk", 10 }, { "Seznamy", 11 } }, QStringLiteral("Help"));
     ASSERT_TRUE(u.dobehl());
     const QString text = pdfText(p.soubor(QStringLiteral("tisk.pdf")));
@@ -374,10 +395,11 @@ TEST(PrintDialog, EnterPrintsAndEscClosesWithoutPrinting)
         ASSERT_TRUE(p.ok());
         p.zaznamenavej();
         Uzivatel u;
-        u.kdyz([] { return dialog() != nullptr; }, [&] {
-            dialog()->Text1->setFocus();
-            QTest::keyClick(dialog()->Text1->widget(), c.klavesa);
-        });
+        u.kdyz([] { return dialog() != nullptr; },
+            [&] {
+                dialog()->Text1->setFocus();
+                QTest::keyClick(dialog()->Text1->widget(), c.klavesa);
+            });
         defaultInstance<frmPrint>()->Zobraz({ 1 }, 4, false, QString());
         ASSERT_TRUE(u.dobehl());
         EXPECT_EQ(p.vytisknuto.size(), c.vytisknuto);
@@ -392,25 +414,26 @@ TEST(PrintDialog, DraggingTheWindowOrItsFrameMovesTheDialog)
     ASSERT_TRUE(p.ok());
     QList<double> posuny;
     Uzivatel u;
-    u.kdyz([] { return dialog() != nullptr; }, [&] {
-        frmPrint *d = dialog();
-        for (QWidget *w : { d->widget(), d->Frame1->widget() }) {
-            const auto mys = [w](QEvent::Type typ, QPoint bod, Qt::MouseButtons tlacitka) {
-                QMouseEvent e(typ, bod, w->mapToGlobal(bod), typ == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                              tlacitka, Qt::NoModifier);
-                QApplication::sendEvent(w, &e);
-            };
-            const double left = d->left(), top = d->top();
-            const QPoint bod(6, 6);
-            mys(QEvent::MouseButtonPress, bod, Qt::LeftButton);
-            mys(QEvent::MouseMove, bod, Qt::LeftButton);
-            mys(QEvent::MouseMove, bod + QPoint(20, 10), Qt::LeftButton);
-            mys(QEvent::MouseButtonRelease, bod + QPoint(20, 10), Qt::NoButton);
-            mys(QEvent::MouseMove, bod, Qt::NoButton);
-            posuny << d->left() - left << d->top() - top;
-        }
-        klik(d->Command2->widget());
-    });
+    u.kdyz([] { return dialog() != nullptr; },
+        [&] {
+            frmPrint *d = dialog();
+            for (QWidget *w : { d->widget(), d->Frame1->widget() }) {
+                const auto mys = [w](QEvent::Type typ, QPoint bod, Qt::MouseButtons tlacitka) {
+                    QMouseEvent e(typ, bod, w->mapToGlobal(bod),
+                        typ == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, tlacitka, Qt::NoModifier);
+                    QApplication::sendEvent(w, &e);
+                };
+                const double left = d->left(), top = d->top();
+                const QPoint bod(6, 6);
+                mys(QEvent::MouseButtonPress, bod, Qt::LeftButton);
+                mys(QEvent::MouseMove, bod, Qt::LeftButton);
+                mys(QEvent::MouseMove, bod + QPoint(20, 10), Qt::LeftButton);
+                mys(QEvent::MouseButtonRelease, bod + QPoint(20, 10), Qt::NoButton);
+                mys(QEvent::MouseMove, bod, Qt::NoButton);
+                posuny << d->left() - left << d->top() - top;
+            }
+            klik(d->Command2->widget());
+        });
     defaultInstance<frmPrint>()->Zobraz({ 1 }, 4, false, QString());
     ASSERT_TRUE(u.dobehl());
     // Moves come back to the nearest pixel.

@@ -8,10 +8,10 @@
 #include "platform/printer/printer.h"
 #include "platform/richtext/rtfreader.h"
 #include "platform/richtext/rtfwriter.h"
-#include "tests/kit/receptyfixture.h"
-#include "tests/kit/schema.h"
 #include "startup/basVesk.h"
 #include "tests/kit/cisty_beh.h"
+#include "tests/kit/receptyfixture.h"
+#include "tests/kit/schema.h"
 #include "tests/testpaths.h"
 
 #include <QFile>
@@ -56,8 +56,7 @@ struct Slovo {
     int strana;
 };
 
-class Tisk : public kit::CistyBeh
-{
+class Tisk : public kit::CistyBeh {
 protected:
     void SetUp() override
     {
@@ -109,7 +108,7 @@ protected:
     {
         platform::printer::printer().endDoc();
         QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        p.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
         p.waitForFinished(-1);
         return QString::fromUtf8(p.readAllStandardOutput());
     }
@@ -118,7 +117,7 @@ protected:
     {
         platform::printer::printer().endDoc();
         QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        p.start(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), pdf, QStringLiteral("-") });
         p.waitForFinished(-1);
         const QString html = QString::fromUtf8(p.readAllStandardOutput());
         static const QRegularExpression re(QStringLiteral(
@@ -133,7 +132,8 @@ protected:
                 ++strana;
                 continue;
             }
-            slova.append({m.captured(4), twipy(m.captured(1)), twipy(m.captured(2)), twipy(m.captured(3)), strana});
+            slova.append(
+                { m.captured(4), twipy(m.captured(1)), twipy(m.captured(2)), twipy(m.captured(3)), strana });
         }
         return slova;
     }
@@ -149,7 +149,7 @@ protected:
 TEST_F(Tisk, ARecipeWithEverySectionPrintsItsHeadingsListsAndTexts)
 {
     ASSERT_TRUE(basVesk::Databaze->execute(QStringLiteral("UPDATE Recepty SET Vlastni = ? WHERE ID = 1"),
-                                           {Ulozeny(QStringLiteral("\\pard\\plain\\f0\\fs24 Moje pozn\\'e1mka.\\par"))}));
+        { Ulozeny(QStringLiteral("\\pard\\plain\\f0\\fs24 Moje pozn\\'e1mka.\\par")) }));
     f->PrepocetPorci = 6;
     f->chkZobrKg->setValue(1);
     Vytiskni(QStringLiteral("Recepty"), ReceptyFixture::S_Vsim);
@@ -177,8 +177,8 @@ TEST_F(Tisk, ARecipeWithEverySectionPrintsItsHeadingsListsAndTexts)
     EXPECT_TRUE(t.contains(QStringLiteral("Pomůcky:")));
     EXPECT_TRUE(t.contains(QStringLiteral("Cedník, Hrnec, Chňapka, Sítko, Šlehač")));
     // Auxiliary recipes by title, each with its heading and text.
-    const QStringList odkazy{QStringLiteral("Odkaz: Bešamel"), QStringLiteral("Odkaz: Čirý vývar"),
-                             QStringLiteral("Odkaz: Demi-glace"), QStringLiteral("Odkaz: Žampionová omáčka")};
+    const QStringList odkazy { QStringLiteral("Odkaz: Bešamel"), QStringLiteral("Odkaz: Čirý vývar"),
+        QStringLiteral("Odkaz: Demi-glace"), QStringLiteral("Odkaz: Žampionová omáčka") };
     qsizetype kde = 0;
     for (const QString &o : odkazy) {
         const qsizetype dalsi = t.indexOf(o, kde);
@@ -215,8 +215,8 @@ TEST_F(Tisk, SpoonsAndSectionChoicesShapeTheRecipePage)
 TEST_F(Tisk, AHelpTopicPrintsItsTitleAndTextOnly)
 {
     ASSERT_TRUE(basVesk::Databaze->execute(QStringLiteral("INSERT INTO Help VALUES (7, ?, ?)"),
-                                           {QStringLiteral("Jak tisknout"),
-                                            Ulozeny(QStringLiteral("\\pard\\plain\\f0\\fs24 Zvolte recepty.\\par"))}));
+        { QStringLiteral("Jak tisknout"),
+            Ulozeny(QStringLiteral("\\pard\\plain\\f0\\fs24 Zvolte recepty.\\par")) }));
     Vytiskni(QStringLiteral("Help"), 7);
     const QString t = Text();
     EXPECT_TRUE(t.contains(QStringLiteral("Jak tisknout")));
@@ -230,17 +230,22 @@ TEST_F(Tisk, ANoteOutsideTheCodePagePrintsItsCharacters)
 {
     const QString poznamka = QString::fromUtf8("Ωμέγα 日本 œuvre, řeč");
     const QString ulozena = platform::richtext::writeStoredText(
-        {{{poznamka, platform::richtext::TextStyle{platform::richtext::FontSpec{QStringLiteral("Arial"), 238, 10}}}}},
-        platform::richtext::FontSpec{QStringLiteral("Arial"), 238, 10});
-    ASSERT_TRUE(basVesk::Databaze->execute(QStringLiteral("UPDATE Recepty SET Vlastni = ? WHERE ID = 2"), {ulozena}));
+        { { { poznamka,
+            platform::richtext::TextStyle {
+                platform::richtext::FontSpec { QStringLiteral("Arial"), 238, 10 } } } } },
+        platform::richtext::FontSpec { QStringLiteral("Arial"), 238, 10 });
+    ASSERT_TRUE(basVesk::Databaze->execute(
+        QStringLiteral("UPDATE Recepty SET Vlastni = ? WHERE ID = 2"), { ulozena }));
     Vytiskni(QStringLiteral("Recepty"), ReceptyFixture::Bez_Niceho);
     EXPECT_TRUE(Text().contains(poznamka)) << Text().toStdString();
 }
 
 TEST_F(Tisk, ABlankPersonalNotePrintsNoHeading)
 {
-    for (const QVariant &pozn : {QVariant(), QVariant(Ulozeny(QStringLiteral("\\pard\\plain\\f0\\fs24    \\par")))}) {
-        ASSERT_TRUE(basVesk::Databaze->execute(QStringLiteral("UPDATE Recepty SET Vlastni = ? WHERE ID = 2"), {pozn}));
+    for (const QVariant &pozn :
+        { QVariant(), QVariant(Ulozeny(QStringLiteral("\\pard\\plain\\f0\\fs24    \\par"))) }) {
+        ASSERT_TRUE(basVesk::Databaze->execute(
+            QStringLiteral("UPDATE Recepty SET Vlastni = ? WHERE ID = 2"), { pozn }));
         platform::printer::setPrinter(std::make_unique<Printer>(pdf));
         Vytiskni(QStringLiteral("Recepty"), ReceptyFixture::Bez_Niceho);
         const QString t = Text();
@@ -253,7 +258,8 @@ TEST_F(Tisk, ABlankPersonalNotePrintsNoHeading)
 TEST_F(Tisk, FullLinesAreJustifiedToTheColumnAndTheLastLineIsNot)
 {
     Stranka(1000, 6000, 16838);
-    QString text = Ulozeny(QStringLiteral("\\pard\\plain\\f0\\fs24 ") + Odstavec(60) + QStringLiteral("\\par"));
+    QString text
+        = Ulozeny(QStringLiteral("\\pard\\plain\\f0\\fs24 ") + Odstavec(60) + QStringLiteral("\\par"));
     f->TiskniRtf(text);
     EXPECT_TRUE(text.isEmpty());
     EXPECT_EQ(f->PoziceVTextu, 0);
@@ -288,10 +294,10 @@ TEST_F(Tisk, StoredTextsPrintTheirCharactersWithoutMarkersOrBraces)
         const char *telo;
         const char *tiskne;
     } pripady[] = {
-        {"\\pard\\plain\\f2\\fs20 Ahoj\\par }", "Ahoj"},
-        {"\\pard\\plain *12chl\\'e9b* kus\\'f9\\par", "chléb kusů"},
-        {"\\pard\\plain p\\'f8edkrm\\par", "předkrm"},
-        {"\\pard\\plain \\f1\\b\\cf1 Tu\\'e8n\\'e9 \\b0\\i kurz\\'edva\\par", "Tučné kurzíva"},
+        { "\\pard\\plain\\f2\\fs20 Ahoj\\par }", "Ahoj" },
+        { "\\pard\\plain *12chl\\'e9b* kus\\'f9\\par", "chléb kusů" },
+        { "\\pard\\plain p\\'f8edkrm\\par", "předkrm" },
+        { "\\pard\\plain \\f1\\b\\cf1 Tu\\'e8n\\'e9 \\b0\\i kurz\\'edva\\par", "Tučné kurzíva" },
     };
     for (const auto &p : pripady) {
         QString text = Ulozeny(QString::fromUtf8(p.telo));
@@ -323,7 +329,8 @@ TEST_F(Tisk, PlainStringsEndWithABlankAndEmptyOnesPrintOneLine)
 TEST_F(Tisk, LongTextsAndListsBreakOntoNewPagesWithTheirHeader)
 {
     Stranka(1000, 5000, 16838);
-    QString text = Ulozeny(QStringLiteral("\\pard\\plain\\f0\\fs24 ") + Odstavec(600) + QStringLiteral("\\par"));
+    QString text
+        = Ulozeny(QStringLiteral("\\pard\\plain\\f0\\fs24 ") + Odstavec(600) + QStringLiteral("\\par"));
     f->TiskniRtf(text);
     const QList<Slovo> slova = Slova();
     ASSERT_FALSE(slova.isEmpty());
@@ -380,13 +387,13 @@ TEST_F(Tisk, AnIngredientAndItsAlternativeMoveToTheNextPageTogether)
 {
     const struct {
         const char *name;
-        double radkuNadLimitem;   // lines between the first row and the page test's limit
-        int cibule;               // the page of the onion and of its alternative
+        double radkuNadLimitem; // lines between the first row and the page test's limit
+        int cibule; // the page of the onion and of its alternative
     } pripady[] = {
         // The onion fits, its alternative would not: both go on.
-        {"AlternativeAtTheFoot", 1.5, 2},
+        { "AlternativeAtTheFoot", 1.5, 2 },
         // The onion and its alternative both fit.
-        {"BothFit", 2.5, 1},
+        { "BothFit", 2.5, 1 },
     };
     for (const auto &c : pripady) {
         SCOPED_TRACE(c.name);
@@ -422,16 +429,16 @@ TEST_F(Tisk, PortionsThatCannotRescalePrintThePortionsLineWithoutTheList)
         int zvolene;
         bool seznam;
     } pripady[] = {
-        {"4", 6, true},
-        {"0", 4, false},
-        {"NULL", 4, false},
-        {"'čtyři'", 2, false},
+        { "4", 6, true },
+        { "0", 4, false },
+        { "NULL", 4, false },
+        { "'čtyři'", 2, false },
     };
     ASSERT_TRUE(kit::bezPovinnych(*basVesk::Databaze, QStringLiteral("Recepty")));
     for (const auto &c : pripady) {
         SCOPED_TRACE(c.porceReceptu);
-        ASSERT_TRUE(basVesk::Databaze->execute(
-            QStringLiteral("UPDATE Recepty SET Porce = %1 WHERE ID = 1").arg(QString::fromUtf8(c.porceReceptu))));
+        ASSERT_TRUE(basVesk::Databaze->execute(QStringLiteral("UPDATE Recepty SET Porce = %1 WHERE ID = 1")
+                                                   .arg(QString::fromUtf8(c.porceReceptu))));
         platform::printer::setPrinter(std::make_unique<Printer>(pdf));
         f->PrepocetPorci = c.zvolene;
         Vytiskni(QStringLiteral("Recepty"), ReceptyFixture::S_Vsim);
@@ -457,10 +464,10 @@ TEST_F(Tisk, EveryItemStartsWithItsGeometryAndTheLogoInTheHeaderBand)
 
     // At 144 dpi a pixel is 10 twips; the sheet's corner is 360 twips outside the printable area.
     QProcess p;
-    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("144"),
-                                         QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                         QStringLiteral("1"), QStringLiteral("-singlefile"), pdf,
-                                         dir.filePath(QStringLiteral("strana"))});
+    p.start(QStringLiteral("pdftoppm"),
+        { QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("144"), QStringLiteral("-f"),
+            QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"),
+            pdf, dir.filePath(QStringLiteral("strana")) });
     p.waitForFinished(-1);
     const QImage strana(dir.filePath(QStringLiteral("strana.png")));
     ASSERT_FALSE(strana.isNull());
@@ -492,8 +499,9 @@ TEST_F(Tisk, UnderlinedNeighboursOnAJustifiedLineShareOneUnderline)
     ASSERT_GT(slova[QStringLiteral("cccc")].x1 - slova[QStringLiteral("bbbb")].x2, 300);
 
     QProcess p;
-    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("144"),
-                                         QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("radek"))});
+    p.start(QStringLiteral("pdftoppm"),
+        { QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("144"), QStringLiteral("-singlefile"),
+            pdf, dir.filePath(QStringLiteral("radek")) });
     p.waitForFinished(-1);
     const QImage img(dir.filePath(QStringLiteral("radek.png")));
     ASSERT_FALSE(img.isNull());
@@ -517,7 +525,7 @@ TEST_F(Tisk, AWordWiderThanTheColumnGetsALineOfItsOwn)
 {
     Stranka(1000, 1000, 16838);
     auto &p = platform::printer::printer();
-    p.font() = platform::printer::Font{QStringLiteral("Times New Roman"), 238, 12, false, true, false};
+    p.font() = platform::printer::Font { QStringLiteral("Times New Roman"), 238, 12, false, true, false };
     const double radek = p.textHeight();
     const double y = p.currentY();
     QString text = QStringLiteral("nejneobhospodařovávatelnějšímu a");
@@ -551,7 +559,7 @@ QStringList SlovaObrazovky(const QString &text)
 QStringList PismaPdf(const QString &pdf)
 {
     QProcess p;
-    p.start(QStringLiteral("pdffonts"), {pdf});
+    p.start(QStringLiteral("pdffonts"), { pdf });
     p.waitForFinished(-1);
     QStringList jmena;
     const QStringList radky = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
@@ -564,31 +572,35 @@ QStringList PismaPdf(const QString &pdf)
 
 TEST_F(Tisk, StoredTextsPrintTheWordsAndFacesTheRecipeScreenReads)
 {
-    const QString serif = QStringLiteral("{\\f0\\froman\\fcharset238{\\*\\fname Times New Roman;}Times New Roman CE;}");
+    const QString serif
+        = QStringLiteral("{\\f0\\froman\\fcharset238{\\*\\fname Times New Roman;}Times New Roman CE;}");
     const struct {
         const char *name;
-        QString fonty;       // the font table's groups
+        QString fonty; // the font table's groups
         const char *telo;
-        const char *slova;   // what the paper shows
-        const char *pismo;   // the face every printed word is set in
+        const char *slova; // what the paper shows
+        const char *pismo; // the face every printed word is set in
     } pripady[] = {
-        {"DigitsAfterAClosingMarkerAreText", serif, "je *24duste* 8 a\\'9e 10 minut", "je duste 8 až 10 minut",
-         "LiberationSerif"},
-        {"DigitsGluedToAClosingMarkerStayWithIt", serif, "*12chl\\'e9b*5 kus\\'f9", "chléb5 kusů", "LiberationSerif"},
-        {"FaceAfterTheCharsetWord",
-         QStringLiteral("{\\f0\\fswiss MS Sans Serif;}{\\f1\\froman\\fcharset238 Times New Roman;}"), "\\f1 patka",
-         "patka", "LiberationSerif"},
-        {"FaceAfterAFamilyWord", serif + QStringLiteral("{\\f1\\fmodern Courier New;}"), "\\f1 strojopis",
-         "strojopis", "LiberationMono"},
-        {"FaceInANestedName",
-         QStringLiteral("{\\f0\\fswiss MS Sans Serif;}{\\f1\\fmodern\\fcharset238{\\*\\fname Courier New;}Courier New CE;}"),
-         "\\f1 strojopis", "strojopis", "LiberationMono"},
-        {"FontNumbersReadOneDigit",
-         serif + QStringLiteral("{\\f1\\fmodern\\fcharset238{\\*\\fname Courier New;}Courier New CE;}"),
-         "\\f12 dvan\\'e1ct", "dvanáct", "LiberationMono"},
-        {"TabIsABlank", serif, "a\\tab b", "a b", "LiberationSerif"},
-        {"WordWiderThanTheColumnOpensTheFirstLine", serif,
-         "nejneobhospoda\\'f8ov\\'e1vateln\\'ecj\\'9a\\'edmu a", "nejneobhospodařovávatelnějšímu a", "LiberationSerif"},
+        { "DigitsAfterAClosingMarkerAreText", serif, "je *24duste* 8 a\\'9e 10 minut",
+            "je duste 8 až 10 minut", "LiberationSerif" },
+        { "DigitsGluedToAClosingMarkerStayWithIt", serif, "*12chl\\'e9b*5 kus\\'f9", "chléb5 kusů",
+            "LiberationSerif" },
+        { "FaceAfterTheCharsetWord",
+            QStringLiteral("{\\f0\\fswiss MS Sans Serif;}{\\f1\\froman\\fcharset238 Times New Roman;}"),
+            "\\f1 patka", "patka", "LiberationSerif" },
+        { "FaceAfterAFamilyWord", serif + QStringLiteral("{\\f1\\fmodern Courier New;}"), "\\f1 strojopis",
+            "strojopis", "LiberationMono" },
+        { "FaceInANestedName",
+            QStringLiteral("{\\f0\\fswiss MS Sans Serif;}{\\f1\\fmodern\\fcharset238{\\*\\fname Courier "
+                           "New;}Courier New CE;}"),
+            "\\f1 strojopis", "strojopis", "LiberationMono" },
+        { "FontNumbersReadOneDigit",
+            serif + QStringLiteral("{\\f1\\fmodern\\fcharset238{\\*\\fname Courier New;}Courier New CE;}"),
+            "\\f12 dvan\\'e1ct", "dvanáct", "LiberationMono" },
+        { "TabIsABlank", serif, "a\\tab b", "a b", "LiberationSerif" },
+        { "WordWiderThanTheColumnOpensTheFirstLine", serif,
+            "nejneobhospoda\\'f8ov\\'e1vateln\\'ecj\\'9a\\'edmu a", "nejneobhospodařovávatelnějšímu a",
+            "LiberationSerif" },
     };
     for (const auto &c : pripady) {
         SCOPED_TRACE(c.name);
@@ -629,10 +641,10 @@ TEST_F(Tisk, StoredTextsPrintTheWordsAndFacesTheRecipeScreenReads)
 TEST_F(Tisk, EveryRecipeOfAJobSetsItsHeaderAndPortionsLineAlike)
 {
     // Stored texts in every item leave the printer on baselines for the next one.
-    for (int id : {2, 3})
+    for (int id : { 2, 3 })
         ASSERT_TRUE(basVesk::Databaze->execute(QStringLiteral("UPDATE Recepty SET Recept = ? WHERE ID = ?"),
-                                               {Ulozeny(QStringLiteral("\\pard\\plain\\f1\\fs32 Postup.\\par")), id}));
-    for (int id : {ReceptyFixture::Bez_Niceho, 3, ReceptyFixture::Bez_Niceho})
+            { Ulozeny(QStringLiteral("\\pard\\plain\\f1\\fs32 Postup.\\par")), id }));
+    for (int id : { ReceptyFixture::Bez_Niceho, 3, ReceptyFixture::Bez_Niceho })
         Vytiskni(QStringLiteral("Recepty"), id);
 
     QMap<int, Slovo> hlavicka, porce, titul;
@@ -644,9 +656,9 @@ TEST_F(Tisk, EveryRecipeOfAJobSetsItsHeaderAndPortionsLineAlike)
         else if (!titul.contains(s.strana) && s.y1 > 1200)
             titul[s.strana] = s;
     }
-    ASSERT_EQ(hlavicka.keys(), (QList<int>{1, 2, 3})) << "each recipe starts a new sheet";
-    ASSERT_EQ(porce.keys(), (QList<int>{1, 2, 3}));
-    for (int strana : {2, 3}) {
+    ASSERT_EQ(hlavicka.keys(), (QList<int> { 1, 2, 3 })) << "each recipe starts a new sheet";
+    ASSERT_EQ(porce.keys(), (QList<int> { 1, 2, 3 }));
+    for (int strana : { 2, 3 }) {
         SCOPED_TRACE(strana);
         EXPECT_NEAR(hlavicka[strana].x1, hlavicka[1].x1, 1);
         EXPECT_NEAR(hlavicka[strana].y1, hlavicka[1].y1, 1);
@@ -663,7 +675,7 @@ TEST_F(Tisk, APageBreakBesideThePhotoKeepsTheHeaderOnThePaper)
         ASSERT_TRUE(basVesk::Databaze->execute(
             QStringLiteral("INSERT INTO SpojSur (ID_Receptu, ID_Polozky, ID_Upresneni, ID_JdnKg, MnozstviKg, "
                            "ID_Jdnlzice, MnozstviLzice, ID_nahrSur) VALUES (3, 7, 0, 1, ?, 0, 0, 0)"),
-            {i + 1}));
+            { i + 1 }));
     for (int i = 0; i < 8; ++i)
         f->Chco->item(i)->setValue(i == 1 || i == 2 ? 1 : 0);
     f->chkZobrKg->setValue(1);
@@ -682,7 +694,7 @@ TEST_F(Tisk, APageBreakBesideThePhotoKeepsTheHeaderOnThePaper)
     }
     EXPECT_EQ(polozek, 70);
     EXPECT_GT(naDruhe, 0);
-    ASSERT_EQ(hlavicka.keys(), (QList<int>{1, 2}));
+    ASSERT_EQ(hlavicka.keys(), (QList<int> { 1, 2 }));
     // The header ends at the right edge of the page's text column on both pages.
     EXPECT_LT(hlavicka[2].x2, papir);
     EXPECT_NEAR(hlavicka[2].x2, hlavicka[1].x2, 1);
@@ -707,7 +719,8 @@ TEST_F(Tisk, TheSampleBookPrintsTheWordsItsRecipeScreensRead)
     // lines spread the words does not matter here, their order does.
     QString papir;
     for (const Slovo &s : slova) {
-        EXPECT_TRUE(s.x1 > -360 && s.x2 < sirkaPapiru && s.y1 > -360 && s.y1 < vyskaPapiru) << qPrintable(s.text);
+        EXPECT_TRUE(s.x1 > -360 && s.x2 < sirkaPapiru && s.y1 > -360 && s.y1 < vyskaPapiru)
+            << qPrintable(s.text);
         if (s.y1 > 1200)
             papir += s.text;
     }
@@ -715,12 +728,13 @@ TEST_F(Tisk, TheSampleBookPrintsTheWordsItsRecipeScreensRead)
 
     // Each stored text, as the recipe screen reads it, stands on the paper in
     // the order the recipe page prints them.
-    auto rs = basVesk::Databaze->openRecordset(QStringLiteral("Recepty"), platform::dao::RecordsetType::Table);
+    auto rs
+        = basVesk::Databaze->openRecordset(QStringLiteral("Recepty"), platform::dao::RecordsetType::Table);
     ASSERT_TRUE(rs->setIndex(QStringLiteral("PrimaryKey")));
     qsizetype kde = 0;
     for (int id = 1; id <= kReceptu; ++id) {
         ASSERT_TRUE(rs->seek(QStringLiteral("="), id));
-        for (const char *pole : {"Uvod", "Recept", "Poznamka", "Prezentace", "vino"}) {
+        for (const char *pole : { "Uvod", "Recept", "Poznamka", "Prezentace", "vino" }) {
             const QVariant v = rs->field(QString::fromLatin1(pole));
             const QString text = SlovaObrazovky(v.isNull() ? QString() : v.toString()).join(QString());
             const qsizetype nalezeno = papir.indexOf(text, kde);

@@ -25,8 +25,9 @@ std::function<void(int)> g_pri;
 QList<Polozka> *g_zaznam = nullptr;
 
 // A stored text as the rich-text control writes it, with one paragraph.
-#define RTF(text) "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil\\fcharset238 Times New Roman;}}\r\n" \
-                  "{\\colortbl ;\\red0\\green0\\blue0;}\r\n\\pard\\plain\\f0\\fs24 " text "\\par }"
+#define RTF(text)                                                                                            \
+    "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil\\fcharset238 Times New Roman;}}\r\n"                          \
+    "{\\colortbl ;\\red0\\green0\\blue0;}\r\n\\pard\\plain\\f0\\fs24 " text "\\par }"
 
 frmMessage *otevrenaZprava()
 {
@@ -43,19 +44,24 @@ Prostredi::Prostredi()
     const QString db = m_dir.filePath(QStringLiteral("Vesk.drc"));
     m_ok = m_dir.isValid()
         && kit::vytvorVesk(db,
-                           "INSERT INTO Recepty (ID, Nazev, Porce) VALUES (1, 'Bramboráky', 4), (2, 'Anglický koláč', 4),"
-                           " (3, 'Cuketa', 4), (5, 'Dýně', 4);"
-                           "UPDATE Recepty SET DlouhyNazev = 'Bramboráky s česnekem',"
-                           " Recept = '" RTF("Postup: nastrouhejte brambory") "' WHERE ID = 1;"
-                           "INSERT INTO Help VALUES (10, 'Tisk', '" RTF("Tisk vybranych polozek") "'), (11, 'Seznamy', NULL);"
-                           "INSERT INTO RychleRecepty (ID, Nazev) VALUES (20, 'Toust'), (21, 'Omeleta');");
+            "INSERT INTO Recepty (ID, Nazev, Porce) VALUES (1, 'Bramboráky', 4), (2, 'Anglický koláč', 4),"
+            " (3, 'Cuketa', 4), (5, 'Dýně', 4);"
+            "UPDATE Recepty SET DlouhyNazev = 'Bramboráky s česnekem',"
+            " Recept = '" RTF(
+                "Postup: nastrouhejte brambory") "' WHERE ID = 1;"
+                                                 "INSERT INTO Help VALUES (10, 'Tisk', '" RTF(
+                                                     "Tisk vybranych polozek") "'), (11, 'Seznamy', NULL);"
+                                                                               "INSERT INTO RychleRecepty "
+                                                                               "(ID, Nazev) VALUES (20, "
+                                                                               "'Toust'), (21, 'Omeleta');");
     if (!m_ok)
         return;
     basVesk::Databaze = platform::dao::Database::open(db);
     m_ok = basVesk::Databaze != nullptr;
     basVesk::ZasobnikOken().Clear();
     // Tests print to a file; a test of the missing printer sets the default one back.
-    platform::printer::setPrinter(std::make_unique<platform::printer::Printer>(soubor(QStringLiteral("tisk.pdf"))));
+    platform::printer::setPrinter(
+        std::make_unique<platform::printer::Printer>(soubor(QStringLiteral("tisk.pdf"))));
 }
 
 Prostredi::~Prostredi()

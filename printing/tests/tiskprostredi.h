@@ -22,7 +22,7 @@ struct Polozka {
     int id = 0;
     QString nazev;
     QString tabulka;
-    QList<int> casti;  // the checked sections, ascending
+    QList<int> casti; // the checked sections, ascending
     QString porce;
     bool gramy = false;
     bool operator==(const Polozka &) const = default;
@@ -32,7 +32,7 @@ class Prostredi {
 public:
     // Recepty 1 "Bramboráky", 2 "Anglický koláč", 3 "Cuketa", 5 "Dýně";
     // Help 10 "Tisk", 11 "Seznamy"; RychleRecepty 20 "Toust", 21 "Omeleta".
-    Prostredi();  // prints to the file tisk.pdf in its folder
+    Prostredi(); // prints to the file tisk.pdf in its folder
     ~Prostredi();
     bool ok() const { return m_ok; }
     QString soubor(const QString &jmeno) const { return m_dir.filePath(jmeno); }
@@ -49,14 +49,14 @@ private:
 
 using kroky::Uzivatel;
 
-frmPrint *dialog();        // the print window while it is loaded and shown
-frmPrint *tiskovaOkno();   // the print window while it is loaded
-frmSave *volba();          // the print choice while it is shown
-bool zprava();             // a message box is open
+frmPrint *dialog(); // the print window while it is loaded and shown
+frmPrint *tiskovaOkno(); // the print window while it is loaded
+frmSave *volba(); // the print choice while it is shown
+bool zprava(); // a message box is open
 QString textZpravy();
-void odpovez(const QString &tlacitko);  // presses the open message box's button
-QString pdfText(const QString &pdf);    // the text pdftotext reads from a PDF
+void odpovez(const QString &tlacitko); // presses the open message box's button
+QString pdfText(const QString &pdf); // the text pdftotext reads from a PDF
 void klik(class QWidget *w);
-void dokonci();  // runs pending events and deletes unloaded windows
+void dokonci(); // runs pending events and deletes unloaded windows
 
 }

@@ -39,13 +39,14 @@ void vOkne(const Polozky &polozky, const std::function<void(frmSave *, int &pipn
 {
     Uzivatel u;
     int pipnuti = 0;
-    u.kdyz([] { return volba() != nullptr; }, [&] {
-        frmSave *v = volba();
-        v->Beep = [&] { ++pipnuti; };
-        akce(v, pipnuti);
-        if (volba())
-            klik(volba()->cmdOkEnd->item(1)->widget());
-    });
+    u.kdyz([] { return volba() != nullptr; },
+        [&] {
+            frmSave *v = volba();
+            v->Beep = [&] { ++pipnuti; };
+            akce(v, pipnuti);
+            if (volba())
+                klik(volba()->cmdOkEnd->item(1)->widget());
+        });
     frmSave::Zobraz(polozky, QString());
     EXPECT_TRUE(u.dobehl());
     dokonci();
@@ -89,20 +90,22 @@ TEST(PrintChoice, ChosenItemsStaySortedAndThePrintDialogGetsThemInThatOrder)
     Seznam vybrano;
     bool volbaSkryta = false;
     Uzivatel u;
-    u.kdyz([] { return volba() != nullptr; }, [&] {
-        frmSave *v = volba();
-        pridej(v, 0);  // Cuketa
-        // Enter in the offered list adds its selected item.
-        v->lstSeznam->setListIndex(1);
-        v->lstSeznam->setFocus();
-        QTest::keyClick(v->lstSeznam->widget(), Qt::Key_Return);
-        vybrano = obsah(v->lstVybrano);
-        klik(v->cmdOkEnd->item(0)->widget());
-    });
-    u.kdyz([] { return dialog() != nullptr; }, [&] {
-        volbaSkryta = hasDefaultInstance<frmSave>() && !defaultInstance<frmSave>()->isVisible();
-        klik(dialog()->Command1->widget());
-    });
+    u.kdyz([] { return volba() != nullptr; },
+        [&] {
+            frmSave *v = volba();
+            pridej(v, 0); // Cuketa
+            // Enter in the offered list adds its selected item.
+            v->lstSeznam->setListIndex(1);
+            v->lstSeznam->setFocus();
+            QTest::keyClick(v->lstSeznam->widget(), Qt::Key_Return);
+            vybrano = obsah(v->lstVybrano);
+            klik(v->cmdOkEnd->item(0)->widget());
+        });
+    u.kdyz([] { return dialog() != nullptr; },
+        [&] {
+            volbaSkryta = hasDefaultInstance<frmSave>() && !defaultInstance<frmSave>()->isVisible();
+            klik(dialog()->Command1->widget());
+        });
     frmSave::Zobraz({ { "Cuketa", 3 }, { "Anglický koláč", 2 } }, QString());
     ASSERT_TRUE(u.dobehl());
     EXPECT_EQ(vybrano.texty, (QStringList { "Anglický koláč", "Cuketa" }));
@@ -123,10 +126,11 @@ TEST(PrintChoice, StornoInThePrintDialogClosesTheChoiceWithoutPrinting)
     ASSERT_TRUE(p.ok());
     p.zaznamenavej();
     Uzivatel u;
-    u.kdyz([] { return volba() != nullptr; }, [&] {
-        klik(volba()->cmdRuka->item(3)->widget());
-        klik(volba()->cmdOkEnd->item(0)->widget());
-    });
+    u.kdyz([] { return volba() != nullptr; },
+        [&] {
+            klik(volba()->cmdRuka->item(3)->widget());
+            klik(volba()->cmdOkEnd->item(0)->widget());
+        });
     u.kdyz([] { return dialog() != nullptr; }, [&] { klik(dialog()->Command2->widget()); });
     frmSave::Zobraz({ { "Cuketa", 3 } }, QString());
     ASSERT_TRUE(u.dobehl());
@@ -145,8 +149,8 @@ TEST(PrintChoice, AnItemAlreadyChosenBeepsAndIsSelectedInsteadOfAddedTwice)
         pridej(v, 1);
         pridej(v, 0);
         v->lstVybrano->setListIndex(0);
-        pridej(v, 0);  // the same item again
-        pridej(v, 2);  // another item of the same name
+        pridej(v, 0); // the same item again
+        pridej(v, 2); // another item of the same name
         poDvojiteVolbe = obsah(v->lstVybrano);
         pipnutiPoDvojiteVolbe = pipnuti;
         v->cmdRuka_Click(3);
@@ -195,28 +199,29 @@ TEST(PrintChoice, RemovingKeepsTheSelectionInPlaceAndTheLastRemovalDisablesPrint
         const auto zapis = [&] { stavy << Stav { obsah(v->lstVybrano), v->cmdOkEnd->item(0)->isEnabled() }; };
         klik(v->cmdRuka->item(3)->widget());
         v->lstVybrano->setListIndex(1);
-        klik(v->cmdRuka->item(1)->widget());  // the middle one
+        klik(v->cmdRuka->item(1)->widget()); // the middle one
         zapis();
         v->lstVybrano->setListIndex(1);
-        klik(v->cmdRuka->item(1)->widget());  // the last one
+        klik(v->cmdRuka->item(1)->widget()); // the last one
         zapis();
         v->lstVybrano->setFocus();
-        QTest::keyClick(v->lstVybrano->widget(), Qt::Key_Return);  // Enter removes too
+        QTest::keyClick(v->lstVybrano->widget(), Qt::Key_Return); // Enter removes too
         zapis();
-        v->lstVybrano_DblClick();  // nothing left to remove
+        v->lstVybrano_DblClick(); // nothing left to remove
         pipnuti = pip;
         klik(v->cmdRuka->item(3)->widget());
         zapis();
         klik(v->cmdRuka->item(2)->widget());
         zapis();
     });
-    EXPECT_EQ(stavy, (QList<Stav> {
-                         { { { "A", "C" }, { 1, 3 }, 1 }, true },
-                         { { { "A" }, { 1 }, 0 }, true },
-                         { { {}, {}, -1 }, false },
-                         { { { "A", "B", "C" }, { 1, 2, 3 }, -1 }, true },
-                         { { {}, {}, -1 }, false },
-                     }));
+    EXPECT_EQ(stavy,
+        (QList<Stav> {
+            { { { "A", "C" }, { 1, 3 }, 1 }, true },
+            { { { "A" }, { 1 }, 0 }, true },
+            { { {}, {}, -1 }, false },
+            { { { "A", "B", "C" }, { 1, 2, 3 }, -1 }, true },
+            { { {}, {}, -1 }, false },
+        }));
     EXPECT_EQ(pipnuti, 1);
 }
 

@@ -4,9 +4,9 @@
 #include "recipe/frmFotoBig.h"
 #include "recipe/tests/podkladove_okno.h"
 #include "recipe/tests/receptove_okno.h"
-#include "tests/kit/tisk_qt.h"
 #include "startup/basVesk.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
+#include "tests/kit/tisk_qt.h"
 
 #include <QTest>
 #include <functional>
@@ -34,13 +34,13 @@ const QString kZadny = u"K tomuto receptu není přiřazen žádný odkaz"_s;
 TEST_F(OznameniReceptu, EachKeySequenceSaysWhatThePartsGiveAndNothingElse)
 {
     struct Row {
-        const char* name;
+        const char *name;
         int recipe;
         bool keyboardMode;
         QString keys; // as ReceptH8Test::Klavesy reads them
-        std::function<void(frmRecept*)> clicks; // after the keys
+        std::function<void(frmRecept *)> clicks; // after the keys
         QStringList said; // from the opening on
-        std::function<void(frmRecept*)> before = {}; // before the opening
+        std::function<void(frmRecept *)> before = {}; // before the opening
     };
     const Row rows[] = {
         // Opening draws Postup; in the keyboard mode the cursor moves onto it instead.
@@ -76,7 +76,7 @@ TEST_F(OznameniReceptu, EachKeySequenceSaysWhatThePartsGiveAndNothingElse)
         // and the first option still holds its design caption, which is no recipe's title.
         { "auxiliary_down_before_the_section_is_shown", ReceptyFixture::S_Vsim, false, u"ov"_s, {},
             { kPostup, kOdkazy, kZadny, QString() },
-            [](frmRecept* f) { f->optOdkaz->item(1)->setCaption(u"Odkazy"_s); } },
+            [](frmRecept *f) { f->optOdkaz->item(1)->setCaption(u"Odkazy"_s); } },
         { "portions_down_from_four_go_round", ReceptyFixture::S_Vsim, false, u"s\nvvvvv"_s, {},
             { kPostup, kNakup, kNakup, u"6 porcí"_s, u"8 porcí"_s, u"Přepočet na libovolný počet porcí"_s,
                 u"Přepočti na gramy"_s, u"2 porce"_s } },
@@ -85,13 +85,13 @@ TEST_F(OznameniReceptu, EachKeySequenceSaysWhatThePartsGiveAndNothingElse)
         { "portions_c_announces_the_present_choice", ReceptyFixture::S_Vsim, false, u"s\nc"_s, {},
             { kPostup, kNakup, kNakup, u"4 porce"_s } },
         { "units_clicks_announce_each_new_system", ReceptyFixture::S_Vsim, false, u"s\n"_s,
-            [](frmRecept* f) {
+            [](frmRecept *f) {
                 f->imgKgLzice_Click();
                 f->imgKgLzice_Click();
             },
             { kPostup, kNakup, kNakup, u"Přepočteno na gramy"_s, u"Přepočteno na lžíce"_s } },
         { "portions_choice_in_grams_offers_spoons", ReceptyFixture::S_Vsim, false, u"s\n"_s,
-            [](frmRecept* f) {
+            [](frmRecept *f) {
                 f->imgKgLzice_Click();
                 f->PosunVyber(-1);
                 f->PosunVyber(-1);
@@ -112,7 +112,7 @@ TEST_F(OznameniReceptu, EachKeySequenceSaysWhatThePartsGiveAndNothingElse)
         { "keyboard_mode_enter_on_pozn_opens_the_editor", ReceptyFixture::S_Vsim, true, u"P\n"_s, {},
             { kPostup, kPozn, kPozn } },
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         basVesk::RezimS = r.keyboardMode;
         f->ZvolPorce = 4;
@@ -139,7 +139,7 @@ TEST_F(OznameniReceptu, EachKeySequenceSaysWhatThePartsGiveAndNothingElse)
 
 namespace {
 
-const char* const kFotky = R"(
+const char *const kFotky = R"(
 INSERT INTO Recepty (ID, Nazev, Porce) VALUES (1, 'Guláš', 4), (2, 'Knedlíky', 4), (3, 'Svíčková', 4),
   (5, 'Řízek', 4), (9, 'Vdolky', 4);
 )";
@@ -150,7 +150,7 @@ TEST(OznameniProhlizece, EachShownPhotographSaysItsRecipeAndNothingElse)
 {
     const QList<int> ids = { 1, 2, 3, 4, 5, 9 };
     struct Row {
-        const char* name;
+        const char *name;
         bool browsing;
         int start;
         std::vector<Qt::Key> keys;
@@ -167,7 +167,7 @@ TEST(OznameniProhlizece, EachShownPhotographSaysItsRecipeAndNothingElse)
             { u"Guláš"_s, u"Knedlíky"_s } },
         { "single_picture_says_nothing", false, 0, { Qt::Key_Right, Qt::Key_A }, {} },
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         PodkladTest t(kFotky);
         ASSERT_TRUE(t.ok());
@@ -179,7 +179,7 @@ TEST(OznameniProhlizece, EachShownPhotographSaysItsRecipeAndNothingElse)
             frmFotoBig::Zobraz(QString::number(ids[r.start]), false, false, ids, r.start);
         else
             frmFotoBig::Zobraz(u"podfota\\male\\r1t1.bmp"_s, false, true, {}, 0);
-        frmFotoBig* f = defaultInstance<frmFotoBig>();
+        frmFotoBig *f = defaultInstance<frmFotoBig>();
         for (Qt::Key k : r.keys)
             QTest::keyClick(f->widget(), k);
         EXPECT_EQ(rec.texts(), r.said);

@@ -14,7 +14,8 @@ TEST(basRecepty, IngredientRowsComeInStoredOrderNotByName)
     ASSERT_TRUE(f.ok());
     // Null amounts and links, which the program's table forbids, as a damaged file may hold them.
     ASSERT_TRUE(kit::bezPovinnych(f.db(), QStringLiteral("SpojSur")));
-    ASSERT_TRUE(f.exec(QStringLiteral("UPDATE SpojSur SET MnozstviLzice = NULL WHERE ID_Receptu = 1 AND ID_Polozky = 5")));
+    ASSERT_TRUE(f.exec(
+        QStringLiteral("UPDATE SpojSur SET MnozstviLzice = NULL WHERE ID_Receptu = 1 AND ID_Polozky = 5")));
     ASSERT_TRUE(f.exec(QStringLiteral("UPDATE SpojSur SET ID_Upresneni = NULL, ID_nahrSur = NULL "
                                       "WHERE ID_Receptu = 1 AND ID_Polozky = 9")));
     const auto radky = NactiSpojSur(f.db(), ReceptyFixture::S_Vsim);
@@ -39,7 +40,7 @@ TEST(basRecepty, ToolsAndAuxiliaryRecipesComeInCzechOrder)
     ReceptyFixture f;
     ASSERT_TRUE(f.ok());
     EXPECT_EQ(NactiNaradi(f.db(), ReceptyFixture::S_Vsim),
-              QStringList({ "Cedník", "Hrnec", "Chňapka", "Sítko", "Šlehač" }));
+        QStringList({ "Cedník", "Hrnec", "Chňapka", "Sítko", "Šlehač" }));
 
     QStringList tituly;
     QList<int> id;
@@ -60,7 +61,8 @@ TEST(basRecepty, RecipeWithoutLinkedRowsReadsNothing)
 {
     ReceptyFixture f;
     ASSERT_TRUE(f.ok());
-    for (const Prazdny p : { Prazdny { "nothing linked", ReceptyFixture::Bez_Niceho }, Prazdny { "unknown", 99 } }) {
+    for (const Prazdny p :
+        { Prazdny { "nothing linked", ReceptyFixture::Bez_Niceho }, Prazdny { "unknown", 99 } }) {
         SCOPED_TRACE(p.jmeno);
         EXPECT_TRUE(NactiNaradi(f.db(), p.idReceptu).isEmpty());
         EXPECT_TRUE(NactiOdkazy(f.db(), p.idReceptu).empty());

@@ -1,8 +1,8 @@
 #include "recipe/frmDialog.h"
 
 #include "recipe/tests/podkladove_okno.h"
-#include "tests/kit/tisk_qt.h"
 #include "startup/frmMessage.h"
+#include "tests/kit/tisk_qt.h"
 
 #include <QTest>
 #include <QTimer>
@@ -13,12 +13,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const char* const kPrazdna = ""; // the dialog reads no rows
+const char *const kPrazdna = ""; // the dialog reads no rows
 
-frmMessage* zprava()
+frmMessage *zprava()
 {
-    for (Form* f : loadedForms())
-        if (auto* m = qobject_cast<frmMessage*>(f); m && m->isVisible())
+    for (Form *f : loadedForms())
+        if (auto *m = qobject_cast<frmMessage *>(f); m && m->isVisible())
             return m;
     return nullptr;
 }
@@ -33,7 +33,7 @@ struct Uzivatel {
     int krok = 0;
     QTimer casovac;
 
-    Uzivatel(const QString& z, Qt::Key k)
+    Uzivatel(const QString &z, Qt::Key k)
         : zadani(z)
         , konec(k)
     {
@@ -44,14 +44,14 @@ struct Uzivatel {
 
     void tah()
     {
-        frmDialog* d = hasDefaultInstance<frmDialog>() ? defaultInstance<frmDialog>() : nullptr;
+        frmDialog *d = hasDefaultInstance<frmDialog>() ? defaultInstance<frmDialog>() : nullptr;
         if (krok == 0 && d && d->isVisible()) {
             d->Text1->setText(zadani);
             krok = 1;
             // Queued, so that this handler has returned before the dialog acts on the key.
             QTimer::singleShot(0, d, [d, k = konec] { QTest::keyClick(d->Text1->widget(), k); });
         } else if (krok == 1) {
-            if (frmMessage* m = zprava()) {
+            if (frmMessage *m = zprava()) {
                 zpravy << m->Label1->caption();
                 krok = 2;
                 QTimer::singleShot(
@@ -71,9 +71,9 @@ struct Uzivatel {
 TEST(PortionDialog, AcceptsWholeNumbersAndRefusesTheRest)
 {
     struct Row {
-        const char* entry;
+        const char *entry;
         Qt::Key key;
-        const char* result;
+        const char *result;
         bool refused;
     };
     const Row rows[] = {
@@ -88,7 +88,7 @@ TEST(PortionDialog, AcceptsWholeNumbersAndRefusesTheRest)
         { "-1", Qt::Key_Return, "0", true },
         { "7", Qt::Key_Escape, "0", false },
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.entry);
         PodkladTest t(kPrazdna);
         ASSERT_TRUE(t.ok());
@@ -109,7 +109,7 @@ TEST(PortionDialog, OpensWhereItIsToldWithTheLayoutOfItsControls)
     QString caption;
     bool textFocused = false;
     QTimer::singleShot(0, t.okno(), [&] {
-        frmDialog* d = defaultInstance<frmDialog>();
+        frmDialog *d = defaultInstance<frmDialog>();
         left = d->left();
         top = d->top();
         caption = d->caption();

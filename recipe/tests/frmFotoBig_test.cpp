@@ -1,10 +1,10 @@
 #include "recipe/frmFotoBig.h"
 
 #include "recipe/tests/podkladove_okno.h"
-#include "tests/kit/tisk_qt.h"
 #include "startup/ZasobnikOken.h"
 #include "startup/basVesk.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
+#include "tests/kit/tisk_qt.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Recipes 1 to 10 except 4, which the lists name all the same.
-const char* const kRecepty = R"(
+const char *const kRecepty = R"(
 INSERT INTO Recepty (ID, Nazev, Porce) VALUES (1, 'Guláš', 4), (2, 'Knedlíky', 4), (3, 'Svíčková', 4),
   (5, 'Řízek', 4), (6, 'Bramboráky', 4), (7, 'Koláč', 4), (8, 'Buchty', 4), (9, 'Vdolky', 4), (10, 'Polévka', 4);
 )";
@@ -24,7 +24,7 @@ int pipnuti = 0;
 double cas = 100;
 
 struct Prohlizec {
-    explicit Prohlizec(const char* sql = kRecepty)
+    explicit Prohlizec(const char *sql = kRecepty)
         : t(sql)
     {
         pipnuti = 0;
@@ -33,7 +33,7 @@ struct Prohlizec {
         frmFotoBig::Hodiny = [] { return cas; };
         basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
     }
-    frmFotoBig* okno() const
+    frmFotoBig *okno() const
     {
         return hasDefaultInstance<frmFotoBig>() ? defaultInstance<frmFotoBig>() : nullptr;
     }
@@ -42,7 +42,7 @@ struct Prohlizec {
 
 const QList<int> kDeset = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 };
 
-void klavesa(frmFotoBig* f, Qt::Key k)
+void klavesa(frmFotoBig *f, Qt::Key k)
 {
     QTest::keyClick(f->widget(), k);
 }
@@ -52,7 +52,7 @@ void klavesa(frmFotoBig* f, Qt::Key k)
 TEST(PhotoViewerWindow, KeysStepByOneAndSevenClampedWithABeepAtTheEnds)
 {
     struct Row {
-        const char* name;
+        const char *name;
         int start;
         std::vector<Qt::Key> keys;
         int pos;
@@ -67,12 +67,12 @@ TEST(PhotoViewerWindow, KeysStepByOneAndSevenClampedWithABeepAtTheEnds)
         { "up_seven_then_clamped", 8, { Qt::Key_Up, Qt::Key_Up }, 0, 0 },
         { "there_and_back_onto_a_missing_recipe", 4, { Qt::Key_Right, Qt::Key_Left, Qt::Key_Left }, 3, 1 },
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         Prohlizec p;
         ASSERT_TRUE(p.t.ok());
         frmFotoBig::Zobraz(QString::number(kDeset[r.start]), false, false, kDeset, r.start);
-        frmFotoBig* f = p.okno();
+        frmFotoBig *f = p.okno();
         ASSERT_TRUE(f);
         for (Qt::Key k : r.keys)
             klavesa(f, k);
@@ -99,7 +99,7 @@ TEST(PhotoViewerWindow, SlideShowGoesRoundAndEscOnlyStopsIt)
     Prohlizec p;
     ASSERT_TRUE(p.t.ok());
     frmFotoBig::Zobraz(u"9"_s, true, false, kDeset, 8);
-    frmFotoBig* f = p.okno();
+    frmFotoBig *f = p.okno();
     ASSERT_TRUE(f);
     EXPECT_TRUE(f->tmrPosun->isEnabled());
     EXPECT_EQ(f->tmrPosun->interval(), 5000);
@@ -127,7 +127,7 @@ TEST(PhotoViewerWindow, SlideShowGoesRoundAndEscOnlyStopsIt)
 TEST(PhotoViewerWindow, PointerZonesDecideTheClick)
 {
     struct Row {
-        const char* name;
+        const char *name;
         int x;
         int y;
         int pos;
@@ -141,12 +141,12 @@ TEST(PhotoViewerWindow, PointerZonesDecideTheClick)
         { "corner_goes_sideways", 750, 50, 4, true },
         { "centre_closes", 400, 300, 3, false },
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         Prohlizec p;
         ASSERT_TRUE(p.t.ok());
         frmFotoBig::Zobraz(u"4"_s, false, false, kDeset, 3);
-        frmFotoBig* f = p.okno();
+        frmFotoBig *f = p.okno();
         f->Form_MouseMove(0, 0, r.x, r.y);
         f->Form_Click();
         Vyprazdni();
@@ -162,7 +162,7 @@ TEST(PhotoViewerWindow, DuringTheSlideShowEveryZoneIsTheCentre)
     Prohlizec p;
     ASSERT_TRUE(p.t.ok());
     frmFotoBig::Zobraz(u"1"_s, true, false, kDeset, 0);
-    frmFotoBig* f = p.okno();
+    frmFotoBig *f = p.okno();
     f->Form_MouseMove(0, 0, 750, 300);
     EXPECT_EQ(f->Smer, QString());
     f->Form_Click();
@@ -175,7 +175,7 @@ TEST(PhotoViewerWindow, ClickRightAfterDraggingTheSinglePictureDoesNotCloseIt)
     Prohlizec p;
     ASSERT_TRUE(p.t.ok());
     frmFotoBig::Zobraz(u"podfota\\male\\r1t2.bmp"_s, false, true);
-    frmFotoBig* f = p.okno();
+    frmFotoBig *f = p.okno();
     ASSERT_TRUE(f);
     EXPECT_EQ(f->left(), 3000);
     EXPECT_EQ(f->top(), 2250);
@@ -200,34 +200,34 @@ TEST(PhotoViewerWindow, ClickRightAfterDraggingTheSinglePictureDoesNotCloseIt)
 
 TEST(PhotoViewerWindow, EveryWayOutLeavesTheStackAsItWas)
 {
-    using Cesta = void (*)(frmFotoBig*, frmPodklad*);
+    using Cesta = void (*)(frmFotoBig *, frmPodklad *);
     struct Row {
-        const char* name;
+        const char *name;
         bool single;
         Cesta way;
     };
     const Row rows[] = {
-        { "single_click", true, [](frmFotoBig* f, frmPodklad*) { f->Form_Click(); } },
-        { "single_esc", true, [](frmFotoBig* f, frmPodklad*) { klavesa(f, Qt::Key_Escape); } },
-        { "single_window_below", true, [](frmFotoBig*, frmPodklad* p) { p->setFocus(); } },
+        { "single_click", true, [](frmFotoBig *f, frmPodklad *) { f->Form_Click(); } },
+        { "single_esc", true, [](frmFotoBig *f, frmPodklad *) { klavesa(f, Qt::Key_Escape); } },
+        { "single_window_below", true, [](frmFotoBig *, frmPodklad *p) { p->setFocus(); } },
         { "single_twice", true,
-            [](frmFotoBig* f, frmPodklad*) {
+            [](frmFotoBig *f, frmPodklad *) {
                 f->Skryj();
                 f->Skryj();
             } },
-        { "browse_esc", false, [](frmFotoBig* f, frmPodklad*) { klavesa(f, Qt::Key_Escape); } },
+        { "browse_esc", false, [](frmFotoBig *f, frmPodklad *) { klavesa(f, Qt::Key_Escape); } },
         { "browse_centre_click", false,
-            [](frmFotoBig* f, frmPodklad*) {
+            [](frmFotoBig *f, frmPodklad *) {
                 f->Form_MouseMove(0, 0, 400, 300);
                 f->Form_Click();
             } },
         { "browse_opened_again", false,
-            [](frmFotoBig*, frmPodklad*) {
+            [](frmFotoBig *, frmPodklad *) {
                 frmFotoBig::Zobraz(u"2"_s, false, false, kDeset, 1);
                 defaultInstance<frmFotoBig>()->Skryj();
             } },
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         Prohlizec p;
         ASSERT_TRUE(p.t.ok());
@@ -249,7 +249,7 @@ TEST(PhotoViewerWindow, EveryWayOutLeavesTheStackAsItWas)
 TEST(PhotoViewerWindow, NothingToBrowseOnlyBeeps)
 {
     struct Row {
-        const char* name;
+        const char *name;
         QList<int> list;
         int pos;
         bool single;
@@ -261,7 +261,7 @@ TEST(PhotoViewerWindow, NothingToBrowseOnlyBeeps)
         { "negative_start", { 1, 2 }, -1, false, {} },
         { "picture_outside_the_folder", {}, 0, true, u"..\\..\\tajne.bmp"_s },
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         Prohlizec p;
         ASSERT_TRUE(p.t.ok());
@@ -278,7 +278,7 @@ TEST(PhotoViewerWindow, SinglePictureBeepsAtCharactersAndIgnoresArrows)
     Prohlizec p;
     ASSERT_TRUE(p.t.ok());
     frmFotoBig::Zobraz(u"podfota\\male\\r1t2.bmp"_s, false, true);
-    frmFotoBig* f = p.okno();
+    frmFotoBig *f = p.okno();
     klavesa(f, Qt::Key_Right);
     QTest::keyClicks(f->widget(), u"x"_s);
     EXPECT_EQ(pipnuti, 1);

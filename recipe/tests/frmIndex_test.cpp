@@ -1,9 +1,9 @@
 #include "recipe/frmIndex.h"
 
 #include "recipe/tests/podkladove_okno.h"
-#include "tests/kit/tisk_qt.h"
 #include "recipe/umisteni.h"
 #include "startup/ZasobnikOken.h"
+#include "tests/kit/tisk_qt.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -13,14 +13,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const char* const kHesla = R"(
+const char *const kHesla = R"(
 INSERT INTO IndexHesla VALUES (1, 'Blanšírování', 'Krátké spaření vroucí vodou.'),
   (12, 'Jíška', 'Mouka osmahnutá na tuku.'),
   (505, '&H00FF00 Žloutek', 'Žlutá část vejce.'),
   (7, NULL, NULL);
 )";
 
-frmIndex* otevreny()
+frmIndex *otevreny()
 {
     return hasDefaultInstance<frmIndex>() ? defaultInstance<frmIndex>() : nullptr;
 }
@@ -30,9 +30,9 @@ frmIndex* otevreny()
 TEST(TermPopupWindow, HeadingAndTextByTermNumberWithRowOneForAnyOther)
 {
     struct Row {
-        const char* tag;
-        const char* heading;
-        const char* text;
+        const char *tag;
+        const char *heading;
+        const char *text;
     };
     const Row rows[] = {
         { "12", "Jíška", "Mouka osmahnutá na tuku." }, { "505", "Žloutek", "Žlutá část vejce." },
@@ -41,13 +41,13 @@ TEST(TermPopupWindow, HeadingAndTextByTermNumberWithRowOneForAnyOther)
         { "600", "ání", "Krátké spaření vroucí vodou." }, // from 500 on the colour code goes, also from row 1
         { "7", "K tomuto odkazu není přiřazen žádný index", "*" }, // Null fields keep the designer texts
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.tag);
         PodkladTest t(kHesla);
         ASSERT_TRUE(t.ok());
         t.okno()->lblOdkaz->setTag(QString::fromUtf8(r.tag));
         frmIndex::Zobraz(t.okno()->lblOdkaz);
-        frmIndex* f = otevreny();
+        frmIndex *f = otevreny();
         ASSERT_TRUE(f);
         EXPECT_EQ(f->lblNadpis->caption(), QString::fromUtf8(r.heading));
         EXPECT_EQ(f->lblText->caption(), QString::fromUtf8(r.text));
@@ -68,7 +68,7 @@ TEST(TermPopupWindow, SpansTheScreenAndSitsByTheRulesUnderTheClickedControl)
     EXPECT_EQ(HorniOkrajNaObrazovce(t.okno()->optHeslo), 1500);
 
     frmIndex::Zobraz(t.okno()->lblOdkaz);
-    frmIndex* f = otevreny();
+    frmIndex *f = otevreny();
     ASSERT_TRUE(f);
     EXPECT_EQ(f->width(), 11640);
     EXPECT_EQ(f->left(), 180);
@@ -84,18 +84,18 @@ TEST(TermPopupWindow, SpansTheScreenAndSitsByTheRulesUnderTheClickedControl)
 TEST(TermPopupWindow, ALinkKeepsTheScreenBelowInertAButtonKeepsItUsable)
 {
     struct Row {
-        const char* name;
+        const char *name;
         bool label;
         bool enabledWhileOpen;
     };
     const Row rows[] = { { "link_label", true, false }, { "option_button", false, true } };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         PodkladTest t(kHesla);
         ASSERT_TRUE(t.ok());
         t.okno()->cmdJiny->setEnabled(false);
         t.okno()->cmdJiny->setEnabled(true);
-        Control* kam = r.label ? static_cast<Control*>(t.okno()->lblOdkaz) : t.okno()->optHeslo;
+        Control *kam = r.label ? static_cast<Control *>(t.okno()->lblOdkaz) : t.okno()->optHeslo;
         frmIndex::Zobraz(kam);
         EXPECT_EQ(t.okno()->cmdJiny->isEnabled(), r.enabledWhileOpen);
         otevreny()->Skryj();
@@ -105,34 +105,35 @@ TEST(TermPopupWindow, ALinkKeepsTheScreenBelowInertAButtonKeepsItUsable)
 
 TEST(TermPopupWindow, EveryWayOutClosesOnceAndPopsOnlyItself)
 {
-    using Cesta = void (*)(frmIndex*, frmPodklad*);
+    using Cesta = void (*)(frmIndex *, frmPodklad *);
     struct Row {
-        const char* name;
+        const char *name;
         Cesta way;
     };
     const Row rows[] = {
-        { "esc", [](frmIndex* f, frmPodklad*) { QTest::keyClick(f->widget(), Qt::Key_Escape); } },
+        { "esc", [](frmIndex *f, frmPodklad *) { QTest::keyClick(f->widget(), Qt::Key_Escape); } },
         { "close_image",
-            [](frmIndex* f, frmPodklad*) { QTest::mouseClick(f->imgEnd->widget(), Qt::LeftButton); } },
-        { "text", [](frmIndex* f, frmPodklad*) { QTest::mouseClick(f->lblText->widget(), Qt::LeftButton); } },
-        { "window_below_activated", [](frmIndex*, frmPodklad* p) { p->setFocus(); } },
+            [](frmIndex *f, frmPodklad *) { QTest::mouseClick(f->imgEnd->widget(), Qt::LeftButton); } },
+        { "text",
+            [](frmIndex *f, frmPodklad *) { QTest::mouseClick(f->lblText->widget(), Qt::LeftButton); } },
+        { "window_below_activated", [](frmIndex *, frmPodklad *p) { p->setFocus(); } },
         { "closed_twice",
-            [](frmIndex* f, frmPodklad*) {
+            [](frmIndex *f, frmPodklad *) {
                 f->Skryj();
                 f->Skryj();
             } },
         { "opened_again",
-            [](frmIndex*, frmPodklad* p) {
+            [](frmIndex *, frmPodklad *p) {
                 frmIndex::Zobraz(p->optHeslo);
                 otevreny()->Skryj();
             } },
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         PodkladTest t(kHesla);
         ASSERT_TRUE(t.ok());
         frmIndex::Zobraz(t.okno()->optHeslo);
-        frmIndex* f = otevreny();
+        frmIndex *f = otevreny();
         ASSERT_TRUE(f);
         QPointer<frmIndex> hlidac(f);
         ASSERT_EQ(t.hloubka(), 2);
@@ -150,7 +151,7 @@ TEST(TermPopupWindow, HeadingClickDoesNothingAndEscStopsThere)
     PodkladTest t(kHesla);
     ASSERT_TRUE(t.ok());
     frmIndex::Zobraz(t.okno()->lblOdkaz);
-    frmIndex* f = otevreny();
+    frmIndex *f = otevreny();
     QTest::mouseClick(f->lblNadpis->widget(), Qt::LeftButton);
     EXPECT_EQ(t.hloubka(), 2);
     int klavesa = 27;
@@ -164,7 +165,7 @@ TEST(TermPopupWindow, DraggedByBackgroundWithTheGrabPointKept)
     PodkladTest t(kHesla);
     ASSERT_TRUE(t.ok());
     frmIndex::Zobraz(t.okno()->optHeslo);
-    frmIndex* f = otevreny();
+    frmIndex *f = otevreny();
     const double left = f->left(), top = f->top();
     f->Form_MouseMove(1, 0, 300, 200); // grab
     f->Form_MouseMove(1, 0, 450, 260); // the pointer moved 150, 60 within the window

@@ -1,20 +1,20 @@
 #include "platform/forms/keys.h"
 #include "platform/forms/screen.h"
-#include "recipe/OdkazoveStitky.h"
-#include "tests/kit/mediadouble.h"
 #include "platform/mci/soundbackend.h"
 #include "platform/system/inifile.h"
 #include "platform/system/machine.h"
+#include "recipe/OdkazoveStitky.h"
 #include "recipe/PripravRecept.h"
 #include "recipe/ZvukReceptu.h"
 #include "recipe/frmRecept.h"
-#include "tests/kit/receptyfixture.h"
-#include "tests/kit/tisk_qt.h"
 #include "startup/ZasobnikOken.h"
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
 #include "tests/kit/ZaznamOken.h"
 #include "tests/kit/cisty_beh.h"
+#include "tests/kit/mediadouble.h"
+#include "tests/kit/receptyfixture.h"
+#include "tests/kit/tisk_qt.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -30,8 +30,7 @@ using namespace platform::forms;
 
 namespace {
 
-class ReceptTest : public kit::CistyBeh
-{
+class ReceptTest : public kit::CistyBeh {
 public:
     void SetUp() override
     {
@@ -50,8 +49,9 @@ public:
         PripravRecept(Picture());
 
         okna.priVolani(QStringLiteral("ZobrazNapovedu"),
-                       [this](const QVariantList &a) { volani << QStringLiteral("napoveda ") + a[0].toString(); });
-        okna.priVolani(QStringLiteral("frmNastavHudbuZobraz"), [this](const QVariantList &) { volani << QStringLiteral("hudba"); });
+            [this](const QVariantList &a) { volani << QStringLiteral("napoveda ") + a[0].toString(); });
+        okna.priVolani(QStringLiteral("frmNastavHudbuZobraz"),
+            [this](const QVariantList &) { volani << QStringLiteral("hudba"); });
         okna.priVolani(QStringLiteral("frmPrintZobraz"), [this](const QVariantList &a) {
             volani << QStringLiteral("tisk %1 %2 %3 [%4]")
                           .arg(a[0].value<QList<int>>().value(0))
@@ -61,7 +61,7 @@ public:
         });
         zprava.emplace([this](const QString &text, int32_t) {
             volani << QStringLiteral("otazka ") + text.trimmed();
-            return 7;  // "Ne": the program goes on
+            return 7; // "Ne": the program goes on
         });
     }
 
@@ -81,7 +81,8 @@ public:
 
     int Stitku() const
     {
-        return f->Stitky->OdkazIndex->count() + f->Stitky->OdkazFoto->count() + f->Stitky->OdkazVideo->count();
+        return f->Stitky->OdkazIndex->count() + f->Stitky->OdkazFoto->count()
+            + f->Stitky->OdkazVideo->count();
     }
 
     ReceptyFixture data;
@@ -154,11 +155,15 @@ TEST_F(ReceptTest, EveryWayOutPopsTheScreenAndCleansItsSection)
 {
     const Cesta cesty[] = {
         { "Esc", [](ReceptTest &t, frmRecept *) { t.Klavesa(Qt::Key_Escape); } },
-        { "back button", [](ReceptTest &, frmRecept *f) { QTest::mouseClick(f->imgBtnHlavni->item(3)->widget(), Qt::LeftButton); } },
-        { "Enter on the back button", [](ReceptTest &t, frmRecept *f) {
-             f->KurzorPoz = 10;
-             t.Klavesa(Qt::Key_Return);
-         } },
+        { "back button",
+            [](ReceptTest &, frmRecept *f) {
+                QTest::mouseClick(f->imgBtnHlavni->item(3)->widget(), Qt::LeftButton);
+            } },
+        { "Enter on the back button",
+            [](ReceptTest &t, frmRecept *f) {
+                f->KurzorPoz = 10;
+                t.Klavesa(Qt::Key_Return);
+            } },
         { "Skryj", [](ReceptTest &, frmRecept *f) { f->Skryj(); } },
     };
     for (const Cesta &c : cesty) {
@@ -180,8 +185,8 @@ TEST_F(ReceptTest, LeavingASectionLeavesOnlyTheTemplateLabels)
 {
     struct Sekce {
         int index;
-        int stitku;  // labels of the section's texts
-        int moznosti;  // auxiliary-recipe options while it is shown
+        int stitku; // labels of the section's texts
+        int moznosti; // auxiliary-recipe options while it is shown
     };
     const Sekce sekce[] = { { 1, 3, 1 }, { 2, 1, 1 }, { 3, 0, 4 }, { 4, 1, 1 } };
     f->Zobraz(ReceptyFixture::S_Vsim);
@@ -232,7 +237,7 @@ TEST_F(ReceptTest, AuxiliaryRecipesInTitleOrderAndTheLastChoiceComesBack)
         EXPECT_NEAR(f->optOdkaz->item(i)->left(), a->left() + a->width() + 100, 15) << i;
     }
 
-    f->optOdkaz_Click(4);  // the one with a term link
+    f->optOdkaz_Click(4); // the one with a term link
     EXPECT_EQ(f->Stitky->OdkazIndex->uBound(), 1);
     f->imgBtn_Click(6);
     f->imgBtn_Click(3);
@@ -266,7 +271,7 @@ struct Klic {
     Qt::Key klavesa;
     Qt::KeyboardModifiers mod;
     QStringList volani;
-    int kurzor;  // -1: unchanged
+    int kurzor; // -1: unchanged
     bool otevreny;
 };
 
@@ -358,7 +363,7 @@ TEST_F(ReceptTest, KeysWaitWhileAnotherWindowIsOnTop)
     basVesk::ZasobnikOken().Add(nahore);
     int k = 'F';
     f->Form_KeyDown(k, 0);
-    EXPECT_EQ(k, 'F');  // not acted on
+    EXPECT_EQ(k, 'F'); // not acted on
     EXPECT_EQ(f->KurzorPoz, 7);
     k = platform::forms::KeyF1;
     f->Form_KeyDown(k, 0);
@@ -377,7 +382,7 @@ TEST_F(ReceptTest, MainButtonsCallTheirWindows)
     EXPECT_EQ(volani, QStringList({ "tisk 1 4 1 []", "napoveda 300", "hudba" }));
     EXPECT_EQ(Hloubka(), 2);
     volani.clear();
-    f->imgBtnHlavni_Click(4);  // declined: the recipe stays
+    f->imgBtnHlavni_Click(4); // declined: the recipe stays
     EXPECT_EQ(volani, QStringList({ "otazka Chcete ukončit program?" }));
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(Hloubka(), 2);
@@ -431,7 +436,7 @@ TEST_F(ReceptTest, EachRecipePlaysItsOwnSoundOnTheOnePlayer)
         wav.write("RIFF");
     }
     platform::system::setUpMachine(disk.path(),
-                                   platform::system::IniFile::parse(QStringLiteral("[Drives]\nD=") + disk.path() + u'\n'), {});
+        platform::system::IniFile::parse(QStringLiteral("[Drives]\nD=") + disk.path() + u'\n'), {});
     basVesk::CestaMedia = QStringLiteral("D:\\");
     basVesk::Nastaveni[3] = true;
 
@@ -447,7 +452,7 @@ TEST_F(ReceptTest, EachRecipePlaysItsOwnSoundOnTheOnePlayer)
 
     const struct {
         int recept;
-        const char *hraje;  // the file that plays; "" none
+        const char *hraje; // the file that plays; "" none
     } kroky[] = {
         { ReceptyFixture::S_Vsim, "č1.wav" },
         { ReceptyFixture::S_Jednim, "č3.wav" },

@@ -24,7 +24,7 @@ TEST(KeyboardCursor, GoesRoundThirteenPlaces)
         { 8, 8, -1, 1 },
         { 12, 12, -1, 5 },
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.in);
         const int p = OmezKurzor(r.in);
         EXPECT_EQ(p, r.out);

@@ -1,8 +1,8 @@
 #include "recipe/frmDialog.h"
 #include "recipe/tests/receptove_okno.h"
+#include "tests/hookwt_twin/hookwt_twin.h"
 #include "tests/kit/schema.h"
 #include "tests/kit/tisk_qt.h"
-#include "tests/hookwt_twin/hookwt_twin.h"
 
 #include <QTest>
 #include <functional>
@@ -21,10 +21,10 @@ const QString kSest = u"Porce: 6\r\n"_s;
 TEST_F(NakupTest, ListGatheredForEachPortionChoiceInGramsAndInSpoons)
 {
     struct Row {
-        const char* name;
+        const char *name;
         int portions;
         bool kg;
-        const char* text;
+        const char *text;
     };
     const Row rows[] = {
         { "six_in_grams", 6, true,
@@ -38,7 +38,7 @@ TEST_F(NakupTest, ListGatheredForEachPortionChoiceInGramsAndInSpoons)
             "Šalotka\r\nPaprika sladká: 10\r\n" },
     };
     f->Zobraz(ReceptyFixture::S_Vsim);
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         f->JednotkyKg = r.kg;
         f->SberTextu = true;
@@ -52,14 +52,14 @@ TEST_F(NakupTest, ListGatheredForEachPortionChoiceInGramsAndInSpoons)
 TEST_F(NakupTest, ChosenPortionButtonIsPressedInAndTheOthersStandOut)
 {
     struct Row {
-        const char* name;
+        const char *name;
         int chosen;
         bool kg;
     };
     const Row rows[]
         = { { "two", 2, false }, { "six", 6, true }, { "any", 10, false }, { "recipe_own_three", 3, true } };
     f->Zobraz(ReceptyFixture::S_Vsim);
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         f->ZvolPorce = static_cast<uint8_t>(r.chosen);
         f->JednotkyKg = r.kg;
@@ -105,21 +105,21 @@ TEST_F(NakupTest, AnyNumberFromTheDialogBecomesTheChoiceAndCancelKeepsTheOld)
     f->Zobraz(ReceptyFixture::S_Vsim);
     f->imgBtn_Click(5);
     struct Row {
-        const char* entry;
+        const char *entry;
         Qt::Key key;
         int chosen;
-        const char* tag;
+        const char *tag;
     };
     const Row rows[] = {
         { "3", Qt::Key_Return, 10, "3" },
         { "12", Qt::Key_Escape, 10, "3" },
         { "7x", Qt::Key_Return, 10, "7" },
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.entry);
         double left = 0, top = 0;
         QTimer::singleShot(0, f, [&r, &left, &top] {
-            frmDialog* d = defaultInstance<frmDialog>();
+            frmDialog *d = defaultInstance<frmDialog>();
             left = d->left();
             top = d->top();
             d->Text1->setText(QString::fromUtf8(r.entry));
@@ -146,13 +146,13 @@ TEST_F(NakupTest, AnyNumberFromTheDialogBecomesTheChoiceAndCancelKeepsTheOld)
 TEST_F(NakupTest, RecipeWithoutPortionCountListsIngredientsWithoutAmounts)
 {
     struct Row {
-        const char* name;
-        const char* porce;
+        const char *name;
+        const char *porce;
     };
     // After a recipe for 4, so that a count kept from it would show amounts.
     const Row rows[] = { { "zero", "0" }, { "null", "NULL" }, { "too_many", "300" } };
     ASSERT_TRUE(kit::bezPovinnych(*basVesk::Databaze, QStringLiteral("Recepty")));
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         ASSERT_TRUE(basVesk::Databaze->execute(u"UPDATE Recepty SET Porce = %1 WHERE ID = 5"_s.arg(r.porce)));
         f->Zobraz(ReceptyFixture::S_Vsim);
@@ -198,20 +198,20 @@ TEST_F(NakupTest, FirstRecipeWrittenForTenPortionsKeepsItsAmounts)
         u"INSERT INTO Recepty VALUES (6, 'Deset', 'Pro deset', 10, NULL, NULL, NULL, NULL, NULL, NULL)"_s));
     ASSERT_TRUE(basVesk::Databaze->execute(u"INSERT INTO SpojSur VALUES (6, 7, 0, 1, 100, 4, 5, 0)"_s));
     QList<int> tisteno;
-    okna.priVolani(QStringLiteral("frmPrintZobraz"), [&](const QVariantList& a) { tisteno << a[1].toInt(); });
+    okna.priVolani(QStringLiteral("frmPrintZobraz"), [&](const QVariantList &a) { tisteno << a[1].toInt(); });
     struct Row {
-        const char* name;
+        const char *name;
         std::function<void()> act;
-        QString read;     // the reading window's text, if any
+        QString read; // the reading window's text, if any
         QList<int> print; // portions handed to the print dialog
     };
     const Row rows[] = {
         // The choice starts on "any number"; Down goes to the units button, whose C gathers the list.
-        { "gathered_for_the_reading_window", [&] { Klavesy(u"s\nvc"_s); },
-            u"Porce: 10\nMáslo (g): 100\n"_s, {} },
+        { "gathered_for_the_reading_window", [&] { Klavesy(u"s\nvc"_s); }, u"Porce: 10\nMáslo (g): 100\n"_s,
+            {} },
         { "print_button", [&] { f->imgBtnHlavni_Click(1); }, {}, { 10 } },
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         f->ZvolPorce = 0;
         f->imgPrepocet->item(10)->setTag(QString());

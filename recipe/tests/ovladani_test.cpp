@@ -1,6 +1,6 @@
 #include "recipe/tests/receptove_okno.h"
-#include "tests/kit/tisk_qt.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
+#include "tests/kit/tisk_qt.h"
 
 #include "platform/system/inifile.h"
 #include "platform/system/machine.h"
@@ -28,7 +28,7 @@ const QString kHudba = u" Nastavení hudby "_s;
 TEST_F(OvladaniTest, KeySequencesMoveTheCursorAndAnnounceWhereItIs)
 {
     struct Row {
-        const char* name;
+        const char *name;
         QString keys;
         int cursor;
         QStringList said;
@@ -51,7 +51,7 @@ TEST_F(OvladaniTest, KeySequencesMoveTheCursorAndAnnounceWhereItIs)
                 u"Přepočti na gramy"_s, u"2 porce"_s, u"Přepočti na gramy"_s } },
         { "up_and_down_elsewhere_say_nothing", u"rv^"_s, 6, { kPostup } },
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         f->Zobraz(ReceptyFixture::S_Vsim);
         f->PodVyberPorce = 4;
@@ -77,7 +77,7 @@ TEST_F(OvladaniTest, PointerFollowsTheCursor)
 TEST_F(OvladaniTest, AuxiliaryChoiceGoesRoundOrSaysThereIsNone)
 {
     struct Row {
-        const char* name;
+        const char *name;
         int recipe;
         QString keys;
         QStringList said;
@@ -89,7 +89,7 @@ TEST_F(OvladaniTest, AuxiliaryChoiceGoesRoundOrSaysThereIsNone)
         { "none", ReceptyFixture::Bez_Niceho, u"ov"_s,
             { u" Pomocné recepty "_s, u"K tomuto receptu není přiřazen žádný odkaz"_s, QString() } },
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         f->Zobraz(r.recipe);
         f->imgBtn_Click(3);
@@ -108,7 +108,7 @@ TEST_F(OvladaniTest, AuxiliaryChoiceGoesRoundOrSaysThereIsNone)
 }
 
 // A stored text in the layout the note editor writes.
-static QString Ulozeny(const QString& telo)
+static QString Ulozeny(const QString &telo)
 {
     return u"{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\froman\\fcharset238{\\*\\fname Times New "
            u"Roman;}"
@@ -124,7 +124,7 @@ TEST_F(OvladaniTest, CSendsEachSectionToTheReadingWindow)
             Ulozeny(u"Frankovka."_s) }));
     const QString titul = u"Segedínský guláš"_s;
     struct Row {
-        const char* name;
+        const char *name;
         int section;
         QString keys;
         QList<Cteni> read;
@@ -148,7 +148,7 @@ TEST_F(OvladaniTest, CSendsEachSectionToTheReadingWindow)
         { "poznamka_reads_nothing", 7, u"c"_s, {} },
         { "foto_opens_no_window", 0, u"c"_s, {} },
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         f->ZvolPorce = 4;
         f->JednotkyKg = false;
@@ -244,14 +244,14 @@ TEST_F(OvladaniTest, InKeyboardModeEnterShowsEverySection)
         return n * 16 * 100 / (img.width() * img.height());
     };
     struct Row {
-        const char* name;
+        const char *name;
         char key;
         int section;
-        QString read;    // in the reading window's text; empty for no window
-        int options;     // auxiliary-recipe options shown
-        bool editor;     // the note editor open
-        bool photo;      // the photograph fills the content box
-        bool choosing;   // an Up/Down choice has begun
+        QString read; // in the reading window's text; empty for no window
+        int options; // auxiliary-recipe options shown
+        bool editor; // the note editor open
+        bool photo; // the photograph fills the content box
+        bool choosing; // an Up/Down choice has begun
     };
     const Row rows[] = {
         { "foto", 'F', 0, {}, 0, false, true, false },
@@ -264,7 +264,7 @@ TEST_F(OvladaniTest, InKeyboardModeEnterShowsEverySection)
         { "poznamka", 'P', 7, {}, 0, true, false, false },
     };
     basVesk::RezimS = true;
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         f->Zobraz(ReceptyFixture::S_Vsim);
         cteni.clear();

@@ -27,9 +27,9 @@ frmPodklad::frmPodklad()
     cmdJiny->move(300, 540, 100, 30);
 }
 
-PodkladTest::PodkladTest(const char* sql)
+PodkladTest::PodkladTest(const char *sql)
 {
-    for (Form* f : loadedForms())
+    for (Form *f : loadedForms())
         m_predtim << f;
     const QString cesta = m_dir.filePath(QStringLiteral("Vesk.drc"));
     if (!kit::vytvorVesk(cesta, QString::fromUtf8(sql)))
@@ -46,7 +46,7 @@ PodkladTest::PodkladTest(const char* sql)
 
 PodkladTest::~PodkladTest()
 {
-    for (Form* f : loadedForms())
+    for (Form *f : loadedForms())
         if (!m_predtim.contains(f))
             f->unload();
     Vyprazdni();

@@ -16,19 +16,19 @@ class frmPodklad : public platform::forms::Form {
     Q_OBJECT
 public:
     frmPodklad();
-    platform::forms::PictureBox* picObsah; // 20, 64 pixels; twips inside
-    platform::forms::Label* lblOdkaz; // a link label inside the box
-    platform::forms::OptionButton* optHeslo; // a button straight on the screen (pixels)
-    platform::forms::CommandButton* cmdJiny;
+    platform::forms::PictureBox *picObsah; // 20, 64 pixels; twips inside
+    platform::forms::Label *lblOdkaz; // a link label inside the box
+    platform::forms::OptionButton *optHeslo; // a button straight on the screen (pixels)
+    platform::forms::CommandButton *cmdJiny;
 };
 
 class PodkladTest {
 public:
     // sql: the rows of the database (on the program's schema) that becomes basVesk::Databaze.
-    explicit PodkladTest(const char* sql);
+    explicit PodkladTest(const char *sql);
     ~PodkladTest();
     bool ok() const { return m_ok; }
-    frmPodklad* okno() const { return m_okno; }
+    frmPodklad *okno() const { return m_okno; }
     int hloubka() const; // items on the window stack
 
 private:

@@ -45,7 +45,10 @@ struct Misto {
     std::unique_ptr<JinyProgram> jiny;
 };
 
-bool vlastniDisk(const Misto &m) { return m.disk && m.disk->ok(); }
+bool vlastniDisk(const Misto &m)
+{
+    return m.disk && m.disk->ok();
+}
 
 struct Chyba {
     const char *nazev;
@@ -65,44 +68,44 @@ void otevri(const QString &soubor, platform::dao::OpenMode rezim = platform::dao
 
 const Chyba kChyby[] = {
     { "read-only file", 0,
-      [](Misto &m) {
-          // The connection can no longer write the file: the same as a file made read-only.
-          otevri(m.soubor, platform::dao::OpenMode::ReadOnly);
-          return true;
-      },
-      [](Misto &m) { otevri(m.soubor); } },
+        [](Misto &m) {
+            // The connection can no longer write the file: the same as a file made read-only.
+            otevri(m.soubor, platform::dao::OpenMode::ReadOnly);
+            return true;
+        },
+        [](Misto &m) { otevri(m.soubor); } },
     { "read-only folder", 0,
-      [](Misto &m) {
-          // (A tmpfs cannot be made read-only while the database is open on it.) The superuser
-          // may write any folder; a folder in the journal's place stops him too.
-          return QDir(m.slozka).mkdir(QStringLiteral("Vesk.drc-journal"))
-              && QFile::setPermissions(m.slozka, QFile::ReadOwner | QFile::ExeOwner);
-      },
-      [](Misto &m) {
-          QFile::setPermissions(m.slozka, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-          QDir(m.slozka).rmdir(QStringLiteral("Vesk.drc-journal"));
-      } },
+        [](Misto &m) {
+            // (A tmpfs cannot be made read-only while the database is open on it.) The superuser
+            // may write any folder; a folder in the journal's place stops him too.
+            return QDir(m.slozka).mkdir(QStringLiteral("Vesk.drc-journal"))
+                && QFile::setPermissions(m.slozka, QFile::ReadOwner | QFile::ExeOwner);
+        },
+        [](Misto &m) {
+            QFile::setPermissions(m.slozka, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QDir(m.slozka).rmdir(QStringLiteral("Vesk.drc-journal"));
+        } },
     { "locked by another program", 0,
-      [](Misto &m) {
-          m.jiny = std::make_unique<JinyProgram>(m.soubor);
-          return m.jiny->prikaz("BEGIN IMMEDIATE; UPDATE Recepty SET Nazev = Nazev WHERE ID = 2;");
-      },
-      [](Misto &m) { m.jiny.reset(); } },
+        [](Misto &m) {
+            m.jiny = std::make_unique<JinyProgram>(m.soubor);
+            return m.jiny->prikaz("BEGIN IMMEDIATE; UPDATE Recepty SET Nazev = Nazev WHERE ID = 2;");
+        },
+        [](Misto &m) { m.jiny.reset(); } },
     { "full disk", 4 << 20,
-      [](Misto &m) {
-          if (vlastniDisk(m))
-              return m.disk->zaplneni();
-          // Without a disk of its own, the database's own size limit.
-          auto pocet = basVesk::Databaze->openRecordset(u"PRAGMA page_count"_s);
-          const int stran = pocet->fields(u"page_count"_s).toInt();
-          return basVesk::Databaze->openRecordset(u"PRAGMA max_page_count = %1"_s.arg(stran))->isOpen();
-      },
-      [](Misto &m) {
-          if (vlastniDisk(m))
-              m.disk->uvolni();
-          else
-              basVesk::Databaze->openRecordset(u"PRAGMA max_page_count = 1073741823"_s);
-      } },
+        [](Misto &m) {
+            if (vlastniDisk(m))
+                return m.disk->zaplneni();
+            // Without a disk of its own, the database's own size limit.
+            auto pocet = basVesk::Databaze->openRecordset(u"PRAGMA page_count"_s);
+            const int stran = pocet->fields(u"page_count"_s).toInt();
+            return basVesk::Databaze->openRecordset(u"PRAGMA max_page_count = %1"_s.arg(stran))->isOpen();
+        },
+        [](Misto &m) {
+            if (vlastniDisk(m))
+                m.disk->uvolni();
+            else
+                basVesk::Databaze->openRecordset(u"PRAGMA max_page_count = 1073741823"_s);
+        } },
 };
 
 }
@@ -126,7 +129,8 @@ TEST_F(PoznamkaChybyTest, AFaultIsReportedAndTheNoteKeptUntilItCanBeSaved)
 
         // The screen writes through its own table of the connection now open.
         const auto tabulka = [&] {
-            f->rsRecepty = basVesk::Databaze->openRecordset(u"Recepty"_s, platform::dao::RecordsetType::Table);
+            f->rsRecepty
+                = basVesk::Databaze->openRecordset(u"Recepty"_s, platform::dao::RecordsetType::Table);
             basVesk::NajdiZaznam(*f->rsRecepty, ReceptyFixture::S_Vsim);
         };
 
@@ -198,7 +202,8 @@ TEST_F(PoznamkaChybyTest, AnyCharacterComesBackFromTheDatabase)
 
         const auto ulozeno = Vlastni(ReceptyFixture::S_Vsim);
         ASSERT_TRUE(ulozeno.has_value());
-        for (const auto znacky : { platform::richtext::Markers::Links, platform::richtext::Markers::Dropped }) {
+        for (const auto znacky :
+            { platform::richtext::Markers::Links, platform::richtext::Markers::Dropped }) {
             platform::richtext::ReadOptions volby;
             volby.markers = znacky;
             QString slova;

@@ -15,21 +15,21 @@ using PoznamkaTest = ReceptH8Test;
 const QString kOtazka = u"Poznámka byla změněna. Chcete tyto změny uložit?"_s;
 
 // The words of a stored text as the readers of the program see them.
-QString Precteno(const QString& rtf)
+QString Precteno(const QString &rtf)
 {
     QString text;
     platform::richtext::ReadOptions volby;
     volby.markers = platform::richtext::Markers::Literal;
     const auto doc = platform::richtext::readDocument(rtf, volby);
-    for (const auto& t : doc.tokens)
+    for (const auto &t : doc.tokens)
         if (t.kind == platform::richtext::Token::WordToken)
             text += t.word.text;
     return text.trimmed();
 }
 
 struct Krok {
-    const char* name;
-    std::function<void(PoznamkaTest&, frmRecept*)> act;
+    const char *name;
+    std::function<void(PoznamkaTest &, frmRecept *)> act;
     QStringList answers; // to the message boxes that come up
     QStringList asked; // the message boxes that came up
     std::optional<QString> stored; // what Vlastni reads as, nullopt for Null
@@ -41,69 +41,70 @@ struct Krok {
 
 TEST_F(PoznamkaTest, NoteStatesFromOpeningToLeaving)
 {
-    const auto napis = [](PoznamkaTest&, frmRecept* f) { QTest::keyClicks(f->RtfPozn->widget(), u"Ahoj"_s); };
+    const auto napis
+        = [](PoznamkaTest &, frmRecept *f) { QTest::keyClicks(f->RtfPozn->widget(), u"Ahoj"_s); };
     const Krok kroky[] = {
-        { "open_and_save_untouched", [](PoznamkaTest&, frmRecept* f) { f->cmdUloz_Click(0); }, {}, {},
+        { "open_and_save_untouched", [](PoznamkaTest &, frmRecept *f) { f->cmdUloz_Click(0); }, {}, {},
             std::nullopt, false },
         { "type_and_save",
-            [&](PoznamkaTest& t, frmRecept* f) {
+            [&](PoznamkaTest &t, frmRecept *f) {
                 napis(t, f);
                 QTest::mouseClick(f->cmdUloz->item(0)->widget(), Qt::LeftButton);
             },
             {}, {}, u"Ahoj"_s, false },
         { "type_and_cancel",
-            [&](PoznamkaTest& t, frmRecept* f) {
+            [&](PoznamkaTest &t, frmRecept *f) {
                 napis(t, f);
                 QTest::mouseClick(f->cmdUloz->item(1)->widget(), Qt::LeftButton);
             },
             {}, {}, std::nullopt, false },
         { "type_and_esc",
-            [&](PoznamkaTest& t, frmRecept* f) {
+            [&](PoznamkaTest &t, frmRecept *f) {
                 napis(t, f);
                 QTest::keyClick(f->RtfPozn->widget(), Qt::Key_Escape);
             },
             {}, {}, std::nullopt, false },
         { "type_and_switch_saving",
-            [&](PoznamkaTest& t, frmRecept* f) {
+            [&](PoznamkaTest &t, frmRecept *f) {
                 napis(t, f);
                 f->imgBtn_Click(1);
             },
             { u"Ano"_s }, { kOtazka }, u"Ahoj"_s, false },
         { "type_and_switch_discarding",
-            [&](PoznamkaTest& t, frmRecept* f) {
+            [&](PoznamkaTest &t, frmRecept *f) {
                 napis(t, f);
                 f->imgBtn_Click(1);
             },
             { u"Ne"_s }, { kOtazka }, std::nullopt, false },
-        { "switch_untouched_asks_nothing", [](PoznamkaTest&, frmRecept* f) { f->imgBtn_Click(1); }, {}, {},
+        { "switch_untouched_asks_nothing", [](PoznamkaTest &, frmRecept *f) { f->imgBtn_Click(1); }, {}, {},
             std::nullopt, false },
         { "type_and_print",
-            [&](PoznamkaTest& t, frmRecept* f) {
+            [&](PoznamkaTest &t, frmRecept *f) {
                 napis(t, f);
                 f->imgBtnHlavni_Click(1);
             },
             {}, {}, u"Ahoj"_s, true, true },
         { "type_print_then_switch_asks_nothing",
-            [&](PoznamkaTest& t, frmRecept* f) {
+            [&](PoznamkaTest &t, frmRecept *f) {
                 napis(t, f);
                 f->imgBtnHlavni_Click(1);
                 f->imgBtn_Click(1);
             },
             {}, {}, u"Ahoj"_s, false, true },
         { "type_and_end_saving",
-            [&](PoznamkaTest& t, frmRecept* f) {
+            [&](PoznamkaTest &t, frmRecept *f) {
                 napis(t, f);
                 f->imgBtnHlavni_Click(4);
             },
             { u"Ano"_s }, { kOtazka }, u"Ahoj"_s, false },
         { "back_button_asks",
-            [&](PoznamkaTest& t, frmRecept* f) {
+            [&](PoznamkaTest &t, frmRecept *f) {
                 napis(t, f);
                 f->imgBtnHlavni_Click(3);
             },
             { u"Ano"_s }, { kOtazka }, u"Ahoj"_s, false },
     };
-    for (const Krok& k : kroky) {
+    for (const Krok &k : kroky) {
         SCOPED_TRACE(k.name);
         ASSERT_TRUE(basVesk::Databaze->execute(u"UPDATE Recepty SET Vlastni = NULL WHERE ID = 1"_s));
         f->Zobraz(ReceptyFixture::S_Vsim);

@@ -10,9 +10,9 @@ using namespace Qt::StringLiterals;
 TEST(PhotoViewer, StepsByHandStayInsideTheListAndBeepAtTheEnds)
 {
     struct Row {
-        const char* name;
+        const char *name;
         int pos;
-        const char* dir;
+        const char *dir;
         int count;
         int to;
         bool beep;
@@ -29,7 +29,7 @@ TEST(PhotoViewer, StepsByHandStayInsideTheListAndBeepAtTheEnds)
         { "down_at_last_beeps", 49, "dolu", 50, 49, true },
         { "single_photo", 0, "vpravo", 1, 0, true },
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         const Posun p = Krok(r.pos, KrokSmeru(QString::fromUtf8(r.dir)), r.count);
         EXPECT_EQ(p.pozice, r.to);
@@ -52,7 +52,7 @@ TEST(PhotoViewer, PointerZonesWithSidesWinningInTheCorners)
         int x;
         int y;
         bool show;
-        const char* dir;
+        const char *dir;
     };
     const Row rows[] = {
         { 400, 300, false, "" },
@@ -69,7 +69,7 @@ TEST(PhotoViewer, PointerZonesWithSidesWinningInTheCorners)
         { 50, 50, true, "" },
         { 750, 300, true, "" },
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(testing::Message() << r.x << "," << r.y << (r.show ? " show" : ""));
         EXPECT_EQ(SmerZony(r.x, r.y, r.show), QString::fromUtf8(r.dir));
     }
@@ -89,7 +89,7 @@ TEST(PhotoViewer, ClickRightAfterADragIsItsRelease)
         { 101.0, 100.0, false },
         { 0.1, 0.0, false },
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.now);
         EXPECT_EQ(JeUvolneniTazeni(r.now, r.lastDrag), r.ignored);
     }
@@ -109,7 +109,7 @@ TEST(PhotoViewer, PicturePathsAreBuiltFromNumbers)
     EXPECT_EQ(CestaFotky(12), u"foto\\Recepty\\r12.bmp"_s);
     EXPECT_EQ(NazevMaleFotky(7, 3), u"podfota\\male\\r7t3.bmp"_s);
     struct Row {
-        const char* name;
+        const char *name;
         bool safe;
     };
     const Row rows[] = {
@@ -121,7 +121,7 @@ TEST(PhotoViewer, PicturePathsAreBuiltFromNumbers)
         { "c:\\x.bmp", false },
         { "", false },
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         EXPECT_EQ(JeBezpecnyNazev(QString::fromUtf8(r.name)), r.safe);
     }

@@ -18,7 +18,7 @@ using namespace platform::forms;
 namespace {
 
 // Names for the fixture's ingredient rows, and a recipe written for no portions.
-const char* const kSuroviny = R"(
+const char *const kSuroviny = R"(
 INSERT INTO Suroviny VALUES (2, 'Cibule'), (5, 'Hovězí maso'), (6, 'Šalotka'), (7, 'Máslo'), (9, 'Paprika sladká');
 INSERT INTO Upresneni VALUES (3, 'nadrobno');
 INSERT INTO Jednotky VALUES (1, 'g'), (2, ' ks '), (3, 'lžička'), (4, 'lžíce');
@@ -26,7 +26,7 @@ INSERT INTO Recepty VALUES (5, 'Bez porcí', 'Recept bez porcí', 0, NULL, NULL,
 INSERT INTO SpojSur VALUES (5, 7, 0, 1, 40, 4, 2, 0);
 )";
 
-QString JakoText(const QString& rtf)
+QString JakoText(const QString &rtf)
 {
     platform::richtext::RichTextDocument box;
     box.setTextRtf(rtf);
@@ -45,7 +45,7 @@ void ReceptH8Test::SetUp()
     Screen::host();
     ASSERT_TRUE(data.ok());
     // One statement at a time: that is what the database layer runs.
-    for (const QString& prikaz : QString::fromUtf8(kSuroviny).split(u';', Qt::SkipEmptyParts)) {
+    for (const QString &prikaz : QString::fromUtf8(kSuroviny).split(u';', Qt::SkipEmptyParts)) {
         if (!prikaz.trimmed().isEmpty()) {
             ASSERT_TRUE(data.exec(prikaz)) << prikaz.toStdString();
         }
@@ -66,10 +66,10 @@ void ReceptH8Test::SetUp()
     f->PodVyber = false;
     f->imgPrepocet->item(10)->setTag(QString());
 
-    okna.priVolani(QStringLiteral("FrmTabulkyZobraz"), [this](const QVariantList& a) {
+    okna.priVolani(QStringLiteral("FrmTabulkyZobraz"), [this](const QVariantList &a) {
         cteni << Cteni { a[2].toString(), JakoText(a[1].toString()) };
     });
-    zprava.emplace([this](const QString& text, int32_t) {
+    zprava.emplace([this](const QString &text, int32_t) {
         otazky << text.trimmed();
         return 7; // "Ne": the program goes on
     });
@@ -92,7 +92,7 @@ void ReceptH8Test::Klavesa(Qt::Key k, Qt::KeyboardModifiers m)
     QTest::keyClick(f->widget(), k, m);
 }
 
-void ReceptH8Test::Klavesy(const QString& sled)
+void ReceptH8Test::Klavesy(const QString &sled)
 {
     for (QChar c : sled) {
         switch (c.unicode()) {
@@ -144,10 +144,10 @@ std::optional<QString> ReceptH8Test::Vlastni(int id)
     return pole.toString();
 }
 
-bool JeVmackly(const frmRecept* f, const Control* tlacitko)
+bool JeVmackly(const frmRecept *f, const Control *tlacitko)
 {
     const QImage obraz = f->picRecept->canvas().image();
-    const auto& meritko = f->picRecept->canvas().scaleSystem();
+    const auto &meritko = f->picRecept->canvas().scaleSystem();
     // The frame reaches 60 twips (4 pixels) beyond the button: sample its outermost pixels.
     const int x1 = qRound(meritko.toPixelX(tlacitko->left() - 60)) + 1;
     const int y1 = qRound(meritko.toPixelY(tlacitko->top() - 60)) + 1;

@@ -6,12 +6,12 @@
 
 #include "platform/dao/database.h"
 #include "recipe/frmRecept.h"
-#include "tests/kit/odpovidac.h"
-#include "tests/kit/receptyfixture.h"
+#include "startup/basStart.h"
 #include "startup/basVesk.h"
 #include "tests/kit/ZaznamOken.h"
 #include "tests/kit/cisty_beh.h"
-#include "startup/basStart.h"
+#include "tests/kit/odpovidac.h"
+#include "tests/kit/receptyfixture.h"
 
 #include <QStringList>
 #include <QTimer>
@@ -33,14 +33,14 @@ public:
     void Klavesa(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier);
     // Letters (a capital V is the letter), "<" Left, ">" Right, "v" Down, "^" Up, "\n" Enter,
     // " " Space, "\t" Tab, "~" Shift+Tab.
-    void Klavesy(const QString& sled);
+    void Klavesy(const QString &sled);
     int Hloubka() const;
     // A whole-row read of Recepty.Vlastni; nullopt for Null.
     std::optional<QString> Vlastni(int id);
 
     ReceptyFixture data;
-    platform::forms::Form* hlavni = nullptr;
-    frmRecept* f = nullptr;
+    platform::forms::Form *hlavni = nullptr;
+    frmRecept *f = nullptr;
     QList<Cteni> cteni;
     QStringList otazky; // questions of the end of the program
     std::optional<basVesk::NahradniZprava> zprava;
@@ -49,4 +49,4 @@ public:
 
 // Whether the frame painted around a button looks pressed in: its top-left
 // edge darker than its bottom-right edge.
-bool JeVmackly(const frmRecept* f, const platform::forms::Control* tlacitko);
+bool JeVmackly(const frmRecept *f, const platform::forms::Control *tlacitko);

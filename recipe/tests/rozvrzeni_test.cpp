@@ -9,9 +9,9 @@ using namespace RozvrzeniRecept;
 struct Zalozka {
     const char *popisek;
     double left, top, width;
-    double obrLeft, obrTop;  // tab picture after the layout
-    double klidLeft;         // caption at rest after the pointer has left
-    double ukazatelLeft;     // caption under the pointer
+    double obrLeft, obrTop; // tab picture after the layout
+    double klidLeft; // caption at rest after the pointer has left
+    double ukazatelLeft; // caption under the pointer
 };
 
 // Designer captions (13 pixels high) over 70 x 39 pictures.

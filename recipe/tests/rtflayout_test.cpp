@@ -10,8 +10,7 @@ namespace {
 
 // Every character is 10 units a point wide, a line 20 units a point high:
 // at 10 points a character is 100 wide and a line 200 high.
-class FixedMetrics : public TextMetrics
-{
+class FixedMetrics : public TextMetrics {
 public:
     double textWidth(const QString &text, const FontSpec &font) const override
     {
@@ -20,29 +19,32 @@ public:
     double textHeight(const FontSpec &font) const override { return font.size * 20; }
 };
 
-const QString kHeader = QStringLiteral(
-    "{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1029{\\fonttbl{\\f0\\fswiss\\fcharset238{\\*\\fname Arial;}Arial CE;}"
-    "{\\f1\\fswiss\\fcharset238{\\*\\fname Arial;}Arial CE;}"
-    // The other forms a font table names a face in: after the character-set
-    // word, after a family word, and a one-word face after the character set.
-    "{\\f2\\froman\\fcharset238 Times New Roman;}{\\f3\\fmodern Courier New;}{\\f4\\froman\\fcharset2 Symbol;}}\r\n"
-    "{\\colortbl\\red0\\green0\\blue0;\\red192\\green0\\blue0;}\r\n");
+const QString kHeader
+    = QStringLiteral("{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1029{\\fonttbl{\\f0\\fswiss\\fcharset238{\\*"
+                     "\\fname Arial;}Arial CE;}"
+                     "{\\f1\\fswiss\\fcharset238{\\*\\fname Arial;}Arial CE;}"
+                     // The other forms a font table names a face in: after the character-set
+                     // word, after a family word, and a one-word face after the character set.
+                     "{\\f2\\froman\\fcharset238 Times New Roman;}{\\f3\\fmodern Courier "
+                     "New;}{\\f4\\froman\\fcharset2 Symbol;}}\r\n"
+                     "{\\colortbl\\red0\\green0\\blue0;\\red192\\green0\\blue0;}\r\n");
 
 // 10-point Arial: one character 100 units.
 QString stored(const char *body)
 {
-    return kHeader + QStringLiteral("\\pard\\plain\\f1\\fs20 ") + QString::fromUtf8(body) + QStringLiteral("\r\n}");
+    return kHeader + QStringLiteral("\\pard\\plain\\f1\\fs20 ") + QString::fromUtf8(body)
+        + QStringLiteral("\r\n}");
 }
 
 const QRgb kTerm = qRgb(0, 128, 0), kPhoto = qRgb(0, 0, 255), kVideo = qRgb(192, 0, 192);
-const LinkColours kLinkColours{qRgb(0, 0, 0), kTerm, kPhoto, kVideo};
+const LinkColours kLinkColours { qRgb(0, 0, 0), kTerm, kPhoto, kVideo };
 
 // The usable width is 1000: a full line of ten characters.
 Target start()
 {
     Target t;
     t.scaleWidth = 1105;
-    t.font = FontSpec{QStringLiteral("Arial"), 238, 10};
+    t.font = FontSpec { QStringLiteral("Arial"), 238, 10 };
     return t;
 }
 
@@ -85,31 +87,35 @@ TEST(RtfLayout, LinesFillJustifyAndEndLeftAligned)
         const char *runs;
     };
     const Row rows[] = {
-        {"LastWordWithoutBlankFits", "aaaa bbbbb\\par", "200| 70'aaaa ' 570'bbbbb'"},
-        {"TrailingBlankCountsInTheWidth", "aaaa bbbbb \\par", "200| 70'aaaa ' ; 400| 70'bbbbb '"},
-        {"GapSpreadsTheSpareWidth", "aa bbb c dddd\\par", "200| 70'aa ' 420'bbb ' 870'c ' ; 400| 70'dddd'"},
-        {"GapPositionsRoundEachStep", "a b c d eeeeeeee\\par",
-         "200| 70'a ' 337'b ' 604'c ' 871'd ' ; 400| 70'eeeeeeee'"},
-        {"LastLineIsLeftAligned", "aaaaa bbbbbb c d\\par", "200| 70'aaaaa ' ; 400| 70'bbbbbb ' 770'c ' 970'd'"},
-        {"WordWiderThanTheLineOpensTheFirstLineAlone", "xxxxxxxxxxxx y\\par", "200| 70'xxxxxxxxxxxx ' ; 400| 70'y'"},
-        {"WordWiderThanTheLineMidParagraphTakesTheNextLine", "aa xxxxxxxxxxxx y\\par",
-         "200| 70'aa ' ; 400| 70'xxxxxxxxxxxx ' ; 600| 70'y'"},
-        {"TabIsABlankOnTheLastLine", "a\\tab b\\par", "200| 70'a' 170' ' 270'b'"},
-        {"TabIsAWordOfTheJustifiedLine", "aa\\tab bb cccccc\\par", "200| 70'aa' 470' ' 770'bb ' ; 400| 70'cccccc'"},
-        {"TabInsideALinkIsABlank", "*3a\\tab b* c\\par", "200| 70'a b '_#008000 470'c'"},
-        {"FaceAfterTheCharsetWordIsWhole", "\\f2 patka\\par", "200| 70'patka'[Times New Roman]"},
-        {"FaceAfterAFamilyWord", "\\f3 stroj\\par", "200| 70'stroj'[Courier New]"},
-        {"OneWordFaceAfterTheCharsetWord", "\\f4 x\\par", "200| 70'x'[Symbol]"},
-        {"FontNumberReadsOneDigitAndF0SelectsNothing", "\\f31 a \\f0 b\\par",
-         "200| 70'a '[Courier New] 270'b'[Courier New]"},
-        {"BlankRunJoinsTwoUnderlinedWords", "\\ul aa bb \\ul0 c dddddddd\\par",
-         "200| 70'aa '_ 370'  '_ 470'bb '_ 870'c ' ; 400| 70'dddddddd'"},
-        {"LinkNextToUnderlinedWordHasNoBlankRun", "\\ul aa \\ul0 *5bb* c dddddddd\\par",
-         "200| 70'aa '_ 470'bb '_#008000 870'c ' ; 400| 70'dddddddd'"},
-        {"WordAfterLinkGetsItsOwnColourBack", "\\cf1 *12ab* cd\\par", "200| 70'ab '_#008000 370'cd'#c00000"},
-        {"MixedSizesShareTheBaseline", "aa \\fs40 BB \\fs20 cc\\par\\par dd\\par",
-         "200| 70'aa ' 470'BB ' ; 600| 70'cc' ; 1000| 70'dd'"},
-        {"ClosingBraceIsNeverDrawn", "konec\\par", "200| 70'konec'"},
+        { "LastWordWithoutBlankFits", "aaaa bbbbb\\par", "200| 70'aaaa ' 570'bbbbb'" },
+        { "TrailingBlankCountsInTheWidth", "aaaa bbbbb \\par", "200| 70'aaaa ' ; 400| 70'bbbbb '" },
+        { "GapSpreadsTheSpareWidth", "aa bbb c dddd\\par", "200| 70'aa ' 420'bbb ' 870'c ' ; 400| 70'dddd'" },
+        { "GapPositionsRoundEachStep", "a b c d eeeeeeee\\par",
+            "200| 70'a ' 337'b ' 604'c ' 871'd ' ; 400| 70'eeeeeeee'" },
+        { "LastLineIsLeftAligned", "aaaaa bbbbbb c d\\par",
+            "200| 70'aaaaa ' ; 400| 70'bbbbbb ' 770'c ' 970'd'" },
+        { "WordWiderThanTheLineOpensTheFirstLineAlone", "xxxxxxxxxxxx y\\par",
+            "200| 70'xxxxxxxxxxxx ' ; 400| 70'y'" },
+        { "WordWiderThanTheLineMidParagraphTakesTheNextLine", "aa xxxxxxxxxxxx y\\par",
+            "200| 70'aa ' ; 400| 70'xxxxxxxxxxxx ' ; 600| 70'y'" },
+        { "TabIsABlankOnTheLastLine", "a\\tab b\\par", "200| 70'a' 170' ' 270'b'" },
+        { "TabIsAWordOfTheJustifiedLine", "aa\\tab bb cccccc\\par",
+            "200| 70'aa' 470' ' 770'bb ' ; 400| 70'cccccc'" },
+        { "TabInsideALinkIsABlank", "*3a\\tab b* c\\par", "200| 70'a b '_#008000 470'c'" },
+        { "FaceAfterTheCharsetWordIsWhole", "\\f2 patka\\par", "200| 70'patka'[Times New Roman]" },
+        { "FaceAfterAFamilyWord", "\\f3 stroj\\par", "200| 70'stroj'[Courier New]" },
+        { "OneWordFaceAfterTheCharsetWord", "\\f4 x\\par", "200| 70'x'[Symbol]" },
+        { "FontNumberReadsOneDigitAndF0SelectsNothing", "\\f31 a \\f0 b\\par",
+            "200| 70'a '[Courier New] 270'b'[Courier New]" },
+        { "BlankRunJoinsTwoUnderlinedWords", "\\ul aa bb \\ul0 c dddddddd\\par",
+            "200| 70'aa '_ 370'  '_ 470'bb '_ 870'c ' ; 400| 70'dddddddd'" },
+        { "LinkNextToUnderlinedWordHasNoBlankRun", "\\ul aa \\ul0 *5bb* c dddddddd\\par",
+            "200| 70'aa '_ 470'bb '_#008000 870'c ' ; 400| 70'dddddddd'" },
+        { "WordAfterLinkGetsItsOwnColourBack", "\\cf1 *12ab* cd\\par",
+            "200| 70'ab '_#008000 370'cd'#c00000" },
+        { "MixedSizesShareTheBaseline", "aa \\fs40 BB \\fs20 cc\\par\\par dd\\par",
+            "200| 70'aa ' 470'BB ' ; 600| 70'cc' ; 1000| 70'dd'" },
+        { "ClosingBraceIsNeverDrawn", "konec\\par", "200| 70'konec'" },
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -130,14 +136,14 @@ TEST(RtfLayout, LinkAreasLieOverTheirWords)
     EXPECT_EQ(l.links[1].kind, LinkKind::Photo);
     EXPECT_EQ(l.links[1].tag, QStringLiteral("12"));
     EXPECT_EQ(QRectF(l.links[1].left, l.links[1].top, l.links[1].width, l.links[1].height),
-              QRectF(570, 270, 200, 200));
+        QRectF(570, 270, 200, 200));
     EXPECT_EQ(l.links[2].kind, LinkKind::Video);
     EXPECT_EQ(l.links[2].left, 770);
 }
 
 TEST(RtfLayout, TextOfBlanksOnlyChangesNothing)
 {
-    for (const QString &text : {QString(), QStringLiteral("   ")}) {
+    for (const QString &text : { QString(), QStringLiteral("   ") }) {
         const Layout l = layout(text, qRgb(1, 2, 3));
         EXPECT_FALSE(l.drawn);
         EXPECT_TRUE(l.runs.isEmpty());

@@ -16,7 +16,7 @@ namespace {
 
 // Stored order differs from key order; row 3 names an ingredient that is not
 // there and has no amount, right after a row that has both.
-const char* const kRadky = R"(
+const char *const kRadky = R"(
 INSERT INTO Suroviny VALUES (1, 'Mouka'), (2, 'Máslo'), (3, 'Sádlo'), (4, 'Sůl');
 INSERT INTO Upresneni VALUES (1, 'hladká');
 INSERT INTO Jednotky VALUES (1, ' g '), (2, 'lžíce');
@@ -40,7 +40,7 @@ protected:
     QStringList lines(int recipe, bool kg, float koef)
     {
         QStringList out;
-        for (const Radek& r : RadkySeznamu(NactiSuroviny(*db, recipe, kg), koef))
+        for (const Radek &r : RadkySeznamu(NactiSuroviny(*db, recipe, kg), koef))
             out << r.text;
         return out;
     }

@@ -10,11 +10,11 @@ using namespace Qt::StringLiterals;
 TEST(Suroviny, AmountIsRescaledRoundedAndShownWithDecimalComma)
 {
     struct Row {
-        const char* name;
+        const char *name;
         int stored;
         int chosen;
         double amount;
-        const char* expected;
+        const char *expected;
     };
     const Row rows[] = {
         { "four_to_six", 4, 6, 300, "450" },
@@ -34,7 +34,7 @@ TEST(Suroviny, AmountIsRescaledRoundedAndShownWithDecimalComma)
         { "thirds", 3, 4, 100, "130" },
         { "tiny_scaled_up", 4, 8, 0.003, "0,01" },
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         EXPECT_EQ(TextMnozstvi(r.amount, KoefPorci(r.chosen, r.stored)), QString::fromUtf8(r.expected));
     }
@@ -44,10 +44,10 @@ TEST(Suroviny, AmountIsRescaledRoundedAndShownWithDecimalComma)
 TEST(Suroviny, LineIsComposedFromItsOwnRowOnly)
 {
     struct Row {
-        const char* name;
+        const char *name;
         RadekSuroviny row;
         float koef;
-        const char* expected;
+        const char *expected;
     };
     const Row rows[] = {
         { "everything", { u"Mouka"_s, u"hladká"_s, u" g "_s, 300.0, std::nullopt }, 1.5f,
@@ -67,7 +67,7 @@ TEST(Suroviny, LineIsComposedFromItsOwnRowOnly)
             { std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt }, 1.f, "" },
         { "no_factor_no_amount", { u"Máslo"_s, std::nullopt, u"g"_s, 50.0, std::nullopt }, 0.f, "Máslo (g)" },
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         EXPECT_EQ(SlozRadek(r.row, r.koef), QString::fromUtf8(r.expected));
     }
@@ -100,11 +100,11 @@ TEST(Suroviny, SameRowInGramsAndInSpoons)
 TEST(Suroviny, GatheredTextStartsWithPortions)
 {
     struct Row {
-        const char* name;
+        const char *name;
         std::vector<RadekSuroviny> rows;
         float koef;
         int stored;
-        const char* expected;
+        const char *expected;
     };
     const Row rows[] = {
         { "no_lines", {}, 1.5f, 4, "Porce: 6\r\n" },
@@ -113,7 +113,7 @@ TEST(Suroviny, GatheredTextStartsWithPortions)
         { "with_alternative", { { u"Máslo"_s, std::nullopt, u"g"_s, 40.0, u"sádlo"_s } }, 0.5f, 4,
             "Porce: 2\r\nMáslo (g): 20\r\n      - nebo sádlo\r\n" },
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         EXPECT_EQ(SbranySeznam(r.rows, r.koef, r.stored), QString::fromUtf8(r.expected));
     }
@@ -157,7 +157,7 @@ TEST(Suroviny, SecondColumnStartsAtTheTopAndAFullOneIsNotOverprinted)
 TEST(Suroviny, PortionDialogAcceptsWholeNumbersFromOneToNinetyNine)
 {
     struct Row {
-        const char* entry;
+        const char *entry;
         std::optional<int> expected;
     };
     const Row rows[] = {
@@ -177,7 +177,7 @@ TEST(Suroviny, PortionDialogAcceptsWholeNumbersFromOneToNinetyNine)
         { "  ", std::nullopt },
         { "100", std::nullopt },
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.entry);
         EXPECT_EQ(CtiPocetOsob(QString::fromUtf8(r.entry)), r.expected);
     }
@@ -190,11 +190,11 @@ TEST(Suroviny, AnyNumberTagReadsAsWholePortions)
     EXPECT_EQ(PorceZeZnacky(u"7"_s), 7);
     // Halves go to the even number; what a whole number cannot hold is none.
     struct Row {
-        const char* tag;
+        const char *tag;
         int portions;
     };
     const Row rows[] = { { "2.5", 2 }, { "3.5", 4 }, { ".5", 0 }, { "x", 0 }, { "70000", 0 } };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.tag);
         EXPECT_EQ(PorceZeZnacky(QString::fromUtf8(r.tag)), r.portions);
     }
@@ -207,7 +207,7 @@ TEST(Suroviny, KeyboardPortionChoiceGoesRoundAndIsAnnounced)
         int dir;
         bool kg;
         int to;
-        const char* said;
+        const char *said;
     };
     const Row rows[] = {
         { 4, 1, false, 6, "6 porcí" },
@@ -220,7 +220,7 @@ TEST(Suroviny, KeyboardPortionChoiceGoesRoundAndIsAnnounced)
         { 6, -1, false, 4, "4 porce" },
         { 4, 0, false, 4, "4 porce" },
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.said);
         const int to = DalsiVyberPorci(r.from, r.dir);
         EXPECT_EQ(to, r.to);

@@ -9,7 +9,7 @@ using namespace umisteni;
 TEST(TermPopup, PlacementTakesTheFirstRuleThatHolds)
 {
     struct Row {
-        const char* name;
+        const char *name;
         int height;
         int top;
         int expected;
@@ -24,7 +24,7 @@ TEST(TermPopup, PlacementTakesTheFirstRuleThatHolds)
         { "unreadable_position_counts_as_top", 3000, 0, 1000 },
         { "above_needs_strictly_more_room", 5000, 6000, 1000 },
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         EXPECT_EQ(HorniOkraj(r.height, r.top), r.expected);
     }
@@ -34,8 +34,8 @@ TEST(TermPopup, TermsFromFiveHundredDropTheirColourCode)
 {
     struct Row {
         int number;
-        const char* stored;
-        const char* heading;
+        const char *stored;
+        const char *heading;
     };
     const Row rows[] = {
         { 1, "Blanšírování", "Blanšírování" },
@@ -46,7 +46,7 @@ TEST(TermPopup, TermsFromFiveHundredDropTheirColourCode)
         { 507, "&H00FF00:Kůra", "Kůra" },
         { 505, "krátký", "" },
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.number);
         EXPECT_EQ(NadpisHesla(r.number, QString::fromUtf8(r.stored)), QString::fromUtf8(r.heading));
     }
@@ -55,7 +55,7 @@ TEST(TermPopup, TermsFromFiveHundredDropTheirColourCode)
 TEST(TermPopup, TermNumberFromTag)
 {
     struct Row {
-        const char* tag;
+        const char *tag;
         int number;
     };
     const Row rows[] = {
@@ -70,7 +70,7 @@ TEST(TermPopup, TermNumberFromTag)
         { "-4", -4 },
         { "505", 505 },
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.tag);
         EXPECT_EQ(CisloHesla(QString::fromUtf8(r.tag)), r.number);
     }

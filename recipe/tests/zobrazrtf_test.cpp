@@ -18,28 +18,31 @@ using platform::forms::PictureBox;
 
 namespace {
 
-const QString kHeader = QStringLiteral(
-    "{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1029{\\fonttbl{\\f0\\fswiss\\fcharset238{\\*\\fname Arial;}Arial CE;}"
-    "{\\f1\\fswiss\\fcharset238{\\*\\fname Arial;}Arial CE;}"
-    "{\\f2\\froman\\fcharset238{\\*\\fname Times New Roman;}Times New Roman CE;}}\r\n"
-    "{\\colortbl\\red0\\green0\\blue0;\\red128\\green0\\blue0;}\r\n");
+const QString kHeader
+    = QStringLiteral("{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1029{\\fonttbl{\\f0\\fswiss\\fcharset238{\\*"
+                     "\\fname Arial;}Arial CE;}"
+                     "{\\f1\\fswiss\\fcharset238{\\*\\fname Arial;}Arial CE;}"
+                     "{\\f2\\froman\\fcharset238{\\*\\fname Times New Roman;}Times New Roman CE;}}\r\n"
+                     "{\\colortbl\\red0\\green0\\blue0;\\red128\\green0\\blue0;}\r\n");
 
-QString stored(const char *body) { return kHeader + QString::fromUtf8(body) + QStringLiteral("\r\n}"); }
+QString stored(const char *body)
+{
+    return kHeader + QString::fromUtf8(body) + QStringLiteral("\r\n}");
+}
 
 // A recipe text as the authors write them: a heading, links of all three
 // kinds, a coloured word, Czech letters as escapes.
-const char *kPostup =
-    "\\pard\\plain\\f2\\fs28\\b Kuřecí stehna na česneku\\par\r\n"
-    "\\plain\\f1\\fs24 Stehna omyjeme, osuš\\'edme a pot\\'f8eme *12česnekem* rozetřeným se solí. "
-    "Pečeme v troubě při 200 °C asi 50 minut, během pečení je podléváme výpekem "
-    "(#3foto#). Jak stehna naporcovat, ukazuje @5video@. \\cf1\\b Pozor:\\cf0\\b0  "
-    "kůže má být zlatavá a křupavá, maso šťavnaté. Podáváme s *7bramborovou kaší* a "
-    "kyselou okurkou.\\par\r\n"
-    "\\par\r\n"
-    "\\i Dobrou chu\\'9d!\\i0\\par\r\n";
+const char *kPostup
+    = "\\pard\\plain\\f2\\fs28\\b Kuřecí stehna na česneku\\par\r\n"
+      "\\plain\\f1\\fs24 Stehna omyjeme, osuš\\'edme a pot\\'f8eme *12česnekem* rozetřeným se solí. "
+      "Pečeme v troubě při 200 °C asi 50 minut, během pečení je podléváme výpekem "
+      "(#3foto#). Jak stehna naporcovat, ukazuje @5video@. \\cf1\\b Pozor:\\cf0\\b0  "
+      "kůže má být zlatavá a křupavá, maso šťavnaté. Podáváme s *7bramborovou kaší* a "
+      "kyselou okurkou.\\par\r\n"
+      "\\par\r\n"
+      "\\i Dobrou chu\\'9d!\\i0\\par\r\n";
 
-class ZobrazRtfTest : public kit::CistyBeh
-{
+class ZobrazRtfTest : public kit::CistyBeh {
 protected:
     void SetUp() override
     {
@@ -54,10 +57,7 @@ protected:
         stitky = new OdkazoveStitky(pic, [] { return 7; });
         form->show();
     }
-    void TearDown() override
-    {
-        CistyBeh::TearDown();
-    }
+    void TearDown() override { CistyBeh::TearDown(); }
     static void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     static QList<QString> tags(const platform::forms::ControlArray<Label> *pole)
@@ -94,16 +94,15 @@ TEST_F(ZobrazRtfTest, SampleRecipeTextDrawsWithALabelOverEveryLink)
     pic->canvas().setCurrentY(150);
     stitky->ZobrazText(stored(kPostup));
 
-    EXPECT_EQ(tags(stitky->OdkazIndex), (QList<QString>{"0:", "1:12", "2:7"}));
-    EXPECT_EQ(tags(stitky->OdkazFoto), (QList<QString>{"0:", "1:3"}));
-    EXPECT_EQ(tags(stitky->OdkazVideo), (QList<QString>{"0:", "1:5"}));
+    EXPECT_EQ(tags(stitky->OdkazIndex), (QList<QString> { "0:", "1:12", "2:7" }));
+    EXPECT_EQ(tags(stitky->OdkazFoto), (QList<QString> { "0:", "1:3" }));
+    EXPECT_EQ(tags(stitky->OdkazVideo), (QList<QString> { "0:", "1:5" }));
     const struct {
         Label *label;
         QRgb colour;
-    } links[] = {{stitky->OdkazIndex->item(1), qRgb(0, 128, 0)},
-                 {stitky->OdkazIndex->item(2), qRgb(0, 128, 0)},
-                 {stitky->OdkazFoto->item(1), qRgb(0, 0, 255)},
-                 {stitky->OdkazVideo->item(1), qRgb(192, 0, 192)}};
+    } links[] = { { stitky->OdkazIndex->item(1), qRgb(0, 128, 0) },
+        { stitky->OdkazIndex->item(2), qRgb(0, 128, 0) }, { stitky->OdkazFoto->item(1), qRgb(0, 0, 255) },
+        { stitky->OdkazVideo->item(1), qRgb(192, 0, 192) } };
     for (const auto &l : links) {
         SCOPED_TRACE(l.label->tag().toStdString());
         EXPECT_TRUE(l.label->isVisible());
@@ -126,34 +125,38 @@ TEST_F(ZobrazRtfTest, ShowingATextRemovesTheLabelsOfTheOneBefore)
     flush();
     stitky->ZobrazText(stored("\\pard\\plain *9d* \\par"));
     flush();
-    EXPECT_EQ(tags(stitky->OdkazIndex), (QList<QString>{"0:", "1:9"}));
-    EXPECT_EQ(tags(stitky->OdkazFoto), (QList<QString>{"0:"}));
+    EXPECT_EQ(tags(stitky->OdkazIndex), (QList<QString> { "0:", "1:9" }));
+    EXPECT_EQ(tags(stitky->OdkazFoto), (QList<QString> { "0:" }));
     // Drawn below without ZobrazText, a second text adds its labels.
     basZobrazRtfVesk::ZobrazRtf(pic, stored("\\pard\\plain *4e* \\par"));
-    EXPECT_EQ(tags(stitky->OdkazIndex), (QList<QString>{"0:", "1:9", "2:4"}));
+    EXPECT_EQ(tags(stitky->OdkazIndex), (QList<QString> { "0:", "1:9", "2:4" }));
 }
 
 TEST_F(ZobrazRtfTest, ClickingALabelOpensItsTarget)
 {
     QString opened;
-    stitky->frmIndexZobraz = [&](platform::forms::Control *c) {
-        opened = QStringLiteral("term ") + c->tag();
-    };
-    stitky->frmFotoBigZobraz = [&](const QString &name, bool autoStep, bool small, const QList<int> &list, int at) {
-        opened = QStringLiteral("photo %1 %2 %3 %4 %5").arg(name).arg(autoStep).arg(small).arg(list.size()).arg(at);
-    };
+    stitky->frmIndexZobraz
+        = [&](platform::forms::Control *c) { opened = QStringLiteral("term ") + c->tag(); };
+    stitky->frmFotoBigZobraz
+        = [&](const QString &name, bool autoStep, bool small, const QList<int> &list, int at) {
+              opened = QStringLiteral("photo %1 %2 %3 %4 %5")
+                           .arg(name)
+                           .arg(autoStep)
+                           .arg(small)
+                           .arg(list.size())
+                           .arg(at);
+          };
     ZaznamOken okna;
     okna.priVolani(QStringLiteral("frmVideoZobraz"),
-                   [&](const QVariantList &a) { opened = QStringLiteral("video %1").arg(a[0].toInt()); });
+        [&](const QVariantList &a) { opened = QStringLiteral("video %1").arg(a[0].toInt()); });
     stitky->ZobrazText(stored("\\pard\\plain\\fs24 *12sůl* #3foto# @5video@ *Cibule* \\par"));
 
     const struct {
         Label *label;
         const char *opens;
-    } rows[] = {{stitky->OdkazIndex->item(1), "term 12"},
-                {stitky->OdkazFoto->item(1), "photo podfota\\male\\r7t3.bmp 0 1 0 0"},
-                {stitky->OdkazVideo->item(1), "video 5"},
-                {stitky->OdkazIndex->item(2), "term 0"}};
+    } rows[] = { { stitky->OdkazIndex->item(1), "term 12" },
+        { stitky->OdkazFoto->item(1), "photo podfota\\male\\r7t3.bmp 0 1 0 0" },
+        { stitky->OdkazVideo->item(1), "video 5" }, { stitky->OdkazIndex->item(2), "term 0" } };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.opens);
         ASSERT_NE(r.label, nullptr);
@@ -178,7 +181,7 @@ TEST_F(ZobrazRtfTest, LinkLabelsBelongToTheBoxTheTextIsDrawnInto)
     const QString text = stored("\\pard\\plain\\fs24 *12sůl* \\par");
 
     basZobrazRtfVesk::ZobrazRtf(bez, text);
-    EXPECT_EQ(tags(stitky->OdkazIndex), (QList<QString>{"0:"}));
+    EXPECT_EQ(tags(stitky->OdkazIndex), (QList<QString> { "0:" }));
     // The link word is still drawn in the link colour, only not clickable.
     int zelene = 0;
     const QImage img = bez->canvas().image();
@@ -188,8 +191,8 @@ TEST_F(ZobrazRtfTest, LinkLabelsBelongToTheBoxTheTextIsDrawnInto)
     EXPECT_GT(zelene, 5);
 
     basZobrazRtfVesk::ZobrazRtf(s, text);
-    EXPECT_EQ(tags(stitky->OdkazIndex), (QList<QString>{"0:"}));
-    EXPECT_EQ(tags(vlastni->OdkazIndex), (QList<QString>{"0:", "1:12"}));
+    EXPECT_EQ(tags(stitky->OdkazIndex), (QList<QString> { "0:" }));
+    EXPECT_EQ(tags(vlastni->OdkazIndex), (QList<QString> { "0:", "1:12" }));
     EXPECT_EQ(vlastni->OdkazIndex->item(1)->container(), s);
     EXPECT_NEAR(vlastni->OdkazIndex->item(1)->left(), 70, 15); // placed in whole pixels
     EXPECT_EQ(OdkazoveStitky::NaPlose(pic), stitky);
@@ -203,5 +206,5 @@ TEST_F(ZobrazRtfTest, TextOfBlanksLeavesTheBoxAsItWas)
     basZobrazRtfVesk::ZobrazRtf(pic, QStringLiteral("   "));
     EXPECT_FALSE(pic->isVisible());
     EXPECT_EQ(pic->canvas().currentY(), 500);
-    EXPECT_EQ(tags(stitky->OdkazIndex), (QList<QString>{"0:"}));
+    EXPECT_EQ(tags(stitky->OdkazIndex), (QList<QString> { "0:" }));
 }

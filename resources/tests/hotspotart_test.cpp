@@ -48,7 +48,7 @@ TEST(HoverFrames, AreKeptAsTheArtToolDrawsThemInTheDesignedCountsAndSizes)
 {
     for (int i = 0; i < art::kHotSpots; ++i) {
         SCOPED_TRACE(i);
-        const Designed& d = kDesigned[i];
+        const Designed &d = kDesigned[i];
         const art::HotSpotFrames f = art::framesOf(i);
         EXPECT_EQ(f.at, QPoint(qRound(d.x * 0.08), qRound(d.y * 0.06)));
         ASSERT_EQ(f.count, d.count);

@@ -16,38 +16,38 @@ struct Art {
 
 // Sizes the windows rely on when they place and stretch these pictures.
 const Art kArt[] = {
-    {"Blank", Kind::Bitmap, 4, 3},
-    {"OkrajHorni", Kind::Bitmap, 500, 7},
-    {"OkrajLeft", Kind::Bitmap, 7, 500},
-    {"ZAHLAVI", Kind::Bitmap, 781, 51},
-    {"RamVen", Kind::Bitmap, 48, 48},
-    {"RamDovnitr", Kind::Bitmap, 48, 48},
-    {"Nacitani", Kind::Bitmap, 133, 100},
-    {"ZPET", Kind::Icon, 32, 32},
-    {"Ukaz", Kind::Icon, 32, 32},
-    {"Kriticka", Kind::Icon, 32, 32},
-    {"Otazka", Kind::Icon, 32, 32},
-    {"Vykricnik", Kind::Icon, 32, 32},
-    {"Informace", Kind::Icon, 32, 32},
+    { "Blank", Kind::Bitmap, 4, 3 },
+    { "OkrajHorni", Kind::Bitmap, 500, 7 },
+    { "OkrajLeft", Kind::Bitmap, 7, 500 },
+    { "ZAHLAVI", Kind::Bitmap, 781, 51 },
+    { "RamVen", Kind::Bitmap, 48, 48 },
+    { "RamDovnitr", Kind::Bitmap, 48, 48 },
+    { "Nacitani", Kind::Bitmap, 133, 100 },
+    { "ZPET", Kind::Icon, 32, 32 },
+    { "Ukaz", Kind::Icon, 32, 32 },
+    { "Kriticka", Kind::Icon, 32, 32 },
+    { "Otazka", Kind::Icon, 32, 32 },
+    { "Vykricnik", Kind::Icon, 32, 32 },
+    { "Informace", Kind::Icon, 32, 32 },
     // Spelled as the recipe screen and the photo viewer ask for them.
-    {"Ramven", Kind::Bitmap, 48, 48},
-    {"Tisk", Kind::Icon, 16, 16},
-    {"Help", Kind::Icon, 32, 32},
-    {"Zpet", Kind::Icon, 32, 32},
-    {"Konec", Kind::Icon, 32, 32},
-    {"ZvukOff", Kind::Icon, 32, 32},
-    {"ZvukOn", Kind::Icon, 32, 32},
-    {"Pribor", Kind::Icon, 32, 32},
-    {"Pribor2", Kind::Icon, 32, 32},
-    {"Pribor4", Kind::Icon, 32, 32},
-    {"Pribor6", Kind::Icon, 32, 32},
-    {"Pribor8", Kind::Icon, 32, 32},
-    {"Pribor10", Kind::Icon, 32, 32},
-    {"zavazi", Kind::Icon, 32, 32},
-    {"sipkanahoru", Kind::Icon, 32, 32},
-    {"sipkadolu", Kind::Icon, 32, 32},
-    {"sipkavlevo", Kind::Icon, 32, 32},
-    {"sipkavpravo", Kind::Icon, 32, 32},
+    { "Ramven", Kind::Bitmap, 48, 48 },
+    { "Tisk", Kind::Icon, 16, 16 },
+    { "Help", Kind::Icon, 32, 32 },
+    { "Zpet", Kind::Icon, 32, 32 },
+    { "Konec", Kind::Icon, 32, 32 },
+    { "ZvukOff", Kind::Icon, 32, 32 },
+    { "ZvukOn", Kind::Icon, 32, 32 },
+    { "Pribor", Kind::Icon, 32, 32 },
+    { "Pribor2", Kind::Icon, 32, 32 },
+    { "Pribor4", Kind::Icon, 32, 32 },
+    { "Pribor6", Kind::Icon, 32, 32 },
+    { "Pribor8", Kind::Icon, 32, 32 },
+    { "Pribor10", Kind::Icon, 32, 32 },
+    { "zavazi", Kind::Icon, 32, 32 },
+    { "sipkanahoru", Kind::Icon, 32, 32 },
+    { "sipkadolu", Kind::Icon, 32, 32 },
+    { "sipkavlevo", Kind::Icon, 32, 32 },
+    { "sipkavpravo", Kind::Icon, 32, 32 },
 };
 
 QPixmap lookUp(Kind kind, const QString &name)
@@ -59,7 +59,7 @@ TEST(Resources, EachPictureHasItsSizeWhateverTheCaseOfItsName)
 {
     for (const Art &art : kArt) {
         const QString name = QString::fromLatin1(art.name);
-        for (const QString &spelling : {name, name.toLower(), name.toUpper()}) {
+        for (const QString &spelling : { name, name.toLower(), name.toUpper() }) {
             SCOPED_TRACE(spelling.toStdString());
             const QPixmap pix = lookUp(art.kind, spelling);
             ASSERT_FALSE(pix.isNull());
@@ -94,7 +94,7 @@ TEST(Resources, BorderStripsRunThroughTheSameBands)
 {
     const QImage top = resources::bitmap("OkrajHorni").toImage();
     const QImage left = resources::bitmap("OkrajLeft").toImage();
-    for (int along : {0, 20, 130, 250, 380, 499}) {
+    for (int along : { 0, 20, 130, 250, 380, 499 }) {
         SCOPED_TRACE(along);
         EXPECT_EQ(top.pixel(along, 3), left.pixel(3, along));
     }
@@ -130,14 +130,29 @@ struct Solid {
 };
 
 const Solid kIcons[] = {
-    {"ZPET", 150}, {"Ukaz", 150}, {"Kriticka", 150}, {"Otazka", 150}, {"Vykricnik", 150},
-    {"Informace", 150}, {"Tisk", 100}, {"Help", 150}, {"Konec", 150}, {"ZvukOff", 150},
-    {"ZvukOn", 100},
-    {"zavazi", 150}, {"sipkanahoru", 150}, {"sipkadolu", 150}, {"sipkavlevo", 150},
-    {"sipkavpravo", 150},
+    { "ZPET", 150 },
+    { "Ukaz", 150 },
+    { "Kriticka", 150 },
+    { "Otazka", 150 },
+    { "Vykricnik", 150 },
+    { "Informace", 150 },
+    { "Tisk", 100 },
+    { "Help", 150 },
+    { "Konec", 150 },
+    { "ZvukOff", 150 },
+    { "ZvukOn", 100 },
+    { "zavazi", 150 },
+    { "sipkanahoru", 150 },
+    { "sipkadolu", 150 },
+    { "sipkavlevo", 150 },
+    { "sipkavpravo", 150 },
     // Spoon and fork are slender line art.
-    {"Pribor", 70}, {"Pribor2", 70}, {"Pribor4", 70}, {"Pribor6", 70}, {"Pribor8", 70},
-    {"Pribor10", 70},
+    { "Pribor", 70 },
+    { "Pribor2", 70 },
+    { "Pribor4", 70 },
+    { "Pribor6", 70 },
+    { "Pribor8", 70 },
+    { "Pribor10", 70 },
 };
 
 TEST(Resources, IconsAreTransparentAroundTheirPicture)
@@ -167,7 +182,7 @@ TEST(Resources, BareCutleryLeavesThePlaceOfThePrintedNumberFree)
 
 TEST(Resources, EachPortionButtonCarriesItsOwnMarkInThatPlace)
 {
-    const char *const names[] = {"Pribor2", "Pribor4", "Pribor6", "Pribor8", "Pribor10"};
+    const char *const names[] = { "Pribor2", "Pribor4", "Pribor6", "Pribor8", "Pribor10" };
     const QImage bare = resources::icon("Pribor").toImage();
     for (const char *name : names) {
         SCOPED_TRACE(name);

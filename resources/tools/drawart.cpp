@@ -13,8 +13,8 @@
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QPolygonF>
-#include <QTransform>
 #include <QRadialGradient>
+#include <QTransform>
 #include <QtMath>
 #include <cstdio>
 
@@ -53,13 +53,14 @@ quint32 hash(quint32 x)
 
 double noise(int x, int y, int salt)
 {
-    return (hash(quint32(x) * 73856093U ^ quint32(y) * 19349663U ^ quint32(salt) * 83492791U) & 0xffff) / 65535.0;
+    return (hash(quint32(x) * 73856093U ^ quint32(y) * 19349663U ^ quint32(salt) * 83492791U) & 0xffff)
+        / 65535.0;
 }
 
 QColor scaled(QColor c, double f)
 {
     return QColor(qBound(0, int(c.red() * f), 255), qBound(0, int(c.green() * f), 255),
-                  qBound(0, int(c.blue() * f), 255));
+        qBound(0, int(c.blue() * f), 255));
 }
 
 // --- bitmaps -------------------------------------------------------------
@@ -77,22 +78,22 @@ QImage blank()
 QImage okrajHorni()
 {
     const QColor bands[] = {
-        QColor(200, 30, 30),   // red
-        QColor(240, 205, 40),  // yellow
-        QColor(190, 40, 160),  // magenta
-        QColor(40, 70, 190),   // blue
-        QColor(25, 25, 25),    // black
-        QColor(40, 150, 60),   // green
-        QColor(180, 130, 40),  // golden brown
+        QColor(200, 30, 30), // red
+        QColor(240, 205, 40), // yellow
+        QColor(190, 40, 160), // magenta
+        QColor(40, 70, 190), // blue
+        QColor(25, 25, 25), // black
+        QColor(40, 150, 60), // green
+        QColor(180, 130, 40), // golden brown
         QColor(180, 160, 225), // lavender
         QColor(175, 230, 235), // pale cyan
         QColor(250, 250, 245), // white
-        QColor(240, 140, 30),  // orange
-        QColor(60, 170, 70),   // green
+        QColor(240, 140, 30), // orange
+        QColor(60, 170, 70), // green
     };
     const int n = int(std::size(bands));
     const int w = 500, h = 7;
-    const double shade[h] = {1.22, 1.12, 1.04, 1.0, 0.94, 0.86, 0.72};
+    const double shade[h] = { 1.22, 1.12, 1.04, 1.0, 0.94, 0.86, 0.72 };
     QImage img(w, h, QImage::Format_RGB32);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
@@ -162,8 +163,8 @@ QImage ramecek(bool raised)
     const int s = 48;
     QImage img(s, s, QImage::Format_RGB32);
     const QColor face = raised ? QColor(244, 226, 192) : QColor(226, 200, 158);
-    const QColor light[] = {QColor(255, 252, 240), QColor(252, 240, 214), QColor(248, 232, 204)};
-    const QColor dark[] = {QColor(110, 70, 36), QColor(150, 104, 60), QColor(190, 148, 100)};
+    const QColor light[] = { QColor(255, 252, 240), QColor(252, 240, 214), QColor(248, 232, 204) };
+    const QColor dark[] = { QColor(110, 70, 36), QColor(150, 104, 60), QColor(190, 148, 100) };
     QPainter p(&img);
     QLinearGradient g(0, 0, s, s);
     g.setColorAt(0, raised ? face.lighter(104) : face.darker(106));
@@ -477,26 +478,38 @@ Glyph glyph(QChar c)
     double w = 4;
     switch (c.unicode()) {
     case 'K':
-        g.moveTo(0, 0); g.lineTo(0, 6);
-        g.moveTo(4, 0); g.lineTo(0.4, 3.4);
-        g.moveTo(1.5, 2.5); g.lineTo(4, 6);
+        g.moveTo(0, 0);
+        g.lineTo(0, 6);
+        g.moveTo(4, 0);
+        g.lineTo(0.4, 3.4);
+        g.moveTo(1.5, 2.5);
+        g.lineTo(4, 6);
         break;
     case 'O':
         g.addEllipse(QRectF(0, 0, 4, 6));
         break;
     case 'N':
-        g.moveTo(0, 6); g.lineTo(0, 0); g.lineTo(4, 6); g.lineTo(4, 0);
+        g.moveTo(0, 6);
+        g.lineTo(0, 0);
+        g.lineTo(4, 6);
+        g.lineTo(4, 0);
         break;
     case 'E':
-        g.moveTo(3.8, 0); g.lineTo(0, 0); g.lineTo(0, 6); g.lineTo(3.8, 6);
-        g.moveTo(0, 3); g.lineTo(3.2, 3);
+        g.moveTo(3.8, 0);
+        g.lineTo(0, 0);
+        g.lineTo(0, 6);
+        g.lineTo(3.8, 6);
+        g.moveTo(0, 3);
+        g.lineTo(3.2, 3);
         break;
     case 'C':
         g.arcMoveTo(QRectF(0, 0, 4, 6), 45);
         g.arcTo(QRectF(0, 0, 4, 6), 45, 270);
         break;
     case '1':
-        g.moveTo(0, 1.4); g.lineTo(1.6, 0); g.lineTo(1.6, 6);
+        g.moveTo(0, 1.4);
+        g.lineTo(1.6, 0);
+        g.lineTo(1.6, 6);
         w = 1.6;
         break;
     case '2':
@@ -506,7 +519,10 @@ Glyph glyph(QChar c)
         g.lineTo(4, 6);
         break;
     case '4':
-        g.moveTo(3, 6); g.lineTo(3, 0); g.lineTo(0, 4.3); g.lineTo(4, 4.3);
+        g.moveTo(3, 6);
+        g.lineTo(3, 0);
+        g.lineTo(0, 4.3);
+        g.lineTo(4, 4.3);
         break;
     case '6':
         g.moveTo(3.6, 0.5);
@@ -521,24 +537,29 @@ Glyph glyph(QChar c)
         g.moveTo(0.1, 1.5);
         g.cubicTo(0.3, -0.5, 3.9, -0.5, 3.9, 1.6);
         g.cubicTo(3.9, 2.9, 2, 2.9, 2, 4.3);
-        g.moveTo(2, 5.9); g.lineTo(2, 5.95);
+        g.moveTo(2, 5.9);
+        g.lineTo(2, 5.95);
         break;
     case 'k':
-        g.moveTo(0, 0); g.lineTo(0, 6);
-        g.moveTo(3.4, 2.4); g.lineTo(0.3, 4.7);
-        g.moveTo(1.3, 4); g.lineTo(3.5, 6);
+        g.moveTo(0, 0);
+        g.lineTo(0, 6);
+        g.moveTo(3.4, 2.4);
+        g.lineTo(0.3, 4.7);
+        g.moveTo(1.3, 4);
+        g.lineTo(3.5, 6);
         w = 3.5;
         break;
     case 'g':
         g.addEllipse(QRectF(0, 2.2, 3.4, 2.9));
-        g.moveTo(3.4, 2.2); g.lineTo(3.4, 6.3);
+        g.moveTo(3.4, 2.2);
+        g.lineTo(3.4, 6.3);
         g.cubicTo(3.4, 7.9, 0.6, 7.9, 0.2, 6.9);
         w = 3.4;
         break;
     default:
         break;
     }
-    return {g, w};
+    return { g, w };
 }
 
 // Width of a text in cell units with `gap` units between letters.
@@ -552,8 +573,8 @@ double lettersWidth(const QString &text, double gap)
 
 // Strokes `text` centred on `centreX` with its cap line at `top`; `unit` is
 // the size of one cell unit in pixels.
-void letters(QPainter &p, const QString &text, double centreX, double top, double unit, double gap,
-             const QPen &pen)
+void letters(
+    QPainter &p, const QString &text, double centreX, double top, double unit, double gap, const QPen &pen)
 {
     double x = centreX - lettersWidth(text, gap) * unit / 2;
     p.save();
@@ -654,7 +675,7 @@ QImage konec()
     p.setBrush(red);
     p.drawRoundedRect(sign, 1.8, 1.8);
     letters(p, QStringLiteral("KONEC"), 16, 2.75, 1.0, 1.2,
-            QPen(QColor(255, 246, 222), 1.15, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPen(QColor(255, 246, 222), 1.15, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 
     // Door frame with the light of the open doorway.
     const QRectF frame(10.5, 13.5, 15, 17.5);
@@ -684,8 +705,8 @@ QImage konec()
     // Panels and the handle on the leaf.
     p.setPen(QPen(QColor(100, 52, 20), 0.8));
     p.setBrush(Qt::NoBrush);
-    QPolygonF upper({QPointF(4, 14.8), QPointF(8.6, 15.6), QPointF(8.6, 20.6), QPointF(4, 20.4)});
-    QPolygonF lower({QPointF(4, 23), QPointF(8.6, 23), QPointF(8.6, 28.8), QPointF(4, 29.3)});
+    QPolygonF upper({ QPointF(4, 14.8), QPointF(8.6, 15.6), QPointF(8.6, 20.6), QPointF(4, 20.4) });
+    QPolygonF lower({ QPointF(4, 23), QPointF(8.6, 23), QPointF(8.6, 28.8), QPointF(4, 29.3) });
     p.drawPolygon(upper);
     p.drawPolygon(lower);
     p.setPen(Qt::NoPen);
@@ -884,7 +905,7 @@ QImage pribor(const QString &below)
     p.restore();
     if (!below.isEmpty())
         letters(p, below, 16, 21.2, 1.3, 1.0,
-                QPen(QColor(70, 28, 10), 2.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            QPen(QColor(70, 28, 10), 2.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     return img;
 }
 
@@ -918,7 +939,7 @@ QImage zavazi()
     p.setBrush(iron);
     p.drawPath(body);
     letters(p, QStringLiteral("1kg"), 16, 15.8, 1.2, 1.1,
-            QPen(QColor(250, 226, 170), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPen(QColor(250, 226, 170), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     return img;
 }
 
@@ -1021,7 +1042,7 @@ int main(int argc, char **argv)
     ok &= save(zvukOff(), "icons", "ZvukOff");
     ok &= save(zvukOn(), "icons", "ZvukOn");
     ok &= save(pribor(QString()), "icons", "PRIBOR");
-    for (const char *n : {"2", "4", "6", "8"})
+    for (const char *n : { "2", "4", "6", "8" })
         ok &= save(pribor(QString::fromLatin1(n)), "icons", QStringLiteral("PRIBOR") + QLatin1String(n));
     ok &= save(pribor(QStringLiteral("?")), "icons", "PRIBOR10");
     ok &= save(zavazi(), "icons", "zavazi");

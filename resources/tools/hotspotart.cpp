@@ -96,7 +96,7 @@ QPainterPath letter(QChar ch, QRectF box)
     return p;
 }
 
-void fish(QPainter& p, QPointF c, double length, double angleDeg, QColor colour, double tail = 0)
+void fish(QPainter &p, QPointF c, double length, double angleDeg, QColor colour, double tail = 0)
 {
     p.save();
     p.translate(c);
@@ -124,7 +124,7 @@ void fish(QPainter& p, QPointF c, double length, double angleDeg, QColor colour,
 }
 
 // A wooden picture frame hung on the wall, with its own painted sky inside.
-QRectF pictureFrame(QPainter& p, QRectF r, QColor sky)
+QRectF pictureFrame(QPainter &p, QRectF r, QColor sky)
 {
     p.setPen(pen(kInk, 1));
     p.setBrush(QColor(150, 100, 50));
@@ -142,7 +142,7 @@ QRectF pictureFrame(QPainter& p, QRectF r, QColor sky)
 // ---- the objects; r is the frame's own rectangle from (0, 0) ----
 
 // 0: the way out, a door that swings open onto daylight.
-void door(QPainter& p, QSizeF, int n, int count)
+void door(QPainter &p, QSizeF, int n, int count)
 {
     const QRectF way(14, 2, 24, 33);
     p.setPen(pen(kInk, 1));
@@ -172,7 +172,7 @@ void door(QPainter& p, QSizeF, int n, int count)
 }
 
 // 1: the sponsor's flag waving on its pole.
-void flag(QPainter& p, QSizeF, int n, int count)
+void flag(QPainter &p, QSizeF, int n, int count)
 {
     p.setPen(pen(QColor(90, 90, 95), 2.5));
     p.drawLine(QPointF(6, 4), QPointF(6, 58));
@@ -200,7 +200,7 @@ void flag(QPainter& p, QSizeF, int n, int count)
 }
 
 // 2: the freshwater pond with its fish swimming round.
-void pond(QPainter& p, QSizeF, int n, int count)
+void pond(QPainter &p, QSizeF, int n, int count)
 {
     QRadialGradient water(QPointF(42, 42), 40);
     water.setColorAt(0, QColor(140, 200, 175));
@@ -223,7 +223,7 @@ void pond(QPainter& p, QSizeF, int n, int count)
 }
 
 // 3: the children's pinwheel turning, with a ball at its foot.
-void pinwheel(QPainter& p, QSizeF, int n, int)
+void pinwheel(QPainter &p, QSizeF, int n, int)
 {
     p.setPen(pen(QColor(235, 225, 200), 3));
     p.drawLine(QPointF(58, 46), QPointF(58, 97));
@@ -254,7 +254,7 @@ void pinwheel(QPainter& p, QSizeF, int n, int)
 }
 
 // 4: the help's question mark, rocking on its button.
-void question(QPainter& p, QSizeF, int n, int)
+void question(QPainter &p, QSizeF, int n, int)
 {
     QRadialGradient g(QPointF(11, 10), 13);
     g.setColorAt(0, QColor(110, 150, 230));
@@ -278,7 +278,7 @@ void question(QPainter& p, QSizeF, int n, int)
 }
 
 // 5: a sea fish leaping out of a wave.
-void leap(QPainter& p, QSizeF, int n, int)
+void leap(QPainter &p, QSizeF, int n, int)
 {
     QPainterPath sea;
     sea.moveTo(0, 31);
@@ -301,7 +301,7 @@ void leap(QPainter& p, QSizeF, int n, int)
 }
 
 // 6: the flame of the energy hot spot flickering over its burner.
-void flame(QPainter& p, QSizeF, int n, int)
+void flame(QPainter &p, QSizeF, int n, int)
 {
     const double height[] = { 14, 17, 15, 18 };
     const double sway[] = { -1.5, 1, 2, -1 };
@@ -325,7 +325,7 @@ void flame(QPainter& p, QSizeF, int n, int)
 }
 
 // 7: the loudspeaker sounding: its waves grow one by one.
-void speaker(QPainter& p, QSizeF, int n, int)
+void speaker(QPainter &p, QSizeF, int n, int)
 {
     QPolygonF cone;
     cone << QPointF(1, 10) << QPointF(5, 10) << QPointF(10, 5) << QPointF(10, 22) << QPointF(5, 17)
@@ -341,7 +341,7 @@ void speaker(QPainter& p, QSizeF, int n, int)
     }
 }
 
-void block(QPainter& p, QRectF r, QChar ch, QColor wood, QColor ink)
+void block(QPainter &p, QRectF r, QChar ch, QColor wood, QColor ink)
 {
     p.setPen(pen(kInk, 1));
     p.setBrush(wood.darker(125));
@@ -361,7 +361,7 @@ void block(QPainter& p, QRectF r, QChar ch, QColor wood, QColor ink)
 }
 
 // 8: the alphabet's letter block turning from A to D beside two small ones.
-void blocks(QPainter& p, QSizeF, int n, int)
+void blocks(QPainter &p, QSizeF, int n, int)
 {
     const QChar letters[] = { u'A', u'B', u'C', u'D' };
     const double squash[] = { 0, 3, 0, 3 };
@@ -372,7 +372,7 @@ void blocks(QPainter& p, QSizeF, int n, int)
 }
 
 // 9: the second sponsor's shop sign swinging on its bracket.
-void sign(QPainter& p, QSizeF, int n, int count)
+void sign(QPainter &p, QSizeF, int n, int count)
 {
     p.setPen(pen(QColor(40, 40, 45), 2));
     p.drawLine(QPointF(2, 3), QPointF(62, 3));
@@ -389,7 +389,7 @@ void sign(QPainter& p, QSizeF, int n, int count)
 }
 
 // 10: the camera taking a picture: its flash fires in the second frame.
-void camera(QPainter& p, QSizeF, int n, int)
+void camera(QPainter &p, QSizeF, int n, int)
 {
     const bool flash = n == 1;
     if (flash) {
@@ -417,7 +417,7 @@ void camera(QPainter& p, QSizeF, int n, int)
 }
 
 // 11: a fillet tossed in the frying pan.
-void pan(QPainter& p, QSizeF, int n, int)
+void pan(QPainter &p, QSizeF, int n, int)
 {
     p.setPen(pen(QColor(80, 50, 30), 2.5));
     p.drawLine(QPointF(27, 15), QPointF(38, 12));
@@ -439,7 +439,7 @@ void pan(QPainter& p, QSizeF, int n, int)
     }
 }
 
-void vegetables(QPainter& p)
+void vegetables(QPainter &p)
 {
     p.setPen(pen(kInk, 0.8));
     p.setBrush(QColor(220, 50, 40));
@@ -461,7 +461,7 @@ void vegetables(QPainter& p)
 }
 
 // 12: the magnifying glass passing over the ingredients.
-void magnifier(QPainter& p, QSizeF, int n, int count)
+void magnifier(QPainter &p, QSizeF, int n, int count)
 {
     vegetables(p);
     const QPointF c(8 + n * 42.0 / (count - 1), 9);
@@ -484,7 +484,7 @@ void magnifier(QPainter& p, QSizeF, int n, int count)
 }
 
 // 13: the third sponsor's picture: a lighthouse by the sea, its beam turning.
-void lighthouse(QPainter& p, QSizeF, int n, int count)
+void lighthouse(QPainter &p, QSizeF, int n, int count)
 {
     const QRectF in = pictureFrame(p, QRectF(1, 1, 94, 81), QColor(90, 130, 190));
     p.save();
@@ -523,7 +523,7 @@ void lighthouse(QPainter& p, QSizeF, int n, int count)
 }
 
 // 14: the difficulty board, its stars lighting one after another.
-void stars(QPainter& p, QSizeF, int n, int)
+void stars(QPainter &p, QSizeF, int n, int)
 {
     p.setPen(pen(QColor(110, 70, 35), 3));
     p.setBrush(QColor(40, 70, 55));
@@ -549,7 +549,7 @@ void stars(QPainter& p, QSizeF, int n, int)
 }
 
 // 15: the little tree of the seasons: blossom, summer green, autumn.
-void tree(QPainter& p, QSizeF, int n, int)
+void tree(QPainter &p, QSizeF, int n, int)
 {
     p.setPen(pen(QColor(90, 55, 25), 2.5));
     p.drawLine(QPointF(14, 20), QPointF(14, 11));
@@ -565,7 +565,7 @@ void tree(QPainter& p, QSizeF, int n, int)
 }
 
 // 16: the courses: the cloche lifts off the dish.
-void cloche(QPainter& p, QSizeF, int n, int)
+void cloche(QPainter &p, QSizeF, int n, int)
 {
     p.setPen(pen(kInk, 1));
     p.setBrush(QColor(245, 245, 240));
@@ -597,7 +597,7 @@ void cloche(QPainter& p, QSizeF, int n, int)
 }
 
 // 17: the wall clock, its hands turning and its pendulum swinging.
-void clock(QPainter& p, QSizeF, int n, int count)
+void clock(QPainter &p, QSizeF, int n, int count)
 {
     const double swing = 4 * std::sin(phase(n, count));
     p.setPen(pen(QColor(130, 100, 40), 1.2));
@@ -626,7 +626,7 @@ void clock(QPainter& p, QSizeF, int n, int count)
 }
 
 // 18: the wine pours from the bottle and fills the glass.
-void wine(QPainter& p, QSizeF, int n, int count)
+void wine(QPainter &p, QSizeF, int n, int count)
 {
     const double fill = double(n) / (count - 1);
     const QColor red(120, 15, 40);
@@ -673,7 +673,7 @@ void wine(QPainter& p, QSizeF, int n, int count)
     }
 }
 
-using Drawer = void (*)(QPainter&, QSizeF, int, int);
+using Drawer = void (*)(QPainter &, QSizeF, int, int);
 const Drawer kDrawers[kHotSpots] = { door, flag, pond, pinwheel, question, leap, flame, speaker, blocks, sign,
     camera, pan, magnifier, lighthouse, stars, tree, cloche, clock, wine };
 
@@ -683,12 +683,12 @@ HotSpotFrames framesOf(int i)
 {
     if (i < 0 || i >= kHotSpots)
         return {};
-    const Spot& s = kSpots[i];
+    const Spot &s = kSpots[i];
     // The main screen is 800 x 600 pixels in a 10000 x 10000 scale.
     return { QPoint(qRound(s.x * 800.0 / 10000), qRound(s.y * 600.0 / 10000)), s.count, QSize(s.w, s.h) };
 }
 
-void paintBackdrop(QPainter& p)
+void paintBackdrop(QPainter &p)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);

@@ -28,7 +28,7 @@ HotSpotFrames framesOf(int i);
 
 // The kitchen wall and counter behind the objects; the painter draws in
 // screen pixels and may be clipped to any part of the screen.
-void paintBackdrop(QPainter& p);
+void paintBackdrop(QPainter &p);
 
 // Frame n (1 to count) of hot spot i: the backdrop where it stands with the
 // object in that pose. Opaque everywhere except where another hot spot's

@@ -6,15 +6,15 @@
 namespace {
 
 struct Case {
-    const char* name;
+    const char *name;
     std::vector<sample::MenuRadek> rows;
     QStringList cutMenus; // the menu IDs reported, in order
 };
 
-QStringList ids(const QStringList& report)
+QStringList ids(const QStringList &report)
 {
     QStringList out;
-    for (const QString& line : report)
+    for (const QString &line : report)
         out << line.section(u':', 0, 0);
     return out;
 }
@@ -47,7 +47,7 @@ TEST(MenuHeadings, FitWhenTheItemsMakeTheMenuWideEnough)
                 R { "31", "Malí" } },
             { "3", "14" } },
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ids(sample::headingsThatDoNotFit(c.rows)), c.cutMenus);
     }

@@ -44,8 +44,7 @@ QString resolveNoCase(const QString &root, const QString &windowsPath)
     return at;
 }
 
-class Db
-{
+class Db {
 public:
     explicit Db(const QString &path)
     {
@@ -85,7 +84,8 @@ public:
                     row << sqlite3_column_double(st, c);
                     break;
                 case SQLITE_BLOB:
-                    row << QByteArray(static_cast<const char *>(sqlite3_column_blob(st, c)), sqlite3_column_bytes(st, c));
+                    row << QByteArray(
+                        static_cast<const char *>(sqlite3_column_blob(st, c)), sqlite3_column_bytes(st, c));
                     break;
                 default:
                     row << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c)));
@@ -156,7 +156,7 @@ TextLayout readLayout(const QString &t)
         }
         ++pos;
     }
-    pos += 14;   // 15 after the font table's closing brace: the second letter of the first \red
+    pos += 14; // 15 after the font table's closing brace: the second letter of the first \red
     int component = 1;
     QString parts[4];
     for (; pos < t.size(); ++pos) {
@@ -201,7 +201,8 @@ std::vector<Link> linksOf(const QString &body, QString *problem)
         if (inside.contains("\\par"))
             *problem = "a link runs over a paragraph end: " + inside;
         const QRegularExpressionMatch m = QRegularExpression("^([1-9][0-9]{0,2})(.*)$").match(inside);
-        if (!m.hasMatch() || m.captured(2).isEmpty() || (m.captured(1).size() < 3 && m.captured(2)[0].isDigit()))
+        if (!m.hasMatch() || m.captured(2).isEmpty()
+            || (m.captured(1).size() < 3 && m.captured(2)[0].isDigit()))
             *problem = "a link without a number or text: " + inside;
         else
             links.push_back({ body[open], m.captured(1).toInt(), m.captured(2) });
@@ -212,8 +213,7 @@ std::vector<Link> linksOf(const QString &body, QString *problem)
     return links;
 }
 
-class SampleDisc : public ::testing::Test
-{
+class SampleDisc : public ::testing::Test {
 protected:
     // The application folder the build laid out; a fresh one when there is none.
     static void SetUpTestSuite()
@@ -244,19 +244,21 @@ protected:
     struct Stored {
         QString where;
         QString rtf;
-        int recipe;        // 0: not a recipe's own text
-        int auxiliary;     // Odkazy.ID, or 0
+        int recipe; // 0: not a recipe's own text
+        int auxiliary; // Odkazy.ID, or 0
     };
     static std::vector<Stored> storedTexts()
     {
         std::vector<Stored> out;
-        for (const QVariantList &r : db().rows("SELECT ID, Recept, Uvod, Prezentace, Poznamka, vino, Vlastni FROM Recepty"))
+        for (const QVariantList &r :
+            db().rows("SELECT ID, Recept, Uvod, Prezentace, Poznamka, vino, Vlastni FROM Recepty"))
             for (int c = 1; c < r.size(); ++c)
                 if (!r[c].isNull())
-                    out.push_back({ QStringLiteral("recipe %1 field %2").arg(r[0].toInt()).arg(c), r[c].toString(),
-                                    r[0].toInt(), 0 });
+                    out.push_back({ QStringLiteral("recipe %1 field %2").arg(r[0].toInt()).arg(c),
+                        r[c].toString(), r[0].toInt(), 0 });
         for (const QVariantList &r : db().rows("SELECT ID, Text FROM Odkazy"))
-            out.push_back({ QStringLiteral("auxiliary %1").arg(r[0].toInt()), r[1].toString(), 0, r[0].toInt() });
+            out.push_back(
+                { QStringLiteral("auxiliary %1").arg(r[0].toInt()), r[1].toString(), 0, r[0].toInt() });
         for (const QVariantList &r : db().rows("SELECT ID, Recept FROM RychleRecepty"))
             out.push_back({ QStringLiteral("quick recipe %1").arg(r[0].toInt()), r[1].toString(), 0, 0 });
         for (const QVariantList &r : db().rows("SELECT ID, Recept FROM Help"))
@@ -277,10 +279,24 @@ TEST_F(SampleDisc, EveryFixedMediaPathExistsWhateverItsCase)
 {
     // Each spelling the program uses somewhere.
     const char *const paths[] = {
-        "Hudba.wav", "HUDBA.WAV", "hudba.wav", "zvuky\\Vina.WAV", "zvuky\\vina.wav", "video\\UVOD.AVI",
-        "video\\zaver.AVI", "foto\\sitCela.bmp", "foto\\sit0.bmp", "foto\\sit1.bmp", "foto\\sit2.bmp",
-        "foto\\sit3.bmp", "foto\\vino256.bmp", "foto\\sponzor\\1.bmp", "foto\\sponzor\\9.bmp",
-        "foto\\sponzor\\91.bmp", "foto\\sponzor\\92.bmp", "foto\\sponzor\\13.bmp",
+        "Hudba.wav",
+        "HUDBA.WAV",
+        "hudba.wav",
+        "zvuky\\Vina.WAV",
+        "zvuky\\vina.wav",
+        "video\\UVOD.AVI",
+        "video\\zaver.AVI",
+        "foto\\sitCela.bmp",
+        "foto\\sit0.bmp",
+        "foto\\sit1.bmp",
+        "foto\\sit2.bmp",
+        "foto\\sit3.bmp",
+        "foto\\vino256.bmp",
+        "foto\\sponzor\\1.bmp",
+        "foto\\sponzor\\9.bmp",
+        "foto\\sponzor\\91.bmp",
+        "foto\\sponzor\\92.bmp",
+        "foto\\sponzor\\13.bmp",
     };
     for (const char *p : paths)
         EXPECT_TRUE(onDisc(QString::fromUtf8(p))) << p;
@@ -292,7 +308,7 @@ TEST_F(SampleDisc, EveryRecipeHasItsMediaFiles)
     const auto recipes = db().rows("SELECT ID FROM Recepty");
     ASSERT_FALSE(recipes.empty());
     const char *const patterns[] = { "foto\\Podklad\\r%1.bmp", "zvuky\\č%1.wav", "foto\\Velke\\r%1.bmp",
-                                     "foto\\Recepty\\r%1.bmp", "foto\\Male\\r%1.bmp", "foto\\male\\r%1.bmp" };
+        "foto\\Recepty\\r%1.bmp", "foto\\Male\\r%1.bmp", "foto\\male\\r%1.bmp" };
     for (const QVariantList &r : recipes)
         for (const char *pattern : patterns) {
             const QString path = QString::fromUtf8(pattern).arg(r[0].toInt());
@@ -309,10 +325,14 @@ TEST_F(SampleDisc, PicturesHaveTheSizesTheScreensShowThem)
         QSize size;
     };
     const Case cases[] = {
-        { "foto\\sitCela.bmp", { 800, 600 } },      { "foto\\sit3.bmp", { 800, 600 } },
-        { "foto\\sponzor\\13.bmp", { 784, 584 } },  { "foto\\Recepty\\r7.bmp", { 784, 584 } },
-        { "foto\\Velke\\r7.bmp", { 660, 460 } },    { "foto\\Podklad\\r7.bmp", { 660, 460 } },
-        { "foto\\Male\\r7.bmp", { 417, 289 } },     { "foto\\vino256.bmp", { 417, 289 } },
+        { "foto\\sitCela.bmp", { 800, 600 } },
+        { "foto\\sit3.bmp", { 800, 600 } },
+        { "foto\\sponzor\\13.bmp", { 784, 584 } },
+        { "foto\\Recepty\\r7.bmp", { 784, 584 } },
+        { "foto\\Velke\\r7.bmp", { 660, 460 } },
+        { "foto\\Podklad\\r7.bmp", { 660, 460 } },
+        { "foto\\Male\\r7.bmp", { 417, 289 } },
+        { "foto\\vino256.bmp", { 417, 289 } },
         { "foto\\podfota\\male\\r7t1.bmp", { 400, 300 } },
     };
     for (const Case &c : cases) {
@@ -328,7 +348,7 @@ TEST_F(SampleDisc, PicturesHaveTheSizesTheScreensShowThem)
         EXPECT_EQ(QImage::fromData(row[0].toByteArray()).size(), QSize(800, 600));
     // The grid's background is the whole grid the group clicks restore.
     EXPECT_EQ(QImage::fromData(backgrounds.back()[0].toByteArray()),
-              QImage(resolveNoCase(disc(), "foto\\sitCela.bmp")).convertToFormat(QImage::Format_RGB32));
+        QImage(resolveNoCase(disc(), "foto\\sitCela.bmp")).convertToFormat(QImage::Format_RGB32));
 }
 
 // Each hot spot's object stands in the background exactly as the first frame
@@ -338,7 +358,8 @@ TEST_F(SampleDisc, MainScreenShowsEachObjectWhereItsAnimationPlays)
     Db zur(QDir(root()).filePath("ZUr.bj"));
     const auto backgrounds = zur.rows("SELECT obr FROM TabObr");
     ASSERT_GE(backgrounds.size(), 1u);
-    const QImage main = QImage::fromData(backgrounds.front()[0].toByteArray()).convertToFormat(QImage::Format_RGB32);
+    const QImage main
+        = QImage::fromData(backgrounds.front()[0].toByteArray()).convertToFormat(QImage::Format_RGB32);
     for (int i = 0; i < art::kHotSpots; ++i) {
         SCOPED_TRACE(i);
         const art::HotSpotFrames f = art::framesOf(i);
@@ -346,7 +367,8 @@ TEST_F(SampleDisc, MainScreenShowsEachObjectWhereItsAnimationPlays)
         int differ = 0;
         for (int y = 0; y < first.height(); ++y)
             for (int x = 0; x < first.width(); ++x)
-                if (qAlpha(first.pixel(x, y)) == 255 && main.pixel(f.at + QPoint(x, y)) != (first.pixel(x, y) | 0xff000000u))
+                if (qAlpha(first.pixel(x, y)) == 255
+                    && main.pixel(f.at + QPoint(x, y)) != (first.pixel(x, y) | 0xff000000u))
                     ++differ;
         EXPECT_EQ(differ, 0);
     }
@@ -374,7 +396,8 @@ TEST_F(SampleDisc, StoredTextsKeepTheLayoutTheirReadersRelyOn)
         ASSERT_FALSE(layout.fonts.empty());
         for (const auto &font : layout.fonts) {
             if (font.second == 238) {
-                EXPECT_TRUE(font.first == "Arial" || font.first == "Times New Roman" || font.first == "MS Sans Serif")
+                EXPECT_TRUE(
+                    font.first == "Arial" || font.first == "Times New Roman" || font.first == "MS Sans Serif")
                     << font.first.toStdString();
             }
         }
@@ -392,7 +415,7 @@ TEST_F(SampleDisc, StoredTextsKeepTheLayoutTheirReadersRelyOn)
             EXPECT_LT(m.captured(1).toInt(), int(layout.colours.size()));
         for (const auto &m : QRegularExpression(R"(\\'([0-9a-f]{2}))").globalMatch(body))
             EXPECT_NE(platform::system::fromCp1250(uchar(m.captured(1).toInt(nullptr, 16))).category(),
-                      QChar::Other_Control);
+                QChar::Other_Control);
     }
 }
 
@@ -423,12 +446,13 @@ TEST_F(SampleDisc, EveryLinkInAStoredTextHasItsTarget)
                     recipes.push_back(s.recipe);
                 if (s.auxiliary) {
                     for (const QVariantList &r :
-                         db().rows("SELECT ID_Receptu FROM SpojOdkazy WHERE ID_Polozky = ?", { s.auxiliary }))
+                        db().rows("SELECT ID_Receptu FROM SpojOdkazy WHERE ID_Polozky = ?", { s.auxiliary }))
                         recipes.push_back(r[0].toInt());
                 }
                 EXPECT_FALSE(recipes.empty()) << "a photograph link outside the recipe screen's texts";
                 for (int id : recipes)
-                    EXPECT_TRUE(onDisc(QStringLiteral("foto\\podfota\\male\\r%1t%2.bmp").arg(id).arg(l.number)))
+                    EXPECT_TRUE(
+                        onDisc(QStringLiteral("foto\\podfota\\male\\r%1t%2.bmp").arg(id).arg(l.number)))
                         << "photograph " << l.number << " of recipe " << id;
             }
         }
@@ -440,8 +464,9 @@ TEST_F(SampleDisc, EveryLinkInAStoredTextHasItsTarget)
 
 TEST_F(SampleDisc, EveryRecipeFillsEverySection)
 {
-    const auto recipes = db().rows("SELECT ID, Nazev, DlouhyNazev, Porce, Recept, Uvod, Prezentace, Poznamka, vino "
-                                   "FROM Recepty");
+    const auto recipes
+        = db().rows("SELECT ID, Nazev, DlouhyNazev, Porce, Recept, Uvod, Prezentace, Poznamka, vino "
+                    "FROM Recepty");
     ASSERT_GE(recipes.size(), 12u);
     int bezNaradi = 0;
     for (const QVariantList &r : recipes) {
@@ -463,10 +488,13 @@ TEST_F(SampleDisc, EveryRecipeFillsEverySection)
         const char *sql;
     } dangling[] = {
         { "SELECT COUNT(*) FROM SpojSur WHERE ID_Polozky NOT IN (SELECT ID FROM Suroviny)" },
-        { "SELECT COUNT(*) FROM SpojSur WHERE ID_Upresneni <> 0 AND ID_Upresneni NOT IN (SELECT ID FROM Upresneni)" },
+        { "SELECT COUNT(*) FROM SpojSur WHERE ID_Upresneni <> 0 AND ID_Upresneni NOT IN (SELECT ID FROM "
+          "Upresneni)" },
         { "SELECT COUNT(*) FROM SpojSur WHERE ID_JdnKg <> 0 AND ID_JdnKg NOT IN (SELECT ID FROM Jednotky)" },
-        { "SELECT COUNT(*) FROM SpojSur WHERE ID_Jdnlzice <> 0 AND ID_Jdnlzice NOT IN (SELECT ID FROM Jednotky)" },
-        { "SELECT COUNT(*) FROM SpojSur WHERE ID_nahrSur <> 0 AND ID_nahrSur NOT IN (SELECT ID FROM Suroviny)" },
+        { "SELECT COUNT(*) FROM SpojSur WHERE ID_Jdnlzice <> 0 AND ID_Jdnlzice NOT IN (SELECT ID FROM "
+          "Jednotky)" },
+        { "SELECT COUNT(*) FROM SpojSur WHERE ID_nahrSur <> 0 AND ID_nahrSur NOT IN (SELECT ID FROM "
+          "Suroviny)" },
         { "SELECT COUNT(*) FROM SpojSur WHERE ID_Receptu NOT IN (SELECT ID FROM Recepty)" },
         { "SELECT COUNT(*) FROM SpojPomucky WHERE ID_Polozky NOT IN (SELECT ID FROM Pomucky)" },
         { "SELECT COUNT(*) FROM SpojOdkazy WHERE ID_Polozky NOT IN (SELECT ID FROM Odkazy)" },
@@ -484,19 +512,26 @@ TEST_F(SampleDisc, SampleHoldsTheCasesTheScreensDistinguish)
         qlonglong atLeast;
     } cases[] = {
         { "recipe without auxiliary recipes",
-          "SELECT COUNT(*) FROM Recepty WHERE ID NOT IN (SELECT ID_Receptu FROM SpojOdkazy)", 1 },
+            "SELECT COUNT(*) FROM Recepty WHERE ID NOT IN (SELECT ID_Receptu FROM SpojOdkazy)", 1 },
         { "recipe with one auxiliary recipe",
-          "SELECT COUNT(*) FROM (SELECT ID_Receptu FROM SpojOdkazy GROUP BY ID_Receptu HAVING COUNT(*) = 1)", 1 },
+            "SELECT COUNT(*) FROM (SELECT ID_Receptu FROM SpojOdkazy GROUP BY ID_Receptu HAVING COUNT(*) = "
+            "1)",
+            1 },
         { "recipe with several auxiliary recipes",
-          "SELECT COUNT(*) FROM (SELECT ID_Receptu FROM SpojOdkazy GROUP BY ID_Receptu HAVING COUNT(*) >= 3)", 1 },
+            "SELECT COUNT(*) FROM (SELECT ID_Receptu FROM SpojOdkazy GROUP BY ID_Receptu HAVING COUNT(*) >= "
+            "3)",
+            1 },
         { "recipe with a personal note", "SELECT COUNT(*) FROM Recepty WHERE Vlastni IS NOT NULL", 1 },
         { "recipe never given a note", "SELECT COUNT(*) FROM Recepty WHERE Vlastni IS NULL", 1 },
         { "line with a detail", "SELECT COUNT(*) FROM SpojSur WHERE ID_Upresneni > 0", 1 },
         { "line with an alternative", "SELECT COUNT(*) FROM SpojSur WHERE ID_nahrSur > 0", 1 },
-        { "line without amount or unit", "SELECT COUNT(*) FROM SpojSur WHERE MnozstviKg = 0 AND ID_JdnKg = 0", 1 },
+        { "line without amount or unit", "SELECT COUNT(*) FROM SpojSur WHERE MnozstviKg = 0 AND ID_JdnKg = 0",
+            1 },
         { "line in grams and in spoons",
-          "SELECT COUNT(*) FROM SpojSur WHERE ID_JdnKg > 0 AND ID_Jdnlzice > 0 AND ID_JdnKg <> ID_Jdnlzice", 1 },
-        { "line with a fractional amount", "SELECT COUNT(*) FROM SpojSur WHERE MnozstviLzice <> CAST(MnozstviLzice AS INTEGER)", 1 },
+            "SELECT COUNT(*) FROM SpojSur WHERE ID_JdnKg > 0 AND ID_Jdnlzice > 0 AND ID_JdnKg <> ID_Jdnlzice",
+            1 },
+        { "line with a fractional amount",
+            "SELECT COUNT(*) FROM SpojSur WHERE MnozstviLzice <> CAST(MnozstviLzice AS INTEGER)", 1 },
         { "unit with blanks around it", "SELECT COUNT(*) FROM Jednotky WHERE Polozka <> TRIM(Polozka)", 1 },
         { "long title on two lines", "SELECT COUNT(*) FROM Recepty WHERE LENGTH(DlouhyNazev) > 90", 1 },
         { "title that must shrink", "SELECT COUNT(*) FROM Recepty WHERE LENGTH(DlouhyNazev) > 140", 1 },
@@ -509,15 +544,19 @@ TEST_F(SampleDisc, SampleHoldsTheCasesTheScreensDistinguish)
         EXPECT_GE(db().count(c.sql), c.atLeast) << c.what;
 
     for (int topic : { 10, 100, 200, 300 })
-        EXPECT_EQ(db().count("SELECT COUNT(*) FROM Help WHERE ID = ?", { topic }), 1) << "help topic " << topic;
-    EXPECT_EQ(db().count("SELECT COUNT(*) FROM IndexHesla WHERE ID = 1"), 1) << "the term shown for a missing one";
+        EXPECT_EQ(db().count("SELECT COUNT(*) FROM Help WHERE ID = ?", { topic }), 1)
+            << "help topic " << topic;
+    EXPECT_EQ(db().count("SELECT COUNT(*) FROM IndexHesla WHERE ID = 1"), 1)
+        << "the term shown for a missing one";
     EXPECT_EQ(db().count("SELECT COUNT(*) FROM Nastav"), 5);
 
     // Sponsor page 13: three digits each of red, green and blue, then a caption.
-    const auto sponsor = db().rows("SELECT ID, nazvy FROM IndexHesla WHERE ID BETWEEN 500 AND 509 ORDER BY ID");
+    const auto sponsor
+        = db().rows("SELECT ID, nazvy FROM IndexHesla WHERE ID BETWEEN 500 AND 509 ORDER BY ID");
     ASSERT_EQ(sponsor.size(), 10u);
     for (const QVariantList &r : sponsor) {
-        const QRegularExpressionMatch m = QRegularExpression("^(\\d{3})(\\d{3})(\\d{3})(.+)$").match(r[1].toString());
+        const QRegularExpressionMatch m
+            = QRegularExpression("^(\\d{3})(\\d{3})(\\d{3})(.+)$").match(r[1].toString());
         ASSERT_TRUE(m.hasMatch()) << r[1].toString().toStdString();
         for (int k = 1; k <= 3; ++k)
             EXPECT_LE(m.captured(k).toInt(), 255);
@@ -529,33 +568,40 @@ TEST_F(SampleDisc, SampleHoldsTheCasesOfTheShoppingListTitleAndTerms)
     // Amounts for the stored portions that land on each edge of the display rounding:
     // nothing left at two decimals, hundredths, tenths with halves to even, whole
     // numbers, tens.
-    const double amounts[] = { 0.004, 0.006, 0.05, 0.125, 0.25, 2.25, 9.96, 12.5, 13.5, 99.5, 125, 135, 1234 };
+    const double amounts[]
+        = { 0.004, 0.006, 0.05, 0.125, 0.25, 2.25, 9.96, 12.5, 13.5, 99.5, 125, 135, 1234 };
     for (double a : amounts)
-        EXPECT_GE(db().count("SELECT COUNT(*) FROM SpojSur WHERE ABS(MnozstviKg - ?1) < 1e-9 AND ID_JdnKg > 0 "
-                             "OR ABS(MnozstviLzice - ?1) < 1e-9 AND ID_Jdnlzice > 0",
-                             { a }),
-                  1)
+        EXPECT_GE(
+            db().count("SELECT COUNT(*) FROM SpojSur WHERE ABS(MnozstviKg - ?1) < 1e-9 AND ID_JdnKg > 0 "
+                       "OR ABS(MnozstviLzice - ?1) < 1e-9 AND ID_Jdnlzice > 0",
+                { a }),
+            1)
             << "amount " << a;
 
     const struct {
         const char *what;
         const char *sql;
     } cases[] = {
-        { "recipe for portions that no portion button offers", "SELECT COUNT(*) FROM Recepty WHERE Porce = 3" },
+        { "recipe for portions that no portion button offers",
+            "SELECT COUNT(*) FROM Recepty WHERE Porce = 3" },
         { "line with a detail and an alternative",
-          "SELECT COUNT(*) FROM SpojSur WHERE ID_Upresneni > 0 AND ID_nahrSur > 0" },
+            "SELECT COUNT(*) FROM SpojSur WHERE ID_Upresneni > 0 AND ID_nahrSur > 0" },
         { "line with a unit and amount in grams only",
-          "SELECT COUNT(*) FROM SpojSur WHERE ID_JdnKg > 0 AND MnozstviKg > 0 AND ID_Jdnlzice = 0 AND MnozstviLzice = 0" },
+            "SELECT COUNT(*) FROM SpojSur WHERE ID_JdnKg > 0 AND MnozstviKg > 0 AND ID_Jdnlzice = 0 AND "
+            "MnozstviLzice = 0" },
         { "line with a unit and amount in spoons only",
-          "SELECT COUNT(*) FROM SpojSur WHERE ID_Jdnlzice > 0 AND MnozstviLzice > 0 AND ID_JdnKg = 0 AND MnozstviKg = 0" },
+            "SELECT COUNT(*) FROM SpojSur WHERE ID_Jdnlzice > 0 AND MnozstviLzice > 0 AND ID_JdnKg = 0 AND "
+            "MnozstviKg = 0" },
         { "recipe whose list fills both columns",
-          "SELECT COUNT(*) FROM (SELECT ID_Receptu FROM SpojSur GROUP BY ID_Receptu "
-          "HAVING COUNT(*) + SUM(ID_nahrSur > 0) >= 44)" },
-        { "recipe without tools", "SELECT COUNT(*) FROM Recepty WHERE ID NOT IN (SELECT ID_Receptu FROM SpojPomucky)" },
+            "SELECT COUNT(*) FROM (SELECT ID_Receptu FROM SpojSur GROUP BY ID_Receptu "
+            "HAVING COUNT(*) + SUM(ID_nahrSur > 0) >= 44)" },
+        { "recipe without tools",
+            "SELECT COUNT(*) FROM Recepty WHERE ID NOT IN (SELECT ID_Receptu FROM SpojPomucky)" },
         { "two-line title with no blank at or after its middle",
-          "SELECT COUNT(*) FROM Recepty WHERE LENGTH(DlouhyNazev) > 80 AND INSTR(DlouhyNazev, ' ') > 0 "
-          "AND INSTR(SUBSTR(DlouhyNazev, LENGTH(DlouhyNazev) / 2), ' ') = 0" },
-        { "term that wraps over several lines", "SELECT COUNT(*) FROM IndexHesla WHERE ID < 500 AND LENGTH(Text) > 500" },
+            "SELECT COUNT(*) FROM Recepty WHERE LENGTH(DlouhyNazev) > 80 AND INSTR(DlouhyNazev, ' ') > 0 "
+            "AND INSTR(SUBSTR(DlouhyNazev, LENGTH(DlouhyNazev) / 2), ' ') = 0" },
+        { "term that wraps over several lines",
+            "SELECT COUNT(*) FROM IndexHesla WHERE ID < 500 AND LENGTH(Text) > 500" },
     };
     for (const auto &c : cases)
         EXPECT_GE(db().count(c.sql), 1) << c.what;
@@ -575,8 +621,9 @@ TEST_F(SampleDisc, SampleHoldsTheCasesOfTheShoppingListTitleAndTerms)
 // The rows of menu X by the first rule of the menu tree: X plus one character.
 std::vector<QVariantList> menuRows(const Db &db, const QString &id)
 {
-    return db.rows("SELECT ID, Label, Odkazy FROM Menu WHERE LENGTH(ID) = ? AND SUBSTR(ID, 1, ?) = ? ORDER BY ID",
-                   { id.size() + 1, id.size(), id });
+    return db.rows(
+        "SELECT ID, Label, Odkazy FROM Menu WHERE LENGTH(ID) = ? AND SUBSTR(ID, 1, ?) = ? ORDER BY ID",
+        { id.size() + 1, id.size(), id });
 }
 
 TEST_F(SampleDisc, EveryMenuItemLeadsSomewhereThatExists)
@@ -616,8 +663,8 @@ TEST_F(SampleDisc, EveryMenuItemLeadsSomewhereThatExists)
                     const int listId = part.toInt();
                     EXPECT_EQ(db().count(recipes ? "SELECT COUNT(*) FROM Recepty WHERE ID = ?"
                                                  : "SELECT COUNT(*) FROM RychleRecepty WHERE ID = ?",
-                                         { listId }),
-                              1)
+                                  { listId }),
+                        1)
                         << (recipes ? "recipe " : "quick recipe ") << listId;
                     if (recipes)
                         listed.insert(listId);
@@ -626,10 +673,11 @@ TEST_F(SampleDisc, EveryMenuItemLeadsSomewhereThatExists)
         }
     };
     for (int hotSpot = 1; hotSpot <= 18; ++hotSpot)
-        if (hotSpot != 7)   // hot spot 7 opens the sound settings, not a menu
+        if (hotSpot != 7) // hot spot 7 opens the sound settings, not a menu
             walk(QString::number(hotSpot), true);
     EXPECT_GT(actions, 40);
-    EXPECT_EQ(qlonglong(listed.size()), db().count("SELECT COUNT(*) FROM Recepty")) << "every recipe is reachable";
+    EXPECT_EQ(qlonglong(listed.size()), db().count("SELECT COUNT(*) FROM Recepty"))
+        << "every recipe is reachable";
     EXPECT_EQ(db().count("SELECT COUNT(*) FROM Menu WHERE ID LIKE '0%'"), 0) << "no scratch rows of a search";
 }
 
@@ -670,7 +718,8 @@ TEST_F(SampleDisc, SettingsFileMapsTheDiscAsACdromDrive)
     EXPECT_EQ(ini.value("Drives/D").toString(), "disc");
     EXPECT_EQ(ini.value("CDROM/Drives").toString(), "D");
     EXPECT_FALSE(ini.contains("Registry/CDPath")) << "a plain installation has no registry value";
-    EXPECT_TRUE(QFileInfo(QDir(disc()).filePath("Hudba.wav")).isFile()) << "the disc marker the start looks for";
+    EXPECT_TRUE(QFileInfo(QDir(disc()).filePath("Hudba.wav")).isFile())
+        << "the disc marker the start looks for";
 }
 
 TEST(SampleDiscSize, ManyRecipesRepeatTheBaseSetAndShareItsMedia)
@@ -681,14 +730,15 @@ TEST(SampleDiscSize, ManyRecipesRepeatTheBaseSetAndShareItsMedia)
     Db db(QDir(dir.path()).filePath("Vesk.drc"));
     EXPECT_EQ(db.count("SELECT COUNT(*) FROM Recepty"), 57);
     EXPECT_EQ(db.count("SELECT COUNT(*) FROM SpojSur WHERE ID_Receptu = 57"),
-              db.count("SELECT COUNT(*) FROM SpojSur WHERE ID_Receptu = 7"));
-    EXPECT_EQ(db.count("SELECT COUNT(*) FROM Recepty WHERE ID = 57 AND Recept = (SELECT Recept FROM Recepty WHERE ID = 7)"),
-              1);
+        db.count("SELECT COUNT(*) FROM SpojSur WHERE ID_Receptu = 7"));
+    EXPECT_EQ(db.count("SELECT COUNT(*) FROM Recepty WHERE ID = 57 AND Recept = (SELECT Recept FROM Recepty "
+                       "WHERE ID = 7)"),
+        1);
     EXPECT_NE(db.rows("SELECT Nazev FROM Recepty WHERE ID = 57").front()[0],
-              db.rows("SELECT Nazev FROM Recepty WHERE ID = 7").front()[0]);
+        db.rows("SELECT Nazev FROM Recepty WHERE ID = 7").front()[0]);
     for (const char *pattern : { "foto\\Velke\\r%1.bmp", "zvuky\\č%1.wav", "foto\\podfota\\male\\r%1t1.bmp" })
         EXPECT_EQ(QFileInfo(resolveNoCase(discPath, QString::fromUtf8(pattern).arg(57))).size(),
-                  QFileInfo(resolveNoCase(discPath, QString::fromUtf8(pattern).arg(7))).size())
+            QFileInfo(resolveNoCase(discPath, QString::fromUtf8(pattern).arg(7))).size())
             << pattern;
     EXPECT_THROW(sample::generate({ dir.path(), 0 }), sample::Failure);
     EXPECT_THROW(sample::generate({ dir.path(), 32768 }), sample::Failure);

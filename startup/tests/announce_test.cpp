@@ -21,10 +21,10 @@ TEST(Announcer, AMissingLibraryOrFunctionChangesNothing)
         bool loaded;
     };
     const Row rows[] = {
-        {"NoFile", empty.filePath("libHookWt.so"), false},
-        {"RelativePathIsNeverSearched", "libHookWt.so", false},
-        {"EmptyPath", "", false},
-        {"LibraryWithoutFunction", hookwt_twin::folderWithoutFunction() + "/libHookWt.so", true},
+        { "NoFile", empty.filePath("libHookWt.so"), false },
+        { "RelativePathIsNeverSearched", "libHookWt.so", false },
+        { "EmptyPath", "", false },
+        { "LibraryWithoutFunction", hookwt_twin::folderWithoutFunction() + "/libHookWt.so", true },
     };
     hookwt_twin::Recording rec;
     for (const Row &r : rows) {
@@ -52,7 +52,10 @@ TEST(Announcer, TextsArriveInCodePage1250InOrder)
     EXPECT_EQ(bytes[0], QByteArray("Chcete ukon\xe8it program?  "));
     EXPECT_EQ(bytes[1], QByteArray("P\xf8\xedli\x9a \x9elu\x9dou\xe8k\xfd k\xf9\xf2"));
     EXPECT_EQ(bytes[2], QByteArray());
-    EXPECT_EQ(bytes[3], QByteArray("\xf8\xe1" "dek 1\n\xf8\xe1" "dek 2"));
+    EXPECT_EQ(bytes[3],
+        QByteArray("\xf8\xe1"
+                   "dek 1\n\xf8\xe1"
+                   "dek 2"));
     // What the code page lacks becomes a question mark.
     EXPECT_EQ(bytes[4], QByteArray("\x9aipka ?"));
 }
@@ -65,7 +68,7 @@ TEST(Announcer, ALibraryInstalledLaterIsFoundOnTheNextCall)
     a.announce("první");
     ASSERT_TRUE(hookwt_twin::installInto(folder.path()));
     a.announce(QString::fromUtf8("druhý"));
-    EXPECT_EQ(rec.texts(), QStringList{QString::fromUtf8("druhý")});
+    EXPECT_EQ(rec.texts(), QStringList { QString::fromUtf8("druhý") });
 }
 
 class ZapisAkci : public kit::CistyBeh { };
@@ -80,8 +83,8 @@ TEST_F(ZapisAkci, AnnouncesThroughTheLibraryInTheApplicationFolder)
     ASSERT_TRUE(hookwt_twin::installInto(app.path()));
     basVesk::ZapisAkci(QString::fromUtf8("Recept Kuře na paprice"));
     basVesk::ZapisAkci(QString::fromUtf8("Záložka Nákup"));
-    EXPECT_EQ(rec.texts(), (QStringList{QString::fromUtf8("Recept Kuře na paprice"),
-                                        QString::fromUtf8("Záložka Nákup")}));
+    EXPECT_EQ(rec.texts(),
+        (QStringList { QString::fromUtf8("Recept Kuře na paprice"), QString::fromUtf8("Záložka Nákup") }));
 }
 
 }

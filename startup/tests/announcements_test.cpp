@@ -14,11 +14,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-frmMessage* otevrenaZprava()
+frmMessage *otevrenaZprava()
 {
-    for (Form* f : loadedForms())
+    for (Form *f : loadedForms())
         if (f->name() == QLatin1String("frmMessage") && f->isVisible())
-            return static_cast<frmMessage*>(f);
+            return static_cast<frmMessage *>(f);
     return nullptr;
 }
 
@@ -29,7 +29,7 @@ using OznameniZpravy = OknaTest;
 TEST_F(OznameniZpravy, TheTextIsSaidOnceAndTheKeysSayNothing)
 {
     struct Row {
-        const char* name;
+        const char *name;
         QString text;
         int32_t style;
         bool silent;
@@ -43,10 +43,10 @@ TEST_F(OznameniZpravy, TheTextIsSaidOnceAndTheKeysSayNothing)
         { "without_the_beep_still_said", u"Toto není číslo!"_s, 48, true, { Qt::Key_Return } },
         { "empty_text", QString(), 0, false, { Qt::Key_Return } },
     };
-    Form* hlavni = otevri(u"frmHlavni"_s);
+    Form *hlavni = otevri(u"frmHlavni"_s);
     hlavni->setFocus();
     basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         hookwt_twin::Recording rec;
         QTimer::singleShot(0, qApp, [&r] {
@@ -57,7 +57,7 @@ TEST_F(OznameniZpravy, TheTextIsSaidOnceAndTheKeysSayNothing)
                 }
                 QTest::keyClick(QApplication::focusWidget(), k);
             }
-            if (frmMessage* zbyla = otevrenaZprava()) {
+            if (frmMessage *zbyla = otevrenaZprava()) {
                 ADD_FAILURE() << "the box stayed open";
                 zbyla->unload();
             }

@@ -15,11 +15,12 @@ TEST(InstalaceOken, TheDoubleNotesEachCallWithItsArgumentsAndRunsTheActionGiven)
     okna().PripravRecept();
     okna().FrmTabulkyZobraz(0, QStringLiteral("text"), QStringLiteral("Nadpis"));
     okna().frmPrintZobraz({ 3, 1 }, 6, true, QString());
-    okna().frmSaveZobraz({ { QStringLiteral("Cuketa"), 3 }, { QStringLiteral("Kapr"), 2 } }, QStringLiteral("Help"));
-    EXPECT_EQ(zaznam.texty(), (QStringList { QStringLiteral("PripravRecept()"),
-                                             QStringLiteral("FrmTabulkyZobraz(0|text|Nadpis)"),
-                                             QStringLiteral("frmPrintZobraz(3 1|6|1|)"),
-                                             QStringLiteral("frmSaveZobraz(Cuketa=3,Kapr=2|Help)") }));
+    okna().frmSaveZobraz(
+        { { QStringLiteral("Cuketa"), 3 }, { QStringLiteral("Kapr"), 2 } }, QStringLiteral("Help"));
+    EXPECT_EQ(zaznam.texty(),
+        (QStringList { QStringLiteral("PripravRecept()"), QStringLiteral("FrmTabulkyZobraz(0|text|Nadpis)"),
+            QStringLiteral("frmPrintZobraz(3 1|6|1|)"),
+            QStringLiteral("frmSaveZobraz(Cuketa=3,Kapr=2|Help)") }));
     EXPECT_EQ(porce, 6);
     EXPECT_EQ(zaznam.volani(QStringLiteral("frmPrintZobraz")).size(), 1);
     EXPECT_EQ(okna().HlavniHudba(), nullptr);

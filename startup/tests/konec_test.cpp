@@ -1,12 +1,12 @@
+#include "platform/dao/database.h"
 #include "platform/forms/form.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/screen.h"
-#include "startup/frmMessage.h"
-#include "platform/dao/database.h"
 #include "platform/mci/control.h"
 #include "platform/system/display.h"
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
+#include "startup/frmMessage.h"
 #include "startup/tests/startfixture.h"
 #include "tests/kit/ZaznamOken.h"
 #include "tests/kit/cisty_beh.h"
@@ -14,8 +14,8 @@
 #include <QCloseEvent>
 #include <QDeadlineTimer>
 #include <QTest>
-#include <QWindow>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace startfixture;
@@ -27,7 +27,11 @@ namespace {
 class frmSeznam : public Form {
     Q_OBJECT
 public:
-    explicit frmSeznam(QStringList *log) : Form(QStringLiteral("frmSeznam")), m_log(log) { }
+    explicit frmSeznam(QStringList *log)
+        : Form(QStringLiteral("frmSeznam"))
+        , m_log(log)
+    {
+    }
 
 protected:
     void onUnload(int &) override { *m_log << QStringLiteral("frmSeznam unloaded"); }
@@ -98,7 +102,7 @@ TEST_F(Konec, NeChangesNothing)
         basVesk::UkonciProgram();
         EXPECT_EQ(dotazy.zpravy.takeLast(), QStringLiteral("Chcete ukončit program?  |36"));
         EXPECT_TRUE(log.isEmpty()) << log.join(u", ").toStdString();
-        EXPECT_EQ(hudba->modeValue(), 526);  // the music plays on
+        EXPECT_EQ(hudba->modeValue(), 526); // the music plays on
         EXPECT_FALSE(seznam->isUnloaded());
         EXPECT_TRUE(seznam->isVisible());
         ASSERT_NE(basVesk::Databaze, nullptr);
@@ -127,8 +131,9 @@ TEST_F(Konec, AnoRunsTheStepsInOrder)
 
     basVesk::UkonciProgram();
 
-    EXPECT_EQ(log, (QStringList { "music: pause", "music: close", "frmSeznam unloaded", "frmSeznam unloaded",
-                                  "video: open zaver.AVI", "video: play", "video: close", "display back", "end" }));
+    EXPECT_EQ(log,
+        (QStringList { "music: pause", "music: close", "frmSeznam unloaded", "frmSeznam unloaded",
+            "video: open zaver.AVI", "video: play", "video: close", "display back", "end" }));
     EXPECT_TRUE(everythingClosed);
     // Unloaded windows may be gone already: the closing video's wait lets deletions run.
     EXPECT_TRUE(!seznam || seznam->isUnloaded());
@@ -177,7 +182,11 @@ void ZadostOZavreni()
 
 TEST_F(Konec, ACloseRequestWhileTheQuestionIsShownDoesNothing)
 {
-    struct Row { const char *name; QString odpoved; int konec; };
+    struct Row {
+        const char *name;
+        QString odpoved;
+        int konec;
+    };
     const Row rows[] = {
         { "Ne: the program goes on", QStringLiteral("Ne"), 0 },
         { "Ano: the end procedure runs", QStringLiteral("Ano"), 1 },
@@ -227,13 +236,14 @@ TEST_F(Konec, ACloseRequestWhileTheQuestionIsShownDoesNothing)
         uzivatel.start(20);
         ZadostOZavreni();
         QDeadlineTimer limit(10000);
-        while (!(otazky.size() == 1 && (!otazky.first() || !otazky.first()->isVisible())) && !limit.hasExpired())
+        while (
+            !(otazky.size() == 1 && (!otazky.first() || !otazky.first()->isVisible())) && !limit.hasExpired())
             QTest::qWait(20);
         QTest::qWait(100);
         uzivatel.stop();
 
         EXPECT_EQ(otazky.size(), 1);
-        EXPECT_TRUE(stalePo2);  // the second request left the question open
+        EXPECT_TRUE(stalePo2); // the second request left the question open
         EXPECT_EQ(dotazy.konce, r.konec);
         EXPECT_EQ(log.contains(QStringLiteral("video: open zaver.AVI")), r.konec == 1);
         EXPECT_TRUE(platform::forms::Screen::window()->isVisible());

@@ -3,9 +3,9 @@
 #include "platform/forms/screen.h"
 #include "resources/resources.h"
 #include "startup/RozvrzeniZpravy.h"
+#include "startup/basVesk.h"
 #include "startup/frmMessage.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
-#include "startup/basVesk.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -78,22 +78,23 @@ struct StylCase {
     int32_t styl;
     QStringList popisy;
     QList<int> kody;
-    const char *ikona;  // resource name, or null for none
+    const char *ikona; // resource name, or null for none
     int vychozi;
 };
 
 const StylCase kStyly[] = {
-    {"Critical16", 16, {"OK"}, {6}, "Kriticka", 0},
-    {"Question36", 36, {"Ano", "Ne"}, {6, 7}, "Otazka", 0},
-    {"Exclamation48", 48, {"OK"}, {6}, "Vykricnik", 0},
-    {"Exclamation52", 52, {"Ano", "Ne"}, {6, 7}, "Vykricnik", 0},
-    {"Information64", 64, {"OK"}, {6}, "Informace", 0},
-    {"Information65", 65, {"Ano", "Storno"}, {6, 2}, "Informace", 0},
-    {"AbortRetryIgnore", 2, {"Storno", "Znovu", QString::fromUtf8("Pokračovat")}, {3, 4, 5}, nullptr, 0},
-    {"YesNoCancelThirdDefault", 3 + 512, {"Ano", "Ne", "Storno"}, {6, 7, 2}, nullptr, 2},
-    {"RetryCancelSecondDefault", 5 + 256, {"Znovu", "Storno"}, {4, 2}, nullptr, 1},
-    {"DefaultWithoutButton", 4 + 768, {"Ano", "Ne"}, {6, 7}, nullptr, 0},
-    {"UnknownSet", 9, {"OK"}, {0}, nullptr, 0},
+    { "Critical16", 16, { "OK" }, { 6 }, "Kriticka", 0 },
+    { "Question36", 36, { "Ano", "Ne" }, { 6, 7 }, "Otazka", 0 },
+    { "Exclamation48", 48, { "OK" }, { 6 }, "Vykricnik", 0 },
+    { "Exclamation52", 52, { "Ano", "Ne" }, { 6, 7 }, "Vykricnik", 0 },
+    { "Information64", 64, { "OK" }, { 6 }, "Informace", 0 },
+    { "Information65", 65, { "Ano", "Storno" }, { 6, 2 }, "Informace", 0 },
+    { "AbortRetryIgnore", 2, { "Storno", "Znovu", QString::fromUtf8("Pokračovat") }, { 3, 4, 5 }, nullptr,
+        0 },
+    { "YesNoCancelThirdDefault", 3 + 512, { "Ano", "Ne", "Storno" }, { 6, 7, 2 }, nullptr, 2 },
+    { "RetryCancelSecondDefault", 5 + 256, { "Znovu", "Storno" }, { 4, 2 }, nullptr, 1 },
+    { "DefaultWithoutButton", 4 + 768, { "Ano", "Ne" }, { 6, 7 }, nullptr, 0 },
+    { "UnknownSet", 9, { "OK" }, { 0 }, nullptr, 0 },
 };
 
 TEST_F(ZpravaTest, StyleCodeGivesButtonsIconDefaultAndResults)
@@ -129,12 +130,12 @@ TEST_F(ZpravaTest, KeysPressTheFocusedButtonAndEscIsIgnored)
         int32_t vysledek;
     };
     const Row rows[] = {
-        {"EnterOnDefault", {Qt::Key_Return}, 6},
-        {"SpaceOnDefault", {Qt::Key_Space}, 6},
-        {"TabThenEnter", {Qt::Key_Tab, Qt::Key_Return}, 7},
-        {"TabStaysInTheBox", {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return}, 6},
-        {"BacktabFromFirst", {Qt::Key_Backtab, Qt::Key_Space}, 7},
-        {"EscThenEnter", {Qt::Key_Escape, Qt::Key_Return}, 6},
+        { "EnterOnDefault", { Qt::Key_Return }, 6 },
+        { "SpaceOnDefault", { Qt::Key_Space }, 6 },
+        { "TabThenEnter", { Qt::Key_Tab, Qt::Key_Return }, 7 },
+        { "TabStaysInTheBox", { Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return }, 6 },
+        { "BacktabFromFirst", { Qt::Key_Backtab, Qt::Key_Space }, 7 },
+        { "EscThenEnter", { Qt::Key_Escape, Qt::Key_Return }, 6 },
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -156,7 +157,7 @@ TEST_F(ZpravaTest, ClosedWithoutAButtonNeverAnswersAno)
 
 TEST_F(ZpravaTest, PointerAndActiveWindowComeBack)
 {
-    for (const int ukazatel : {int(PointerDefault), int(PointerHourglass)}) {
+    for (const int ukazatel : { int(PointerDefault), int(PointerHourglass) }) {
         SCOPED_TRACE(ukazatel);
         Screen::setMousePointer(ukazatel);
         hlavni->setFocus();
@@ -177,7 +178,7 @@ TEST_F(ZpravaTest, TextIsAnnouncedOnce)
     hookwt_twin::Recording rec;
     const QString text = QString::fromUtf8("Chcete uložit změny poznámky?");
     zeptej(text, 36, [](frmMessage &z) { klikni(tlacitka(z).last()); });
-    EXPECT_EQ(rec.texts(), QStringList{text});
+    EXPECT_EQ(rec.texts(), QStringList { text });
     basVesk::CestaAplikace.clear();
 }
 
@@ -187,10 +188,10 @@ struct Rozmer {
 
 Rozmer zmer(const QString &text, int32_t styl)
 {
-    Rozmer r{};
+    Rozmer r {};
     zeptej(text, styl, [&](frmMessage &z) {
-        r = {z.Label1->left(), z.Label1->top(), z.Label1->width(), z.Label1->height(),
-             z.width(), z.height(), tlacitka(z).first()->top()};
+        r = { z.Label1->left(), z.Label1->top(), z.Label1->width(), z.Label1->height(), z.width(), z.height(),
+            tlacitka(z).first()->top() };
         // Centred on the screen.
         EXPECT_NEAR(z.left(), (Screen::width() - z.width()) / 2, 15);
         EXPECT_NEAR(z.top(), (Screen::height() - z.height()) / 2, 15);
@@ -245,20 +246,20 @@ TEST_F(ZpravaTest, DragMovesTheBoxWithThePointer)
     zeptej("Táhni mě", 64, [](frmMessage &z) {
         QWidget *text = z.Label1->widget();
         const double x0 = z.left(), y0 = z.top();
-        mys(text, QEvent::MouseButtonPress, {10, 5}, Qt::LeftButton);
-        mys(text, QEvent::MouseMove, {10, 5}, Qt::LeftButton);
-        mys(text, QEvent::MouseMove, {40, 25}, Qt::LeftButton);
+        mys(text, QEvent::MouseButtonPress, { 10, 5 }, Qt::LeftButton);
+        mys(text, QEvent::MouseMove, { 10, 5 }, Qt::LeftButton);
+        mys(text, QEvent::MouseMove, { 40, 25 }, Qt::LeftButton);
         EXPECT_EQ(z.left(), x0 + 30 * 15);
         EXPECT_EQ(z.top(), y0 + 20 * 15);
-        mys(text, QEvent::MouseButtonRelease, {40, 25}, Qt::NoButton);
-        mys(text, QEvent::MouseMove, {40, 25}, Qt::NoButton);
+        mys(text, QEvent::MouseButtonRelease, { 40, 25 }, Qt::NoButton);
+        mys(text, QEvent::MouseMove, { 40, 25 }, Qt::NoButton);
         // A new drag starts from the new point.
-        mys(z.widget(), QEvent::MouseButtonPress, {100, 60}, Qt::LeftButton);
-        mys(z.widget(), QEvent::MouseMove, {100, 60}, Qt::LeftButton);
-        mys(z.widget(), QEvent::MouseMove, {90, 62}, Qt::LeftButton);
+        mys(z.widget(), QEvent::MouseButtonPress, { 100, 60 }, Qt::LeftButton);
+        mys(z.widget(), QEvent::MouseMove, { 100, 60 }, Qt::LeftButton);
+        mys(z.widget(), QEvent::MouseMove, { 90, 62 }, Qt::LeftButton);
         EXPECT_EQ(z.left(), x0 + 20 * 15);
         EXPECT_EQ(z.top(), y0 + 22 * 15);
-        mys(z.widget(), QEvent::MouseButtonRelease, {90, 62}, Qt::NoButton);
+        mys(z.widget(), QEvent::MouseButtonRelease, { 90, 62 }, Qt::NoButton);
         klikni(tlacitka(z).first());
     });
 }

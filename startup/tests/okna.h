@@ -16,7 +16,8 @@
 // program's screens are.
 class Obrazovka : public platform::forms::Form {
 public:
-    explicit Obrazovka(const QString &jmeno) : Form(jmeno)
+    explicit Obrazovka(const QString &jmeno)
+        : Form(jmeno)
     {
         move(0, 0, 12000, 9000);
         cmdA = new platform::forms::CommandButton(this, QStringLiteral("cmdA"));

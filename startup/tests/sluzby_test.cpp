@@ -27,8 +27,8 @@ TEST_F(SluzbyTest, PictureThatCannotLoadIsBlankAndThePointerEndsDefault)
 {
     QTemporaryDir disk;
     // A drive D: mapped onto the folder, as the disc is.
-    platform::system::setUpMachine(disk.path(), platform::system::IniFile::parse("[Drives]\nD=" + disk.path() + "\n"),
-                                   {});
+    platform::system::setUpMachine(
+        disk.path(), platform::system::IniFile::parse("[Drives]\nD=" + disk.path() + "\n"), {});
     QImage foto(20, 10, QImage::Format_RGB32);
     foto.fill(Qt::red);
     ASSERT_TRUE(foto.save(disk.filePath("r12.bmp")));
@@ -44,11 +44,11 @@ TEST_F(SluzbyTest, PictureThatCannotLoadIsBlankAndThePointerEndsDefault)
         int ukazatelPred;
     };
     const Row rows[] = {
-        {"LoadsThroughTheDriveMapInAnyCase", "D:\\R12.BMP", {20, 10}, PointerDefault},
-        {"MissingFile", "D:\\foto\\r99.bmp", {4, 3}, PointerHourglass},
-        {"NotAPicture", "D:\\rozbity.bmp", {4, 3}, PointerArrow},
-        {"UnmappedDrive", "Q:\\r12.bmp", {4, 3}, PointerDefault},
-        {"Empty", "", {4, 3}, PointerHourglass},
+        { "LoadsThroughTheDriveMapInAnyCase", "D:\\R12.BMP", { 20, 10 }, PointerDefault },
+        { "MissingFile", "D:\\foto\\r99.bmp", { 4, 3 }, PointerHourglass },
+        { "NotAPicture", "D:\\rozbity.bmp", { 4, 3 }, PointerArrow },
+        { "UnmappedDrive", "Q:\\r12.bmp", { 4, 3 }, PointerDefault },
+        { "Empty", "", { 4, 3 }, PointerHourglass },
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -69,8 +69,8 @@ TEST_F(SluzbyTest, PictureThatCannotLoadIsBlankAndThePointerEndsDefault)
 TEST_F(SluzbyTest, PictureLoadedAgainShowsItsFileAsItIsNow)
 {
     QTemporaryDir disk;
-    platform::system::setUpMachine(disk.path(), platform::system::IniFile::parse("[Drives]\nD=" + disk.path() + "\n"),
-                                   {});
+    platform::system::setUpMachine(
+        disk.path(), platform::system::IniFile::parse("[Drives]\nD=" + disk.path() + "\n"), {});
     const QString soubor = disk.filePath("r7.bmp");
     const auto obrazek = [](QColor barva, QSize velikost = { 20, 10 }) {
         QImage i(velikost, QImage::Format_RGB32);
@@ -79,27 +79,32 @@ TEST_F(SluzbyTest, PictureLoadedAgainShowsItsFileAsItIsNow)
     };
     struct Row {
         const char *name;
-        std::function<bool()> zmena;  // what happens to the file before the second load
-        QRgb barva;                   // the colour the second load shows
+        std::function<bool()> zmena; // what happens to the file before the second load
+        QRgb barva; // the colour the second load shows
         QSize velikost;
     };
     const Row rows[] = {
-        {"Unchanged", [] { return true; }, qRgb(255, 0, 0), {20, 10}},
-        {"RewrittenInPlaceAtTheSameSize", [&] { return obrazek(Qt::blue).save(soubor); }, qRgb(0, 0, 255), {20, 10}},
-        {"ReplacedByAnotherFile",
-         [&] {
-             const QString jiny = disk.filePath("jiny.bmp");
-             return obrazek(Qt::green).save(jiny) && QFile::remove(soubor) && QFile::rename(jiny, soubor);
-         },
-         qRgb(0, 255, 0), {20, 10}},
-        {"NowLarger", [&] { return obrazek(Qt::blue, {30, 12}).save(soubor); }, qRgb(0, 0, 255), {30, 12}},
-        {"Removed", [&] { return QFile::remove(soubor); }, qRgb(255, 255, 255), {4, 3}},
-        {"NoLongerAPicture",
-         [&] {
-             QFile f(soubor);
-             return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write("BM nic") > 0;
-         },
-         qRgb(255, 255, 255), {4, 3}},
+        { "Unchanged", [] { return true; }, qRgb(255, 0, 0), { 20, 10 } },
+        { "RewrittenInPlaceAtTheSameSize", [&] { return obrazek(Qt::blue).save(soubor); }, qRgb(0, 0, 255),
+            { 20, 10 } },
+        { "ReplacedByAnotherFile",
+            [&] {
+                const QString jiny = disk.filePath("jiny.bmp");
+                return obrazek(Qt::green).save(jiny) && QFile::remove(soubor) && QFile::rename(jiny, soubor);
+            },
+            qRgb(0, 255, 0), { 20, 10 } },
+        { "NowLarger",
+            [&] {
+                return obrazek(Qt::blue, { 30, 12 }).save(soubor);
+            },
+            qRgb(0, 0, 255), { 30, 12 } },
+        { "Removed", [&] { return QFile::remove(soubor); }, qRgb(255, 255, 255), { 4, 3 } },
+        { "NoLongerAPicture",
+            [&] {
+                QFile f(soubor);
+                return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write("BM nic") > 0;
+            },
+            qRgb(255, 255, 255), { 4, 3 } },
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -111,7 +116,9 @@ TEST_F(SluzbyTest, PictureLoadedAgainShowsItsFileAsItIsNow)
         Screen::setMousePointer(PointerHourglass);
         const Picture druhy = basVesk::NactiObrazek("D:\\r7.bmp");
         EXPECT_EQ(druhy.pixelSize(), r.velikost);
-        EXPECT_EQ(druhy.image().pixel(druhy.pixelSize().width() - 1, druhy.pixelSize().height() - 1) | 0xFF000000, r.barva);
+        EXPECT_EQ(
+            druhy.image().pixel(druhy.pixelSize().width() - 1, druhy.pixelSize().height() - 1) | 0xFF000000,
+            r.barva);
         EXPECT_EQ(Screen::mousePointer(), int(PointerDefault));
         // The first picture a screen holds is untouched by what came later.
         EXPECT_EQ(prvni.image().pixel(0, 0), qRgb(255, 0, 0));
@@ -120,7 +127,7 @@ TEST_F(SluzbyTest, PictureLoadedAgainShowsItsFileAsItIsNow)
 
 TEST_F(SluzbyTest, HoverSoundPlaysNothingButLetsEventsRun)
 {
-    for (const int16_t cislo : {int16_t(0), int16_t(100), int16_t(118), int16_t(-1)}) {
+    for (const int16_t cislo : { int16_t(0), int16_t(100), int16_t(118), int16_t(-1) }) {
         SCOPED_TRACE(cislo);
         bool probehlo = false;
         QTimer::singleShot(0, qApp, [&probehlo] { probehlo = true; });
@@ -144,8 +151,9 @@ TEST(NajdiZaznam, FindsTheRowByItsKeyOrAnswersFalse)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("Vesk.drc");
-    ASSERT_TRUE(kit::vytvorVesk(path, "INSERT INTO Recepty (ID, Nazev, Porce) VALUES (7, 'Guláš', 4), "
-                                      "(3, 'Bramboráky', 4), (12, 'Svíčková', 4);"));
+    ASSERT_TRUE(kit::vytvorVesk(path,
+        "INSERT INTO Recepty (ID, Nazev, Porce) VALUES (7, 'Guláš', 4), "
+        "(3, 'Bramboráky', 4), (12, 'Svíčková', 4);"));
     auto databaze = platform::dao::Database::open(path);
     ASSERT_TRUE(databaze);
     auto tabulka = databaze->openRecordset("Recepty");
@@ -156,8 +164,8 @@ TEST(NajdiZaznam, FindsTheRowByItsKeyOrAnswersFalse)
         const char *nazev;
     };
     // A miss between two hits: the next hit must not depend on the row before.
-    const Row rows[] = {{12, true, "Svíčková"}, {5, false, nullptr}, {3, true, "Bramboráky"},
-                        {0, false, nullptr},    {-7, false, nullptr}, {7, true, "Guláš"}};
+    const Row rows[] = { { 12, true, "Svíčková" }, { 5, false, nullptr }, { 3, true, "Bramboráky" },
+        { 0, false, nullptr }, { -7, false, nullptr }, { 7, true, "Guláš" } };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.klic);
         EXPECT_EQ(basVesk::NajdiZaznam(*tabulka, r.klic), r.nalezen);

@@ -2,10 +2,10 @@
 #include "platform/forms/screen.h"
 #include "platform/mci/control.h"
 #include "platform/system/display.h"
-#include "tests/kit/ZaznamOken.h"
 #include "startup/basVesk.h"
 #include "startup/frmSplash.h"
 #include "startup/tests/startfixture.h"
+#include "tests/kit/ZaznamOken.h"
 #include "tests/kit/cisty_beh.h"
 #include "tests/maly_disk.h"
 
@@ -37,15 +37,15 @@ protected:
         app.otevri(QStringLiteral("D:\\"));
         platform::system::setDisplayForTesting(QSize(800, 600), 15);
 
-        const auto note = [this](const QString &step) {
-            return [this, step](const QVariantList &) { steps << step; };
-        };
+        const auto note
+            = [this](const QString &step) { return [this, step](const QVariantList &) { steps << step; }; };
         const auto layout = [this](const QString &step) {
             return [this, step](const QVariantList &) {
                 const QImage picture = splash->imgPomPic->picture().image();
                 steps << QStringLiteral("%1 %2 %3")
                              .arg(step, splash->Label1->caption(),
-                                  picture.isNull() ? QStringLiteral("none") : QColor(picture.pixel(0, 0)).name());
+                                 picture.isNull() ? QStringLiteral("none")
+                                                  : QColor(picture.pixel(0, 0)).name());
             };
         };
         okna.priVolani(QStringLiteral("NactiSit"), note(QStringLiteral("load frmSit")));
@@ -55,10 +55,7 @@ protected:
             okna.priVolani(QString::fromLatin1(step), layout(QString::fromLatin1(step)));
     }
 
-    void TearDown() override
-    {
-        CistyBeh::TearDown();
-    }
+    void TearDown() override { CistyBeh::TearDown(); }
 
     frmSplash *make()
     {
@@ -78,9 +75,13 @@ protected:
 };
 
 const QStringList kSteps = {
-    "load frmSit", "load frmRecept", "load frmHlavni",
-    "PripravHlavni hlavni #ff0000", "PripravSit Sit #ffff00",
-    "PripravRecept recept #0000ff", "PripravSeznam seznam #0000ff",
+    "load frmSit",
+    "load frmRecept",
+    "load frmHlavni",
+    "PripravHlavni hlavni #ff0000",
+    "PripravSit Sit #ffff00",
+    "PripravRecept recept #0000ff",
+    "PripravSeznam seznam #0000ff",
 };
 
 void klavesa(frmSplash *s)
@@ -114,7 +115,7 @@ TEST_F(Sequence, AVideoThatEndsByItself)
     EXPECT_FALSE(splash->Shape1->isVisible());
     EXPECT_EQ(splash->Shape1->widget()->width(), 2000 / 15);
     EXPECT_EQ(platform::forms::Screen::mousePointer(), 0);
-    EXPECT_TRUE(splash->imgPomPic->picture().isNull());  // released with the picture database
+    EXPECT_TRUE(splash->imgPomPic->picture().isNull()); // released with the picture database
     EXPECT_EQ(basVesk::Nastaveni, (std::array<bool, 6> { false, true, false, true, true, false }));
 }
 
@@ -146,9 +147,8 @@ TEST_F(Sequence, AKeyBeforeTheVideoMeansNoVideoAndNoBeep)
 
 TEST_F(Sequence, AKeyBetweenOpenAndPlayBeepsAndPlaysNothing)
 {
-    kit::MediaDoubles own([this](kit::MediaDouble *p) {
-        p->afterOpen = [this](kit::MediaDouble *) { klavesa(splash); };
-    });
+    kit::MediaDoubles own(
+        [this](kit::MediaDouble *p) { p->afterOpen = [this](kit::MediaDouble *) { klavesa(splash); }; });
     make();
     ASSERT_TRUE(splash->Zobraz());
     EXPECT_EQ(own.made.value(0)->calls(), (QStringList { "open UVOD.AVI", "close" }));
@@ -162,7 +162,8 @@ TEST_F(Sequence, AClickOnTheVideoSkipsTheWait)
 {
     kit::MediaDoubles own([this](kit::MediaDouble *p) {
         p->afterPlay = [this](kit::MediaDouble *q) {
-            QTimer::singleShot(0, q, [this] { QTest::mouseClick(splash->Picture1->widget(), Qt::LeftButton); });
+            QTimer::singleShot(
+                0, q, [this] { QTest::mouseClick(splash->Picture1->widget(), Qt::LeftButton); });
         };
     });
     make();
@@ -186,7 +187,7 @@ TEST_F(Sequence, AClickOnThePlayingIntroSkipsItOnTheRealPlayer)
     KlikNaVideo uzivatel;
     ASSERT_TRUE(splash->Zobraz());
     ASSERT_TRUE(uzivatel.kliknuto);
-    EXPECT_EQ(splash->MMControl1->modeValue(), 524);  // closed by the skip, not ended by itself
+    EXPECT_EQ(splash->MMControl1->modeValue(), 524); // closed by the skip, not ended by itself
     EXPECT_TRUE(splash->Image1->isVisible());
     EXPECT_TRUE(splash->Shape1->isVisible());
     EXPECT_FALSE(splash->Picture1->isVisible());
@@ -228,13 +229,18 @@ TEST_F(Sequence, CancelAtTheDisplayQuestionStopsBeforeThePictures)
 
 TEST_F(Settings, NastavRowsFillTheSettings)
 {
-    struct Row { const char *name; QVariantList values; std::array<bool, 6> expected; };
+    struct Row {
+        const char *name;
+        QVariantList values;
+        std::array<bool, 6> expected;
+    };
     const Row rows[] = {
         { "five rows", { 1, 0, 1, 0, 1 }, { false, true, false, true, false, true } },
         { "six rows: the sixth is ignored", { 0, 0, 0, 0, 0, 1 }, {} },
         { "fewer rows leave the rest", { 1, -1 }, { false, true, true, false, false, false } },
         { "text values", { "True", "false", "0", "-1", "2.5" }, { false, true, false, false, true, true } },
-        { "values that are no Boolean", { QVariant(), "ano", 1 }, { false, false, false, true, false, false } },
+        { "values that are no Boolean", { QVariant(), "ano", 1 },
+            { false, false, false, true, false, false } },
         { "no rows", {}, {} },
     };
     for (const Row &r : rows) {

@@ -29,15 +29,15 @@ TEST_F(ZasobnikTest, AWindowFindsAndRemovesItsOwnEntry)
     EXPECT_EQ(z.IndexOf(c), 3);
     EXPECT_EQ(z.IndexOf(nullptr), 0);
 
-    z.Remove(b);  // below the top: the windows above keep their places
+    z.Remove(b); // below the top: the windows above keep their places
     ASSERT_EQ(z.Count(), 2);
     EXPECT_EQ(z.Item(1), a);
     EXPECT_EQ(z.Item(2), c);
     EXPECT_EQ(z.IndexOf(b), 0);
-    z.Remove(b);  // no entry: nothing
+    z.Remove(b); // no entry: nothing
     EXPECT_EQ(z.Count(), 2);
 
-    z.Add(a);  // listed twice: the higher entry goes first
+    z.Add(a); // listed twice: the higher entry goes first
     z.Remove(a);
     ASSERT_EQ(z.Count(), 2);
     EXPECT_EQ(z.Item(1), a);
@@ -47,7 +47,7 @@ TEST_F(ZasobnikTest, AWindowFindsAndRemovesItsOwnEntry)
 
 QList<bool> povoleno(const Obrazovka *o)
 {
-    return {o->cmdA->isEnabled(), o->cmdB->isEnabled(), o->lblA->isEnabled(), o->tmrA->isEnabled()};
+    return { o->cmdA->isEnabled(), o->cmdB->isEnabled(), o->lblA->isEnabled(), o->tmrA->isEnabled() };
 }
 
 TEST_F(ZasobnikTest, PopUpDisablesTheWindowBelowAndClosingRestoresIt)
@@ -55,12 +55,12 @@ TEST_F(ZasobnikTest, PopUpDisablesTheWindowBelowAndClosingRestoresIt)
     struct Row {
         const char *name;
         int16_t ponechat;
-        QList<bool> behem;  // cmdA, cmdB (disabled beforehand), lblA, tmrA
+        QList<bool> behem; // cmdA, cmdB (disabled beforehand), lblA, tmrA
     };
     const Row rows[] = {
-        {"ControlsDisabled", 0, {false, false, false, false}},
-        {"ControlsKept", 1, {true, false, true, true}},
-        {"AnyNonzeroKeeps", -1, {true, false, true, true}},
+        { "ControlsDisabled", 0, { false, false, false, false } },
+        { "ControlsKept", 1, { true, false, true, true } },
+        { "AnyNonzeroKeeps", -1, { true, false, true, true } },
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -86,7 +86,7 @@ TEST_F(ZasobnikTest, PopUpDisablesTheWindowBelowAndClosingRestoresIt)
         EXPECT_TRUE(hlidac.isNull());
         EXPECT_EQ(ZasobnikOken().Count(), 1);
         // Every control comes back, also the one disabled before the pop-up.
-        EXPECT_EQ(povoleno(hlavni), (QList<bool>{true, true, true, true}));
+        EXPECT_EQ(povoleno(hlavni), (QList<bool> { true, true, true, true }));
         EXPECT_EQ(hlavni->mousePointer(), PointerDefault);
         EXPECT_EQ(Screen::activeForm(), hlavni);
         TearDown();
@@ -96,7 +96,7 @@ TEST_F(ZasobnikTest, PopUpDisablesTheWindowBelowAndClosingRestoresIt)
 
 TEST_F(ZasobnikTest, WindowBelowReactsOnlyWhenKept)
 {
-    for (const int16_t ponechat : {int16_t(0), int16_t(1)}) {
+    for (const int16_t ponechat : { int16_t(0), int16_t(1) }) {
         SCOPED_TRACE(ponechat);
         Obrazovka *hlavni = otevri("frmHlavni");
         int kliky = 0;
@@ -123,12 +123,12 @@ TEST_F(ZasobnikTest, KeyGuardComparesNamesExactly)
         bool odpoved;
     };
     const Row rows[] = {
-        {"TopAsks", {"frmHlavni"}, "frmHlavni", false},
-        {"ScreenBelowAsks", {"frmHlavni", "frmRecept"}, "frmHlavni", true},
-        {"HelpListOverListScreen", {"frmHlavni", "frmSeznam", "frmSeznam"}, "frmSeznam", false},
-        {"SponsorOverSponsor", {"frmHlavni", "frmSponzor", "frmSponzor"}, "frmSponzor", false},
-        {"CaseCounts", {"frmHlavni", "frmRecept"}, "frmrecept", true},
-        {"EmptyStack", {}, "frmHlavni", false},
+        { "TopAsks", { "frmHlavni" }, "frmHlavni", false },
+        { "ScreenBelowAsks", { "frmHlavni", "frmRecept" }, "frmHlavni", true },
+        { "HelpListOverListScreen", { "frmHlavni", "frmSeznam", "frmSeznam" }, "frmSeznam", false },
+        { "SponsorOverSponsor", { "frmHlavni", "frmSponzor", "frmSponzor" }, "frmSponzor", false },
+        { "CaseCounts", { "frmHlavni", "frmRecept" }, "frmrecept", true },
+        { "EmptyStack", {}, "frmHlavni", false },
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);

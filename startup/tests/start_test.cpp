@@ -11,8 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
-#include <sqlite3.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using namespace startfixture;
 
@@ -23,10 +23,23 @@ class DisplayMode : public kit::CistyBeh { };
 
 TEST_F(Start, KeyboardSwitchIsTheWholeCommandLine)
 {
-    struct Row { const char *line; bool expected; };
+    struct Row {
+        const char *line;
+        bool expected;
+    };
     const Row rows[] = {
-        { "s", true }, { "S", true }, { "/s", true }, { "/S", true }, { "-s", true }, { "-S", true },
-        { " s", false }, { "s ", false }, { "--s", false }, { "s x", false }, { "", false }, { "\\s", false },
+        { "s", true },
+        { "S", true },
+        { "/s", true },
+        { "/S", true },
+        { "-s", true },
+        { "-S", true },
+        { " s", false },
+        { "s ", false },
+        { "--s", false },
+        { "s x", false },
+        { "", false },
+        { "\\s", false },
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.line);
@@ -54,11 +67,11 @@ TEST_F(Start, MediaRoot)
 {
     struct Row {
         const char *name;
-        const char *ini;  // drives below the folder: c, d, e
+        const char *ini; // drives below the folder: c, d, e
         QStringList files;
-        std::optional<QString> typed;  // the input box's answer; nullopt: it must not show
-        QList<int> answers;            // to the program's message boxes
-        QStringList typedLater;        // the input box's answers when it asks again
+        std::optional<QString> typed; // the input box's answer; nullopt: it must not show
+        QList<int> answers; // to the program's message boxes
+        QStringList typedLater; // the input box's answers when it asks again
         const char *root;
         bool goesOn;
         QStringList boxes;
@@ -66,36 +79,43 @@ TEST_F(Start, MediaRoot)
     const QString cd2 = QStringLiteral("[Drives]\nC=c\nD=d\nE=e\n[CDROM]\nDrives=DE\n");
     const Row rows[] = {
         { "both developer markers", "[Drives]\nC=c\nD=d\n[CDROM]\nDrives=D\n",
-          { "c/qoxqoxqox.txt", "c/qoxqoxqoxCD.txt" }, std::nullopt, {}, {}, "c:\\palit\\", true, {} },
-        { "the CD marker alone", "[Drives]\nC=c\nD=d\n[CDROM]\nDrives=D\n", { "c/QOXQOXQOXcd.TXT" }, std::nullopt,
-          {}, {}, "", true, {} },
-        { "CDPath on a CD drive beats the scan", "[Drives]\nC=c\nD=d\nE=e\n[CDROM]\nDrives=DE\n[Registry]\nCDPath= e:\\ \n",
-          { "e/Hudba.wav" }, std::nullopt, {}, {}, "e:\\", true, {} },
-        { "CDPath on a fixed drive is passed over", "[Drives]\nC=c\nD=d\n[CDROM]\nDrives=D\n[Registry]\nCDPath=C:\\\n",
-          { "d/HUDBA.WAV" }, std::nullopt, {}, {}, "D:\\", true, {} },
-        { "one CD drive", "[Drives]\nC=c\nD=d\n[CDROM]\nDrives=D\n", { "d/Hudba.wav" }, std::nullopt, {}, {}, "D:\\",
-          true, {} },
-        { "two CD drives, typed e", "", { "e/Hudba.wav" }, QStringLiteral("e"), {}, {}, "e:\\", true, { "input" } },
-        { "two CD drives, typed E:", "", { "e/Hudba.wav" }, QStringLiteral("E:"), {}, {}, "E:\\", true, { "input" } },
-        { "two CD drives, typed e:\\ with blanks", "", { "e/Hudba.wav" }, QStringLiteral(" e:\\ "), {}, {}, "e:\\",
-          true, { "input" } },
+            { "c/qoxqoxqox.txt", "c/qoxqoxqoxCD.txt" }, std::nullopt, {}, {}, "c:\\palit\\", true, {} },
+        { "the CD marker alone", "[Drives]\nC=c\nD=d\n[CDROM]\nDrives=D\n", { "c/QOXQOXQOXcd.TXT" },
+            std::nullopt, {}, {}, "", true, {} },
+        { "CDPath on a CD drive beats the scan",
+            "[Drives]\nC=c\nD=d\nE=e\n[CDROM]\nDrives=DE\n[Registry]\nCDPath= e:\\ \n", { "e/Hudba.wav" },
+            std::nullopt, {}, {}, "e:\\", true, {} },
+        { "CDPath on a fixed drive is passed over",
+            "[Drives]\nC=c\nD=d\n[CDROM]\nDrives=D\n[Registry]\nCDPath=C:\\\n", { "d/HUDBA.WAV" },
+            std::nullopt, {}, {}, "D:\\", true, {} },
+        { "one CD drive", "[Drives]\nC=c\nD=d\n[CDROM]\nDrives=D\n", { "d/Hudba.wav" }, std::nullopt, {}, {},
+            "D:\\", true, {} },
+        { "two CD drives, typed e", "", { "e/Hudba.wav" }, QStringLiteral("e"), {}, {}, "e:\\", true,
+            { "input" } },
+        { "two CD drives, typed E:", "", { "e/Hudba.wav" }, QStringLiteral("E:"), {}, {}, "E:\\", true,
+            { "input" } },
+        { "two CD drives, typed e:\\ with blanks", "", { "e/Hudba.wav" }, QStringLiteral(" e:\\ "), {}, {},
+            "e:\\", true, { "input" } },
         // A cancelled or empty answer ends the start as Storno does: no relative root ":\".
         { "two CD drives, nothing typed", "", { "e/Hudba.wav" }, QString(), {}, {}, "", false, { "input" } },
-        { "two CD drives, blanks typed", "", { "e/Hudba.wav" }, QStringLiteral("   "), {}, {}, "", false, { "input" } },
+        { "two CD drives, blanks typed", "", { "e/Hudba.wav" }, QStringLiteral("   "), {}, {}, "", false,
+            { "input" } },
         // Answers that are no drive letter are refused and asked again.
-        { "typed 7, then e", "", { "e/Hudba.wav" }, QStringLiteral("7"), {}, { QStringLiteral("e") }, "e:\\", true,
-          { "input", kNeniCd, "input" } },
+        { "typed 7, then e", "", { "e/Hudba.wav" }, QStringLiteral("7"), {}, { QStringLiteral("e") }, "e:\\",
+            true, { "input", kNeniCd, "input" } },
         { "typed .., then cancelled", "", { "e/Hudba.wav" }, QStringLiteral(".."), {}, {}, "", false,
-          { "input", kNeniCd, "input" } },
+            { "input", kNeniCd, "input" } },
         { "typed D:\\.., then ex, then D", "", { "d/Hudba.wav" }, QStringLiteral("D:\\.."), {},
-          { QStringLiteral("ex"), QStringLiteral("D") }, "D:\\", true, { "input", kNeniCd, "input", kNeniCd, "input" } },
-        { "typed :\\, then cancelled", "", {}, QStringLiteral(":\\"), {}, {}, "", false, { "input", kNeniCd, "input" } },
-        { "two CD drives, typed x", "", { "e/Hudba.wav" }, QStringLiteral("x"), { 6, 6, 6, 2 }, {}, "x:\\", false,
-          { "input", kNeniCd, kVlozte, kVlozte, kVlozte } },
+            { QStringLiteral("ex"), QStringLiteral("D") }, "D:\\", true,
+            { "input", kNeniCd, "input", kNeniCd, "input" } },
+        { "typed :\\, then cancelled", "", {}, QStringLiteral(":\\"), {}, {}, "", false,
+            { "input", kNeniCd, "input" } },
+        { "two CD drives, typed x", "", { "e/Hudba.wav" }, QStringLiteral("x"), { 6, 6, 6, 2 }, {}, "x:\\",
+            false, { "input", kNeniCd, kVlozte, kVlozte, kVlozte } },
         { "no CD drive", "[Drives]\nC=c\n", {}, QStringLiteral("d"), { 6, 2 }, {}, "d:\\", false,
-          { "input", kNeniCd, kVlozte } },
-        { "no disc in the drive, Storno", "[Drives]\nC=c\n[CDROM]\nDrives=D\n", {}, std::nullopt, { 6, 6, 2 }, {}, "D:\\",
-          false, { kVlozte, kVlozte, kVlozte } },
+            { "input", kNeniCd, kVlozte } },
+        { "no disc in the drive, Storno", "[Drives]\nC=c\n[CDROM]\nDrives=D\n", {}, std::nullopt, { 6, 6, 2 },
+            {}, "D:\\", false, { kVlozte, kVlozte, kVlozte } },
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -135,7 +155,8 @@ TEST_F(Start, TheDiscLoopEndsWhenTheDiscComes)
 
 // The instance lock goes to the test's own runtime folder while it runs.
 struct RuntimeFolder {
-    explicit RuntimeFolder(const QString &folder) : m_old(qgetenv("XDG_RUNTIME_DIR"))
+    explicit RuntimeFolder(const QString &folder)
+        : m_old(qgetenv("XDG_RUNTIME_DIR"))
     {
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
     }
@@ -161,8 +182,8 @@ TEST_F(Start, StornoAtTheDiscEndsWithoutTheEndProcedure)
 
     EXPECT_FALSE(basVesk::Main());
     EXPECT_EQ(dotazy.konce, 1);
-    EXPECT_EQ(dotazy.zpravy, QStringList { kVlozte });  // no "Chcete ukončit program?"
-    EXPECT_TRUE(prehravace.made.isEmpty());         // no closing video
+    EXPECT_EQ(dotazy.zpravy, QStringList { kVlozte }); // no "Chcete ukončit program?"
+    EXPECT_TRUE(prehravace.made.isEmpty()); // no closing video
     EXPECT_EQ(basVesk::Databaze, nullptr);
 }
 
@@ -172,28 +193,28 @@ TEST_F(Start, ADatabaseThatCannotBeOpenedIsReportedAndEnds)
 {
     struct Row {
         const char *name;
-        std::function<bool(const QString &soubor)> priprav;  // false: this machine cannot make the case
+        std::function<bool(const QString &soubor)> priprav; // false: this machine cannot make the case
         const char *duvod;
     };
     const Row rows[] = {
-        { "missing", [](const QString &) { return true; }, "Databáze %1 nebyla nalezena. Program bude ukončen." },
+        { "missing", [](const QString &) { return true; },
+            "Databáze %1 nebyla nalezena. Program bude ukončen." },
         { "foreign",
-          [](const QString &soubor) {
-              QFile f(soubor);
-              return f.open(QIODevice::WriteOnly) && f.write(QByteArray("MZ") + QByteArray(900, 'x')) > 0;
-          },
-          "Databázi %1 nelze otevřít pro čtení a zápis. Program bude ukončen." },
-        { "empty",
-          [](const QString &soubor) { return QFile(soubor).open(QIODevice::WriteOnly); },
-          "Databázi %1 nelze otevřít pro čtení a zápis. Program bude ukončen." },
+            [](const QString &soubor) {
+                QFile f(soubor);
+                return f.open(QIODevice::WriteOnly) && f.write(QByteArray("MZ") + QByteArray(900, 'x')) > 0;
+            },
+            "Databázi %1 nelze otevřít pro čtení a zápis. Program bude ukončen." },
+        { "empty", [](const QString &soubor) { return QFile(soubor).open(QIODevice::WriteOnly); },
+            "Databázi %1 nelze otevřít pro čtení a zápis. Program bude ukončen." },
         { "read-only",
-          [](const QString &soubor) {
-              // A real database whose file may not be written (the superuser may write any).
-              kit::vytvorVesk(soubor);
-              QFile::setPermissions(soubor, QFile::ReadOwner | QFile::ReadGroup);
-              return !QFileInfo(soubor).isWritable();
-          },
-          "Databázi %1 nelze otevřít pro čtení a zápis. Program bude ukončen." },
+            [](const QString &soubor) {
+                // A real database whose file may not be written (the superuser may write any).
+                kit::vytvorVesk(soubor);
+                QFile::setPermissions(soubor, QFile::ReadOwner | QFile::ReadGroup);
+                return !QFileInfo(soubor).isWritable();
+            },
+            "Databázi %1 nelze otevřít pro čtení a zápis. Program bude ukončen." },
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -217,10 +238,10 @@ TEST_F(Start, ADatabaseThatCannotBeOpenedIsReportedAndEnds)
         EXPECT_FALSE(basVesk::Main());
         ASSERT_EQ(dotazy.zpravy.size(), 1);
         EXPECT_EQ(dotazy.zpravy[0],
-                  QString::fromUtf8(r.duvod).arg(QDir::toNativeSeparators(basVesk::CestaAplikace + "Vesk.drc"))
-                      + QStringLiteral("|16"));
+            QString::fromUtf8(r.duvod).arg(QDir::toNativeSeparators(basVesk::CestaAplikace + "Vesk.drc"))
+                + QStringLiteral("|16"));
         EXPECT_EQ(dotazy.konce, 1);
-        EXPECT_EQ(obsah(), predtim);  // never created, never changed
+        EXPECT_EQ(obsah(), predtim); // never created, never changed
         uklid();
     }
 }
@@ -228,7 +249,11 @@ TEST_F(Start, ADatabaseThatCannotBeOpenedIsReportedAndEnds)
 TEST(WinVer, NewerThanWindows95)
 {
     using platform::system::OsVersion;
-    struct Row { const char *name; std::optional<OsVersion> version; std::optional<bool> expected; };
+    struct Row {
+        const char *name;
+        std::optional<OsVersion> version;
+        std::optional<bool> expected;
+    };
     const Row rows[] = {
         { "Windows 95", OsVersion { 1, 4, 0 }, false },
         { "Windows 98", OsVersion { 1, 4, 10 }, true },
@@ -241,21 +266,30 @@ TEST(WinVer, NewerThanWindows95)
         SCOPED_TRACE(r.name);
         EXPECT_EQ(basWinVer::JeNovejsiWindows(r.version), r.expected);
     }
-    EXPECT_EQ(basWinVer::JeNovejsiWindows(), true);  // this machine answers as the NT family
+    EXPECT_EQ(basWinVer::JeNovejsiWindows(), true); // this machine answers as the NT family
 }
 
 namespace {
-const char *kOtazka = "Program je koncipován pro spouštění v rozlišení 800 x 600, Váš počítač má nastaveno rozlišení ";
+const char *kOtazka
+    = "Program je koncipován pro spouštění v rozlišení 800 x 600, Váš počítač má nastaveno rozlišení ";
 }
 
 TEST_F(DisplayMode, TheQuestionIsAskedOnlyOffTheDesignedScreen)
 {
-    struct Row { const char *s; double w, h; bool asks; };
+    struct Row {
+        const char *s;
+        double w, h;
+        bool asks;
+    };
     const Row rows[] = {
-        { "800,600", 12000, 9000, false }, { "1024,768", 12000, 9000, false },
-        { "800,600", 15360, 11520, true }, { "800,600", 12000, 11520, false },
-        { "800,600", 15360, 9000, false }, { "800,768", 12000, 11520, true },
-        { "1024,768", 15360, 9000, true }, { "800,600", 9600, 7200, true },
+        { "800,600", 12000, 9000, false },
+        { "1024,768", 12000, 9000, false },
+        { "800,600", 15360, 11520, true },
+        { "800,600", 12000, 11520, false },
+        { "800,600", 15360, 9000, false },
+        { "800,768", 12000, 11520, true },
+        { "1024,768", 15360, 9000, true },
+        { "800,600", 9600, 7200, true },
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(std::string(r.s) + " " + std::to_string(r.w) + "x" + std::to_string(r.h));
@@ -267,11 +301,11 @@ TEST_F(DisplayMode, CheckAndRestore)
 {
     struct Row {
         const char *name;
-        const char *stored;  // Resolution in the settings; nullptr: none
+        const char *stored; // Resolution in the settings; nullptr: none
         QSize monitor;
         int twips;
         QList<int> answers;
-        QStringList asked;  // the style of each question, and the setting shown in the first
+        QStringList asked; // the style of each question, and the setting shown in the first
         bool goesOn;
         const char *puvodni;
         bool switched;
@@ -280,17 +314,19 @@ TEST_F(DisplayMode, CheckAndRestore)
         { "800 x 600 with small fonts", nullptr, { 800, 600 }, 15, {}, {}, true, "", false },
         { "1024 x 768, Yes", nullptr, { 1024, 768 }, 15, { 6 }, { "1024,768|19" }, true, "1024,768", true },
         { "stored 800,600 on 1024 x 768, Yes", "800,600", { 1024, 768 }, 15, { 6 }, { "800,600|19" }, true,
-          "1024,768", true },
-        { "stored 640,480, Yes", "640,480", { 1024, 768 }, 15, { 6 }, { "640,480|19" }, true, "640,480", true },
+            "1024,768", true },
+        { "stored 640,480, Yes", "640,480", { 1024, 768 }, 15, { 6 }, { "640,480|19" }, true, "640,480",
+            true },
         { "one side matching, stored 800,600", "800,600", { 800, 768 }, 15, {}, {}, true, "", false },
-        { "one side matching, none stored", nullptr, { 800, 768 }, 15, { 6 }, { "800,768|19" }, true, "800,768", true },
+        { "one side matching, none stored", nullptr, { 800, 768 }, 15, { 6 }, { "800,768|19" }, true,
+            "800,768", true },
         { "Cancel", nullptr, { 1024, 768 }, 15, { 2 }, { "1024,768|19" }, false, "", false },
         { "No, then go on", nullptr, { 1024, 768 }, 15, { 7, 6 }, { "1024,768|19", "20" }, true, "", false },
         { "No, then No", nullptr, { 1024, 768 }, 15, { 7, 7 }, { "1024,768|19", "20" }, false, "", false },
-        { "large fonts, go on twice", nullptr, { 800, 600 }, 12, { 7, 6, 6 }, { "800,600|19", "20", "20" }, true, "",
-          false },
-        { "large fonts, Yes then No", nullptr, { 800, 600 }, 12, { 6, 7 }, { "800,600|19", "20" }, false, "800,600",
-          true },
+        { "large fonts, go on twice", nullptr, { 800, 600 }, 12, { 7, 6, 6 }, { "800,600|19", "20", "20" },
+            true, "", false },
+        { "large fonts, Yes then No", nullptr, { 800, 600 }, 12, { 6, 7 }, { "800,600|19", "20" }, false,
+            "800,600", true },
         { "large fonts warning alone", "800,600", { 1000, 750 }, 12, { 7 }, { "20" }, false, "", false },
     };
     for (const Row &r : rows) {
@@ -312,8 +348,8 @@ TEST_F(DisplayMode, CheckAndRestore)
         for (const QString &z : dotazy.zpravy) {
             const QString style = z.section(u'|', -1);
             asked << (z.startsWith(QString::fromUtf8(kOtazka))
-                          ? z.mid(QString::fromUtf8(kOtazka).size()).section(u'\r', 0, 0) + u'|' + style
-                          : style);
+                    ? z.mid(QString::fromUtf8(kOtazka).size()).section(u'\r', 0, 0) + u'|' + style
+                    : style);
         }
         EXPECT_EQ(asked, r.asked);
         EXPECT_EQ(basVesk::PuvodniRozliseni, QString::fromUtf8(r.puvodni));

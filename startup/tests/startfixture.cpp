@@ -86,7 +86,8 @@ void AppFolder::nastav(const QVariantList &hodnoty)
             exec(db, prikaz.toUtf8().constData());
         for (int i = 0; i < hodnoty.size(); ++i) {
             sqlite3_stmt *st = nullptr;
-            sqlite3_prepare_v2(db, "INSERT INTO Nastav (ID, Nazev, hodnota) VALUES (?, ?, ?)", -1, &st, nullptr);
+            sqlite3_prepare_v2(
+                db, "INSERT INTO Nastav (ID, Nazev, hodnota) VALUES (?, ?, ?)", -1, &st, nullptr);
             sqlite3_bind_int(st, 1, (i + 1) * 10);
             sqlite3_bind_text(st, 2, "x", -1, SQLITE_TRANSIENT);
             const QVariant &v = hodnoty[i];
@@ -156,7 +157,9 @@ QString Dotazy::inputBox(const QString &prompt, QWidget *parent)
 
 void zapisuj(kit::MediaDouble *prehravac, const QString &jmeno, QStringList *log)
 {
-    prehravac->onCommand = [jmeno, log](kit::MediaDouble *, const QString &prikaz) { *log << jmeno + QStringLiteral(": ") + prikaz; };
+    prehravac->onCommand = [jmeno, log](kit::MediaDouble *, const QString &prikaz) {
+        *log << jmeno + QStringLiteral(": ") + prikaz;
+    };
 }
 
 void uklid()
@@ -167,7 +170,8 @@ void uklid()
 
 bool vzorovyVideo(const AppFolder &app, const QString &kam)
 {
-    const QString vzor = QDir(testpaths::appDir()).filePath(QStringLiteral("disc/video/") + QFileInfo(kam).fileName());
+    const QString vzor
+        = QDir(testpaths::appDir()).filePath(QStringLiteral("disc/video/") + QFileInfo(kam).fileName());
     QDir().mkpath(QFileInfo(app.path(kam)).path());
     QFile::remove(app.path(kam));
     return QFile::exists(vzor) && QFile::copy(vzor, app.path(kam));

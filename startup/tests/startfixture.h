@@ -44,10 +44,10 @@ private:
 struct Dotazy : kit::OdpovidacPlochy {
     Dotazy();
 
-    QList<int> odpovediZprav;   // ZobrazZpravu, in turn; 6 once they run out
-    std::optional<QString> odpovedInputBox;  // the first input box; nullopt: it must not show
-    std::function<void()> priZprave;         // runs before each ZobrazZpravu answer
-    QStringList *log = nullptr;  // "end" goes here too when set
+    QList<int> odpovediZprav; // ZobrazZpravu, in turn; 6 once they run out
+    std::optional<QString> odpovedInputBox; // the first input box; nullopt: it must not show
+    std::function<void()> priZprave; // runs before each ZobrazZpravu answer
+    QStringList *log = nullptr; // "end" goes here too when set
 
     QString inputBox(const QString &prompt, QWidget *parent) override;
 

@@ -62,7 +62,8 @@ TEST_F(UkazkaTest, MessageBoxOverAFramedScreen)
         auto *z = static_cast<frmMessage *>(zprava);
         QTest::mouseClick(z->cmdBtn->item(1)->widget(), Qt::LeftButton);
     });
-    const int32_t odpoved = basVesk::ZobrazZpravu(QString::fromUtf8("Chcete uložit změny poznámky?"), 36, true);
+    const int32_t odpoved
+        = basVesk::ZobrazZpravu(QString::fromUtf8("Chcete uložit změny poznámky?"), 36, true);
     EXPECT_EQ(odpoved, 7);
 
     ASSERT_FALSE(snimek.isNull());

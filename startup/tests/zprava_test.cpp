@@ -17,24 +17,24 @@ struct StylCase {
 };
 
 const StylCase kStyly[] = {
-    {"Set0OkAnswers6", 0, {"OK"}, {6}, 0, 0},
-    {"Set1ShowsAnoNotOk", 1, {"Ano", "Storno"}, {6, 2}, 0, 0},
-    {"Set2", 2, {"Storno", "Znovu", QString::fromUtf8("Pokračovat")}, {3, 4, 5}, 0, 0},
-    {"Set3", 3, {"Ano", "Ne", "Storno"}, {6, 7, 2}, 0, 0},
-    {"Set4", 4, {"Ano", "Ne"}, {6, 7}, 0, 0},
-    {"Set5", 5, {"Znovu", "Storno"}, {4, 2}, 0, 0},
-    {"Style16Critical", 16, {"OK"}, {6}, 1, 0},
-    {"Style36QuestionAnoNe", 36, {"Ano", "Ne"}, {6, 7}, 2, 0},
-    {"Style48Exclamation", 48, {"OK"}, {6}, 3, 0},
-    {"Style52ExclamationAnoNe", 52, {"Ano", "Ne"}, {6, 7}, 3, 0},
-    {"Style64Information", 64, {"OK"}, {6}, 4, 0},
-    {"Style65InformationAnoStorno", 65, {"Ano", "Storno"}, {6, 2}, 4, 0},
-    {"UnknownSetKeepsOkThatAnswers0", 6, {"OK"}, {0}, 0, 0},
-    {"Set15", 15 + 32, {"OK"}, {0}, 2, 0},
-    {"SecondButtonDefault", 256 + 36, {"Ano", "Ne"}, {6, 7}, 2, 1},
-    {"ThirdButtonDefault", 512 + 3, {"Ano", "Ne", "Storno"}, {6, 7, 2}, 0, 2},
-    {"IconAboveFour", 5 * 16 + 4, {"Ano", "Ne"}, {6, 7}, 5, 0},
-    {"NegativeStyle", -1, {"OK"}, {0}, 0, 0},
+    { "Set0OkAnswers6", 0, { "OK" }, { 6 }, 0, 0 },
+    { "Set1ShowsAnoNotOk", 1, { "Ano", "Storno" }, { 6, 2 }, 0, 0 },
+    { "Set2", 2, { "Storno", "Znovu", QString::fromUtf8("Pokračovat") }, { 3, 4, 5 }, 0, 0 },
+    { "Set3", 3, { "Ano", "Ne", "Storno" }, { 6, 7, 2 }, 0, 0 },
+    { "Set4", 4, { "Ano", "Ne" }, { 6, 7 }, 0, 0 },
+    { "Set5", 5, { "Znovu", "Storno" }, { 4, 2 }, 0, 0 },
+    { "Style16Critical", 16, { "OK" }, { 6 }, 1, 0 },
+    { "Style36QuestionAnoNe", 36, { "Ano", "Ne" }, { 6, 7 }, 2, 0 },
+    { "Style48Exclamation", 48, { "OK" }, { 6 }, 3, 0 },
+    { "Style52ExclamationAnoNe", 52, { "Ano", "Ne" }, { 6, 7 }, 3, 0 },
+    { "Style64Information", 64, { "OK" }, { 6 }, 4, 0 },
+    { "Style65InformationAnoStorno", 65, { "Ano", "Storno" }, { 6, 2 }, 4, 0 },
+    { "UnknownSetKeepsOkThatAnswers0", 6, { "OK" }, { 0 }, 0, 0 },
+    { "Set15", 15 + 32, { "OK" }, { 0 }, 2, 0 },
+    { "SecondButtonDefault", 256 + 36, { "Ano", "Ne" }, { 6, 7 }, 2, 1 },
+    { "ThirdButtonDefault", 512 + 3, { "Ano", "Ne", "Storno" }, { 6, 7, 2 }, 0, 2 },
+    { "IconAboveFour", 5 * 16 + 4, { "Ano", "Ne" }, { 6, 7 }, 5, 0 },
+    { "NegativeStyle", -1, { "OK" }, { 0 }, 0, 0 },
 };
 
 TEST(ZobrazZpravu, StyleCodeGivesButtonsIconAndDefault)
@@ -65,16 +65,16 @@ struct RozvrzeniCase {
 
 const RozvrzeniCase kRozvrzeni[] = {
     // Short line beside the icon: centred on it, buttons under the icon.
-    {"ShortTextWithIcon", 2000, 195, true, 1, {840, 322, true, 180, 180, 840, 3020, 1395}},
-    {"OddDifferenceDropsTheHalf", 2000, 196, true, 1, {840, 322, true, 180, 180, 840, 3020, 1395}},
-    {"ShortTextWithoutIcon", 2000, 195, false, 1, {180, 180, false, 0, 0, 555, 2360, 1110}},
+    { "ShortTextWithIcon", 2000, 195, true, 1, { 840, 322, true, 180, 180, 840, 3020, 1395 } },
+    { "OddDifferenceDropsTheHalf", 2000, 196, true, 1, { 840, 322, true, 180, 180, 840, 3020, 1395 } },
+    { "ShortTextWithoutIcon", 2000, 195, false, 1, { 180, 180, false, 0, 0, 555, 2360, 1110 } },
     // Text taller than the icon: the icon is centred on the text.
-    {"TallTextWithIcon", 6000, 1170, true, 2, {840, 180, true, 180, 525, 1530, 7020, 2085}},
-    {"TextJustIconHigh", 3000, 480, true, 2, {840, 180, true, 180, 180, 840, 4020, 1395}},
+    { "TallTextWithIcon", 6000, 1170, true, 2, { 840, 180, true, 180, 525, 1530, 7020, 2085 } },
+    { "TextJustIconHigh", 3000, 480, true, 2, { 840, 180, true, 180, 180, 840, 4020, 1395 } },
     // One word and three buttons: the box widens to the buttons.
-    {"OneWordThreeButtons", 400, 195, false, 3, {180, 180, false, 0, 0, 555, 3585, 1110}},
-    {"OneWordTwoButtons", 400, 195, true, 2, {840, 322, true, 180, 180, 840, 2510, 1395}},
-    {"OneWordOneButton", 200, 195, false, 1, {180, 180, false, 0, 0, 555, 1435, 1110}},
+    { "OneWordThreeButtons", 400, 195, false, 3, { 180, 180, false, 0, 0, 555, 3585, 1110 } },
+    { "OneWordTwoButtons", 400, 195, true, 2, { 840, 322, true, 180, 180, 840, 2510, 1395 } },
+    { "OneWordOneButton", 200, 195, false, 1, { 180, 180, false, 0, 0, 555, 1435, 1110 } },
 };
 
 TEST(ZobrazZpravu, LayoutFollowsTheText)
@@ -109,7 +109,7 @@ TEST(ZobrazZpravu, ButtonsSitSymmetricallyAboutTheCentre)
     EXPECT_DOUBLE_EQ(tri[1] - (tri[0] + SirkaTlacitka), 100.5);
     EXPECT_DOUBLE_EQ(tri[2] - (tri[1] + SirkaTlacitka), 199);
     // One, centred; 1435 / 2 rounds to the even 718.
-    EXPECT_EQ(PolohyTlacitek(1435, 1), std::vector<double>{231});
+    EXPECT_EQ(PolohyTlacitek(1435, 1), std::vector<double> { 231 });
 }
 
 }

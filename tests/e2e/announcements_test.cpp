@@ -36,9 +36,9 @@ struct Klavesa {
     Qt::KeyboardModifiers mod = Qt::NoModifier;
 };
 
-void Stiskni(Form* f, const std::vector<Klavesa>& keys)
+void Stiskni(Form *f, const std::vector<Klavesa> &keys)
 {
-    for (const Klavesa& k : keys) {
+    for (const Klavesa &k : keys) {
         QTest::keyClick(f->widget(), k.key, k.mod);
         QCoreApplication::processEvents();
     }
@@ -52,16 +52,16 @@ protected:
         app::Nainstaluj();
         ASSERT_TRUE(basVesk::Main());
         QCoreApplication::processEvents();
-        hlavni = qobject_cast<frmHlavni*>(basVesk::ZasobnikOken().Item(1));
+        hlavni = qobject_cast<frmHlavni *>(basVesk::ZasobnikOken().Item(1));
         ASSERT_NE(hlavni, nullptr);
     }
 
     // The window on top of the stack, or the newest visible menu while one is open.
-    static Form* Vrchni()
+    static Form *Vrchni()
     {
-        Form* menu = nullptr;
-        for (Form* f : loadedForms())
-            if (qobject_cast<frmMenu*>(f) && f->isVisible())
+        Form *menu = nullptr;
+        for (Form *f : loadedForms())
+            if (qobject_cast<frmMenu *>(f) && f->isVisible())
                 menu = f;
         return menu ? menu : basVesk::ZasobnikOken().Horni();
     }
@@ -72,7 +72,7 @@ protected:
     }
 
     SoukromaAplikace app;
-    frmHlavni* hlavni = nullptr;
+    frmHlavni *hlavni = nullptr;
 };
 
 }
@@ -87,7 +87,7 @@ TEST_F(Oznameni, MainScreenKeysNameTheHotSpotTheyChoose)
     const QString k15 = u"15 Roční období "_s;
     const QString k18 = u"18 Vína "_s;
     struct Row {
-        const char* name;
+        const char *name;
         std::vector<Klavesa> keys;
         QStringList said;
     };
@@ -109,7 +109,7 @@ TEST_F(Oznameni, MainScreenKeysNameTheHotSpotTheyChoose)
         { "keys_without_meaning_only_beep",
             { { Qt::Key_X }, { Qt::Key_F4 }, { Qt::Key_X, Qt::ControlModifier }, { Qt::Key_B } }, {} },
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         hookwt_twin::Recording rec;
         Stiskni(hlavni, r.keys);
@@ -124,7 +124,7 @@ TEST_F(Oznameni, MenuKeysNameTheItemAndWhatIsChosenOrLeft)
     const QString recepty = u"Recepty podle abecedy   "_s;
     const QString rychle = u"Rychlé recepty   "_s;
     struct Row {
-        const char* name;
+        const char *name;
         std::vector<Klavesa> keys; // in the menu on top
         QStringList said; // after the hot spot's own name
     };
@@ -142,13 +142,13 @@ TEST_F(Oznameni, MenuKeysNameTheItemAndWhatIsChosenOrLeft)
         { "esc_in_the_top_menu_names_the_main_screen", { { Qt::Key_Escape } },
             { u"Zpet Morivale Vesky - halun pirs"_s } },
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         QStringList said;
         {
             hookwt_twin::Recording rec;
             Stiskni(hlavni, { { Qt::Key_A }, { Qt::Key_Return } });
-            for (const Klavesa& k : r.keys)
+            for (const Klavesa &k : r.keys)
                 Stiskni(Vrchni(), { k });
             said = rec.texts();
         }
@@ -170,14 +170,14 @@ TEST_F(Oznameni, RecipeListSaysThePositionAndTheNameAndAgainWhenAnArrowIsLetGo)
     // The wines of recipe i, one a line, as the panel lists them.
     const auto vino = [&](int i) {
         QStringList vina;
-        for (const QVariant& v :
+        for (const QVariant &v :
             app.sloupec(u"SELECT Polozka FROM Vino, SpojVino WHERE ID_Receptu = %1 AND ID = ID_Polozky"_s.arg(
                 ids[i - 1])))
             vina << v.toString();
         return Nazev(ids[i - 1].toInt()) + u" Víno "_s + vina.join(u"\r\n"_s).trimmed();
     };
     struct Row {
-        const char* name;
+        const char *name;
         std::vector<Klavesa> keys;
         QStringList said; // after the opening's "1" and the first name
     };
@@ -202,8 +202,8 @@ TEST_F(Oznameni, RecipeListSaysThePositionAndTheNameAndAgainWhenAnArrowIsLetGo)
         // arrow's too.
         { "down_with_the_wines_shown", { { Qt::Key_Down } }, { vino(1), pol(2), vino(2), pol(2), vino(2) } },
     };
-    frmSeznam* s = defaultInstance<frmSeznam>();
-    for (const Row& r : rows) {
+    frmSeznam *s = defaultInstance<frmSeznam>();
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         QStringList said;
         {
@@ -235,7 +235,7 @@ TEST_F(Oznameni, QuickRecipeAndHelpListsSayTheirItemsTheSameWay)
     const auto tema = [&](int i) { return QString::number(i) + temata.value(i - 1).toString(); };
     const QString hudba = u" Nastavení hudby "_s;
     struct Row {
-        const char* name;
+        const char *name;
         bool help;
         std::vector<Klavesa> keys;
         QStringList said; // from the opening on
@@ -252,7 +252,7 @@ TEST_F(Oznameni, QuickRecipeAndHelpListsSayTheirItemsTheSameWay)
             { { Qt::Key_Tab }, { Qt::Key_Right }, { Qt::Key_Right }, { Qt::Key_Right } },
             { tema(poradi300), hudba, u"Zpět"_s, u"Konec programu"_s, hudba } },
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         QStringList said;
         {
@@ -261,7 +261,7 @@ TEST_F(Oznameni, QuickRecipeAndHelpListsSayTheirItemsTheSameWay)
                 // The help list waits in its own loop: the keys come from inside it.
                 bool bylo = false;
                 QTimer::singleShot(50, qApp, [&] {
-                    Form* h = basVesk::ZasobnikOken().Horni();
+                    Form *h = basVesk::ZasobnikOken().Horni();
                     if (!h || h == hlavni)
                         return;
                     bylo = true;
@@ -271,7 +271,7 @@ TEST_F(Oznameni, QuickRecipeAndHelpListsSayTheirItemsTheSameWay)
                 okna().ZobrazNapovedu(u"300"_s);
                 EXPECT_TRUE(bylo);
             } else {
-                frmSeznam* s = defaultInstance<frmSeznam>();
+                frmSeznam *s = defaultInstance<frmSeznam>();
                 s->Zobraz(rychle, u"rychlerecepty"_s);
                 QCoreApplication::processEvents();
                 Stiskni(s, r.keys);
@@ -289,14 +289,14 @@ TEST_F(Oznameni, PhotoGridNamesThePhotographUnderThePointerOnce)
     // The dispatcher opens it so from the photo menu.
     defaultInstance<frmSit>()->Zobraz();
     QCoreApplication::processEvents();
-    auto* sit = qobject_cast<frmSit*>(basVesk::ZasobnikOken().Horni());
+    auto *sit = qobject_cast<frmSit *>(basVesk::ZasobnikOken().Horni());
     ASSERT_NE(sit, nullptr);
     const auto nad = [sit](int i) {
         return [sit, i] { QTest::mouseMove(sit->imgFoto->item(i)->widget(), QPoint(3, 3)); };
     };
     const auto mimo = [sit] { QTest::mouseMove(sit->widget(), QPoint(790, 590)); };
     struct Row {
-        const char* name;
+        const char *name;
         std::vector<std::function<void()>> moves;
         QStringList said;
     };
@@ -305,13 +305,13 @@ TEST_F(Oznameni, PhotoGridNamesThePhotographUnderThePointerOnce)
         { "to_the_next_and_back", { nad(2), nad(1) }, { Nazev(2), Nazev(1) } },
         { "back_onto_it_over_the_free_surface_says_nothing", { nad(2), mimo, nad(2) }, { Nazev(2) } },
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         mimo();
         nad(50)(); // a photograph none of the rows points at
         QCoreApplication::processEvents();
         hookwt_twin::Recording rec;
-        for (const auto& m : r.moves) {
+        for (const auto &m : r.moves) {
             m();
             QCoreApplication::processEvents();
         }
@@ -324,8 +324,8 @@ TEST_F(Oznameni, AMessageBoxSaysItsQuestionOnce)
     QStringList said;
     {
         hookwt_twin::Recording rec;
-        Uzivatel u({ { u"frmMessage"_s, [](Form* m) {
-                          if (CommandButton* b = TlacitkoZpravy(m, u"Ne"_s))
+        Uzivatel u({ { u"frmMessage"_s, [](Form *m) {
+                          if (CommandButton *b = TlacitkoZpravy(m, u"Ne"_s))
                               KlikPozdeji(b);
                       } } });
         Stiskni(hlavni, { { Qt::Key_Escape } });

@@ -1,8 +1,8 @@
 // Every window of the program, opened as a user opens it, with the captions
 // of its buttons, boxes, frames and fixed labels measured in the font each
 // control draws with: a caption cut at its control's edge is a fault.
-#include "extras/FrmTabulky.h"
 #include "app/SkutecnaOkna.h"
+#include "extras/FrmTabulky.h"
 #include "extras/frmNastavHudbu.h"
 #include "extras/frmSponzor.h"
 #include "navigation/Priprava.h"
@@ -61,36 +61,36 @@ struct Miry {
     int misto = 0;
 };
 
-Miry Zmer(Control* c)
+Miry Zmer(Control *c)
 {
-    QWidget* w = c->widget();
+    QWidget *w = c->widget();
     const QFontMetrics fm(w->font());
-    const auto sirka = [&](const QString& t) {
+    const auto sirka = [&](const QString &t) {
         int n = 0;
-        for (const QString& radek : t.split(u'\n'))
+        for (const QString &radek : t.split(u'\n'))
             n = std::max(n, fm.horizontalAdvance(radek));
         return n;
     };
-    if (auto* b = qobject_cast<CommandButton*>(c)) {
+    if (auto *b = qobject_cast<CommandButton *>(c)) {
         const QString t = BezAmpersandu(b->caption());
         // The raised border and the focus rectangle take three pixels a side.
         return { t, sirka(t) + 6, w->width() };
     }
-    if (qobject_cast<OptionButton*>(c) || qobject_cast<CheckBox*>(c)) {
-        const bool volba = qobject_cast<OptionButton*>(c);
-        const QString t = BezAmpersandu(static_cast<QAbstractButton*>(w)->text());
-        const QStyle* s = w->style();
+    if (qobject_cast<OptionButton *>(c) || qobject_cast<CheckBox *>(c)) {
+        const bool volba = qobject_cast<OptionButton *>(c);
+        const QString t = BezAmpersandu(static_cast<QAbstractButton *>(w)->text());
+        const QStyle *s = w->style();
         const int znacka = volba ? s->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, w)
                 + s->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, w)
                                  : s->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w)
                 + s->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w);
         return { t, znacka + sirka(t), w->width() };
     }
-    if (auto* f = qobject_cast<Frame*>(c)) {
+    if (auto *f = qobject_cast<Frame *>(c)) {
         // The caption stands 10 pixels in and breaks the line 2 pixels past its end.
         return { f->caption(), 10 + sirka(f->caption()) + 2, w->width() };
     }
-    if (auto* l = qobject_cast<Label*>(c)) {
+    if (auto *l = qobject_cast<Label *>(c)) {
         const QString t = QString(l->caption()).replace(u"\r\n"_s, u"\n"_s);
         const int okraj = l->borderStyle() ? 2 : 0;
         if (!l->wordWrap())
@@ -110,9 +110,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(app.ok());
-        app.priOtevreni = [this](const QString& soubor) {
+        app.priOtevreni = [this](const QString &soubor) {
             if (soubor.compare(u"UVOD.AVI"_s, Qt::CaseInsensitive) == 0)
-                for (Form* f : loadedForms())
+                for (Form *f : loadedForms())
                     if (f->name() == u"frmSplash"_s)
                         Projdi(f, u"nacitani"_s);
         };
@@ -122,13 +122,13 @@ protected:
     }
 
     // Measures every visible control of the window; `kde` names the state.
-    void Projdi(Form* f, const QString& kde)
+    void Projdi(Form *f, const QString &kde)
     {
         ++prosla;
         // Every state of every window: taken only when a folder to look at them is named.
         if (!qEnvironmentVariable("VESK_SNIMKY").isEmpty())
             Screen::host()->grab().save(QDir(testpaths::snimkyDir()).filePath(kde + u".png"_s));
-        for (Control* c : f->controls()) {
+        for (Control *c : f->controls()) {
             if (!c->widget() || !c->widget()->isVisible())
                 continue;
             const Miry m = Zmer(c);
@@ -143,8 +143,8 @@ protected:
 
     // Opens a window, measures it once it shows and takes input (inside its own loop when it
     // is modal) and closes it again.
-    void Otevri(const QString& okno, const QString& kde, const std::function<void()>& otevri,
-        const std::function<void(Form*)>& zavri = {})
+    void Otevri(const QString &okno, const QString &kde, const std::function<void()> &otevri,
+        const std::function<void(Form *)> &zavri = {})
     {
         SCOPED_TRACE(kde.toStdString());
         // A window parked off the screen (the list screen between uses) is not the one opened.
@@ -152,7 +152,7 @@ protected:
         QTimer hledani;
         hledani.setInterval(20);
         QObject::connect(&hledani, &QTimer::timeout, [&] {
-            for (Form* f : loadedForms()) {
+            for (Form *f : loadedForms()) {
                 if (hotovo || f->name() != okno || !f->isVisible() || !f->isEnabled()
                     || !f->widget()->geometry().intersects(QRect(0, 0, 800, 600)))
                     continue;
@@ -183,7 +183,7 @@ protected:
 TEST_F(Popisky, EveryWindowsCaptionsFitTheirControls)
 {
     EXPECT_EQ(prosla, 1) << "the loading screen";
-    auto* hlavni = qobject_cast<frmHlavni*>(basVesk::ZasobnikOken().Horni());
+    auto *hlavni = qobject_cast<frmHlavni *>(basVesk::ZasobnikOken().Horni());
     ASSERT_NE(hlavni, nullptr);
     Projdi(hlavni, u"hlavni"_s);
 
@@ -201,13 +201,13 @@ TEST_F(Popisky, EveryWindowsCaptionsFitTheirControls)
     Otevri(
         u"frmMessage"_s, u"zprava"_s,
         [] { basVesk::ZobrazZpravu(u"Musí být zadáno celé číslo od 1 do 99!"_s, 48); },
-        [](Form* f) { KlikPozdeji(TlacitkoZpravy(f, u"OK"_s)); });
+        [](Form *f) { KlikPozdeji(TlacitkoZpravy(f, u"OK"_s)); });
     Otevri(u"FrmTabulky"_s, u"cteni"_s, [] { defaultInstance<FrmTabulky>()->Zobraz(1); });
     Otevri(u"frmSave"_s, u"volba-tisku"_s, [] { defaultInstance<frmSave>()->Zobraz(); });
     Otevri(u"frmFotoBig"_s, u"foto"_s, [] { frmFotoBig::Zobraz(QString(), false, false, { 1, 2 }, 0); });
 
     // The recipe screen in the sections that show controls of their own.
-    frmRecept* r = defaultInstance<frmRecept>();
+    frmRecept *r = defaultInstance<frmRecept>();
     r->Zobraz(1);
     QCoreApplication::processEvents();
     Projdi(r, u"recept"_s);

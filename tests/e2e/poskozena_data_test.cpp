@@ -50,19 +50,19 @@ public:
 private:
     void tah()
     {
-        for (Form* f : loadedForms()) {
+        for (Form *f : loadedForms()) {
             if (!f->isVisible() || m_hotovo.contains(f))
                 continue;
-            if (auto* m = qobject_cast<frmMessage*>(f)) {
+            if (auto *m = qobject_cast<frmMessage *>(f)) {
                 m_hotovo << f;
                 zpravy << m->Label1->caption();
-                CommandButton* posledni = nullptr;
+                CommandButton *posledni = nullptr;
                 for (int i : m->cmdBtn->indexes())
                     if (m->cmdBtn->item(i)->isVisible())
                         posledni = m->cmdBtn->item(i);
                 if (posledni)
                     KlikPozdeji(posledni);
-            } else if (auto* d = qobject_cast<frmDialog*>(f)) {
+            } else if (auto *d = qobject_cast<frmDialog *>(f)) {
                 m_hotovo << f;
                 QTest::keyClicks(d->Text1->widget(), u"3"_s);
                 KlikPozdeji(d->Command1->item(0));
@@ -76,18 +76,18 @@ private:
 
 QString Vrchni()
 {
-    Form* f = basVesk::ZasobnikOken().Horni();
+    Form *f = basVesk::ZasobnikOken().Horni();
     return f ? f->name() : QString();
 }
 
-void Klavesa(Form* f, Qt::Key k)
+void Klavesa(Form *f, Qt::Key k)
 {
     QTest::keyClick(f->widget(), k);
     QCoreApplication::processEvents();
 }
 
 // Each file under the folder, links included.
-QStringList Soubory(const QString& slozka)
+QStringList Soubory(const QString &slozka)
 {
     QStringList l;
     QDirIterator it(slozka, QDir::Files | QDir::System, QDirIterator::Subdirectories);
@@ -96,56 +96,56 @@ QStringList Soubory(const QString& slozka)
     return l;
 }
 
-bool Prepis(const QString& soubor, const QByteArray& obsah)
+bool Prepis(const QString &soubor, const QByteArray &obsah)
 {
     QFile::remove(soubor);
     QFile f(soubor);
     return f.open(QIODevice::WriteOnly) && f.write(obsah) == obsah.size();
 }
 
-void Obrazky(SoukromaAplikace& app, const QByteArray& obsah)
+void Obrazky(SoukromaAplikace &app, const QByteArray &obsah)
 {
-    for (const QString& s : Soubory(app.cesta(u"disc"_s)))
+    for (const QString &s : Soubory(app.cesta(u"disc"_s)))
         if (s.endsWith(u".bmp"_s, Qt::CaseInsensitive)) {
             ASSERT_TRUE(Prepis(s, obsah)) << s.toStdString();
         }
 }
 
 // Every nullable column of Recepty may be Null; Porce too, in an older file.
-void ReceptyBezPovinnych(SoukromaAplikace& app)
+void ReceptyBezPovinnych(SoukromaAplikace &app)
 {
     const QStringList prikazy = kit::bezPovinnychPrikazy(u"Recepty"_s);
     ASSERT_FALSE(prikazy.isEmpty());
-    for (const QString& p : prikazy)
+    for (const QString &p : prikazy)
         ASSERT_TRUE(app.proved(u"Vesk.drc"_s, p)) << p.toStdString();
 }
 
-void Text(SoukromaAplikace& app, const QString& text)
+void Text(SoukromaAplikace &app, const QString &text)
 {
-    for (const char* sloupec : { "Recept", "Uvod", "Prezentace", "Poznamka", "vino" })
+    for (const char *sloupec : { "Recept", "Uvod", "Prezentace", "Poznamka", "vino" })
         ASSERT_TRUE(app.proved(u"Vesk.drc"_s,
             u"UPDATE Recepty SET %1 = ? WHERE ID = ?"_s.arg(QLatin1String(sloupec)), { text, kRecept }));
 }
 
 struct Poskozeni {
-    const char* jmeno;
-    std::function<void(SoukromaAplikace&)> proved;
+    const char *jmeno;
+    std::function<void(SoukromaAplikace &)> proved;
     bool startuje = true;
 };
 
-void PrintTo(const Poskozeni& p, std::ostream* os)
+void PrintTo(const Poskozeni &p, std::ostream *os)
 {
     *os << p.jmeno;
 }
 
-const auto bezTabulky = [](const char* tabulka) {
-    return [tabulka](SoukromaAplikace& app) {
+const auto bezTabulky = [](const char *tabulka) {
+    return [tabulka](SoukromaAplikace &app) {
         ASSERT_TRUE(app.proved(u"Vesk.drc"_s, u"DROP TABLE %1"_s.arg(QLatin1String(tabulka))));
     };
 };
 
 const Poskozeni kPoskozeni[] = {
-    { "nothing", [](SoukromaAplikace&) {} },
+    { "nothing", [](SoukromaAplikace &) {} },
     { "no_SpojSur", bezTabulky("SpojSur") },
     { "no_Suroviny", bezTabulky("Suroviny") },
     { "no_Jednotky", bezTabulky("Jednotky") },
@@ -156,7 +156,7 @@ const Poskozeni kPoskozeni[] = {
     { "no_Nastav", bezTabulky("Nastav") },
     { "no_Recepty", bezTabulky("Recepty") },
     { "recipe_row_all_null",
-        [](SoukromaAplikace& app) {
+        [](SoukromaAplikace &app) {
             ReceptyBezPovinnych(app);
             ASSERT_TRUE(app.proved(u"Vesk.drc"_s,
                 u"UPDATE Recepty SET Nazev = NULL, DlouhyNazev = NULL, Porce = NULL, Recept = NULL, "
@@ -164,18 +164,18 @@ const Poskozeni kPoskozeni[] = {
                 { kRecept }));
         } },
     { "portions_text",
-        [](SoukromaAplikace& app) {
+        [](SoukromaAplikace &app) {
             ReceptyBezPovinnych(app);
             ASSERT_TRUE(
                 app.proved(u"Vesk.drc"_s, u"UPDATE Recepty SET Porce = 'x' WHERE ID = ?"_s, { kRecept }));
         } },
     { "portions_huge",
-        [](SoukromaAplikace& app) {
+        [](SoukromaAplikace &app) {
             ASSERT_TRUE(
                 app.proved(u"Vesk.drc"_s, u"UPDATE Recepty SET Porce = 1e300 WHERE ID = ?"_s, { kRecept }));
         } },
     { "ingredient_line_to_nothing",
-        [](SoukromaAplikace& app) {
+        [](SoukromaAplikace &app) {
             ASSERT_TRUE(app.proved(u"Vesk.drc"_s,
                 u"INSERT INTO SpojSur VALUES (?, 99999, 99998, 99997, 1.5, 99996, 2.5, 99995)"_s,
                 { kRecept }));
@@ -187,8 +187,8 @@ const Poskozeni kPoskozeni[] = {
                 app.proved(u"Vesk.drc"_s, u"INSERT INTO SpojOdkazy VALUES (?, 99999)"_s, { kRecept }));
         } },
     { "linked_rows_null",
-        [](SoukromaAplikace& app) {
-            for (const QString& p : {
+        [](SoukromaAplikace &app) {
+            for (const QString &p : {
                      u"UPDATE Suroviny SET Polozka = NULL"_s,
                      u"UPDATE Upresneni SET Polozka = NULL"_s,
                      u"UPDATE Jednotky SET Polozka = NULL"_s,
@@ -199,62 +199,62 @@ const Poskozeni kPoskozeni[] = {
                 ASSERT_TRUE(app.proved(u"Vesk.drc"_s, p));
         } },
     { "settings_garbage",
-        [](SoukromaAplikace& app) {
+        [](SoukromaAplikace &app) {
             ASSERT_TRUE(app.proved(u"Vesk.drc"_s, u"UPDATE Nastav SET hodnota = 'x'"_s));
         } },
     { "note_garbage",
-        [](SoukromaAplikace& app) {
+        [](SoukromaAplikace &app) {
             ASSERT_TRUE(app.proved(u"Vesk.drc"_s, u"UPDATE Recepty SET Vlastni = ? WHERE ID = ?"_s,
                 { u"{\\rtf1\\ansi{\\fonttbl{\\f9 X;}}\\f9\\fs-40 Stará\\'"_s, kRecept }));
         } },
     { "texts_garbage",
-        [](SoukromaAplikace& app) { Text(app, u"\x01\x02}}{{\\\\\\'zz \\u-99999999999 #@*"_s); } },
-    { "texts_cut_in_escape", [](SoukromaAplikace& app) { Text(app, u"{\\rtf1\\ansi Pe\\'"_s); } },
-    { "texts_cut_in_word", [](SoukromaAplikace& app) { Text(app, u"{\\rtf1\\ansi\\fonttbl{\\f0 Ar"_s); } },
+        [](SoukromaAplikace &app) { Text(app, u"\x01\x02}}{{\\\\\\'zz \\u-99999999999 #@*"_s); } },
+    { "texts_cut_in_escape", [](SoukromaAplikace &app) { Text(app, u"{\\rtf1\\ansi Pe\\'"_s); } },
+    { "texts_cut_in_word", [](SoukromaAplikace &app) { Text(app, u"{\\rtf1\\ansi\\fonttbl{\\f0 Ar"_s); } },
     { "texts_links_to_nothing",
-        [](SoukromaAplikace& app) {
+        [](SoukromaAplikace &app) {
             Text(app,
                 u"{\\rtf1\\ansi *99999heslo* #99999foto# @99999video@ *x* #-1y# *123456789012345z* #3"_s);
         } },
     { "video_link_file_missing",
-        [](SoukromaAplikace& app) {
+        [](SoukromaAplikace &app) {
             Text(app, u"{\\rtf1\\ansi\\par @1film@ @2film@"_s);
             ASSERT_TRUE(QFile::remove(app.cesta(u"disc/video/1.AVI"_s)));
             ASSERT_TRUE(Prepis(app.cesta(u"disc/video/2.AVI"_s), QByteArray()));
         } },
-    { "texts_nested_deep", [](SoukromaAplikace& app) { Text(app, QString(200000, u'{') + u"a"_s); } },
+    { "texts_nested_deep", [](SoukromaAplikace &app) { Text(app, QString(200000, u'{') + u"a"_s); } },
     // The disc without its photos, backgrounds, sounds and videos, keeping only the file that marks it.
     { "disc_media_missing",
-        [](SoukromaAplikace& app) {
-            for (const QString& s : Soubory(app.cesta(u"disc"_s)))
+        [](SoukromaAplikace &app) {
+            for (const QString &s : Soubory(app.cesta(u"disc"_s)))
                 if (!s.endsWith(u"/Hudba.wav"_s)) {
                     ASSERT_TRUE(QFile::remove(s)) << s.toStdString();
                 }
         } },
     // Without it the disc is not recognised: the user is asked for it and may give up.
     { "disc_marker_missing",
-        [](SoukromaAplikace& app) { ASSERT_TRUE(QFile::remove(app.cesta(u"disc/Hudba.wav"_s))); }, false },
-    { "pictures_zero_bytes", [](SoukromaAplikace& app) { Obrazky(app, QByteArray()); } },
+        [](SoukromaAplikace &app) { ASSERT_TRUE(QFile::remove(app.cesta(u"disc/Hudba.wav"_s))); }, false },
+    { "pictures_zero_bytes", [](SoukromaAplikace &app) { Obrazky(app, QByteArray()); } },
     { "pictures_corrupt",
-        [](SoukromaAplikace& app) {
+        [](SoukromaAplikace &app) {
             // A file header, then an info header claiming a vast picture, then nothing.
             QByteArray b("BM\x36\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0", 18);
             b += QByteArray("\xff\xff\xff\x7f\xff\xff\xff\x7f\x01\0\x18\0", 12);
             Obrazky(app, b);
         } },
     { "backgrounds_empty",
-        [](SoukromaAplikace& app) { ASSERT_TRUE(app.proved(u"ZUr.bj"_s, u"DELETE FROM TabObr"_s)); } },
+        [](SoukromaAplikace &app) { ASSERT_TRUE(app.proved(u"ZUr.bj"_s, u"DELETE FROM TabObr"_s)); } },
     { "backgrounds_garbage",
-        [](SoukromaAplikace& app) {
+        [](SoukromaAplikace &app) {
             ASSERT_TRUE(
                 app.proved(u"ZUr.bj"_s, u"UPDATE TabObr SET obr = ?"_s, { QByteArray("BM\x01garbage", 10) }));
         } },
     { "backgrounds_null",
-        [](SoukromaAplikace& app) {
+        [](SoukromaAplikace &app) {
             ASSERT_TRUE(app.proved(u"ZUr.bj"_s, u"UPDATE TabObr SET obr = NULL"_s));
         } },
     { "no_TabObr",
-        [](SoukromaAplikace& app) { ASSERT_TRUE(app.proved(u"ZUr.bj"_s, u"DROP TABLE TabObr"_s)); } },
+        [](SoukromaAplikace &app) { ASSERT_TRUE(app.proved(u"ZUr.bj"_s, u"DROP TABLE TabObr"_s)); } },
 };
 
 class PoskozenaData : public kit::CistyBeh, public ::testing::WithParamInterface<Poskozeni> { };
@@ -276,7 +276,7 @@ TEST_P(PoskozenaData, StartsWalksARecipeAndKeepsTheNote)
         return;
     ASSERT_EQ(Vrchni(), u"frmHlavni"_s);
 
-    frmRecept* f = defaultInstance<frmRecept>();
+    frmRecept *f = defaultInstance<frmRecept>();
     f->Zobraz(kRecept);
     QCoreApplication::processEvents();
     const bool recept
@@ -327,7 +327,7 @@ TEST_P(PoskozenaData, StartsWalksARecipeAndKeepsTheNote)
     for (Qt::Key k : { Qt::Key_R, Qt::Key_T, Qt::Key_O, Qt::Key_V }) {
         Klavesa(f, k);
         Klavesa(f, Qt::Key_Return);
-        for (ControlArray<Label>* pole :
+        for (ControlArray<Label> *pole :
             { f->Stitky->OdkazFoto, f->Stitky->OdkazIndex, f->Stitky->OdkazVideo })
             for (int i : pole->indexes()) {
                 if (i == pole->lBound() || !pole->item(i)->isVisible())
@@ -346,6 +346,6 @@ TEST_P(PoskozenaData, StartsWalksARecipeAndKeepsTheNote)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, PoskozenaData, ::testing::ValuesIn(kPoskozeni),
-    [](const ::testing::TestParamInfo<Poskozeni>& i) { return std::string(i.param.jmeno); });
+    [](const ::testing::TestParamInfo<Poskozeni> &i) { return std::string(i.param.jmeno); });
 
 }

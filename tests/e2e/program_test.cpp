@@ -34,9 +34,9 @@ namespace {
 
 const QString kOtazkaKonce = u"Chcete ukončit program?  "_s;
 
-Form* Nacteny(const QString& jmeno)
+Form *Nacteny(const QString &jmeno)
 {
-    for (Form* f : loadedForms())
+    for (Form *f : loadedForms())
         if (f->name() == jmeno)
             return f;
     return nullptr;
@@ -45,7 +45,7 @@ Form* Nacteny(const QString& jmeno)
 // File names as the disc happens to spell them: the program's paths ignore case.
 QStringList Mala(QStringList l)
 {
-    for (QString& s : l)
+    for (QString &s : l)
         s = s.toLower();
     return l;
 }
@@ -57,11 +57,11 @@ int Hloubka()
 
 QString Vrchni()
 {
-    Form* f = basVesk::ZasobnikOken().Horni();
+    Form *f = basVesk::ZasobnikOken().Horni();
     return f ? f->name() : QString();
 }
 
-QString JakoText(const QString& rtf)
+QString JakoText(const QString &rtf)
 {
     platform::richtext::RichTextDocument box;
     box.setTextRtf(rtf);
@@ -73,7 +73,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(app.ok());
-        app.priOtevreni = [this](const QString& soubor) {
+        app.priOtevreni = [this](const QString &soubor) {
             // The loading and the closing screens, as they stand when their video opens.
             if (soubor.compare(u"UVOD.AVI"_s, Qt::CaseInsensitive) == 0) {
                 nacitani = Screen::host()->grab().toImage();
@@ -89,18 +89,18 @@ protected:
     }
 
     // Esc on the main screen, answered with `odpoved`; the question's text back.
-    QString EscNaHlavni(const QString& odpoved, const QString& snimek)
+    QString EscNaHlavni(const QString &odpoved, const QString &snimek)
     {
         QString otazka;
-        Uzivatel u({ { u"frmMessage"_s, [&](Form* m) {
-                          otazka = static_cast<frmMessage*>(m)->Label1->caption();
+        Uzivatel u({ { u"frmMessage"_s, [&](Form *m) {
+                          otazka = static_cast<frmMessage *>(m)->Label1->caption();
                           Snimek(snimek);
-                          CommandButton* b = TlacitkoZpravy(m, odpoved);
+                          CommandButton *b = TlacitkoZpravy(m, odpoved);
                           EXPECT_NE(b, nullptr) << odpoved.toStdString();
                           if (b)
                               KlikPozdeji(b);
                       } } });
-        Form* hlavni = Nacteny(u"frmHlavni"_s);
+        Form *hlavni = Nacteny(u"frmHlavni"_s);
         if (!hlavni) {
             ADD_FAILURE() << "no main screen";
             return otazka;
@@ -114,7 +114,7 @@ protected:
     QImage nacitani; // the loading screen as the intro opened
 };
 
-int Barvy(const QImage& obraz, const QRect& kde, const std::function<bool(QRgb)>& jaka)
+int Barvy(const QImage &obraz, const QRect &kde, const std::function<bool(QRgb)> &jaka)
 {
     int n = 0;
     for (int y = kde.top(); y <= kde.bottom(); ++y)
@@ -173,7 +173,7 @@ TEST_F(Program, StartsToTheMainScreenAndEndsOnlyWhenTheUserSaysAno)
     // "Ano": the music stops, the closing video plays, every window goes and the database closes before the
     // exit.
     bool vseZavreno = false;
-    app.plocha.zapis = [&](const QString& udalost) {
+    app.plocha.zapis = [&](const QString &udalost) {
         if (udalost == u"end")
             vseZavreno = loadedForms().isEmpty() && !basVesk::Databaze;
     };
@@ -198,7 +198,7 @@ struct Viditelne {
     int pojmy = 0, fotky = 0, videa = 0; // link labels
 };
 
-Viditelne CoJeVidet(const frmRecept* f)
+Viditelne CoJeVidet(const frmRecept *f)
 {
     Viditelne v;
     for (int i : f->optOdkaz->indexes())
@@ -214,7 +214,7 @@ Viditelne CoJeVidet(const frmRecept* f)
     v.poznamka
         = f->RtfPozn->isVisible() && f->cmdUloz->item(0)->isVisible() && f->cmdUloz->item(1)->isVisible();
     EXPECT_EQ(f->RtfPozn->isVisible(), v.poznamka) << "the editor without its buttons";
-    const auto pocet = [](ControlArray<Label>* pole) {
+    const auto pocet = [](ControlArray<Label> *pole) {
         int n = 0;
         for (int i : pole->indexes())
             n += i != pole->lBound() && pole->item(i)->isVisible() ? 1 : 0;
@@ -227,14 +227,14 @@ Viditelne CoJeVidet(const frmRecept* f)
 }
 
 // Links written in a stored text: "*12word*" a term, "#3word#" a photo, "@5word@" a video.
-int Odkazu(const QString& rtf, QChar znak)
+int Odkazu(const QString &rtf, QChar znak)
 {
     const QString z = QRegularExpression::escape(QString(znak));
     const QRegularExpression re(u"(?<!\\\\)"_s + z + u"\\d+[^"_s + z + u"]*"_s + z);
     return int(rtf.count(re));
 }
 
-int Tmavych(const QImage& obraz, const QRect& kde)
+int Tmavych(const QImage &obraz, const QRect &kde)
 {
     return Barvy(obraz, kde, [](QRgb c) { return qGray(c) < 80; });
 }
@@ -242,14 +242,14 @@ int Tmavych(const QImage& obraz, const QRect& kde)
 TEST_F(Program, ARecipeWalkedThroughAsAUserWould)
 {
     const int id = 1;
-    const auto pole = [&](const char* sloupec) {
+    const auto pole = [&](const char *sloupec) {
         return app.hodnota(u"SELECT %1 FROM Recepty WHERE ID = %2"_s.arg(QLatin1String(sloupec)).arg(id))
             .toString();
     };
     const QImage predtim = Screen::host()->grab().toImage();
 
     // The lists open a recipe like this.
-    frmRecept* f = defaultInstance<frmRecept>();
+    frmRecept *f = defaultInstance<frmRecept>();
     f->Zobraz(id);
     QCoreApplication::processEvents();
     ASSERT_EQ(Hloubka(), 2);
@@ -274,7 +274,7 @@ TEST_F(Program, ARecipeWalkedThroughAsAUserWould)
 
     // The auxiliary recipe shown is the chosen option's; its text comes from the database copy by that title.
     const auto pomocny = [&] {
-        const OptionButton* o = f->optOdkaz->item(f->AktOdkaz);
+        const OptionButton *o = f->optOdkaz->item(f->AktOdkaz);
         QString titul = o ? o->caption() : QString();
         return app
             .hodnota(
@@ -285,10 +285,10 @@ TEST_F(Program, ARecipeWalkedThroughAsAUserWould)
     struct Sekce {
         Qt::Key pismeno;
         int tab;
-        const char* tip; // what the announcement library is told
+        const char *tip; // what the announcement library is told
         std::function<QString()> texty; // the stored texts drawn, for their links
         Viditelne vidim; // besides the link labels
-        const char* snimek;
+        const char *snimek;
     };
     const Sekce sekce[] = {
         { Qt::Key_F, 0, " Fotografie ", zadny, {}, "11-foto" },
@@ -300,7 +300,7 @@ TEST_F(Program, ARecipeWalkedThroughAsAUserWould)
         { Qt::Key_N, 6, " Potřebné nářadí ", zadny, {}, "17-naradi" },
         { Qt::Key_P, 7, " Vlastní poznámka ", zadny, { .poznamka = true }, "18-poznamka" },
     };
-    for (const Sekce& s : sekce) {
+    for (const Sekce &s : sekce) {
         SCOPED_TRACE(s.snimek);
         const qsizetype oznameno = app.oznameni.texts().size();
         QTest::keyClick(f->widget(), s.pismeno);
@@ -318,9 +318,9 @@ TEST_F(Program, ARecipeWalkedThroughAsAUserWould)
         const struct {
             int videno;
             QChar znak;
-            const char* druh;
+            const char *druh;
         } odkazy[] = { { v.pojmy, u'*', "terms" }, { v.fotky, u'#', "photos" }, { v.videa, u'@', "videos" } };
-        for (const auto& o : odkazy) {
+        for (const auto &o : odkazy) {
             // A link may wrap onto a second line and get a label there too.
             const int psano = Odkazu(texty, o.znak);
             EXPECT_GE(o.videno, psano) << o.druh;
@@ -372,8 +372,8 @@ TEST_F(Program, ARecipeWalkedThroughAsAUserWould)
     Snimek(u"21-nakup-gramy"_s);
 
     {
-        Uzivatel u({ { u"frmDialog"_s, [](Form* okno) {
-                          auto* d = static_cast<frmDialog*>(okno);
+        Uzivatel u({ { u"frmDialog"_s, [](Form *okno) {
+                          auto *d = static_cast<frmDialog *>(okno);
                           Snimek(u"22-dialog-porci"_s);
                           QTest::keyClicks(d->Text1->widget(), u"3"_s);
                           KlikPozdeji(d->Command1->item(0));
@@ -399,7 +399,7 @@ TEST_F(Program, ARecipeWalkedThroughAsAUserWould)
     EXPECT_EQ(Hloubka(), 3);
     EXPECT_EQ(Vrchni(), u"frmFotoBig"_s);
     Snimek(u"24-foto-z-odkazu"_s);
-    if (Form* foto = Nacteny(u"frmFotoBig"_s)) {
+    if (Form *foto = Nacteny(u"frmFotoBig"_s)) {
         // The photograph, not the white stand-in of a picture that could not be read.
         const QImage v = foto->widget()->grab().toImage();
         EXPECT_LT(Barvy(v, v.rect(), [](QRgb c) { return qGray(c) > 245; }), v.width() * v.height() / 2);
@@ -411,14 +411,14 @@ TEST_F(Program, ARecipeWalkedThroughAsAUserWould)
 
     // A term link opens its explanation from the database; Esc closes it.
     ASSERT_GE(f->Stitky->OdkazIndex->uBound(), 1);
-    Label* pojem = f->Stitky->OdkazIndex->item(1);
+    Label *pojem = f->Stitky->OdkazIndex->item(1);
     const int cislo = QRegularExpression(u"\\d+"_s).match(pojem->tag()).captured().toInt();
     ASSERT_LT(cislo, 500) << "a term of the recipe texts, headed by its name alone";
     QTest::mouseClick(pojem->widget(), Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_EQ(Hloubka(), 3);
     EXPECT_EQ(Vrchni(), u"frmIndex"_s);
-    if (auto* okno = qobject_cast<frmIndex*>(Nacteny(u"frmIndex"_s))) {
+    if (auto *okno = qobject_cast<frmIndex *>(Nacteny(u"frmIndex"_s))) {
         EXPECT_TRUE(okno->isVisible());
         const QString heslo
             = app.hodnota(u"SELECT nazvy FROM IndexHesla WHERE ID = %1"_s.arg(cislo)).toString();
@@ -446,45 +446,45 @@ TEST_F(Program, ARecipeWalkedThroughAsAUserWould)
 // a submenu, the list of recipes, a line; and back again, one Esc a screen.
 TEST_F(Program, ARecipeReachedFromTheMainScreenThroughMenuAndList)
 {
-    auto* hlavni = qobject_cast<frmHlavni*>(Nacteny(u"frmHlavni"_s));
+    auto *hlavni = qobject_cast<frmHlavni *>(Nacteny(u"frmHlavni"_s));
     ASSERT_NE(hlavni, nullptr);
-    const auto menu = [](const QString& id) -> frmMenu* {
-        for (Form* f : loadedForms())
-            if (auto* m = qobject_cast<frmMenu*>(f); m && m->IdMenu == id && m->isVisible())
+    const auto menu = [](const QString &id) -> frmMenu * {
+        for (Form *f : loadedForms())
+            if (auto *m = qobject_cast<frmMenu *>(f); m && m->IdMenu == id && m->isVisible())
                 return m;
         return nullptr;
     };
     // Items are painted into the menu's picture, in the order of their rows.
-    const auto polozka = [](frmMenu* m, int i) -> Label* {
+    const auto polozka = [](frmMenu *m, int i) -> Label * {
         return m->lblOdkaz->uBound() >= i ? m->lblOdkaz->item(i) : nullptr;
     };
 
     // Hot spot 8, "Abecední seznam", opens its menu.
     QTest::mouseClick(hlavni->imgClick->item(8)->widget(), Qt::LeftButton);
     QCoreApplication::processEvents();
-    frmMenu* abeceda = menu(u"8"_s) ? menu(u"8"_s) : menu(u"80"_s);
+    frmMenu *abeceda = menu(u"8"_s) ? menu(u"8"_s) : menu(u"80"_s);
     ASSERT_NE(abeceda, nullptr) << "the hot spot's menu";
     Snimek(u"30-menu"_s);
 
     // Its first item, "Recepty", opens its submenu at once on a click.
-    Label* recepty = polozka(abeceda, 1);
+    Label *recepty = polozka(abeceda, 1);
     ASSERT_NE(recepty, nullptr);
     QTest::mouseClick(recepty->widget(), Qt::LeftButton);
     QCoreApplication::processEvents();
     ASSERT_TRUE(abeceda->frmPodmenu);
-    frmMenu* podmenu = abeceda->frmPodmenu;
+    frmMenu *podmenu = abeceda->frmPodmenu;
     Snimek(u"31-podmenu"_s);
 
     // Its first item, "A až K", lists its recipes, in the menu's order.
     const QString seznam = app.hodnota(u"SELECT Odkazy FROM Menu WHERE ID || '' = '811'"_s).toString();
     const int prvni = seznam.section(u',', 0, 0).toInt();
     ASSERT_GT(prvni, 0);
-    Label* aazk = polozka(podmenu, 1);
+    Label *aazk = polozka(podmenu, 1);
     ASSERT_NE(aazk, nullptr);
     EXPECT_EQ(aazk->tag(), seznam);
     QTest::mouseClick(aazk->widget(), Qt::LeftButton);
     QCoreApplication::processEvents();
-    frmSeznam* s = defaultInstance<frmSeznam>();
+    frmSeznam *s = defaultInstance<frmSeznam>();
     EXPECT_EQ(Vrchni(), u"frmSeznam"_s);
     EXPECT_TRUE(s->isVisible());
     EXPECT_EQ(s->Pocet, seznam.count(u','));
@@ -497,7 +497,7 @@ TEST_F(Program, ARecipeReachedFromTheMainScreenThroughMenuAndList)
     // A double click on the first line opens that recipe over the list.
     QTest::mouseDClick(s->lblSeznam->item(1)->widget(), Qt::LeftButton);
     QCoreApplication::processEvents();
-    frmRecept* r = defaultInstance<frmRecept>();
+    frmRecept *r = defaultInstance<frmRecept>();
     EXPECT_EQ(Vrchni(), u"frmRecept"_s);
     EXPECT_EQ(r->IDReceptu, prvni);
     EXPECT_EQ(Hloubka(), 3);

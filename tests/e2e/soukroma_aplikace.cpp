@@ -27,7 +27,7 @@ namespace e2e {
 
 namespace {
 
-bool jeVideo(const QString& soubor)
+bool jeVideo(const QString &soubor)
 {
     return soubor.endsWith(QStringLiteral(".avi"), Qt::CaseInsensitive);
 }
@@ -40,7 +40,7 @@ SoukromaAplikace::SoukromaAplikace(bool vlastniDisk)
     const QDir vzor(testpaths::appDir());
     if (!m_dir.isValid())
         return;
-    for (const char* soubor : { "Vesk.drc", "ZUr.bj" }) {
+    for (const char *soubor : { "Vesk.drc", "ZUr.bj" }) {
         const QString jmeno = QString::fromLatin1(soubor);
         if (!QFile::copy(vzor.filePath(jmeno), cesta(jmeno))) {
             ADD_FAILURE() << "cannot copy " << vzor.filePath(jmeno).toStdString()
@@ -74,7 +74,7 @@ SoukromaAplikace::SoukromaAplikace(bool vlastniDisk)
 
     m_spojeni = std::make_shared<Spojeni>();
     m_spojeni->log = &prehravani;
-    m_spojeni->poOtevreni = [this](const QString& soubor) {
+    m_spojeni->poOtevreni = [this](const QString &soubor) {
         if (priOtevreni)
             priOtevreni(soubor);
     };
@@ -82,16 +82,18 @@ SoukromaAplikace::SoukromaAplikace(bool vlastniDisk)
     // plays until it is stopped. Every command goes to the log.
     platform::mci::setBackendFactory([spojeni = m_spojeni]() -> std::unique_ptr<platform::mci::MediaBackend> {
         auto p = std::make_unique<kit::MediaDouble>();
-        p->onCommand = [spojeni](kit::MediaDouble* p, const QString& prikaz) {
+        p->onCommand = [spojeni](kit::MediaDouble *p, const QString &prikaz) {
             if (spojeni->log)
-                *spojeni->log << (jeVideo(p->fileName()) ? QStringLiteral("video: ") : QStringLiteral("sound: ")) + prikaz;
+                *spojeni->log << (jeVideo(p->fileName()) ? QStringLiteral("video: ")
+                                                         : QStringLiteral("sound: "))
+                        + prikaz;
         };
-        p->afterOpen = [spojeni](kit::MediaDouble* p) {
+        p->afterOpen = [spojeni](kit::MediaDouble *p) {
             if (spojeni->poOtevreni)
                 spojeni->poOtevreni(p->fileName());
         };
         // Queued: the program starts waiting for the end only after play returns.
-        p->afterPlay = [](kit::MediaDouble* p) {
+        p->afterPlay = [](kit::MediaDouble *p) {
             if (jeVideo(p->fileName()))
                 QTimer::singleShot(0, p, [p] {
                     if (p->isPlaying())
@@ -116,15 +118,15 @@ SoukromaAplikace::~SoukromaAplikace()
         qputenv("XDG_RUNTIME_DIR", m_runtime);
 }
 
-QString SoukromaAplikace::cesta(const QString& relativni) const
+QString SoukromaAplikace::cesta(const QString &relativni) const
 {
     return relativni.isEmpty() ? m_dir.path() : m_dir.filePath(relativni);
 }
 
-QVariantList SoukromaAplikace::sloupec(const QString& dotaz) const
+QVariantList SoukromaAplikace::sloupec(const QString &dotaz) const
 {
     QVariantList vysledek;
-    sqlite3* db = nullptr;
+    sqlite3 *db = nullptr;
     if (sqlite3_open_v2(QFile::encodeName(cesta(QStringLiteral("Vesk.drc"))).constData(), &db,
             SQLITE_OPEN_READONLY, nullptr)
         != SQLITE_OK) {
@@ -132,7 +134,7 @@ QVariantList SoukromaAplikace::sloupec(const QString& dotaz) const
         sqlite3_close(db);
         return vysledek;
     }
-    sqlite3_stmt* st = nullptr;
+    sqlite3_stmt *st = nullptr;
     if (sqlite3_prepare_v2(db, dotaz.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
         ADD_FAILURE() << sqlite3_errmsg(db) << " in " << dotaz.toStdString();
     } else {
@@ -146,7 +148,7 @@ QVariantList SoukromaAplikace::sloupec(const QString& dotaz) const
                 break;
             default:
                 vysledek << QVariant(
-                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))));
+                    QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0))));
                 break;
             }
         }
@@ -156,7 +158,7 @@ QVariantList SoukromaAplikace::sloupec(const QString& dotaz) const
     return vysledek;
 }
 
-bool SoukromaAplikace::proved(const QString& soubor, const QString& prikaz, const QVariantList& hodnoty) const
+bool SoukromaAplikace::proved(const QString &soubor, const QString &prikaz, const QVariantList &hodnoty) const
 {
     QString chyba;
     const auto db = platform::dao::Database::open(cesta(soubor), &chyba);
@@ -171,18 +173,18 @@ bool SoukromaAplikace::proved(const QString& soubor, const QString& prikaz, cons
     return true;
 }
 
-QVariant SoukromaAplikace::hodnota(const QString& dotaz) const
+QVariant SoukromaAplikace::hodnota(const QString &dotaz) const
 {
     return sloupec(dotaz).value(0);
 }
 
-void UlozSnimek(const QString& jmeno, const QImage& obraz)
+void UlozSnimek(const QString &jmeno, const QImage &obraz)
 {
     const QString soubor = QDir(testpaths::snimkyDir()).filePath(jmeno + QStringLiteral(".png"));
     EXPECT_TRUE(obraz.save(soubor)) << soubor.toStdString();
 }
 
-void Snimek(const QString& jmeno)
+void Snimek(const QString &jmeno)
 {
     UlozSnimek(jmeno, platform::forms::Screen::host()->grab().toImage());
 }

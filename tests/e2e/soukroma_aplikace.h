@@ -23,8 +23,8 @@ namespace e2e {
 // What the application's players report to: a player that outlives its
 // application (the recipe sound is one for the whole process) finds it empty.
 struct Spojeni {
-    QStringList* log = nullptr;
-    std::function<void(const QString& soubor)> poOtevreni;
+    QStringList *log = nullptr;
+    std::function<void(const QString &soubor)> poOtevreni;
 };
 
 class SoukromaAplikace {
@@ -34,23 +34,23 @@ public:
     // may remove or replace files there without touching the sample.
     explicit SoukromaAplikace(bool vlastniDisk = false);
     ~SoukromaAplikace();
-    SoukromaAplikace(const SoukromaAplikace&) = delete;
-    SoukromaAplikace& operator=(const SoukromaAplikace&) = delete;
+    SoukromaAplikace(const SoukromaAplikace &) = delete;
+    SoukromaAplikace &operator=(const SoukromaAplikace &) = delete;
 
     bool ok() const { return m_ok; }
-    QString cesta(const QString& relativni = QString()) const;
+    QString cesta(const QString &relativni = QString()) const;
 
     // A value read straight from the copied Vesk.drc, past the program's own layer.
-    QVariant hodnota(const QString& dotaz) const;
-    QVariantList sloupec(const QString& dotaz) const;
+    QVariant hodnota(const QString &dotaz) const;
+    QVariantList sloupec(const QString &dotaz) const;
     // Runs one statement on a copied database ("Vesk.drc", "ZUr.bj") through the
     // program's own layer, so that Czech text columns can be rebuilt.
-    bool proved(const QString& soubor, const QString& prikaz, const QVariantList& hodnoty = {}) const;
+    bool proved(const QString &soubor, const QString &prikaz, const QVariantList &hodnoty = {}) const;
 
     // Players: "video: open UVOD.AVI", "sound: play", ... in order.
     QStringList prehravani;
     // Runs when a player opens a file (its file name), before it plays.
-    std::function<void(const QString& soubor)> priOtevreni;
+    std::function<void(const QString &soubor)> priOtevreni;
 
     // What the start and the end asked besides the program's own message box
     // (the platform's boxes answered "Ano" or cancelled), beeps and the end.
@@ -66,7 +66,7 @@ private:
 };
 
 // The host screen as the user sees it, saved as <jmeno>.png in testpaths::snimkyDir().
-void Snimek(const QString& jmeno);
-void UlozSnimek(const QString& jmeno, const QImage& obraz);
+void Snimek(const QString &jmeno);
+void UlozSnimek(const QString &jmeno, const QImage &obraz);
 
 }

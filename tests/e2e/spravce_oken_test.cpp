@@ -29,9 +29,10 @@ bool zrcadli(const QDir &odkud, const QString &kam, const QStringList &krome)
         if (i.isDir()) {
             if (!zrcadli(QDir(i.filePath()), cil, krome))
                 return false;
-        } else if (::link(QFile::encodeName(i.absoluteFilePath()).constData(), QFile::encodeName(cil).constData())
-                       != 0
-                   && !QFile::copy(i.absoluteFilePath(), cil)) {
+        } else if (::link(QFile::encodeName(i.absoluteFilePath()).constData(),
+                       QFile::encodeName(cil).constData())
+                != 0
+            && !QFile::copy(i.absoluteFilePath(), cil)) {
             return false;
         }
     }
@@ -40,19 +41,20 @@ bool zrcadli(const QDir &odkud, const QString &kam, const QStringList &krome)
 
 struct Okno {
     QString id;
-    QRect poloha;  // of the program's own area, as xwininfo reports it
+    QRect poloha; // of the program's own area, as xwininfo reports it
     QString titulek;
-    QString stav;      // _NET_WM_STATE
-    QString ramecek;   // _NET_FRAME_EXTENTS
-    QString dekorace;  // _MOTIF_WM_HINTS
-    QString vlastnik;  // WM_TRANSIENT_FOR: the window it is kept above
+    QString stav; // _NET_WM_STATE
+    QString ramecek; // _NET_FRAME_EXTENTS
+    QString dekorace; // _MOTIF_WM_HINTS
+    QString vlastnik; // WM_TRANSIENT_FOR: the window it is kept above
 };
 
 std::ostream &operator<<(std::ostream &os, const Okno &o)
 {
-    return os << o.id.toStdString() << " at " << o.poloha.x() << "," << o.poloha.y() << " " << o.poloha.width()
-              << "x" << o.poloha.height() << " \"" << o.titulek.toStdString() << "\" state [" << o.stav.toStdString()
-              << "] frame [" << o.ramecek.toStdString() << "] motif [" << o.dekorace.toStdString() << "]";
+    return os << o.id.toStdString() << " at " << o.poloha.x() << "," << o.poloha.y() << " "
+              << o.poloha.width() << "x" << o.poloha.height() << " \"" << o.titulek.toStdString()
+              << "\" state [" << o.stav.toStdString() << "] frame [" << o.ramecek.toStdString() << "] motif ["
+              << o.dekorace.toStdString() << "]";
 }
 
 // A private X server with openbox on it, and the tools that read it.
@@ -72,10 +74,10 @@ public:
         if (!chybi.isEmpty())
             return;
         // The server picks a free display and tells its number on its output.
-        m_server.start(xvfb, { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                               QStringLiteral("0"),
-                               QStringLiteral("%1x%2x24").arg(velikost.width()).arg(velikost.height()),
-                               QStringLiteral("-nolisten"), QStringLiteral("tcp") });
+        m_server.start(xvfb,
+            { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(velikost.width()).arg(velikost.height()),
+                QStringLiteral("-nolisten"), QStringLiteral("tcp") });
         QDeadlineTimer limit(15000);
         QByteArray cislo;
         while (!cislo.contains('\n') && !limit.hasExpired() && m_server.state() != QProcess::NotRunning) {
@@ -144,18 +146,18 @@ public:
                 return re.match(info).captured(1).toInt();
             };
             o.poloha = QRect(cislo("Absolute upper-left X"), cislo("Absolute upper-left Y"), cislo("Width"),
-                             cislo("Height"));
+                cislo("Height"));
             const auto vlastnost = [&](const char *jmeno) {
-                const QString radek = spust(QStringLiteral("xprop"), { QStringLiteral("-id"), o.id,
-                                                                       QString::fromLatin1(jmeno) });
+                const QString radek = spust(
+                    QStringLiteral("xprop"), { QStringLiteral("-id"), o.id, QString::fromLatin1(jmeno) });
                 return radek.contains(u'=') ? radek.section(u'=', 1).trimmed() : QString();
             };
             o.titulek = vlastnost("_NET_WM_NAME").remove(u'"');
             o.stav = vlastnost("_NET_WM_STATE");
             o.ramecek = vlastnost("_NET_FRAME_EXTENTS");
             o.dekorace = vlastnost("_MOTIF_WM_HINTS");
-            const QString vlastnik = spust(QStringLiteral("xprop"),
-                                           { QStringLiteral("-id"), o.id, QStringLiteral("WM_TRANSIENT_FOR") });
+            const QString vlastnik = spust(
+                QStringLiteral("xprop"), { QStringLiteral("-id"), o.id, QStringLiteral("WM_TRANSIENT_FOR") });
             o.vlastnik = vlastnik.contains(u'#') ? vlastnik.section(u'#', 1).trimmed() : QString();
             vysledek << o;
         }
@@ -193,11 +195,12 @@ public:
         for (const char *soubor : { "vesk", "Vesk.drc", "ZUr.bj" }) {
             const QString jmeno = QString::fromLatin1(soubor);
             if (!QFile::copy(vzor.filePath(jmeno), QDir(slozka).filePath(jmeno))) {
-                ADD_FAILURE() << "cannot copy " << vzor.filePath(jmeno).toStdString() << ": build the program first";
+                ADD_FAILURE() << "cannot copy " << vzor.filePath(jmeno).toStdString()
+                              << ": build the program first";
                 return;
             }
-            QFile::setPermissions(QDir(slozka).filePath(jmeno),
-                                  QFile::permissions(vzor.filePath(jmeno)) | QFile::WriteOwner);
+            QFile::setPermissions(
+                QDir(slozka).filePath(jmeno), QFile::permissions(vzor.filePath(jmeno)) | QFile::WriteOwner);
         }
         const QString disk = m_dir.filePath(QStringLiteral("disc"));
         if (!zrcadli(QDir(vzor.filePath(QStringLiteral("disc"))), disk, { QStringLiteral("video") }))
@@ -214,7 +217,8 @@ public:
         // Its own single-instance lock; the sound server of the tests, when there is one.
         const QString runtime = env.value(QStringLiteral("XDG_RUNTIME_DIR"));
         if (!runtime.isEmpty() && QFile::exists(runtime + QStringLiteral("/pulse/native")))
-            env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + runtime + QStringLiteral("/pulse/native"));
+            env.insert(QStringLiteral("PULSE_SERVER"),
+                QStringLiteral("unix:") + runtime + QStringLiteral("/pulse/native"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.filePath(QStringLiteral("run")));
         m_proces.setProcessEnvironment(env);
         m_proces.setWorkingDirectory(slozka);
@@ -261,16 +265,17 @@ TEST(WindowManager, TheProgramCoversItsScreenWithoutDecoration)
     struct Row {
         const char *name;
         QSize displej;
-        QStringList prvniOdpoved;   // to the display question
-        QStringList druhaOdpoved;   // to "go on at this resolution?"
+        QStringList prvniOdpoved; // to the display question
+        QStringList druhaOdpoved; // to "go on at this resolution?"
         QRect poloha;
         bool celaObrazovka;
     };
     const Row rows[] = {
         { "800 x 600: no question", QSize(800, 600), {}, {}, QRect(0, 0, 800, 600), false },
-        { "1024 x 768, switched: full screen", QSize(1024, 768), { "Return" }, {}, QRect(0, 0, 1024, 768), true },
+        { "1024 x 768, switched: full screen", QSize(1024, 768), { "Return" }, {}, QRect(0, 0, 1024, 768),
+            true },
         { "1024 x 768, declined: top-left corner", QSize(1024, 768), { "Tab", "Return" }, { "Return" },
-          QRect(0, 0, 800, 600), false },
+            QRect(0, 0, 800, 600), false },
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -310,7 +315,7 @@ TEST(WindowManager, TheProgramCoversItsScreenWithoutDecoration)
         SCOPED_TRACE(::testing::PrintToString(*okno));
         EXPECT_TRUE(odpovedi.isEmpty()) << "a question did not show";
         EXPECT_EQ(okno->poloha, r.poloha);
-        EXPECT_EQ(d.okna().size(), 1);  // nothing else is left open
+        EXPECT_EQ(d.okna().size(), 1); // nothing else is left open
         // No title bar or border of the window manager's own.
         EXPECT_EQ(okno->ramecek.remove(u' '), QStringLiteral("0,0,0,0"));
         EXPECT_TRUE(okno->stav.contains(QStringLiteral("_NET_WM_STATE_ABOVE")));

@@ -11,9 +11,9 @@
 #include "recipe/PripravRecept.h"
 #include "recipe/frmIndex.h"
 #include "recipe/frmRecept.h"
+#include "startup/ZasobnikOken.h"
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
-#include "startup/ZasobnikOken.h"
 #include "tests/e2e/soukroma_aplikace.h"
 
 #include <QTest>
@@ -25,16 +25,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-Form* Nacteny(const QString& jmeno)
+Form *Nacteny(const QString &jmeno)
 {
-    for (Form* f : loadedForms())
+    for (Form *f : loadedForms())
         if (f->name() == jmeno && !f->isUnloaded())
             return f;
     return nullptr;
 }
 
 // The background picture its layout gave the screen.
-bool MaPozadi(Form* f)
+bool MaPozadi(Form *f)
 {
     return f && !f->canvas().picture().isNull();
 }
@@ -47,7 +47,8 @@ TEST_F(Uvod, AKeyOnThePlayingIntroLeadsToTheMainScreenWithEveryScreenBuilt)
 {
     // The real players play through the tests' sound server, which the private folder would hide.
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    const bool pulse = !runtime.isEmpty() && QFile::exists(QString::fromLocal8Bit(runtime) + u"/pulse/native"_s)
+    const bool pulse = !runtime.isEmpty()
+        && QFile::exists(QString::fromLocal8Bit(runtime) + u"/pulse/native"_s)
         && qEnvironmentVariableIsEmpty("PULSE_SERVER");
     if (pulse)
         qputenv("PULSE_SERVER", "unix:" + runtime + "/pulse/native");
@@ -62,8 +63,8 @@ TEST_F(Uvod, AKeyOnThePlayingIntroLeadsToTheMainScreenWithEveryScreenBuilt)
         bool stisknuto = false;
         QTimer uzivatel;
         QObject::connect(&uzivatel, &QTimer::timeout, [&] {
-            Form* splash = Nacteny(u"frmSplash"_s);
-            const auto* video = splash ? splash->widget()->findChild<platform::mci::VideoView*>() : nullptr;
+            Form *splash = Nacteny(u"frmSplash"_s);
+            const auto *video = splash ? splash->widget()->findChild<platform::mci::VideoView *>() : nullptr;
             if (!video || video->frame().isNull())
                 return;
             uzivatel.stop();
@@ -79,7 +80,7 @@ TEST_F(Uvod, AKeyOnThePlayingIntroLeadsToTheMainScreenWithEveryScreenBuilt)
         EXPECT_FALSE(Nacteny(u"frmSplash"_s));
         EXPECT_EQ(app.plocha.pipnuti, 0);
         EXPECT_TRUE(app.plocha.zpravy.isEmpty()) << app.plocha.zpravy.join(u" / ").toStdString();
-        Form* hlavni = Nacteny(u"frmHlavni"_s);
+        Form *hlavni = Nacteny(u"frmHlavni"_s);
         ASSERT_NE(hlavni, nullptr);
 
         // The main screen on top and in view, the others laid out and waiting.
@@ -89,12 +90,12 @@ TEST_F(Uvod, AKeyOnThePlayingIntroLeadsToTheMainScreenWithEveryScreenBuilt)
         EXPECT_TRUE(MaPozadi(Nacteny(u"frmSit"_s)));
         EXPECT_TRUE(MaPozadi(Nacteny(u"frmSeznam"_s)));
         // The recipe screen's section tabs get their pictures in its layout.
-        auto* recept = qobject_cast<frmRecept*>(Nacteny(u"frmRecept"_s));
+        auto *recept = qobject_cast<frmRecept *>(Nacteny(u"frmRecept"_s));
         ASSERT_NE(recept, nullptr);
         EXPECT_GT(recept->imgBtn->uBound(), 0);
         EXPECT_FALSE(recept->imgBtn->item(0)->picture().isNull());
-        Form* seznam = Nacteny(u"frmSeznam"_s);
-        EXPECT_TRUE(seznam && seznam->left() < 0);  // laid out off screen
+        Form *seznam = Nacteny(u"frmSeznam"_s);
+        EXPECT_TRUE(seznam && seznam->left() < 0); // laid out off screen
     }
     if (pulse)
         qunsetenv("PULSE_SERVER");

@@ -30,7 +30,7 @@ void Uzivatel::tah()
         m_casovac.stop();
         return;
     }
-    for (Form* f : platform::forms::loadedForms()) {
+    for (Form *f : platform::forms::loadedForms()) {
         // A window acted on is passed over until it goes: the next step may want its successor.
         if (f == m_posledni || f->name() != m_kroky.first().okno || !f->isVisible())
             continue;
@@ -41,7 +41,7 @@ void Uzivatel::tah()
     }
 }
 
-void KlikPozdeji(platform::forms::Control* c)
+void KlikPozdeji(platform::forms::Control *c)
 {
     QPointer<QWidget> w = c->widget();
     QTimer::singleShot(0, c, [w] {
@@ -50,20 +50,20 @@ void KlikPozdeji(platform::forms::Control* c)
     });
 }
 
-platform::forms::CommandButton* TlacitkoZpravy(Form* zprava, const QString& popisek)
+platform::forms::CommandButton *TlacitkoZpravy(Form *zprava, const QString &popisek)
 {
-    auto* m = qobject_cast<frmMessage*>(zprava);
+    auto *m = qobject_cast<frmMessage *>(zprava);
     if (!m)
         return nullptr;
     for (int i : m->cmdBtn->indexes()) {
-        platform::forms::CommandButton* b = m->cmdBtn->item(i);
+        platform::forms::CommandButton *b = m->cmdBtn->item(i);
         if (b->isVisible() && b->caption().remove(u'&') == popisek)
             return b;
     }
     return nullptr;
 }
 
-void Napis(QWidget* w, const QString& text)
+void Napis(QWidget *w, const QString &text)
 {
     for (QChar c : text) {
         // QTest::keyClicks cannot send letters outside Latin-1.

@@ -22,12 +22,12 @@ class Uzivatel {
 public:
     struct Krok {
         QString okno; // object name of the window, e.g. "frmMessage"
-        std::function<void(platform::forms::Form*)> akce;
+        std::function<void(platform::forms::Form *)> akce;
     };
     explicit Uzivatel(QList<Krok> kroky);
     ~Uzivatel();
-    Uzivatel(const Uzivatel&) = delete;
-    Uzivatel& operator=(const Uzivatel&) = delete;
+    Uzivatel(const Uzivatel &) = delete;
+    Uzivatel &operator=(const Uzivatel &) = delete;
 
     int zbyva() const { return int(m_kroky.size()); }
 
@@ -40,10 +40,10 @@ private:
 
 // A mouse click that lands after the current handler has returned, so that
 // a window waiting in its own loop sees it from there.
-void KlikPozdeji(platform::forms::Control* c);
+void KlikPozdeji(platform::forms::Control *c);
 // The button of a message box with that caption; null when it has none.
-platform::forms::CommandButton* TlacitkoZpravy(platform::forms::Form* zprava, const QString& popisek);
+platform::forms::CommandButton *TlacitkoZpravy(platform::forms::Form *zprava, const QString &popisek);
 // Types text into a widget one character at a time, Czech letters included.
-void Napis(QWidget* w, const QString& text);
+void Napis(QWidget *w, const QString &text);
 
 }

@@ -33,7 +33,8 @@ bool installInto(const QString &target)
     return QFile::link(libraryPath(), link);
 }
 
-Recording::Recording() : m_previous(qgetenv("VESK_HOOKWT_LOG"))
+Recording::Recording()
+    : m_previous(qgetenv("VESK_HOOKWT_LOG"))
 {
     QTemporaryFile file(QDir::tempPath() + QStringLiteral("/hookwt-XXXXXX.log"));
     file.setAutoRemove(false);
@@ -57,7 +58,7 @@ QList<QByteArray> Recording::bytes() const
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QList<QByteArray> parts = file.readAll().split('\0');
-    parts.removeLast();  // each text ends in a zero byte
+    parts.removeLast(); // each text ends in a zero byte
     return parts;
 }
 

@@ -14,8 +14,8 @@
 
 namespace hookwt_twin {
 
-QString libraryPath();   // absolute path of the twin, named libHookWt.so
-QString folder();        // the folder holding it
+QString libraryPath(); // absolute path of the twin, named libHookWt.so
+QString folder(); // the folder holding it
 // A folder whose libHookWt.so has no HookMessage.
 QString folderWithoutFunction();
 
@@ -30,8 +30,8 @@ public:
     Recording(const Recording &) = delete;
     Recording &operator=(const Recording &) = delete;
 
-    QStringList texts() const;        // decoded from code page 1250, in order
-    QList<QByteArray> bytes() const;  // exactly as handed over
+    QStringList texts() const; // decoded from code page 1250, in order
+    QList<QByteArray> bytes() const; // exactly as handed over
 
 private:
     QString m_path;

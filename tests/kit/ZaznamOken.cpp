@@ -74,14 +74,38 @@ void ZaznamOken::zapis(const char *jmeno, QVariantList argumenty)
         akce(argumenty);
 }
 
-void ZaznamOken::NactiSit() { zapis("NactiSit"); }
-void ZaznamOken::NactiRecept() { zapis("NactiRecept"); }
-void ZaznamOken::NactiHlavni() { zapis("NactiHlavni"); }
-void ZaznamOken::PripravHlavni() { zapis("PripravHlavni"); }
-void ZaznamOken::PripravSit() { zapis("PripravSit"); }
-void ZaznamOken::PripravRecept() { zapis("PripravRecept"); }
-void ZaznamOken::PripravSeznam() { zapis("PripravSeznam"); }
-void ZaznamOken::HlavniZobraz() { zapis("HlavniZobraz"); }
+void ZaznamOken::NactiSit()
+{
+    zapis("NactiSit");
+}
+void ZaznamOken::NactiRecept()
+{
+    zapis("NactiRecept");
+}
+void ZaznamOken::NactiHlavni()
+{
+    zapis("NactiHlavni");
+}
+void ZaznamOken::PripravHlavni()
+{
+    zapis("PripravHlavni");
+}
+void ZaznamOken::PripravSit()
+{
+    zapis("PripravSit");
+}
+void ZaznamOken::PripravRecept()
+{
+    zapis("PripravRecept");
+}
+void ZaznamOken::PripravSeznam()
+{
+    zapis("PripravSeznam");
+}
+void ZaznamOken::HlavniZobraz()
+{
+    zapis("HlavniZobraz");
+}
 
 platform::mci::MultimediaControl *ZaznamOken::HlavniHudba()
 {
@@ -89,16 +113,28 @@ platform::mci::MultimediaControl *ZaznamOken::HlavniHudba()
     return hudba ? hudba() : nullptr;
 }
 
-void ZaznamOken::ZobrazNapovedu(const QString &Tema) { zapis("ZobrazNapovedu", { Tema }); }
+void ZaznamOken::ZobrazNapovedu(const QString &Tema)
+{
+    zapis("ZobrazNapovedu", { Tema });
+}
 
 void ZaznamOken::FrmTabulkyZobraz(int Co, const QString &PRtfText, const QString &PNadpis)
 {
     zapis("FrmTabulkyZobraz", { Co, PRtfText, PNadpis });
 }
 
-void ZaznamOken::frmVideoZobraz(int odkaz) { zapis("frmVideoZobraz", { odkaz }); }
-void ZaznamOken::frmNastavHudbuZobraz() { zapis("frmNastavHudbuZobraz"); }
-void ZaznamOken::frmSponzorZobraz(int typ, const QString &obr) { zapis("frmSponzorZobraz", { typ, obr }); }
+void ZaznamOken::frmVideoZobraz(int odkaz)
+{
+    zapis("frmVideoZobraz", { odkaz });
+}
+void ZaznamOken::frmNastavHudbuZobraz()
+{
+    zapis("frmNastavHudbuZobraz");
+}
+void ZaznamOken::frmSponzorZobraz(int typ, const QString &obr)
+{
+    zapis("frmSponzorZobraz", { typ, obr });
+}
 
 void ZaznamOken::frmPrintZobraz(const QList<int> &pSeznam, int PPrepocet, bool PZobrKg, const QString &PKde)
 {

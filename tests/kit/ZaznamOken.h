@@ -13,8 +13,8 @@
 class ZaznamOken : public Okna {
 public:
     struct Hovor {
-        QString jmeno;           // the interface function: "frmVideoZobraz"
-        QVariantList argumenty;  // in the function's order
+        QString jmeno; // the interface function: "frmVideoZobraz"
+        QVariantList argumenty; // in the function's order
         // "frmVideoZobraz(3)", "FrmTabulkyZobraz(0|text|heading)"; lists as "1 2 3", pairs as "name=ID".
         QString text() const;
     };

@@ -11,7 +11,8 @@ bool ZrcadliSlozku(const QString &odkud, const QString &kam, const QStringList &
 {
     if (!QDir().mkpath(kam))
         return false;
-    for (const QFileInfo &i : QDir(odkud).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+    for (const QFileInfo &i :
+        QDir(odkud).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
         if (krome.contains(i.fileName(), Qt::CaseInsensitive))
             continue;
         const QString cil = QDir(kam).filePath(i.fileName());
@@ -20,7 +21,8 @@ bool ZrcadliSlozku(const QString &odkud, const QString &kam, const QStringList &
                 return false;
             continue;
         }
-        if (::link(QFile::encodeName(i.absoluteFilePath()).constData(), QFile::encodeName(cil).constData()) != 0
+        if (::link(QFile::encodeName(i.absoluteFilePath()).constData(), QFile::encodeName(cil).constData())
+                != 0
             && !QFile::copy(i.absoluteFilePath(), cil))
             return false;
     }

@@ -4,7 +4,11 @@
 
 namespace kit {
 
-MediaDouble::MediaDouble(qint64 length, QObject *parent) : MediaBackend(parent), m_length(length) { }
+MediaDouble::MediaDouble(qint64 length, QObject *parent)
+    : MediaBackend(parent)
+    , m_length(length)
+{
+}
 
 void MediaDouble::command(const QString &text)
 {

@@ -36,7 +36,7 @@ public:
 
     bool isPlaying() const { return m_playing; }
     bool isMuted() const { return m_muted; }
-    QString openedPath() const { return m_path; }  // empty when closed
+    QString openedPath() const { return m_path; } // empty when closed
     QString fileName() const { return m_fileName; } // of the last open, also after close
     QWidget *display() const { return m_display; }
     // "open <file name>", "play", "pause", "position <ms>", "close", in order.

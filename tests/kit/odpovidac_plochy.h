@@ -20,11 +20,11 @@ public:
     OdpovidacPlochy(const OdpovidacPlochy &) = delete;
     OdpovidacPlochy &operator=(const OdpovidacPlochy &) = delete;
 
-    QStringList odpovediVstupu;  // the input box's answers in turn, then "" (cancelled)
-    QList<int> odpovedi;         // the message box's answers in turn, then vychoziOdpoved
+    QStringList odpovediVstupu; // the input box's answers in turn, then "" (cancelled)
+    QList<int> odpovedi; // the message box's answers in turn, then vychoziOdpoved
     int vychoziOdpoved = 6;
 
-    QStringList zpravy;  // "input|prompt" and "text|style" in order
+    QStringList zpravy; // "input|prompt" and "text|style" in order
     int vstupu = 0;
     int pipnuti = 0;
     int konce = 0;

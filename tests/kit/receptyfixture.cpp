@@ -46,19 +46,22 @@ ReceptyFixture::ReceptyFixture()
     // introduction, the wine and one auxiliary recipe.
     const bool texty = m_db
         && m_db->execute(QStringLiteral("UPDATE Recepty SET Recept = ?, Uvod = ?, vino = ? WHERE ID = 1"),
-                         { Ulozeny("\\pard\\plain\\f0\\fs24 Nakrájíme *12cibuli* a maso (#3foto#), jak ukazuje "
-                                   "@5video@. Dusíme doměkka.\\par"),
-                           Ulozeny("\\pard\\plain\\f0\\fs24 Úvod s *7paprikou*.\\par"),
-                           Ulozeny("\\pard\\plain\\f0\\fs24 Frankovka, viz *4víno*.\\par") })
+            { Ulozeny("\\pard\\plain\\f0\\fs24 Nakrájíme *12cibuli* a maso (#3foto#), jak ukazuje "
+                      "@5video@. Dusíme doměkka.\\par"),
+                Ulozeny("\\pard\\plain\\f0\\fs24 Úvod s *7paprikou*.\\par"),
+                Ulozeny("\\pard\\plain\\f0\\fs24 Frankovka, viz *4víno*.\\par") })
         && m_db->execute(QStringLiteral("UPDATE Odkazy SET Text = ? WHERE ID = 10"),
-                         { Ulozeny("\\pard\\plain\\f0\\fs24 Omáčka s *9houbami*.\\par") });
+            { Ulozeny("\\pard\\plain\\f0\\fs24 Omáčka s *9houbami*.\\par") });
     if (!texty)
         m_db.reset();
 }
 
 ReceptyFixture::~ReceptyFixture() = default;
 
-QString ReceptyFixture::path() const { return m_dir.filePath(QStringLiteral("Vesk.drc")); }
+QString ReceptyFixture::path() const
+{
+    return m_dir.filePath(QStringLiteral("Vesk.drc"));
+}
 
 bool ReceptyFixture::exec(const QString &sql)
 {

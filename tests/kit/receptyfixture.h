@@ -8,8 +8,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-class ReceptyFixture
-{
+class ReceptyFixture {
 public:
     ReceptyFixture();
     ~ReceptyFixture();

@@ -82,8 +82,8 @@ QStringList bezPovinnychPrikazy(const QString &tabulka)
     QString vytvor = text.mid(od, konec + 2 - od);
     vytvor.replace(QStringLiteral(" NOT NULL"), QString());
     QStringList prikazy = { QStringLiteral("ALTER TABLE %1 RENAME TO Puvodni").arg(tabulka), vytvor,
-                            QStringLiteral("INSERT INTO %1 SELECT * FROM Puvodni").arg(tabulka),
-                            QStringLiteral("DROP TABLE Puvodni") };
+        QStringLiteral("INSERT INTO %1 SELECT * FROM Puvodni").arg(tabulka),
+        QStringLiteral("DROP TABLE Puvodni") };
     const QString naTabulce = QStringLiteral(" ON %1 (").arg(tabulka);
     for (qsizetype i = text.indexOf(QStringLiteral("CREATE INDEX ")); i >= 0;
          i = text.indexOf(QStringLiteral("CREATE INDEX "), i + 1)) {

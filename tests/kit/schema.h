@@ -22,8 +22,8 @@ bool vytvorZur(const QString &path, const QString &radky = {}, QString *chyba = 
 bool vytvorVesk(sqlite3 *db, const QString &radky = {}, QString *chyba = nullptr);
 
 // vytvorVesk, then opened by the database layer; nullptr on any failure.
-std::unique_ptr<platform::dao::Database> otevriVesk(const QString &path, const QString &radky = {},
-                                                    QString *chyba = nullptr);
+std::unique_ptr<platform::dao::Database> otevriVesk(
+    const QString &path, const QString &radky = {}, QString *chyba = nullptr);
 
 // Damaged data: turns the program's table into one whose columns may all be
 // Null, as an older or damaged file may hold them (the program's table forbids

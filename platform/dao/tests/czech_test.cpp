@@ -21,9 +21,9 @@ int sign(int v)
 TEST(CzechCompare, OrdersPairsAsTheCzechAlphabet)
 {
     struct Row {
-        const char* name;
-        const char* a;
-        const char* b;
+        const char *name;
+        const char *a;
+        const char *b;
         int expected;
     };
     const Row rows[] = {
@@ -50,7 +50,7 @@ TEST(CzechCompare, OrdersPairsAsTheCzechAlphabet)
         { "equal texts", "", "", 0 },
         { "empty first", "", "a", -1 },
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         const QString a = QString::fromUtf8(r.a), b = QString::fromUtf8(r.b);
         EXPECT_EQ(sign(czechCompare(a, b)), r.expected);
@@ -68,15 +68,15 @@ TEST(CzechCompare, SortsTheAlphabet)
     std::mt19937 random(7);
     std::shuffle(shuffled.begin(), shuffled.end(), random);
     std::sort(shuffled.begin(), shuffled.end(),
-        [](const QString& a, const QString& b) { return czechCompare(a, b) < 0; });
+        [](const QString &a, const QString &b) { return czechCompare(a, b) < 0; });
     EXPECT_EQ(shuffled, expected);
 }
 
 TEST(CzechLike, MatchesStoredQueryPatterns)
 {
     struct Row {
-        const char* pattern;
-        const char* text;
+        const char *pattern;
+        const char *text;
         bool expected;
     };
     const Row rows[] = {
@@ -107,7 +107,7 @@ TEST(CzechLike, MatchesStoredQueryPatterns)
         { "*", "", true },
         { "", "a", false },
     };
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         SCOPED_TRACE(std::string(r.pattern) + " ~ " + r.text);
         EXPECT_EQ(czechLike(QString::fromUtf8(r.pattern), QString::fromUtf8(r.text)), r.expected);
     }

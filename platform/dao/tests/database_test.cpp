@@ -20,7 +20,7 @@ namespace {
 
 // A tiny recipe database: keys inserted out of order, Czech names, Null and empty notes,
 // menu IDs as text, ingredient rows whose index order differs from their stored order.
-const char* const kSchema = R"(
+const char *const kSchema = R"(
 CREATE TABLE Suroviny (ID INTEGER PRIMARY KEY, Polozka TEXT COLLATE CZECH);
 INSERT INTO Suroviny VALUES (30, 'cibule'), (10, 'Chléb'), (20, 'Čočka'), (50, 'Hrách'), (40, 'citron');
 CREATE TABLE Recepty (ID INTEGER PRIMARY KEY, Nazev TEXT COLLATE CZECH, Vlastni TEXT);
@@ -33,9 +33,9 @@ INSERT INTO Menu VALUES ('12', 'Hledání', ''), ('121', 'b', ''), ('120', 'a', 
   ('13', 'd', ''), ('0', 'e', ''), ('001', 'f', ''), ('002', 'g', ''), ('1', 'h', '');
 )";
 
-bool makeDatabase(const QString& path, const char* sql)
+bool makeDatabase(const QString &path, const char *sql)
 {
-    sqlite3* db = nullptr;
+    sqlite3 *db = nullptr;
     const QByteArray name = QFile::encodeName(path);
     bool ok = sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
         == SQLITE_OK;
@@ -44,7 +44,7 @@ bool makeDatabase(const QString& path, const char* sql)
     return ok;
 }
 
-QStringList column(Recordset& rs, const QString& field)
+QStringList column(Recordset &rs, const QString &field)
 {
     QStringList values;
     for (; !rs.eof(); rs.moveNext())
@@ -52,8 +52,8 @@ QStringList column(Recordset& rs, const QString& field)
     return values;
 }
 
-QStringList query(Database& db, const QString& sql, const QVariantList& params = {},
-    const QString& field = QStringLiteral("ID"))
+QStringList query(Database &db, const QString &sql, const QVariantList &params = {},
+    const QString &field = QStringLiteral("ID"))
 {
     auto rs = db.openRecordset(sql, params);
     EXPECT_TRUE(rs->isOpen()) << rs->errorString().toStdString();
@@ -67,15 +67,15 @@ struct Fixture {
 };
 
 struct Case {
-    const char* name;
-    std::function<void(Fixture&)> check;
+    const char *name;
+    std::function<void(Fixture &)> check;
 };
 
 const QStringList kKeyOrder = { "10", "20", "30", "40", "50" };
 
 const Case kCases[] = {
     { "seek finds the row by its key",
-        [](Fixture& f) {
+        [](Fixture &f) {
             auto rs = f.db->openRecordset(QStringLiteral("Suroviny"));
             ASSERT_TRUE(rs->setIndex(QStringLiteral("PrimaryKey")));
             EXPECT_TRUE(rs->seek(QStringLiteral("="), 20));
@@ -83,7 +83,7 @@ const Case kCases[] = {
             EXPECT_EQ(rs->field(QStringLiteral("Polozka")).toString(), QStringLiteral("Čočka"));
         } },
     { "a missed seek leaves no current row",
-        [](Fixture& f) {
+        [](Fixture &f) {
             auto rs = f.db->openRecordset(QStringLiteral("Suroviny"));
             ASSERT_TRUE(rs->setIndex(QStringLiteral("PrimaryKey")));
             EXPECT_TRUE(rs->seek(QStringLiteral("="), 20));
@@ -94,15 +94,15 @@ const Case kCases[] = {
             EXPECT_FALSE(rs->moveNext());
         } },
     { "seek without an index is a miss",
-        [](Fixture& f) {
+        [](Fixture &f) {
             auto rs = f.db->openRecordset(QStringLiteral("Suroviny"));
             EXPECT_FALSE(rs->seek(QStringLiteral("="), 20));
             EXPECT_TRUE(rs->noMatch());
         } },
     { "the index name matches in any spelling",
-        [](Fixture& f) {
+        [](Fixture &f) {
             auto rs = f.db->openRecordset(QStringLiteral("suroviny"));
-            for (const char* name : { "PrimaryKey", "primarykey", "Primarykey" }) {
+            for (const char *name : { "PrimaryKey", "primarykey", "Primarykey" }) {
                 SCOPED_TRACE(name);
                 EXPECT_TRUE(rs->setIndex(QString::fromLatin1(name)));
                 EXPECT_EQ(rs->field(QStringLiteral("ID")).toInt(), 10); // stands on the first key
@@ -110,7 +110,7 @@ const Case kCases[] = {
             EXPECT_FALSE(rs->setIndex(QStringLiteral("Polozka")));
         } },
     { "menu rows are sought by digit text",
-        [](Fixture& f) {
+        [](Fixture &f) {
             auto rs = f.db->openRecordset(QStringLiteral("Menu"));
             ASSERT_TRUE(rs->setIndex(QStringLiteral("primarykey")));
             rs->seek(QStringLiteral("="), QStringLiteral("12"));
@@ -122,7 +122,7 @@ const Case kCases[] = {
             EXPECT_TRUE(rs->noMatch());
         } },
     { "field names match in any case",
-        [](Fixture& f) {
+        [](Fixture &f) {
             auto rs
                 = f.db->openRecordset(QStringLiteral("SELECT Polozka FROM Suroviny WHERE ID = ?"), { 30 });
             EXPECT_EQ(rs->field(QStringLiteral("POLOZKA")).toString(), QStringLiteral("cibule"));
@@ -130,7 +130,7 @@ const Case kCases[] = {
             EXPECT_FALSE(rs->fields(QStringLiteral("Nazev")).isValid());
         } },
     { "Null differs from empty text",
-        [](Fixture& f) {
+        [](Fixture &f) {
             auto rs = f.db->openRecordset(QStringLiteral("Recepty"));
             ASSERT_TRUE(rs->setIndex(QStringLiteral("PrimaryKey")));
             rs->seek(QStringLiteral("="), 1);
@@ -141,7 +141,7 @@ const Case kCases[] = {
             EXPECT_EQ(rs->field(QStringLiteral("Vlastni")), QVariant(QString()));
         } },
     { "a query counts visited rows until moveLast",
-        [](Fixture& f) {
+        [](Fixture &f) {
             auto rs = f.db->openRecordset(QStringLiteral("SELECT * FROM Suroviny"), {},
                 RecordsetType::Dynaset, RecordsetOption::ReadOnly);
             EXPECT_EQ(rs->recordCount(), 1);
@@ -156,7 +156,7 @@ const Case kCases[] = {
             EXPECT_TRUE(none->bof());
         } },
     { "a table counts all its rows and walks in key order",
-        [](Fixture& f) {
+        [](Fixture &f) {
             auto rs = f.db->openRecordset(QStringLiteral("Suroviny"));
             EXPECT_EQ(rs->recordCount(), 5);
             EXPECT_EQ(column(*rs, QStringLiteral("ID")), kKeyOrder);
@@ -171,7 +171,7 @@ const Case kCases[] = {
             EXPECT_EQ(rs->field(QStringLiteral("ID")).toInt(), 10);
         } },
     { "a query without order gives the stored order",
-        [](Fixture& f) {
+        [](Fixture &f) {
             const QStringList stored = { "30", "10", "20" };
             EXPECT_EQ(query(*f.db, QStringLiteral("SELECT * FROM SpojSur WHERE ID_Receptu = ?"), { 1 },
                           QStringLiteral("ID_Polozky")),
@@ -181,13 +181,13 @@ const Case kCases[] = {
                 stored);
         } },
     { "text sorts in Czech order",
-        [](Fixture& f) {
+        [](Fixture &f) {
             EXPECT_EQ(query(*f.db, QStringLiteral("SELECT Polozka FROM Suroviny ORDER BY Polozka"), {},
                           QStringLiteral("Polozka")),
                 QStringList({ "cibule", "citron", "Čočka", "Hrách", "Chléb" }));
         } },
     { "a prefix matches as a Czech reader expects",
-        [](Fixture& f) {
+        [](Fixture &f) {
             const QString sql
                 = QStringLiteral("SELECT Polozka FROM Suroviny WHERE Polozka LIKE ? ORDER BY Polozka");
             const QString name = QStringLiteral("Polozka");
@@ -199,7 +199,7 @@ const Case kCases[] = {
                 query(*f.db, sql, { escapeLikePattern(QStringLiteral("*")) + u'*' }, name), QStringList());
         } },
     { "menu patterns select children by their text IDs",
-        [](Fixture& f) {
+        [](Fixture &f) {
             auto rs
                 = f.db->openRecordset(QStringLiteral("SELECT * FROM menu WHERE ID LIKE '12?' ORDER BY Id"),
                     RecordsetType::ForwardOnly);
@@ -213,7 +213,7 @@ const Case kCases[] = {
                 QStringList({ "1", "12", "120", "121", "1210", "13" }));
         } },
     { "a join keeps its wording",
-        [](Fixture& f) {
+        [](Fixture &f) {
             const QString sql
                 = QStringLiteral("SELECT DISTINCT Recepty.Nazev, Recepty.ID, SpojSur.ID_Polozky "
                                  "FROM Recepty INNER JOIN SpojSur ON Recepty.ID = SpojSur.ID_Receptu "
@@ -221,7 +221,7 @@ const Case kCases[] = {
             EXPECT_EQ(query(*f.db, sql, { 20 }, QStringLiteral("nazev")), QStringList({ "Čočková polévka" }));
         } },
     { "an edit is written back",
-        [](Fixture& f) {
+        [](Fixture &f) {
             auto rs = f.db->openRecordset(QStringLiteral("Recepty"));
             ASSERT_TRUE(rs->setIndex(QStringLiteral("PrimaryKey")));
             rs->seek(QStringLiteral("="), 1);
@@ -237,7 +237,7 @@ const Case kCases[] = {
                 QStringList({ "Hrachová kaše" }));
         } },
     { "an added row is written and the current row stays",
-        [](Fixture& f) {
+        [](Fixture &f) {
             auto rs = f.db->openRecordset(QStringLiteral("Menu"));
             ASSERT_TRUE(rs->setIndex(QStringLiteral("PrimaryKey")));
             rs->seek(QStringLiteral("="), QStringLiteral("13"));
@@ -253,7 +253,7 @@ const Case kCases[] = {
             EXPECT_EQ(rs->recordCount(), 10);
         } },
     { "an update without edit or a read-only recordset changes nothing",
-        [](Fixture& f) {
+        [](Fixture &f) {
             auto table = f.db->openRecordset(
                 QStringLiteral("Recepty"), RecordsetType::Default, RecordsetOption::ReadOnly);
             EXPECT_FALSE(table->edit());
@@ -264,7 +264,7 @@ const Case kCases[] = {
             EXPECT_FALSE(rows->addNew());
         } },
     { "execute deletes with the stored wording",
-        [](Fixture& f) {
+        [](Fixture &f) {
             ASSERT_TRUE(f.db->execute(QStringLiteral("DELETE * FROM Menu WHERE ID LIKE '0*';")))
                 << f.db->errorString().toStdString();
             EXPECT_EQ(
@@ -273,7 +273,7 @@ const Case kCases[] = {
             EXPECT_EQ(f.db->openRecordset(QStringLiteral("Menu"))->recordCount(), 6);
         } },
     { "values stay values, never SQL",
-        [](Fixture& f) {
+        [](Fixture &f) {
             const QString hostile = QStringLiteral("x' OR '1'='1");
             EXPECT_EQ(
                 query(*f.db, QStringLiteral("SELECT ID FROM Suroviny WHERE Polozka LIKE ?"), { hostile }),
@@ -284,7 +284,7 @@ const Case kCases[] = {
             EXPECT_EQ(f.db->openRecordset(QStringLiteral("Menu"))->recordCount(), 9);
         } },
     { "errors carry the engine's message",
-        [](Fixture& f) {
+        [](Fixture &f) {
             auto rs = f.db->openRecordset(QStringLiteral("SELECT * FROM Nic"));
             EXPECT_FALSE(rs->isOpen());
             EXPECT_TRUE(rs->eof());
@@ -294,14 +294,14 @@ const Case kCases[] = {
             EXPECT_FALSE(f.db->openRecordset(QStringLiteral("SELECT * FROM Menu WHERE ID = ?"))->isOpen());
         } },
     { "a closed database fails its recordsets",
-        [](Fixture& f) {
+        [](Fixture &f) {
             auto rs = f.db->openRecordset(QStringLiteral("Suroviny"));
             f.db->close();
             EXPECT_FALSE(rs->moveNext());
             EXPECT_FALSE(f.db->openRecordset(QStringLiteral("Suroviny"))->isOpen());
         } },
     { "a missing file is not created",
-        [](Fixture& f) {
+        [](Fixture &f) {
             const QString path = f.dir.filePath(QStringLiteral("Chybi.drc"));
             QString error;
             EXPECT_EQ(Database::open(path, &error), nullptr);
@@ -309,7 +309,7 @@ const Case kCases[] = {
             EXPECT_FALSE(QFile::exists(path));
         } },
     { "a read-only file is refused",
-        [](Fixture& f) {
+        [](Fixture &f) {
             f.db.reset();
             QFile::setPermissions(f.path, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
             // The superuser may write it all the same, and then nothing is refused.
@@ -320,7 +320,7 @@ const Case kCases[] = {
             EXPECT_FALSE(error.isEmpty());
         } },
     { "a foreign, empty or folder path is refused",
-        [](Fixture& f) {
+        [](Fixture &f) {
             const QString foreign = f.dir.filePath(QStringLiteral("obrazek.bmp"));
             QFile file(foreign);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -341,7 +341,7 @@ const Case kCases[] = {
 
 TEST(Database, BehavesAsTheProgramRelies)
 {
-    for (const Case& c : kCases) {
+    for (const Case &c : kCases) {
         SCOPED_TRACE(c.name);
         Fixture f;
         ASSERT_TRUE(f.dir.isValid());
@@ -387,7 +387,8 @@ TEST(DataControl, AFailingBoundControlIsContained)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("ZUr.bj"));
-    ASSERT_TRUE(makeDatabase(path, "CREATE TABLE TabObr (obr BLOB); INSERT INTO TabObr VALUES (x'0101'), (x'0202');"));
+    ASSERT_TRUE(makeDatabase(
+        path, "CREATE TABLE TabObr (obr BLOB); INSERT INTO TabObr VALUES (x'0101'), (x'0202');"));
     DataControl data;
     QObject::connect(&data, &DataControl::currentChanged, [] { throw std::runtime_error("broken control"); });
     data.setDatabaseName(path);

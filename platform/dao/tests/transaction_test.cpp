@@ -5,8 +5,8 @@
 #include "platform/dao/czech.h"
 #include "platform/dao/database.h"
 #include "platform/dao/datacontrol.h"
-#include "tests/maly_disk.h"
 #include "platform/dao/sqlitehandles.h"
+#include "tests/maly_disk.h"
 
 #include <sqlite3.h>
 
@@ -26,31 +26,31 @@ namespace {
 // A connection of "another program", with its own lock on the file.
 class OtherProgram {
 public:
-    explicit OtherProgram(const QString& path)
+    explicit OtherProgram(const QString &path)
     {
         sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
         installCzech(m_db);
     }
     ~OtherProgram() { sqlite3_close(m_db); }
-    bool exec(const char* sql) { return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+    bool exec(const char *sql) { return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
     // BEGIN and a SELECT read to its end: a shared lock until the transaction ends.
     bool holdReadLock() { return exec("BEGIN; SELECT count(*) FROM Recepty;"); }
     bool holdWriteLock() { return exec("BEGIN IMMEDIATE; UPDATE Recepty SET Nazev = Nazev WHERE ID = 2;"); }
     QString note()
     {
-        sqlite3_stmt* st = nullptr;
+        sqlite3_stmt *st = nullptr;
         sqlite3_prepare_v2(m_db, "SELECT Vlastni FROM Recepty WHERE ID = 1", -1, &st, nullptr);
         QString text = QStringLiteral("<none>");
         if (sqlite3_step(st) == SQLITE_ROW)
             text = sqlite3_column_type(st, 0) == SQLITE_NULL
                 ? QStringLiteral("<null>")
-                : QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+                : QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
         sqlite3_finalize(st);
         return text;
     }
 
 private:
-    sqlite3* m_db = nullptr;
+    sqlite3 *m_db = nullptr;
 };
 
 struct Fixture {
@@ -60,7 +60,7 @@ struct Fixture {
 
     bool make()
     {
-        sqlite3* raw = nullptr;
+        sqlite3 *raw = nullptr;
         bool ok = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw,
                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
             == SQLITE_OK;
@@ -78,7 +78,7 @@ struct Fixture {
     }
 
     // The note written the way the recipe screen writes it: a table recordset, in a transaction.
-    bool saveNote(const QString& text, QString* why)
+    bool saveNote(const QString &text, QString *why)
     {
         auto rs = db->openRecordset(QStringLiteral("Recepty"), RecordsetType::Table);
         rs->setIndex(QStringLiteral("PrimaryKey"));
@@ -108,13 +108,13 @@ struct Fixture {
 };
 
 struct Case {
-    const char* name;
-    std::function<void(Fixture&)> check;
+    const char *name;
+    std::function<void(Fixture &)> check;
 };
 
 const Case kCases[] = {
     { "a commit that fails under a reader is rolled back, reported, and the next save commits",
-        [](Fixture& f) {
+        [](Fixture &f) {
             {
                 OtherProgram reader(f.path);
                 ASSERT_TRUE(reader.holdReadLock());
@@ -122,7 +122,8 @@ const Case kCases[] = {
                 ASSERT_TRUE(t.isActive()) << t.errorString().toStdString();
                 ASSERT_TRUE(f.db->execute(QStringLiteral("DELETE FROM Recepty WHERE ID = 2")));
                 EXPECT_FALSE(t.commit());
-                EXPECT_TRUE(t.errorString().contains(QStringLiteral("locked"))) << t.errorString().toStdString();
+                EXPECT_TRUE(t.errorString().contains(QStringLiteral("locked")))
+                    << t.errorString().toStdString();
                 EXPECT_FALSE(t.isActive());
             }
             EXPECT_FALSE(f.inTransaction());
@@ -133,7 +134,7 @@ const Case kCases[] = {
             EXPECT_EQ(OtherProgram(f.path).note(), QStringLiteral("Ahoj"));
         } },
     { "a save under another writer's lock waits a bounded time and fails with the reason",
-        [](Fixture& f) {
+        [](Fixture &f) {
             OtherProgram writer(f.path);
             ASSERT_TRUE(writer.holdWriteLock());
             QElapsedTimer clock;
@@ -147,7 +148,7 @@ const Case kCases[] = {
             EXPECT_EQ(writer.note(), QStringLiteral("<null>"));
         } },
     { "the destructor rolls back what was not committed",
-        [](Fixture& f) {
+        [](Fixture &f) {
             {
                 Transaction t(*f.db);
                 ASSERT_TRUE(f.db->execute(QStringLiteral("DELETE FROM Recepty")));
@@ -156,8 +157,9 @@ const Case kCases[] = {
             EXPECT_EQ(f.db->openRecordset(QStringLiteral("Recepty"))->recordCount(), 2);
         } },
     { "transaction statements cannot be run around the object",
-        [](Fixture& f) {
-            for (const char* sql : { "BEGIN", "begin immediate", "COMMIT", "END", "ROLLBACK", "SAVEPOINT a" }) {
+        [](Fixture &f) {
+            for (const char *sql :
+                { "BEGIN", "begin immediate", "COMMIT", "END", "ROLLBACK", "SAVEPOINT a" }) {
                 SCOPED_TRACE(sql);
                 EXPECT_FALSE(f.db->execute(QString::fromLatin1(sql)));
                 EXPECT_TRUE(f.db->errorString().contains(QStringLiteral("Transaction")));
@@ -166,7 +168,7 @@ const Case kCases[] = {
             EXPECT_FALSE(f.inTransaction());
         } },
     { "a second transaction on the same connection does not begin",
-        [](Fixture& f) {
+        [](Fixture &f) {
             Transaction outer(*f.db);
             Transaction inner(*f.db);
             EXPECT_TRUE(outer.isActive());
@@ -175,7 +177,7 @@ const Case kCases[] = {
             EXPECT_TRUE(outer.commit());
         } },
     { "a read-only connection refuses the save with the engine's reason",
-        [](Fixture& f) {
+        [](Fixture &f) {
             f.db.reset();
             QString error;
             f.db = Database::open(f.path, &error, OpenMode::ReadOnly);
@@ -186,7 +188,7 @@ const Case kCases[] = {
             EXPECT_EQ(OtherProgram(f.path).note(), QStringLiteral("<null>"));
         } },
     { "a full database refuses the save and keeps the old note",
-        [](Fixture& f) {
+        [](Fixture &f) {
             ASSERT_TRUE(OtherProgram(f.path).exec("UPDATE Recepty SET Vlastni = 'staré' WHERE ID = 1"));
             auto pages = f.db->openRecordset(QStringLiteral("PRAGMA page_count"));
             const int count = pages->fields(QStringLiteral("page_count")).toInt();
@@ -212,7 +214,7 @@ TEST(Transaction, AWriteIntoATransactionNobodyOwnsIsRefusedAndTheTransactionUndo
     Fixture f;
     ASSERT_TRUE(f.make());
     f.db.reset();
-    sqlite3* raw = nullptr;
+    sqlite3 *raw = nullptr;
     ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(f.path).constData(), &raw, SQLITE_OPEN_READWRITE, nullptr),
         SQLITE_OK);
     detail::Connection connection(raw);
@@ -231,7 +233,7 @@ TEST(Transaction, AWriteIntoATransactionNobodyOwnsIsRefusedAndTheTransactionUndo
 
 TEST(Transaction, WritesSurviveOtherProgramsOrFailVisibly)
 {
-    for (const Case& c : kCases) {
+    for (const Case &c : kCases) {
         SCOPED_TRACE(c.name);
         Fixture f;
         ASSERT_TRUE(f.dir.isValid());
@@ -249,18 +251,19 @@ TEST(Database, OpeningTellsAMissingFileFromOneThatCannotBeUsed)
     file.write(QByteArray("BM") + QByteArray(600, 'x'));
     file.close();
     const struct {
-        const char* name;
+        const char *name;
         QString path;
         OpenMode mode;
         OpenFailure expected;
     } rows[] = {
         { "missing", dir.filePath(QStringLiteral("Chybi.drc")), OpenMode::ReadWrite, OpenFailure::NotFound },
-        { "missing, read-only", dir.filePath(QStringLiteral("Chybi.bj")), OpenMode::ReadOnly, OpenFailure::NotFound },
+        { "missing, read-only", dir.filePath(QStringLiteral("Chybi.bj")), OpenMode::ReadOnly,
+            OpenFailure::NotFound },
         { "foreign", foreign, OpenMode::ReadWrite, OpenFailure::NotOpenable },
         { "foreign, read-only", foreign, OpenMode::ReadOnly, OpenFailure::NotOpenable },
         { "a folder", dir.path(), OpenMode::ReadWrite, OpenFailure::NotOpenable },
     };
-    for (const auto& r : rows) {
+    for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
         QString error;
         OpenFailure why = OpenFailure::None;
@@ -279,7 +282,7 @@ TEST(DataControl, AReadOnlyPictureDatabaseOpens)
     MalyDisk disk(folder, 1 << 20);
     const QString path = folder + QStringLiteral("/ZUr.bj");
     {
-        sqlite3* raw = nullptr;
+        sqlite3 *raw = nullptr;
         ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(path).constData(), &raw,
                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
             SQLITE_OK);

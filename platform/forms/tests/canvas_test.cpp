@@ -21,7 +21,7 @@ constexpr long kWhite = rgb(255, 255, 255);
 // A bare surface in pixels, white, so that probes read plain colours.
 struct Surface {
     QWidget widget;
-    Canvas canvas{&widget};
+    Canvas canvas { &widget };
     explicit Surface(QSize size = QSize(40, 30))
     {
         widget.resize(size);
@@ -129,10 +129,10 @@ TEST(Canvas, PaintPictureMirrorsAlongNegativeExtents)
     const QRgb red = qRgb(255, 0, 0) & 0xFFFFFF;
     const QRgb blue = qRgb(0, 0, 255) & 0xFFFFFF;
     const Row rows[] = {
-        {"as it is", 10, 2, 0, 2, red, blue},
-        {"negative destination width extends left of x", 12, -2, 0, 2, blue, red},
-        {"source read from right to left", 10, 2, 2, -2, blue, red},
-        {"both negative turn it back", 12, -2, 2, -2, red, blue},
+        { "as it is", 10, 2, 0, 2, red, blue },
+        { "negative destination width extends left of x", 12, -2, 0, 2, blue, red },
+        { "source read from right to left", 10, 2, 2, -2, blue, red },
+        { "both negative turn it back", 12, -2, 2, -2, red, blue },
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -166,15 +166,15 @@ TEST(Canvas, APaintedPictureRepaintsOnlyItsOwnRectangle)
     };
     struct Row {
         const char *name;
-        double scaleWidth;  // 0: pixels; else a user scale that many units wide
+        double scaleWidth; // 0: pixels; else a user scale that many units wide
         double x, y, w, h;
         QRect pixely;
     };
     const Row rows[] = {
-        {"natural size in pixels", 0, 10, 5, 2, 1, QRect(10, 5, 2, 1)},
-        {"stretched", 0, 3, 4, 8, 6, QRect(3, 4, 8, 6)},
-        {"mirrored extends left of x", 0, 20, 5, -6, 3, QRect(14, 5, 6, 3)},
-        {"user scale, ten units a pixel", 400, 100, 50, 60, 20, QRect(10, 5, 6, 2)},
+        { "natural size in pixels", 0, 10, 5, 2, 1, QRect(10, 5, 2, 1) },
+        { "stretched", 0, 3, 4, 8, 6, QRect(3, 4, 8, 6) },
+        { "mirrored extends left of x", 0, 20, 5, -6, 3, QRect(14, 5, 6, 3) },
+        { "user scale, ten units a pixel", 400, 100, 50, 60, 20, QRect(10, 5, 6, 2) },
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -196,7 +196,7 @@ TEST(Canvas, APaintedPictureRepaintsOnlyItsOwnRectangle)
 TEST(Canvas, PrintMovesTheCurrentPosition)
 {
     Surface s(QSize(300, 100));
-    s.canvas.setFontSpec(FontSpec{QStringLiteral("Arial"), 12});
+    s.canvas.setFontSpec(FontSpec { QStringLiteral("Arial"), 12 });
     const double w = s.canvas.textWidth(QStringLiteral("Kuře"));
     const double h = s.canvas.textHeight(QStringLiteral("Kuře"));
     EXPECT_GT(w, 20);
@@ -218,7 +218,7 @@ TEST(Canvas, TextSitsBelowTheTopOrOnTheBaseline)
 {
     auto inkRows = [](TextAlign align) {
         Surface s(QSize(100, 60));
-        s.canvas.setFontSpec(FontSpec{QStringLiteral("Arial"), 14, true});
+        s.canvas.setFontSpec(FontSpec { QStringLiteral("Arial"), 14, true });
         s.canvas.setForeColor(0);
         s.canvas.setTextAlign(align);
         s.canvas.setCurrentX(2);
@@ -247,18 +247,18 @@ TEST(Fonts, TheProgramsFacesMapToInstalledOnes)
         const char *asked, *got;
     };
     const Row rows[] = {
-        {"MS Sans Serif", "Liberation Sans"},
-        {"Arial", "Liberation Sans"},
-        {"Times New Roman", "Liberation Serif"},
+        { "MS Sans Serif", "Liberation Sans" },
+        { "Arial", "Liberation Sans" },
+        { "Times New Roman", "Liberation Serif" },
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.asked);
-        EXPECT_EQ(QFontInfo(FontSpec{QString::fromLatin1(r.asked), 10}.toQFont()).family(),
-                  QString::fromLatin1(r.got));
+        EXPECT_EQ(QFontInfo(FontSpec { QString::fromLatin1(r.asked), 10 }.toQFont()).family(),
+            QString::fromLatin1(r.got));
     }
     // Sizes are points at 96 dpi: 8.25 points is 11 pixels, 12 points 16.
-    EXPECT_EQ(FontSpec{}.toQFont().pixelSize(), 11);
-    EXPECT_EQ((FontSpec{QStringLiteral("Arial"), 12}.toQFont().pixelSize()), 16);
+    EXPECT_EQ(FontSpec {}.toQFont().pixelSize(), 11);
+    EXPECT_EQ((FontSpec { QStringLiteral("Arial"), 12 }.toQFont().pixelSize()), 16);
 }
 
 TEST(Pictures, SizesInHimetricAndCursorHotSpots)
@@ -278,9 +278,9 @@ TEST(Pictures, SizesInHimetricAndCursorHotSpots)
     QFile f(ico);
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
     QByteArray bytes = f.readAll();
-    bytes[2] = 2;                    // type: cursor
-    bytes[10] = 3, bytes[11] = 0;    // hot spot x
-    bytes[12] = 5, bytes[13] = 0;    // hot spot y
+    bytes[2] = 2; // type: cursor
+    bytes[10] = 3, bytes[11] = 0; // hot spot x
+    bytes[12] = 5, bytes[13] = 0; // hot spot y
     f.close();
     QFile cur(dir.filePath(QStringLiteral("a.cur")));
     ASSERT_TRUE(cur.open(QIODevice::WriteOnly));
@@ -306,10 +306,10 @@ TEST(Canvas, APaintBeforeAnyDrawingShowsWhatTheKeptImageWould)
         bool drawn; // something drawn with autoRedraw first
     };
     const Row rows[] = {
-        {"colour only", Picture(), false},
-        {"translucent picture over part", Picture(half), false},
-        {"opaque picture over all", Picture(opaque), false},
-        {"translucent picture and a drawn box", Picture(half), true},
+        { "colour only", Picture(), false },
+        { "translucent picture over part", Picture(half), false },
+        { "opaque picture over all", Picture(opaque), false },
+        { "translucent picture and a drawn box", Picture(half), true },
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -352,7 +352,7 @@ TEST(Canvas, TheTransientLayerFollowsTheSurfacesSize)
 TEST(Canvas, PaintPictureFromAPartOfThePicture)
 {
     QImage img(4, 2, QImage::Format_RGB32);
-    const QRgb colours[4] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 255, 0)};
+    const QRgb colours[4] = { qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 255, 0) };
     for (int x = 0; x < 4; ++x)
         for (int y = 0; y < 2; ++y)
             img.setPixel(x, y, colours[x]);
@@ -379,7 +379,8 @@ TEST(Pictures, PlainBitmapsDecodeAsQtsReaderDoes)
         QImage img(width, height, QImage::Format_RGB32);
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
-                img.setPixel(x, y, qRgb((x * 37 + y * 11) & 0xFF, (x * 5 + y * 71) & 0xFF, (x ^ y) * 13 & 0xFF));
+                img.setPixel(
+                    x, y, qRgb((x * 37 + y * 11) & 0xFF, (x * 5 + y * 71) & 0xFF, (x ^ y) * 13 & 0xFF));
         img.setDotsPerMeterX(2835);
         img.setDotsPerMeterY(3937);
         if (qstrcmp(format, "Indexed8") == 0)
@@ -394,7 +395,7 @@ TEST(Pictures, PlainBitmapsDecodeAsQtsReaderDoes)
     auto topDown = [](QByteArray bytes) {
         const auto word = [&bytes](int at) {
             return qint32(quint8(bytes[at]) | quint8(bytes[at + 1]) << 8 | quint8(bytes[at + 2]) << 16
-                          | quint32(quint8(bytes[at + 3])) << 24);
+                | quint32(quint8(bytes[at + 3])) << 24);
         };
         const int offset = word(10), width = word(18), height = word(22);
         const int stride = (width * 3 + 3) & ~3;
@@ -412,14 +413,14 @@ TEST(Pictures, PlainBitmapsDecodeAsQtsReaderDoes)
     };
     const QByteArray plain = bitmap(5, 3, "RGB32");
     const Row rows[] = {
-        {"one pixel", bitmap(1, 1, "RGB32")},
-        {"rows padded by 1 to 3 bytes", bitmap(3, 4, "RGB32")},
-        {"rows without padding", bitmap(4, 2, "RGB32")},
-        {"rows padded by 1", plain},
-        {"top-down rows", topDown(plain)},
-        {"an 8-bit bitmap", bitmap(5, 3, "Indexed8")},
-        {"a cut-off bitmap", plain.left(plain.size() - 4)},
-        {"no picture", QByteArray("BM not a bitmap at all")},
+        { "one pixel", bitmap(1, 1, "RGB32") },
+        { "rows padded by 1 to 3 bytes", bitmap(3, 4, "RGB32") },
+        { "rows without padding", bitmap(4, 2, "RGB32") },
+        { "rows padded by 1", plain },
+        { "top-down rows", topDown(plain) },
+        { "an 8-bit bitmap", bitmap(5, 3, "Indexed8") },
+        { "a cut-off bitmap", plain.left(plain.size() - 4) },
+        { "no picture", QByteArray("BM not a bitmap at all") },
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);

@@ -38,8 +38,8 @@ TEST_F(Controls, SelfSizingLabelsTakeTheDesignedLineHeightOfTheirFace)
         const char *face;
         double size;
         bool bold;
-        int lines;   // of the caption below, wrapped at 40 pixels
-        int height;  // pixels
+        int lines; // of the caption below, wrapped at 40 pixels
+        int height; // pixels
     } rows[] = {
         { "MenuItem", "Arial", 9.75, false, 1, 16 },
         { "MenuHeading", "Arial", 12, true, 1, 18 },
@@ -87,7 +87,7 @@ TEST_F(Controls, ListBoxesKeepCzechOrderAndItemData)
 {
     frmZkouska *f = defaultInstance<frmZkouska>();
     ListBox sorted(f, QStringLiteral("lstSeznam"), true);
-    const char *names[] = {"Chléb", "hrách", "Cibule", "čočka", "Dýně"};
+    const char *names[] = { "Chléb", "hrách", "Cibule", "čočka", "Dýně" };
     for (int i = 0; i < 5; ++i) {
         sorted.addItem(QString::fromUtf8(names[i]));
         sorted.setItemData(sorted.newIndex(), 100 + i);
@@ -98,8 +98,8 @@ TEST_F(Controls, ListBoxesKeepCzechOrderAndItemData)
         order << sorted.list(i);
         data << sorted.itemData(i);
     }
-    EXPECT_EQ(order, (QStringList{"Cibule", "čočka", "Dýně", "hrách", "Chléb"}));
-    EXPECT_EQ(data, (QList<long>{102, 103, 104, 101, 100}));
+    EXPECT_EQ(order, (QStringList { "Cibule", "čočka", "Dýně", "hrách", "Chléb" }));
+    EXPECT_EQ(data, (QList<long> { 102, 103, 104, 101, 100 }));
 
     int clicks = 0;
     QObject::connect(&sorted, &Control::click, f, [&] { ++clicks; });
@@ -162,10 +162,10 @@ TEST_F(Controls, OptionButtonsExcludeEachOtherAndClickWhenSet)
     opt[2]->setValue(true);
     EXPECT_FALSE(opt[1]->value());
     EXPECT_TRUE(opt[2]->value());
-    EXPECT_EQ(clicks, (QList<int>{1, 2}));
+    EXPECT_EQ(clicks, (QList<int> { 1, 2 }));
     // A click by the user on the chosen one still counts.
     QTest::mouseClick(opt[2]->widget(), Qt::LeftButton);
-    EXPECT_EQ(clicks, (QList<int>{1, 2, 2}));
+    EXPECT_EQ(clicks, (QList<int> { 1, 2, 2 }));
 }
 
 TEST_F(Controls, PictureBoxesHoldControlsInTheirOwnScale)
@@ -208,9 +208,9 @@ TEST_F(Controls, ButtonsShowWhenTheyAreDisabledAndWhenTheyHaveTheFocus)
         std::function<void(const QString &)> setCaption;
     };
     const Row rows[] = {
-        {"command button", &command, [&](const QString &c) { command.setCaption(c); }},
-        {"check box", &check, [&](const QString &c) { check.setCaption(c); }},
-        {"option button", &option, [&](const QString &c) { option.setCaption(c); }},
+        { "command button", &command, [&](const QString &c) { command.setCaption(c); } },
+        { "check box", &check, [&](const QString &c) { check.setCaption(c); } },
+        { "option button", &option, [&](const QString &c) { option.setCaption(c); } },
     };
     const auto dark = [](const QImage &img) {
         int n = 0;

@@ -89,7 +89,7 @@ TEST_F(FormLifetime, ModalShowBlocksClicksThroughTheWindowSystem)
         QTest::mouseClick(Screen::window()->windowHandle(), Qt::LeftButton, {}, at);
         EXPECT_EQ(Screen::activeForm(), dialog);
         EXPECT_TRUE(dialog->widget()->isAncestorOf(QApplication::focusWidget())
-                    || dialog->widget() == QApplication::focusWidget());
+            || dialog->widget() == QApplication::focusWidget());
         dialog->unload();
     });
     dialog->show(true, below);
@@ -117,7 +117,7 @@ TEST_F(FormLifetime, ModalShowReturnsOnlyAfterTheFormCloses)
     });
     dialog->show(true, below);
     order << QStringLiteral("show returned");
-    EXPECT_EQ(order, (QStringList{"dialog open", "closing", "show returned"}));
+    EXPECT_EQ(order, (QStringList { "dialog open", "closing", "show returned" }));
     EXPECT_EQ(clicksBelow, 0);
     // After it closed the owner has the activation and takes input again.
     EXPECT_EQ(Screen::activeForm(), below);
@@ -205,7 +205,7 @@ TEST_F(FormLifetime, EveryControlIncludesTimersAndImageLists)
     for (Control *c : f->controls())
         names << c->name() + (c->index() >= 0 ? QString::number(c->index()) : QString());
     names.sort();
-    EXPECT_EQ(names, (QStringList{"Text1", "cmdOk", "ilsObrazky", "imgBtn1", "imgBtn2", "tmrKrok"}));
+    EXPECT_EQ(names, (QStringList { "Text1", "cmdOk", "ilsObrazky", "imgBtn1", "imgBtn2", "tmrKrok" }));
 }
 
 TEST_F(FormLifetime, PlacesFormsInTwipsOnTheScreen)
@@ -282,7 +282,7 @@ TEST_F(FormKeys, KeyCodesAndShiftReachTheFocusedWindow)
     QList<std::pair<int, int>> seen;
     QObject::connect(f, &Control::keyDown, f, [&](int &code, int shift) {
         if (code < 16 || code > 18) // the modifier keys arrive on their own too
-            seen.append({code, shift});
+            seen.append({ code, shift });
     });
     struct Row {
         Qt::Key key;
@@ -290,10 +290,13 @@ TEST_F(FormKeys, KeyCodesAndShiftReachTheFocusedWindow)
         int code, shift;
     };
     const Row rows[] = {
-        {Qt::Key_Escape, Qt::NoModifier, 27, 0}, {Qt::Key_Return, Qt::NoModifier, 13, 0},
-        {Qt::Key_F1, Qt::NoModifier, 112, 0},    {Qt::Key_Down, Qt::ShiftModifier, 40, 1},
-        {Qt::Key_X, Qt::AltModifier, 88, 4},     {Qt::Key_Tab, Qt::NoModifier, 9, 0},
-        {Qt::Key_Left, Qt::ControlModifier, 37, 2},
+        { Qt::Key_Escape, Qt::NoModifier, 27, 0 },
+        { Qt::Key_Return, Qt::NoModifier, 13, 0 },
+        { Qt::Key_F1, Qt::NoModifier, 112, 0 },
+        { Qt::Key_Down, Qt::ShiftModifier, 40, 1 },
+        { Qt::Key_X, Qt::AltModifier, 88, 4 },
+        { Qt::Key_Tab, Qt::NoModifier, 9, 0 },
+        { Qt::Key_Left, Qt::ControlModifier, 37, 2 },
     };
     for (const Row &r : rows) {
         seen.clear();
@@ -308,12 +311,12 @@ TEST_F(FormKeys, AltF4FromTheWindowSystemReachesTheProgram)
     frmDialog *f = newInstance<frmDialog>();
     f->show();
     QList<std::pair<int, int>> seen;
-    QObject::connect(f, &Control::keyDown, f, [&](int &code, int shift) { seen.append({code, shift}); });
+    QObject::connect(f, &Control::keyDown, f, [&](int &code, int shift) { seen.append({ code, shift }); });
     EXPECT_FALSE(Screen::window()->close()); // refused: the program decides
     EXPECT_TRUE(Screen::window()->isVisible());
     EXPECT_TRUE(seen.isEmpty()); // not inside the window system's close handling
     QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(seen, (QList<std::pair<int, int>>{{115, 4}}));
+    EXPECT_EQ(seen, (QList<std::pair<int, int>> { { 115, 4 } }));
 }
 
 TEST_F(FormKeys, KeyPreviewSeesKeysFirstAndZeroDropsThem)
@@ -327,7 +330,8 @@ TEST_F(FormKeys, KeyPreviewSeesKeysFirstAndZeroDropsThem)
         if (code == 27)
             code = 0;
     });
-    QObject::connect(f->Text1, &Control::keyDown, f, [&](int &code, int) { order << QStringLiteral("text %1").arg(code); });
+    QObject::connect(f->Text1, &Control::keyDown, f,
+        [&](int &code, int) { order << QStringLiteral("text %1").arg(code); });
     QObject::connect(f, &Control::keyPress, f, [&](int &ascii) {
         if (ascii == 'x')
             ascii = 0; // dropped
@@ -336,14 +340,14 @@ TEST_F(FormKeys, KeyPreviewSeesKeysFirstAndZeroDropsThem)
     });
 
     QTest::keyClick(f->Text1->widget(), Qt::Key_Escape);
-    EXPECT_EQ(order, QStringList{"text 27"}); // without KeyPreview the form hears nothing
+    EXPECT_EQ(order, QStringList { "text 27" }); // without KeyPreview the form hears nothing
     order.clear();
     f->setKeyPreview(true);
     QTest::keyClick(f->Text1->widget(), Qt::Key_Escape);
-    EXPECT_EQ(order, QStringList{"form 27"}); // dropped before the text box
+    EXPECT_EQ(order, QStringList { "form 27" }); // dropped before the text box
     order.clear();
     QTest::keyClick(f->Text1->widget(), Qt::Key_B);
-    EXPECT_EQ(order, (QStringList{"form 66", "text 66"}));
+    EXPECT_EQ(order, (QStringList { "form 66", "text 66" }));
 
     QTest::keyClicks(f->Text1->widget(), QStringLiteral("xbxa"));
     EXPECT_EQ(f->Text1->text(), QStringLiteral("bbA"));
@@ -358,7 +362,7 @@ TEST_F(FormKeys, CzechCharactersArriveInCodePage1250)
     QObject::connect(f->Text1, &Control::keyPress, f, [&](int &ascii) { typed << ascii; });
     for (QChar c : QStringLiteral("čř"))
         QTest::sendKeyEvent(QTest::Click, f->Text1->widget(), Qt::Key_unknown, QString(c), Qt::NoModifier);
-    EXPECT_EQ(typed, (QList<int>{0xE8, 0xF8}));
+    EXPECT_EQ(typed, (QList<int> { 0xE8, 0xF8 }));
     EXPECT_EQ(f->Text1->text(), QStringLiteral("čř"));
 }
 
@@ -372,17 +376,17 @@ TEST_F(FormMouse, EventsCarryButtonShiftAndPositionInTheContainersScale)
     QList<QList<double>> downs;
     QList<int> clicks;
     QObject::connect(&f->imgBtn, &ControlArrayBase::mouseDown, f,
-                     [&](int index, int button, int shift, double x, double y) {
-                         downs.append({double(index), double(button), double(shift), x, y});
-                     });
+        [&](int index, int button, int shift, double x, double y) {
+            downs.append({ double(index), double(button), double(shift), x, y });
+        });
     QObject::connect(&f->imgBtn, &ControlArrayBase::click, f, [&](int index) { clicks << index; });
     QTest::mouseClick(img->widget(), Qt::LeftButton, Qt::ShiftModifier, QPoint(2, 3));
     ASSERT_EQ(downs.size(), 1);
-    EXPECT_EQ(downs[0], (QList<double>{1, 1, 1, 30, 45}));
-    EXPECT_EQ(clicks, QList<int>{1});
+    EXPECT_EQ(downs[0], (QList<double> { 1, 1, 1, 30, 45 }));
+    EXPECT_EQ(clicks, QList<int> { 1 });
     // A right click is no click.
     QTest::mouseClick(img->widget(), Qt::RightButton);
-    EXPECT_EQ(clicks, QList<int>{1});
+    EXPECT_EQ(clicks, QList<int> { 1 });
 }
 
 TEST_F(FormMouse, ADisabledControlPassesTheMouseToItsContainer)
@@ -404,8 +408,9 @@ TEST_F(FormMouse, SetCursorPosDeliversTheMoveToTheControlThere)
     f->move(1500, 1500); // at pixel (100, 100) on the screen
     f->show();
     QList<QPointF> moves;
-    QObject::connect(f->imgBtn[1], &Control::mouseMove, f,
-                     [&](int, int, double x, double y) { moves.append({x, y}); });
+    QObject::connect(f->imgBtn[1], &Control::mouseMove, f, [&](int, int, double x, double y) {
+        moves.append({ x, y });
+    });
     Screen::setCursorPos(100 + 205, 100 + 12); // the image is at (200, 10) in the form's pixels
     ASSERT_EQ(moves.size(), 1);
     EXPECT_EQ(moves[0], QPointF(5, 2));
@@ -454,7 +459,7 @@ TEST_F(ControlArrays, ANewElementCopiesTheLowestAsItIsNowAndStartsHidden)
     EXPECT_TRUE(f->imgBtn.unload(5));
     EXPECT_EQ(f->imgBtn.uBound(), 2);
     EXPECT_FALSE(f->imgBtn.unload(5));
-    EXPECT_EQ(f->imgBtn.indexes(), (QList<int>{1, 2}));
+    EXPECT_EQ(f->imgBtn.indexes(), (QList<int> { 1, 2 }));
     flushDeletes();
     EXPECT_EQ(f->controls().count(), 6);
 }

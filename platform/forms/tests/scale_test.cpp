@@ -38,18 +38,19 @@ TEST(Scale, ConvertsLengthsBetweenModes)
         double x, y;
     };
     const Row rows[] = {
-        {"one pixel is 15 twips", 1, ScaleMode::Pixels, ScaleMode::Twips, twips, 15, 15},
-        {"twips to pixels", 12000, ScaleMode::Twips, ScaleMode::Pixels, twips, 800, 800},
-        {"a 32-pixel icon in HIMETRIC", 32 * 2540.0 / 96, ScaleMode::Himetric, ScaleMode::Pixels, twips, 32, 32},
-        {"HIMETRIC to twips (1 inch)", 2540, ScaleMode::Himetric, ScaleMode::Twips, twips, 1440, 1440},
-        {"pixels to HIMETRIC", 96, ScaleMode::Pixels, ScaleMode::Himetric, twips, 2540, 2540},
-        {"user scale: a pixel across is 12.5, down 16.67", 1, ScaleMode::Pixels, ScaleMode::User, mainScreen,
-         12.5, 10000.0 / 600},
-        {"user scale to twips", 10000, ScaleMode::User, ScaleMode::Twips, mainScreen, 12000, 9000},
-        {"twips to user scale", 15, ScaleMode::Twips, ScaleMode::User, mainScreen, 12.5, 10000.0 / 600},
-        {"user in a twips window is twips", 300, ScaleMode::User, ScaleMode::Pixels, twips, 20, 20},
-        {"same mode is unchanged", 123.5, ScaleMode::Twips, ScaleMode::Twips, twips, 123.5, 123.5},
-        {"zero", 0, ScaleMode::Himetric, ScaleMode::User, mainScreen, 0, 0},
+        { "one pixel is 15 twips", 1, ScaleMode::Pixels, ScaleMode::Twips, twips, 15, 15 },
+        { "twips to pixels", 12000, ScaleMode::Twips, ScaleMode::Pixels, twips, 800, 800 },
+        { "a 32-pixel icon in HIMETRIC", 32 * 2540.0 / 96, ScaleMode::Himetric, ScaleMode::Pixels, twips, 32,
+            32 },
+        { "HIMETRIC to twips (1 inch)", 2540, ScaleMode::Himetric, ScaleMode::Twips, twips, 1440, 1440 },
+        { "pixels to HIMETRIC", 96, ScaleMode::Pixels, ScaleMode::Himetric, twips, 2540, 2540 },
+        { "user scale: a pixel across is 12.5, down 16.67", 1, ScaleMode::Pixels, ScaleMode::User, mainScreen,
+            12.5, 10000.0 / 600 },
+        { "user scale to twips", 10000, ScaleMode::User, ScaleMode::Twips, mainScreen, 12000, 9000 },
+        { "twips to user scale", 15, ScaleMode::Twips, ScaleMode::User, mainScreen, 12.5, 10000.0 / 600 },
+        { "user in a twips window is twips", 300, ScaleMode::User, ScaleMode::Pixels, twips, 20, 20 },
+        { "same mode is unchanged", 123.5, ScaleMode::Twips, ScaleMode::Twips, twips, 123.5, 123.5 },
+        { "zero", 0, ScaleMode::Himetric, ScaleMode::User, mainScreen, 0, 0 },
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -63,16 +64,16 @@ TEST(Scale, PositionsFollowTheOriginAndExtent)
     struct Row {
         const char *name;
         ScaleSystem s;
-        double x, y;    // in the scale
-        double px, py;  // in pixels
+        double x, y; // in the scale
+        double px, py; // in pixels
     };
     const Row rows[] = {
-        {"twips", fixedScale(ScaleMode::Twips, QSize(800, 600)), 1500, 300, 100, 20},
-        {"pixels", fixedScale(ScaleMode::Pixels, QSize(800, 600)), 7, 9, 7, 9},
-        {"user 10000 square", userScale(10000, 10000, QSize(800, 600)), 5000, 5000, 400, 300},
-        {"user with an origin", userScale(100, 100, QSize(200, 100), -50, 10), 0, 60, 100, 50},
-        {"user with the y axis turned", userScale(100, -100, QSize(100, 100), 0, 100), 25, 75, 25, 25},
-        {"HIMETRIC", fixedScale(ScaleMode::Himetric, QSize(800, 600)), 2540, 0, 96, 0},
+        { "twips", fixedScale(ScaleMode::Twips, QSize(800, 600)), 1500, 300, 100, 20 },
+        { "pixels", fixedScale(ScaleMode::Pixels, QSize(800, 600)), 7, 9, 7, 9 },
+        { "user 10000 square", userScale(10000, 10000, QSize(800, 600)), 5000, 5000, 400, 300 },
+        { "user with an origin", userScale(100, 100, QSize(200, 100), -50, 10), 0, 60, 100, 50 },
+        { "user with the y axis turned", userScale(100, -100, QSize(100, 100), 0, 100), 25, 75, 25, 25 },
+        { "HIMETRIC", fixedScale(ScaleMode::Himetric, QSize(800, 600)), 2540, 0, 96, 0 },
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -91,10 +92,10 @@ TEST(Scale, WidthAndHeightOfTheDrawingArea)
         double w, h, left, top;
     };
     const Row rows[] = {
-        {"twips screen", fixedScale(ScaleMode::Twips, QSize(800, 600)), 12000, 9000, 0, 0},
-        {"pixels", fixedScale(ScaleMode::Pixels, QSize(320, 200)), 320, 200, 0, 0},
-        {"user keeps its numbers", userScale(10000, 10000, QSize(800, 600), 5, 6), 10000, 10000, 5, 6},
-        {"an empty area has no size", fixedScale(ScaleMode::Twips, QSize(0, 0)), 0, 0, 0, 0},
+        { "twips screen", fixedScale(ScaleMode::Twips, QSize(800, 600)), 12000, 9000, 0, 0 },
+        { "pixels", fixedScale(ScaleMode::Pixels, QSize(320, 200)), 320, 200, 0, 0 },
+        { "user keeps its numbers", userScale(10000, 10000, QSize(800, 600), 5, 6), 10000, 10000, 5, 6 },
+        { "an empty area has no size", fixedScale(ScaleMode::Twips, QSize(0, 0)), 0, 0, 0, 0 },
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);

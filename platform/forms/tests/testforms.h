@@ -37,11 +37,15 @@ public:
     platform::forms::TextBox *Text1;
     platform::forms::Timer *tmrKrok;
     platform::forms::ImageList *ilsObrazky;
-    platform::forms::ControlArray<platform::forms::Image> imgBtn{this, QStringLiteral("imgBtn")};
+    platform::forms::ControlArray<platform::forms::Image> imgBtn { this, QStringLiteral("imgBtn") };
 
 protected:
     void onLoad() override { ++loads; }
-    void onUnload(int &cancel) override { cancel = cancelUnload; log << QStringLiteral("unload"); }
+    void onUnload(int &cancel) override
+    {
+        cancel = cancelUnload;
+        log << QStringLiteral("unload");
+    }
     void onActivate() override { ++activations; }
     void onDeactivate() override { ++deactivations; }
 };

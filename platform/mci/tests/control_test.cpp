@@ -1,8 +1,8 @@
 #include "platform/forms/guard.h"
 #include "platform/mci/control.h"
-#include "tests/kit/mediadouble.h"
 #include "platform/system/inifile.h"
 #include "platform/system/machine.h"
+#include "tests/kit/mediadouble.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,8 +21,8 @@ protected:
         QDir().mkpath(tmp.filePath(QStringLiteral("disc/video")));
         QFile f(tmp.filePath(QStringLiteral("disc/video/UVOD.AVI")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        platform::system::setUpMachine(tmp.path(),
-                                       platform::system::IniFile::parse(QStringLiteral("[Drives]\nD=disc\n")), {});
+        platform::system::setUpMachine(
+            tmp.path(), platform::system::IniFile::parse(QStringLiteral("[Drives]\nD=disc\n")), {});
         codes.clear();
         auto backend = std::make_unique<kit::MediaDouble>(10000);
         fake = backend.get();
@@ -59,7 +59,12 @@ protected:
 
 TEST_F(Control, DoneReportsHowANotifiedPlayEnded)
 {
-    struct Row { const char *name; QStringList steps; QList<int> done; Mode mode; };
+    struct Row {
+        const char *name;
+        QStringList steps;
+        QList<int> done;
+        Mode mode;
+    };
     const Row rows[] = {
         { "ends by itself", { "open", "N+", "play", "end" }, { 1 }, Mode::Stopped },
         { "stop cuts it short", { "open", "N+", "play", "N-", "stop" }, { 4 }, Mode::Stopped },
@@ -69,10 +74,14 @@ TEST_F(Control, DoneReportsHowANotifiedPlayEnded)
         { "a plain play aborts", { "open", "N+", "play", "N-", "play", "end" }, { 4 }, Mode::Stopped },
         { "without notify nothing", { "open", "play", "end" }, {}, Mode::Stopped },
         { "a failure ends it", { "open", "N+", "play", "fail" }, { 8 }, Mode::Stopped },
-        { "other commands report nothing", { "N+", "open", "stop", "pause", "prev", "next", "close" }, {}, Mode::NotOpen },
-        { "a late end after stop counts nothing", { "open", "N+", "play", "N-", "stop", "end" }, { 4 }, Mode::Stopped },
-        { "play at the end is over at once", { "open", "N+", "play", "end", "play" }, { 1, 1 }, Mode::Stopped },
-        { "the music loop", { "open", "N+", "play", "end", "from0", "play", "end", "from0", "play" }, { 1, 1 }, Mode::Playing },
+        { "other commands report nothing", { "N+", "open", "stop", "pause", "prev", "next", "close" }, {},
+            Mode::NotOpen },
+        { "a late end after stop counts nothing", { "open", "N+", "play", "N-", "stop", "end" }, { 4 },
+            Mode::Stopped },
+        { "play at the end is over at once", { "open", "N+", "play", "end", "play" }, { 1, 1 },
+            Mode::Stopped },
+        { "the music loop", { "open", "N+", "play", "end", "from0", "play", "end", "from0", "play" },
+            { 1, 1 }, Mode::Playing },
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -99,7 +108,8 @@ TEST_F(Control, DoneArrivesFromTheEventLoopNotInsideTheCommand)
 // caught there, and the control goes on.
 TEST_F(Control, AFailingDoneHandlerIsContained)
 {
-    QObject::connect(control.get(), &MultimediaControl::done, [](int) { throw std::runtime_error("broken handler"); });
+    QObject::connect(
+        control.get(), &MultimediaControl::done, [](int) { throw std::runtime_error("broken handler"); });
     const int before = platform::forms::guardedFailures();
     for (const char *s : { "open", "N+", "play", "end", "from0", "play", "end" })
         step(QString::fromUtf8(s));
@@ -115,8 +125,7 @@ TEST_F(Control, StopHoldsThePositionSoPlayResumes)
     fake->setPosition(4200);
     step(QStringLiteral("Play"));
     EXPECT_EQ(control->position(), 4200);
-    EXPECT_EQ(fake->calls(),
-              (QStringList { "open UVOD.AVI", "play", "pause", "position 4200", "play" }));
+    EXPECT_EQ(fake->calls(), (QStringList { "open UVOD.AVI", "play", "pause", "position 4200", "play" }));
     EXPECT_EQ(control->modeValue(), 526);
 }
 
@@ -144,14 +153,23 @@ TEST_F(Control, PauseTogglesAndPrevNextMove)
 
 TEST_F(Control, ErrorsAndTheirMessages)
 {
-    struct Row { const char *name; std::function<void()> arrange; QStringList steps; int error; };
+    struct Row {
+        const char *name;
+        std::function<void()> arrange;
+        QStringList steps;
+        int error;
+    };
     const Row rows[] = {
         { "play before open", [] {}, { "play" }, 263 },
         { "close when not open", [] {}, { "close" }, 263 },
-        { "no such file", [this] { control->setFileName(QStringLiteral("D:\\video\\zaver.AVI")); }, { "open" }, 275 },
-        { "no such drive", [this] { control->setFileName(QStringLiteral("Q:\\video\\UVOD.AVI")); }, { "open" }, 275 },
-        { "a file the player refuses", [this] { fake->setOpenFailure(QStringLiteral("bad format")); }, { "open" }, 266 },
-        { "a play that cannot start", [this] { fake->setPlayFailure(QStringLiteral("no codec")); }, { "open", "play" }, 266 },
+        { "no such file", [this] { control->setFileName(QStringLiteral("D:\\video\\zaver.AVI")); },
+            { "open" }, 275 },
+        { "no such drive", [this] { control->setFileName(QStringLiteral("Q:\\video\\UVOD.AVI")); },
+            { "open" }, 275 },
+        { "a file the player refuses", [this] { fake->setOpenFailure(QStringLiteral("bad format")); },
+            { "open" }, 266 },
+        { "a play that cannot start", [this] { fake->setPlayFailure(QStringLiteral("no codec")); },
+            { "open", "play" }, 266 },
         { "unknown command", [] {}, { "record" }, 261 },
         { "success clears the error", [] {}, { "play", "open" }, 0 },
     };

@@ -16,9 +16,18 @@ constexpr QSize kSize(6, 4);
 
 // Luma differs from pixel to pixel, chroma from one 2 x 2 block to the next
 // (from one 2 x 1 block in the 4:2:2 formats).
-int lumaAt(int x, int y) { return 40 + 30 * x + 10 * y; }
-int uAt(int bx, int by) { return 60 + 50 * bx + 20 * by; }
-int vAt(int bx, int by) { return 200 - 40 * bx - 30 * by; }
+int lumaAt(int x, int y)
+{
+    return 40 + 30 * x + 10 * y;
+}
+int uAt(int bx, int by)
+{
+    return 60 + 50 * bx + 20 * by;
+}
+int vAt(int bx, int by)
+{
+    return 200 - 40 * bx - 30 * by;
+}
 
 bool subsampledVertically(F::PixelFormat f)
 {
@@ -46,7 +55,7 @@ QVideoFrame yuvFrame(F::PixelFormat f, F::ColorSpace space, F::ColorRange range)
                 frame.bits(1)[crow + x / 2] = uchar(U);
                 frame.bits(2)[crow2 + x / 2] = uchar(V);
                 break;
-            case F::Format_YV12:  // the V plane comes first
+            case F::Format_YV12: // the V plane comes first
                 frame.bits(0)[row0 + x] = uchar(Y);
                 frame.bits(1)[crow + x / 2] = uchar(V);
                 frame.bits(2)[crow2 + x / 2] = uchar(U);
@@ -57,14 +66,14 @@ QVideoFrame yuvFrame(F::PixelFormat f, F::ColorSpace space, F::ColorRange range)
                 frame.bits(1)[crow + x / 2 * 2] = uchar(f == F::Format_NV12 ? U : V);
                 frame.bits(1)[crow + x / 2 * 2 + 1] = uchar(f == F::Format_NV12 ? V : U);
                 break;
-            case F::Format_UYVY: {  // U Y0 V Y1
+            case F::Format_UYVY: { // U Y0 V Y1
                 uchar *pair = frame.bits(0) + row0 + x / 2 * 4;
                 pair[0] = uchar(U);
                 pair[1 + x % 2 * 2] = uchar(Y);
                 pair[2] = uchar(V);
                 break;
             }
-            case F::Format_YUYV: {  // Y0 U Y1 V
+            case F::Format_YUYV: { // Y0 U Y1 V
                 uchar *pair = frame.bits(0) + row0 + x / 2 * 4;
                 pair[x % 2 * 2] = uchar(Y);
                 pair[1] = uchar(U);
@@ -101,8 +110,12 @@ QRgb expected(int Y, int U, int V, F::ColorSpace space, F::ColorRange range)
 TEST(FrameImage, YuvFormatsInEachColourSpaceAndRange)
 {
     const F::PixelFormat formats[] = { F::Format_YUV420P, F::Format_YV12, F::Format_YUV422P, F::Format_NV12,
-                                       F::Format_NV21,    F::Format_UYVY, F::Format_YUYV };
-    struct Colours { const char *name; F::ColorSpace space; F::ColorRange range; };
+        F::Format_NV21, F::Format_UYVY, F::Format_YUYV };
+    struct Colours {
+        const char *name;
+        F::ColorSpace space;
+        F::ColorRange range;
+    };
     const Colours colours[] = {
         { "BT.601 video range", F::ColorSpace_BT601, F::ColorRange_Video },
         { "BT.601 full range (JPEG)", F::ColorSpace_BT601, F::ColorRange_Full },
@@ -120,11 +133,11 @@ TEST(FrameImage, YuvFormatsInEachColourSpaceAndRange)
             for (int y = 0; y < kSize.height(); ++y)
                 for (int x = 0; x < kSize.width(); ++x) {
                     const QRgb want = expected(lumaAt(x, y), uAt(x / 2, y / cy), vAt(x / 2, y / cy),
-                                               c.space == F::ColorSpace_BT709 ? c.space : F::ColorSpace_BT601,
-                                               c.range == F::ColorRange_Full ? c.range : F::ColorRange_Video);
+                        c.space == F::ColorSpace_BT709 ? c.space : F::ColorSpace_BT601,
+                        c.range == F::ColorRange_Full ? c.range : F::ColorRange_Video);
                     const QRgb got = image.pixel(x, y);
-                    worst = std::max({ worst, std::abs(qRed(want) - qRed(got)), std::abs(qGreen(want) - qGreen(got)),
-                                       std::abs(qBlue(want) - qBlue(got)) });
+                    worst = std::max({ worst, std::abs(qRed(want) - qRed(got)),
+                        std::abs(qGreen(want) - qGreen(got)), std::abs(qBlue(want) - qBlue(got)) });
                 }
             EXPECT_LE(worst, 1);
         }
@@ -132,7 +145,10 @@ TEST(FrameImage, YuvFormatsInEachColourSpaceAndRange)
 
 TEST(FrameImage, RgbFormatsAreCopiedAsTheyAre)
 {
-    struct Row { F::PixelFormat format; uchar bytes[4]; };  // one pixel's bytes in memory order
+    struct Row {
+        F::PixelFormat format;
+        uchar bytes[4];
+    }; // one pixel's bytes in memory order
     const Row rows[] = {
         { F::Format_BGRA8888, { 30, 20, 10, 255 } },
         { F::Format_RGBA8888, { 10, 20, 30, 255 } },

@@ -32,9 +32,10 @@ QString introVideo(const QTemporaryDir &tmp)
     const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
     if (ffmpeg.isEmpty())
         return {};
-    QProcess::execute(ffmpeg, { "-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=160x120:rate=10",
-                                "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=22050", "-t", "1",
-                                "-c:v", "mjpeg", "-c:a", "pcm_s16le", "-shortest", out });
+    QProcess::execute(ffmpeg,
+        { "-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=160x120:rate=10", "-f", "lavfi", "-i",
+            "sine=frequency=440:sample_rate=22050", "-t", "1", "-c:v", "mjpeg", "-c:a", "pcm_s16le",
+            "-shortest", out });
     return QFile::exists(out) ? out : QString();
 }
 
@@ -109,7 +110,7 @@ TEST(RealPlayer, StopHoldsThePlaceAndPlayGoesOnToTheEnd)
     control.setCommand(QStringLiteral("stop"));
     const qint64 held = control.position();
     EXPECT_GT(held, 0);
-    ASSERT_TRUE(done.wait(30000));  // the cut-short play
+    ASSERT_TRUE(done.wait(30000)); // the cut-short play
     EXPECT_EQ(done.takeFirst().at(0).toInt(), 4);
     EXPECT_GE(control.position(), held);
 

@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <QtGlobal>
 #include <functional>
-#include <memory>
 #include <gtest/gtest.h>
+#include <memory>
 
 using platform::printer::Font;
 using platform::printer::Printer;
@@ -16,9 +16,10 @@ namespace {
 
 QString pdfText(const QString &pdf, int page = 0)
 {
-    QStringList args{QStringLiteral("-layout")};
+    QStringList args { QStringLiteral("-layout") };
     if (page > 0)
-        args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
+        args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
+             << QString::number(page);
     args << pdf << QStringLiteral("-");
     QProcess p;
     p.start(QStringLiteral("pdftotext"), args);
@@ -35,12 +36,12 @@ TEST(Printer, MeasuresInTwipsOfAnA4Sheet)
     EXPECT_NEAR(p.width(), 11906, 2);
     EXPECT_NEAR(p.height(), 16838, 2);
     EXPECT_NEAR(p.scaleWidth(), 11906 - 2 * 360, 2);
-    p.setFont(Font{QStringLiteral("Times New Roman"), 238, 12});
+    p.setFont(Font { QStringLiteral("Times New Roman"), 238, 12 });
     // A 12-point line is a little over 240 twips; twice the text is twice as wide.
     EXPECT_GT(p.textHeight(), 240);
     EXPECT_LT(p.textHeight(), 360);
     EXPECT_NEAR(p.textWidth(QStringLiteral("abcabc")), 2 * p.textWidth(QStringLiteral("abc")), 1);
-    p.setFont(Font{QStringLiteral("Times New Roman"), 238, 24});
+    p.setFont(Font { QStringLiteral("Times New Roman"), 238, 24 });
     EXPECT_GT(p.textHeight(), 480);
 }
 
@@ -50,7 +51,7 @@ TEST(Printer, PrintMovesThePositionAndWritesCzechOnPages)
     const QString pdf = dir.filePath(QStringLiteral("b.pdf"));
     {
         Printer p(pdf);
-        p.setFont(Font{QStringLiteral("Arial"), 238, 12});
+        p.setFont(Font { QStringLiteral("Arial"), 238, 12 });
         p.setCurrentX(1000);
         p.setCurrentY(1000);
         const double w = p.textWidth(QStringLiteral("Příliš "));
@@ -94,10 +95,11 @@ TEST(Printer, APrinterThatCannotOpenSaysNothingOnTheTerminal)
         const char *name;
         std::function<std::unique_ptr<Printer>()> make;
     } pripady[] = {
-        {"PdfInAMissingFolder", [] { return std::make_unique<Printer>(QStringLiteral("/nonexistent-folder/x/c.pdf")); }},
-        {"PdfOverAFolder", [&] { return std::make_unique<Printer>(dir.path()); }},
+        { "PdfInAMissingFolder",
+            [] { return std::make_unique<Printer>(QStringLiteral("/nonexistent-folder/x/c.pdf")); } },
+        { "PdfOverAFolder", [&] { return std::make_unique<Printer>(dir.path()); } },
         // Where no print system runs (as here) the default printer cannot open either.
-        {"DefaultPrinter", [] { return std::make_unique<Printer>(); }},
+        { "DefaultPrinter", [] { return std::make_unique<Printer>(); } },
     };
     for (const auto &c : pripady) {
         SCOPED_TRACE(c.name);

@@ -88,8 +88,8 @@ TEST_F(RichTextBoxControl, SelectionFontAndAlignmentApplyToWhatIsInsertedAtTheCa
         bool bold;
         int alignment;
     } const rows[] = {
-        {"heading", 0, 16, true, 2},
-        {"text", 7, 12, false, 0},
+        { "heading", 0, 16, true, 2 },
+        { "text", 7, 12, false, 0 },
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);

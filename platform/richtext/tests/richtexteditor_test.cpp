@@ -15,12 +15,15 @@ using namespace platform::richtext;
 
 namespace {
 
-const QString kHeader = QStringLiteral(
-    "{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1029{\\fonttbl{\\f0\\fswiss\\fcharset238{\\*\\fname Arial;}Arial CE;}"
-    "{\\f1\\fswiss\\fcharset238{\\*\\fname Arial;}Arial CE;}}\r\n"
-    "{\\colortbl\\red0\\green0\\blue0;\\red255\\green0\\blue0;}\r\n");
+const QString kHeader = QStringLiteral("{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1029{\\fonttbl{"
+                                       "\\f0\\fswiss\\fcharset238{\\*\\fname Arial;}Arial CE;}"
+                                       "{\\f1\\fswiss\\fcharset238{\\*\\fname Arial;}Arial CE;}}\r\n"
+                                       "{\\colortbl\\red0\\green0\\blue0;\\red255\\green0\\blue0;}\r\n");
 
-QString stored(const char *body) { return kHeader + QString::fromUtf8(body) + QStringLiteral("}"); }
+QString stored(const char *body)
+{
+    return kHeader + QString::fromUtf8(body) + QStringLiteral("}");
+}
 
 // Every character of the document with its format, paragraphs apart.
 QStringList formatsOf(const QTextDocument &doc)
@@ -35,7 +38,7 @@ QStringList formatsOf(const QTextDocument &doc)
                         .arg(it.fragment().text(), font.family())
                         .arg(font.pointSizeF())
                         .arg(font.bold() ? "b" : "", font.italic() ? "i" : "", font.underline() ? "u" : "",
-                             f.foreground().color().name());
+                            f.foreground().color().name());
         }
         out << line;
     }
@@ -52,13 +55,13 @@ TEST(RichTextEditor, StoredTextsShowWithMarkersAndWithoutTheClosingBrace)
         const char *text;
     };
     const Row rows[] = {
-        {"LinksStayVisible", stored("\\pard\\plain\\f1\\fs20 P\\'f8idejte *12s\\'f9l* a pep\\'f8.\\par\r\n"),
-         "Přidejte *12sůl* a pepř."},
-        {"ParagraphsAndEmptyOnes", stored("\\pard\\plain a\\par\\par b\\par\r\n"), "a\n\nb"},
-        {"TabAndNoBreakSpace", stored("\\pard\\plain a\\tab b\\~c\\par\r\n"), "a\tb\u00a0c"},
-        {"TextWithoutFinalPar", stored("\\pard\\plain a\\par b"), "a\nb"},
-        {"PlainTextStaysPlain", QStringLiteral("Porce: 4\r\nsůl"), "Porce: 4\nsůl"},
-        {"EmptyText", QString(), ""},
+        { "LinksStayVisible", stored("\\pard\\plain\\f1\\fs20 P\\'f8idejte *12s\\'f9l* a pep\\'f8.\\par\r\n"),
+            "Přidejte *12sůl* a pepř." },
+        { "ParagraphsAndEmptyOnes", stored("\\pard\\plain a\\par\\par b\\par\r\n"), "a\n\nb" },
+        { "TabAndNoBreakSpace", stored("\\pard\\plain a\\tab b\\~c\\par\r\n"), "a\tb\u00a0c" },
+        { "TextWithoutFinalPar", stored("\\pard\\plain a\\par b"), "a\nb" },
+        { "PlainTextStaysPlain", QStringLiteral("Porce: 4\r\nsůl"), "Porce: 4\nsůl" },
+        { "EmptyText", QString(), "" },
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -71,8 +74,9 @@ TEST(RichTextEditor, StoredTextsShowWithMarkersAndWithoutTheClosingBrace)
 TEST(RichTextEditor, SavedTextLoadsBackWithTheSameFormats)
 {
     RichTextEditor box(nullptr);
-    box.setTextRtf(stored("\\pard\\plain\\f1\\fs20 Dobr\\'fd \\b den\\b0 , \\cf1\\i\\fs28 \\'e8erven\\'fd\\par\r\n"
-                          "\\plain\\ul podtr\\'9een\\'fd *3x*\\par\r\n"));
+    box.setTextRtf(
+        stored("\\pard\\plain\\f1\\fs20 Dobr\\'fd \\b den\\b0 , \\cf1\\i\\fs28 \\'e8erven\\'fd\\par\r\n"
+               "\\plain\\ul podtr\\'9een\\'fd *3x*\\par\r\n"));
     RichTextEditor again(nullptr);
     again.setTextRtf(box.textRtf());
     EXPECT_EQ(again.text(), box.text());
@@ -87,7 +91,7 @@ TEST(RichTextEditor, TypedNoteReadsBackThroughTheReaders)
     QTest::keyClicks(&box, QStringLiteral("Pridat 2*3 {vejce}"));
     QTest::keyClick(&box, Qt::Key_Return);
     QTest::keyClicks(&box, QStringLiteral("konec"));
-    for (Markers m : {Markers::Links, Markers::Dropped}) {
+    for (Markers m : { Markers::Links, Markers::Dropped }) {
         ReadOptions o;
         o.markers = m;
         const StoredText d = readDocument(box.textRtf(), o);
@@ -105,7 +109,7 @@ TEST(RichTextEditor, FontSizedInPixelsIsStoredInPoints)
 {
     RichTextEditor box(nullptr);
     QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(13);   // 9.75 points at 96 dpi, stored as whole half points
+    f.setPixelSize(13); // 9.75 points at 96 dpi, stored as whole half points
     box.setFont(f);
     box.setText(QStringLiteral("x"));
     const StoredText d = readDocument(box.textRtf());
@@ -159,15 +163,15 @@ TEST(RichTextEditor, UpToAndSpanFindMarkers)
     };
     // "ab *12olej* cd": markers at 3 and 10.
     const Row rows[] = {
-        {"UpToForwardStopsBeforeMarker", 0, false, true, false, 3, 0},
-        {"UpToForwardAtMarkerStays", 3, false, true, false, 3, 0},
-        {"UpToBackwardStopsAfterMarker", 8, false, false, false, 4, 0},
-        {"UpToForwardNothingGoesToEnd", 11, false, true, false, 14, 0},
-        {"UpToBackwardNothingGoesToStart", 2, false, false, false, 0, 0},
-        {"UpToNegatedStopsAtNonMember", 3, false, true, true, 4, 0},
-        {"SpanForwardOverNonMarkers", 4, true, true, true, 4, 6},
-        {"SpanBackwardOverNonMarkers", 8, true, false, true, 4, 4},
-        {"SpanForwardOverMarkers", 3, true, true, false, 3, 1},
+        { "UpToForwardStopsBeforeMarker", 0, false, true, false, 3, 0 },
+        { "UpToForwardAtMarkerStays", 3, false, true, false, 3, 0 },
+        { "UpToBackwardStopsAfterMarker", 8, false, false, false, 4, 0 },
+        { "UpToForwardNothingGoesToEnd", 11, false, true, false, 14, 0 },
+        { "UpToBackwardNothingGoesToStart", 2, false, false, false, 0, 0 },
+        { "UpToNegatedStopsAtNonMember", 3, false, true, true, 4, 0 },
+        { "SpanForwardOverNonMarkers", 4, true, true, true, 4, 6 },
+        { "SpanBackwardOverNonMarkers", 8, true, false, true, 4, 4 },
+        { "SpanForwardOverMarkers", 3, true, true, false, 3, 1 },
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -188,7 +192,7 @@ TEST(RichTextEditor, EveryChangeOfTheTextIsReported)
     RichTextEditor box(nullptr);
     box.show();
     QSignalSpy spy(&box, &RichTextEditor::changed);
-    box.setText(QString());   // already empty: still a change, as the note editor expects
+    box.setText(QString()); // already empty: still a change, as the note editor expects
     EXPECT_EQ(spy.count(), 1);
     box.setTextRtf(stored("\\pard\\plain a\\par\r\n"));
     EXPECT_EQ(spy.count(), 2);
@@ -222,9 +226,9 @@ TEST(RichTextEditor, FontNumbersAreReadWhole)
         const char *family;
     };
     const Row rows[] = {
-        {"PlainIsFontZero", "\\pard\\plain x\\par", "Arial"},
-        {"FontZeroAfterAnother", "\\pard\\plain\\f3 \\f0 x\\par", "Arial"},
-        {"TwoDigitNumber", "\\pard\\plain\\f12 x\\par", "Face12"},
+        { "PlainIsFontZero", "\\pard\\plain x\\par", "Arial" },
+        { "FontZeroAfterAnother", "\\pard\\plain\\f3 \\f0 x\\par", "Arial" },
+        { "TwoDigitNumber", "\\pard\\plain\\f12 x\\par", "Face12" },
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -246,16 +250,18 @@ TEST(RichTextEditor, FaceNamesAreReadWhole)
         const char *family;
     };
     const Row rows[] = {
-        {"AfterTheCharsetWord", "{\\f1\\froman\\fcharset238 Times New Roman;}", "Times New Roman"},
-        {"AfterAFamilyWord", "{\\f1\\fmodern Courier New;}", "Courier New"},
-        {"NestedNameWins", "{\\f1\\fswiss\\fcharset238{\\*\\fname Arial;}Arial CE;}", "Arial"},
+        { "AfterTheCharsetWord", "{\\f1\\froman\\fcharset238 Times New Roman;}", "Times New Roman" },
+        { "AfterAFamilyWord", "{\\f1\\fmodern Courier New;}", "Courier New" },
+        { "NestedNameWins", "{\\f1\\fswiss\\fcharset238{\\*\\fname Arial;}Arial CE;}", "Arial" },
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         RichTextEditor box(nullptr);
-        box.setTextRtf(QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset238{\\*\\fname Arial;}Arial CE;}")
-                       + QString::fromUtf8(r.group)
-                       + QStringLiteral("}\r\n{\\colortbl\\red0\\green0\\blue0;}\r\n\\pard\\plain\\f1 x\\par}"));
+        box.setTextRtf(
+            QStringLiteral(
+                "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset238{\\*\\fname Arial;}Arial CE;}")
+            + QString::fromUtf8(r.group)
+            + QStringLiteral("}\r\n{\\colortbl\\red0\\green0\\blue0;}\r\n\\pard\\plain\\f1 x\\par}"));
         const QStringList formats = formatsOf(*box.document());
         ASSERT_FALSE(formats.isEmpty());
         EXPECT_TRUE(formats.first().startsWith(QStringLiteral("x[") + QString::fromUtf8(r.family) + u' '))

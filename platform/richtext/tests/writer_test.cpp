@@ -11,12 +11,13 @@ namespace {
 
 const QRgb kBlack = qRgb(0, 0, 0), kRed = qRgb(192, 0, 0), kGreen = qRgb(0, 128, 0);
 
-TextStyle style(const char *face, double size, QRgb color = kBlack, bool b = false, bool i = false, bool u = false)
+TextStyle style(
+    const char *face, double size, QRgb color = kBlack, bool b = false, bool i = false, bool u = false)
 {
-    return TextStyle{FontSpec{QString::fromUtf8(face), 238, size, b, i, u}, color};
+    return TextStyle { FontSpec { QString::fromUtf8(face), 238, size, b, i, u }, color };
 }
 
-const FontSpec kFallback{QStringLiteral("MS Sans Serif"), 238, 9.75};
+const FontSpec kFallback { QStringLiteral("MS Sans Serif"), 238, 9.75 };
 
 // Each paragraph as its characters, each character with its style: what a
 // reader must give back, however it cuts the text into words.
@@ -49,7 +50,7 @@ QList<Styled> expand(const QList<StyledParagraph> &paragraphs)
         Styled s;
         for (const StyledRun &r : p)
             for (QChar c : r.text)
-                s.append({c, r.style});
+                s.append({ c, r.style });
         out.append(s);
     }
     return out;
@@ -61,18 +62,18 @@ QList<Styled> readBack(const QString &rtf, Markers markers)
     o.markers = markers;
     o.keepTabs = true;
     const StoredText d = readDocument(rtf, o);
-    QList<Styled> out{Styled{}};
+    QList<Styled> out { Styled {} };
     for (const Token &t : d.tokens) {
         if (t.kind == Token::ParagraphEnd) {
-            out.append(Styled{});
+            out.append(Styled {});
             continue;
         }
         for (QChar c : t.word.text)
-            out.last().append({c, t.word.style});
+            out.last().append({ c, t.word.style });
     }
     EXPECT_EQ(d.result.droppedTail, QStringLiteral("}"));
     EXPECT_TRUE(d.result.issues.isEmpty());
-    out.removeLast();   // nothing follows the last "\par"
+    out.removeLast(); // nothing follows the last "\par"
     return out;
 }
 
@@ -94,21 +95,23 @@ QString codePageLetters()
 }
 
 const Case kCases[] = {
-    {"CzechText", {{{QString::fromUtf8("Přidejte 2 lžíce soli, pepř a „česnek“."), style("Arial", 10)}}}},
-    {"StylesChangeInsideAWord",
-     {{{"tu", style("Arial", 10, kBlack, true)},
-       {QString::fromUtf8("čné "), style("Arial", 10)},
-       {"kurz", style("Times New Roman", 12.5, kRed, false, true)},
-       {QString::fromUtf8("íva a podtržení"), style("Times New Roman", 12.5, kGreen, false, false, true)}}}},
-    {"CharactersTheFormatUses",
-     {{{QString::fromUtf8("a\\b {c} *12x* #3 @5 \"q\" 'p' ~ 100\u00a0g\tdál"), style("Arial", 10)}}}},
-    {"EmptyAndLeadingBlankParagraphs",
-     {{{"jedna", style("Arial", 10)}}, {}, {{"  dva ", style("Arial", 10, kRed)}}}},
-    {"EmptyDocumentIsOneEmptyParagraph", {{}}},
-    {"CharactersOutsideTheCodePage",
-     {{{QString::fromUtf8("Ωμέγα 日本 œuvre ō 😀"), style("Arial", 10)},
-       {QString::fromUtf8("Ωb"), style("Arial", 10, kRed, true)}}}},
-    {"EveryLetterOfTheCodePage", {{{codePageLetters(), style("Times New Roman", 12)}}}},
+    { "CzechText",
+        { { { QString::fromUtf8("Přidejte 2 lžíce soli, pepř a „česnek“."), style("Arial", 10) } } } },
+    { "StylesChangeInsideAWord",
+        { { { "tu", style("Arial", 10, kBlack, true) }, { QString::fromUtf8("čné "), style("Arial", 10) },
+            { "kurz", style("Times New Roman", 12.5, kRed, false, true) },
+            { QString::fromUtf8("íva a podtržení"),
+                style("Times New Roman", 12.5, kGreen, false, false, true) } } } },
+    { "CharactersTheFormatUses",
+        { { { QString::fromUtf8("a\\b {c} *12x* #3 @5 \"q\" 'p' ~ 100\u00a0g\tdál"),
+            style("Arial", 10) } } } },
+    { "EmptyAndLeadingBlankParagraphs",
+        { { { "jedna", style("Arial", 10) } }, {}, { { "  dva ", style("Arial", 10, kRed) } } } },
+    { "EmptyDocumentIsOneEmptyParagraph", { {} } },
+    { "CharactersOutsideTheCodePage",
+        { { { QString::fromUtf8("Ωμέγα 日本 œuvre ō 😀"), style("Arial", 10) },
+            { QString::fromUtf8("Ωb"), style("Arial", 10, kRed, true) } } } },
+    { "EveryLetterOfTheCodePage", { { { codePageLetters(), style("Times New Roman", 12) } } } },
 };
 
 }
@@ -134,52 +137,58 @@ TEST(RtfWriter, CharactersOutsideTheCodePageCarryAFallback)
         const char *text;
         const char *written;
     } rows[] = {
-        {"Ω", "\\u937\\'3f"},
-        {"日", "\\u26085\\'3f"},
-        {"ō", "\\u333\\'6f"},   // o with macron: "o"
-        {"ŷ", "\\u375\\'79"},
-        {"😀", "\\u-10179\\'3f\\u-8704\\'3f"},
-        {"č", "\\'e8"},
-        {"€", "\\'80"},
+        { "Ω", "\\u937\\'3f" },
+        { "日", "\\u26085\\'3f" },
+        { "ō", "\\u333\\'6f" }, // o with macron: "o"
+        { "ŷ", "\\u375\\'79" },
+        { "😀", "\\u-10179\\'3f\\u-8704\\'3f" },
+        { "č", "\\'e8" },
+        { "€", "\\'80" },
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.text);
-        const QString rtf = writeStoredText({{{QString::fromUtf8(r.text), style("Arial", 10)}}}, kFallback);
+        const QString rtf
+            = writeStoredText({ { { QString::fromUtf8(r.text), style("Arial", 10) } } }, kFallback);
         const qsizetype body = rtf.indexOf(QStringLiteral("\\fs20 ")) + 6;
         EXPECT_EQ(rtf.mid(body, rtf.lastIndexOf(QStringLiteral("\\par")) - body).toStdString(), r.written);
     }
     // A reader that does not know "\\u" reads "?" in its place: the text stays readable.
-    const QString rtf = writeStoredText({{{QString::fromUtf8("Ωmega"), style("Arial", 10)}}}, kFallback);
+    const QString rtf
+        = writeStoredText({ { { QString::fromUtf8("Ωmega"), style("Arial", 10) } } }, kFallback);
     QString skipped = rtf;
     skipped.remove(QRegularExpression(QStringLiteral("\\\\u-?\\d+")));
-    EXPECT_EQ(show(readBack(skipped, Markers::Links)), show(expand({{{QStringLiteral("?mega"), style("Arial", 10)}}})));
+    EXPECT_EQ(show(readBack(skipped, Markers::Links)),
+        show(expand({ { { QStringLiteral("?mega"), style("Arial", 10) } } })));
 }
 
 TEST(RtfWriter, LayoutIsTheOneTheReadersFindByOffset)
 {
-    const QString rtf = writeStoredText({{{QString::fromUtf8("Ahoj č"), style("Arial", 10, kRed, true)}}}, kFallback);
-    EXPECT_EQ(rtf, QStringLiteral("{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1029{\\fonttbl"
-                                  "{\\f0\\fnil\\fcharset238{\\*\\fname Arial;}Arial;}"
-                                  "{\\f1\\fnil\\fcharset238{\\*\\fname Arial;}Arial;}}\r\n"
-                                  "{\\colortbl\\red0\\green0\\blue0;\\red192\\green0\\blue0;}\r\n"
-                                  "\\pard\\plain\\f1\\fs20\\b\\cf1 Ahoj \\'e8\\par\r\n}"));
+    const QString rtf
+        = writeStoredText({ { { QString::fromUtf8("Ahoj č"), style("Arial", 10, kRed, true) } } }, kFallback);
+    EXPECT_EQ(rtf,
+        QStringLiteral("{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1029{\\fonttbl"
+                       "{\\f0\\fnil\\fcharset238{\\*\\fname Arial;}Arial;}"
+                       "{\\f1\\fnil\\fcharset238{\\*\\fname Arial;}Arial;}}\r\n"
+                       "{\\colortbl\\red0\\green0\\blue0;\\red192\\green0\\blue0;}\r\n"
+                       "\\pard\\plain\\f1\\fs20\\b\\cf1 Ahoj \\'e8\\par\r\n}"));
 }
 
 TEST(RtfWriter, UnsetFaceAndSizeComeFromTheFallback)
 {
-    const QString rtf = writeStoredText({{{"x", TextStyle{}}}}, kFallback);
+    const QString rtf = writeStoredText({ { { "x", TextStyle {} } } }, kFallback);
     const StoredText d = readDocument(rtf);
     ASSERT_FALSE(d.tokens.isEmpty());
     // 9.75 points is not a whole number of half points.
-    EXPECT_EQ(d.tokens[0].word.style.font, (FontSpec{"MS Sans Serif", 238, 10}));
+    EXPECT_EQ(d.tokens[0].word.style.font, (FontSpec { "MS Sans Serif", 238, 10 }));
 }
 
 TEST(RtfWriter, FacesBeyondNineAreWrittenAsTheFirst)
 {
     StyledParagraph p;
     for (int i = 1; i <= kMaxFonts + 1; ++i)
-        p.append(StyledRun{QStringLiteral("w%1 ").arg(i), style(qPrintable(QStringLiteral("Face%1").arg(i)), 10)});
-    const StoredText d = readDocument(writeStoredText({p}, kFallback));
+        p.append(StyledRun {
+            QStringLiteral("w%1 ").arg(i), style(qPrintable(QStringLiteral("Face%1").arg(i)), 10) });
+    const StoredText d = readDocument(writeStoredText({ p }, kFallback));
     ASSERT_EQ(d.tokens.size(), kMaxFonts + 2);
     for (int i = 0; i < kMaxFonts; ++i)
         EXPECT_EQ(d.tokens[i].word.style.font.face, QStringLiteral("Face%1").arg(i + 1));

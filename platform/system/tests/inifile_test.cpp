@@ -6,19 +6,21 @@ using platform::system::IniFile;
 
 TEST(IniFile, ValuesAreTakenAsWritten)
 {
-    const IniFile ini = IniFile::parse(QStringLiteral(
-        "; the sample disc\n"
-        "[Drives]\n"
-        "D=disc            ; a drive letter -> folder\n"
-        "e = /media/cd\r\n"
-        "[Registry]\n"
-        "CDPath=D:\\\n"
-        "Resolution=800,600\n"
-        "Quoted=\"C:\\\\palit\\\\\"\n"
-        "Empty=\n"
-        "Semicolon=a;b\n"));
+    const IniFile ini = IniFile::parse(QStringLiteral("; the sample disc\n"
+                                                      "[Drives]\n"
+                                                      "D=disc            ; a drive letter -> folder\n"
+                                                      "e = /media/cd\r\n"
+                                                      "[Registry]\n"
+                                                      "CDPath=D:\\\n"
+                                                      "Resolution=800,600\n"
+                                                      "Quoted=\"C:\\\\palit\\\\\"\n"
+                                                      "Empty=\n"
+                                                      "Semicolon=a;b\n"));
 
-    struct Row { const char *group, *key; std::optional<QString> expected; };
+    struct Row {
+        const char *group, *key;
+        std::optional<QString> expected;
+    };
     const Row rows[] = {
         { "Drives", "D", QStringLiteral("disc") },
         { "drives", "E", QStringLiteral("/media/cd") },

@@ -6,10 +6,24 @@ using namespace platform::system;
 
 TEST(Numbers, ValReadsTheLeadingNumber)
 {
-    struct Row { const char *text; double expected; };
+    struct Row {
+        const char *text;
+        double expected;
+    };
     const Row rows[] = {
-        {"5", 5}, {"5x", 5}, {" 12 ", 12}, {"1 2", 12}, {".5", 0.5}, {"x5", 0},
-        {"", 0}, {"0", 0}, {"-3", -3}, {"2.5e1", 25}, {"7e", 7}, {"3,5", 3}, {"+", 0},
+        { "5", 5 },
+        { "5x", 5 },
+        { " 12 ", 12 },
+        { "1 2", 12 },
+        { ".5", 0.5 },
+        { "x5", 0 },
+        { "", 0 },
+        { "0", 0 },
+        { "-3", -3 },
+        { "2.5e1", 25 },
+        { "7e", 7 },
+        { "3,5", 3 },
+        { "+", 0 },
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.text);
@@ -19,10 +33,21 @@ TEST(Numbers, ValReadsTheLeadingNumber)
 
 TEST(Numbers, GeneralFormatUsesDecimalCommaAndNoTrailingZeros)
 {
-    struct Row { float value; const char *expected; };
+    struct Row {
+        float value;
+        const char *expected;
+    };
     const Row rows[] = {
-        {450.f, "450"}, {0.5f, "0,5"}, {0.1f, "0,1"}, {0.01f, "0,01"}, {1230.f, "1230"},
-        {2.2f, "2,2"}, {0.f, "0"}, {-1.f, "-1"}, {12.f, "12"}, {0.12f, "0,12"},
+        { 450.f, "450" },
+        { 0.5f, "0,5" },
+        { 0.1f, "0,1" },
+        { 0.01f, "0,01" },
+        { 1230.f, "1230" },
+        { 2.2f, "2,2" },
+        { 0.f, "0" },
+        { -1.f, "-1" },
+        { 12.f, "12" },
+        { 0.12f, "0,12" },
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.expected);
@@ -43,20 +68,24 @@ TEST(Numbers, WholeNumbersRoundHalvesToEvenAndOverflowFails)
 
 TEST(Numbers, WholeNumbersFromDecimalsRoundHalvesToEven)
 {
-    struct Row { const char *name; double value; long long expected; };
+    struct Row {
+        const char *name;
+        double value;
+        long long expected;
+    };
     const Row rows[] = {
-        {"HalfDownToEvenZero", 0.5, 0},
-        {"HalfUpToEvenTwo", 1.5, 2},
-        {"HalfDownToEvenTwo", 2.5, 2},
-        {"HalfUpToEvenFour", 3.5, 4},
-        {"NegativeHalfToEvenZero", -0.5, 0},
-        {"NegativeHalfToEvenMinusTwo", -1.5, -2},
-        {"NegativeHalfToEvenMinusTwoFromAbove", -2.5, -2},
-        {"BelowHalfDown", 2.4999, 2},
-        {"AboveHalfUp", 2.5001, 3},
-        {"WholeStays", 7.0, 7},
-        {"TwipsHalfPixel", 112.5, 112},
-        {"LargeHalf", 1234567.5, 1234568},
+        { "HalfDownToEvenZero", 0.5, 0 },
+        { "HalfUpToEvenTwo", 1.5, 2 },
+        { "HalfDownToEvenTwo", 2.5, 2 },
+        { "HalfUpToEvenFour", 3.5, 4 },
+        { "NegativeHalfToEvenZero", -0.5, 0 },
+        { "NegativeHalfToEvenMinusTwo", -1.5, -2 },
+        { "NegativeHalfToEvenMinusTwoFromAbove", -2.5, -2 },
+        { "BelowHalfDown", 2.4999, 2 },
+        { "AboveHalfUp", 2.5001, 3 },
+        { "WholeStays", 7.0, 7 },
+        { "TwipsHalfPixel", 112.5, 112 },
+        { "LargeHalf", 1234567.5, 1234568 },
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);

@@ -57,7 +57,10 @@ protected:
 
 TEST_F(Paths, WindowsPathsFindTheirFiles)
 {
-    struct Row { const char *path; const char *expected; };  // expected below tmp; nullptr = no file
+    struct Row {
+        const char *path;
+        const char *expected;
+    }; // expected below tmp; nullptr = no file
     const Row rows[] = {
         { "D:\\foto\\Velke\\r12.bmp", "app/disc/foto/Velke/r12.bmp" },
         { "d:\\FOTO\\velke\\R12.BMP", "app/disc/foto/Velke/r12.bmp" },
@@ -69,20 +72,20 @@ TEST_F(Paths, WindowsPathsFindTheirFiles)
         { "D:\\foto\\\\Velke\\.\\r12.bmp", "app/disc/foto/Velke/r12.bmp" },
         { "c:\\palit\\", "c/palit/" },
         { "c:\\palit\\hudba.wav", "c/palit/Hudba.wav" },
-        { "D:\\nove\\Soubor.txt", "app/disc/nove/Soubor.txt" },  // not there: kept as written
+        { "D:\\nove\\Soubor.txt", "app/disc/nove/Soubor.txt" }, // not there: kept as written
         { "D:\\FOTO\\chybi\\R12.BMP", "app/disc/foto/chybi/R12.BMP" },
-        { "disc\\hudba.wav", "app/disc/Hudba.wav" },  // relative: below the application folder
-        { "Hudba.wav", "app/Hudba.wav" },  // and only there, even when not found
-        { ":\\Hudba.wav", nullptr },  // the root of an empty drive answer
+        { "disc\\hudba.wav", "app/disc/Hudba.wav" }, // relative: below the application folder
+        { "Hudba.wav", "app/Hudba.wav" }, // and only there, even when not found
+        { ":\\Hudba.wav", nullptr }, // the root of an empty drive answer
         { "7:\\Hudba.wav", nullptr },
         { ".:\\Hudba.wav", nullptr },
         { "D:\\foto:x\\r12.bmp", nullptr },
-        { "E:\\Hudba.wav", nullptr },  // no such drive
+        { "E:\\Hudba.wav", nullptr }, // no such drive
         { "D:\\..\\Vesk.drc", nullptr },
         { "D:\\foto\\..\\..\\Vesk.drc", nullptr },
         { "..\\Vesk.drc", nullptr },
-        { "D:\\away\\secret.txt", nullptr },  // a link out of the disc
-        { "D:\\away\\nove\\soubor.txt", nullptr },  // not there yet, but would be made outside
+        { "D:\\away\\secret.txt", nullptr }, // a link out of the disc
+        { "D:\\away\\nove\\soubor.txt", nullptr }, // not there yet, but would be made outside
         { "", nullptr },
     };
     for (const Row &r : rows) {
@@ -99,7 +102,8 @@ TEST_F(Paths, NativePathsPassOnlyInsideTheirRoot)
 {
     EXPECT_EQ(resolve(qPrintable(app + QStringLiteral("/Vesk.drc"))), app + QStringLiteral("/Vesk.drc"));
     EXPECT_EQ(resolve(qPrintable(app + QStringLiteral("/vesk.DRC"))), app + QStringLiteral("/Vesk.drc"));
-    EXPECT_EQ(resolve(qPrintable(app + QStringLiteral("/disc/HUDBA.wav"))), app + QStringLiteral("/disc/Hudba.wav"));
+    EXPECT_EQ(resolve(qPrintable(app + QStringLiteral("/disc/HUDBA.wav"))),
+        app + QStringLiteral("/disc/Hudba.wav"));
     EXPECT_FALSE(resolve(qPrintable(tmp.filePath(QStringLiteral("outside/secret.txt")))).has_value());
     EXPECT_FALSE(resolve(qPrintable(app + QStringLiteral("/../outside/secret.txt"))).has_value());
     EXPECT_FALSE(resolve("/etc/passwd").has_value());
@@ -109,7 +113,8 @@ TEST_F(Paths, NativePathsPassOnlyInsideTheirRoot)
 TEST_F(Paths, RelativePathsIgnoreTheWorkingDirectory)
 {
     const QString before = QDir::currentPath();
-    for (const QString &cwd : { tmp.filePath(QStringLiteral("outside")), app + QStringLiteral("/disc"), QDir::rootPath() }) {
+    for (const QString &cwd :
+        { tmp.filePath(QStringLiteral("outside")), app + QStringLiteral("/disc"), QDir::rootPath() }) {
         SCOPED_TRACE(cwd.toStdString());
         ASSERT_TRUE(QDir::setCurrent(cwd));
         EXPECT_EQ(resolve("secret.txt"), app + QStringLiteral("/secret.txt"));
@@ -120,11 +125,20 @@ TEST_F(Paths, RelativePathsIgnoreTheWorkingDirectory)
 
 TEST_F(Paths, DriveTypesAnswerCdRomForDiscs)
 {
-    struct Row { const char *root; DriveType expected; };
+    struct Row {
+        const char *root;
+        DriveType expected;
+    };
     const Row rows[] = {
-        { "D:\\", DriveType::CdRom }, { "d:\\", DriveType::CdRom }, { "D:", DriveType::CdRom },
-        { "C:\\", DriveType::Fixed }, { "Z:\\", DriveType::NoRootDir }, { ":\\", DriveType::NoRootDir },
-        { "", DriveType::NoRootDir }, { "D:\\foto\\", DriveType::NoRootDir }, { "1:\\", DriveType::NoRootDir },
+        { "D:\\", DriveType::CdRom },
+        { "d:\\", DriveType::CdRom },
+        { "D:", DriveType::CdRom },
+        { "C:\\", DriveType::Fixed },
+        { "Z:\\", DriveType::NoRootDir },
+        { ":\\", DriveType::NoRootDir },
+        { "", DriveType::NoRootDir },
+        { "D:\\foto\\", DriveType::NoRootDir },
+        { "1:\\", DriveType::NoRootDir },
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.root);
@@ -135,12 +149,12 @@ TEST_F(Paths, DriveTypesAnswerCdRomForDiscs)
 TEST(DriveMap, OpticalMountsTakeFreeLettersFromD)
 {
     const IniFile ini = IniFile::parse(QStringLiteral("[Drives]\nD=disc\nF=/data\n[CDROM]\nDrives=D,G\n"));
-    const DriveMap drives = DriveMap::fromSettings(ini, QStringLiteral("/opt/vesk"),
-                                                   { QStringLiteral("/media/cd1"), QStringLiteral("/media/cd2") });
+    const DriveMap drives = DriveMap::fromSettings(
+        ini, QStringLiteral("/opt/vesk"), { QStringLiteral("/media/cd1"), QStringLiteral("/media/cd2") });
     EXPECT_EQ(drives.folder(u'D'), QStringLiteral("/opt/vesk/disc"));
     EXPECT_EQ(drives.folder(u'f'), QStringLiteral("/data"));
     EXPECT_EQ(drives.folder(u'E'), QStringLiteral("/media/cd1"));
-    EXPECT_EQ(drives.folder(u'H'), QStringLiteral("/media/cd2"));  // F mapped, G declared
+    EXPECT_EQ(drives.folder(u'H'), QStringLiteral("/media/cd2")); // F mapped, G declared
     EXPECT_EQ(drives.driveType(QStringLiteral("E:\\")), DriveType::CdRom);
     EXPECT_EQ(drives.driveType(QStringLiteral("F:\\")), DriveType::Fixed);
     // A CD-ROM drive with no folder: a drive with no disc in it.
@@ -156,7 +170,7 @@ TEST(DriveMap, OpticalMountsAreReadFromTheMountTable)
                               "/dev/loop3 /mnt/image udf ro 0 0\n"
                               "/dev/sr1 /media/cd2 auto ro 0 0\n";
     EXPECT_EQ(opticalMountPoints(mounts),
-              (QStringList { "/media/user/MORIVALE VESKY", "/mnt/image", "/media/cd2" }));
+        (QStringList { "/media/user/MORIVALE VESKY", "/mnt/image", "/media/cd2" }));
     EXPECT_TRUE(opticalMountPoints({}).isEmpty());
 }
 
@@ -164,13 +178,14 @@ TEST(Machine, RegistryAndFilesComeFromTheSettingsFile)
 {
     QTemporaryDir tmp;
     touch(tmp.filePath(QStringLiteral("disc/Hudba.wav")));
-    setUpMachine(tmp.path(), IniFile::parse(QStringLiteral("[Drives]\nD=disc\n[Registry]\nCDPath=D:\\\n")), {});
+    setUpMachine(
+        tmp.path(), IniFile::parse(QStringLiteral("[Drives]\nD=disc\n[Registry]\nCDPath=D:\\\n")), {});
 
     EXPECT_EQ(applicationFolder(), tmp.path() + u'/');
     EXPECT_EQ(registryValue(QStringLiteral("CDPath")), QStringLiteral("D:\\"));
     EXPECT_EQ(registryValue(QStringLiteral("Resolution")), std::nullopt);
     EXPECT_TRUE(fileExists(QStringLiteral("D:\\HUDBA.WAV")));
-    EXPECT_FALSE(fileExists(QStringLiteral("D:\\")));  // a folder is not a file
+    EXPECT_FALSE(fileExists(QStringLiteral("D:\\"))); // a folder is not a file
     EXPECT_FALSE(fileExists(QStringLiteral("E:\\Hudba.wav")));
     EXPECT_EQ(driveType(QStringLiteral("D:\\")), DriveType::Fixed);
 

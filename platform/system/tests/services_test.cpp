@@ -28,7 +28,7 @@ TEST(InstanceLock, OnlyOneHolderAtATime)
         EXPECT_TRUE(moved.isHeld());
         EXPECT_FALSE(InstanceLock(file).isHeld());
     }
-    EXPECT_TRUE(InstanceLock(file).isHeld());  // released with its holder
+    EXPECT_TRUE(InstanceLock(file).isHeld()); // released with its holder
     EXPECT_FALSE(InstanceLock(QStringLiteral("/nonexistent/folder/vesk.lock")).isHeld());
 }
 
@@ -37,7 +37,8 @@ TEST(InstanceLock, TheNamedFileLivesInTheUsersRuntimeFolder)
     QTemporaryDir tmp;
     const QByteArray before = qgetenv("XDG_RUNTIME_DIR");
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(tmp.path()));
-    EXPECT_EQ(InstanceLock::runtimeFile(QStringLiteral("jiny.lock")), tmp.filePath(QStringLiteral("jiny.lock")));
+    EXPECT_EQ(
+        InstanceLock::runtimeFile(QStringLiteral("jiny.lock")), tmp.filePath(QStringLiteral("jiny.lock")));
     if (before.isEmpty())
         qunsetenv("XDG_RUNTIME_DIR");
     else
@@ -60,7 +61,12 @@ TEST(Desktop, AnswersAsTheNtFamily)
 
 TEST(Desktop, MessageBoxButtonSets)
 {
-    struct Row { int style; QStringList texts; QList<int> answers; std::optional<int> escape; };
+    struct Row {
+        int style;
+        QStringList texts;
+        QList<int> answers;
+        std::optional<int> escape;
+    };
     const Row rows[] = {
         { 16, { "OK" }, { 1 }, 1 },
         { 19, { "Ano", "Ne", "Storno" }, { 6, 7, 2 }, 2 },
@@ -85,7 +91,11 @@ TEST(Desktop, MessageBoxButtonSets)
 
 TEST(Desktop, InputBoxAnswersTheTypedTextOrNothingWhenCancelled)
 {
-    struct Row { const char *typed; bool ok; const char *answer; };
+    struct Row {
+        const char *typed;
+        bool ok;
+        const char *answer;
+    };
     const Row rows[] = { { "e", true, "e" }, { "E:", true, "E:" }, { "", true, "" }, { "e", false, "" } };
     for (const Row &r : rows) {
         SCOPED_TRACE(std::string(r.typed) + (r.ok ? " OK" : " Storno"));
@@ -123,7 +133,7 @@ TEST_F(DisplayMode, SwitchingIsRememberedAndUndone)
     setDisplayForTesting(QSize(1024, 768));
 
     EXPECT_EQ(displaySize(), QSize(1024, 768));
-    EXPECT_FALSE(changeDisplayMode(1024, 768));  // already the mode in use
+    EXPECT_FALSE(changeDisplayMode(1024, 768)); // already the mode in use
     EXPECT_TRUE(changeDisplayMode(800, 600));
     EXPECT_TRUE(isDisplaySwitched());
     EXPECT_EQ(displaySize(), QSize(800, 600));
