@@ -18,6 +18,7 @@
 #include "platform/forms/form.h"
 #include "platform/mci/control.h"
 #include "platform/mci/videoview.h"
+#include "platform/system/desktop.h"
 #include "platform/system/display.h"
 #include "platform/system/inifile.h"
 #include "platform/system/machine.h"
@@ -185,7 +186,10 @@ int runOne(int argc, char **argv, const QString &scenario, qint64 spawned, const
     platform::system::setUpMachine(
         dir.path(), platform::system::IniFile::load(dir.filePath(QStringLiteral("vesk.ini"))), {});
     platform::system::setDisplayForTesting(QSize(800, 600), 15);
-    basVesk::Dotazy().Konec = [] { std::_Exit(3); };
+    struct : platform::system::Desktop {
+        void exitProcess(int) override { std::_Exit(3); }
+    } konec;
+    platform::system::setDesktopForTesting(&konec);
 
     app::Nainstaluj();
 

@@ -38,6 +38,7 @@
 #include "startup/basVesk.h"
 #include "startup/frmSplash.h"
 #include "tests/kit/mediadouble.h"
+#include "tests/kit/odpovidac_plochy.h"
 
 #include <QApplication>
 #include <QDir>
@@ -238,11 +239,6 @@ public:
         });
         // The recipe sounds through the program's own player for them.
         platform::mci::setSoundBackendFactory([] { return std::make_unique<platform::mci::SoundBackend>(); });
-        basVesk::StartDotazy &d = basVesk::Dotazy();
-        d.InputBox = [](const QString &) { return QString(); };
-        d.MsgBox = [](const QString &, int) { return 6; };
-        d.Beep = [] {};
-        d.Konec = [] {};
         app::Nainstaluj();
     }
 
@@ -261,7 +257,6 @@ public:
         basVesk::ZasobnikOken().Clear();
         basVesk::Databaze.reset();
         Okna::Nainstaluj(nullptr);
-        basVesk::ObnovDotazy();
         platform::mci::setBackendFactory({});
         platform::mci::setSoundBackendFactory({});
         platform::system::restoreDisplay();
@@ -276,6 +271,7 @@ public:
 
 private:
     const Kniha &m_kniha;
+    kit::OdpovidacPlochy m_plocha; // the platform's boxes answered, no beeps, no end of the process
 };
 
 std::vector<int> &velikostiKnih()

@@ -5,6 +5,7 @@
 #include "platform/forms/keys.h"
 #include "platform/forms/screen.h"
 #include "platform/mci/control.h"
+#include "platform/system/desktop.h"
 #include "platform/system/numbers.h"
 #include "resources/resources.h"
 #include "startup/basStart.h"
@@ -225,7 +226,7 @@ void frmVideo::tmrStart_Timer()
     v->setSilent(true);
     v->setCommand(QStringLiteral("open"));
     if (v->error() != 0) {
-        Dotazy().MsgBox(v->errorMessage(), 16);
+        platform::system::messageBox(v->errorMessage(), 16);
         Skryj();
         return;
     }
@@ -237,7 +238,7 @@ void frmVideo::tmrStart_Timer()
     v->setCommand(QStringLiteral("play"));
     v->setSilent(!Nastaveni[4]);
     if (v->error() != 0) {
-        Dotazy().MsgBox(v->errorMessage(), 16);
+        platform::system::messageBox(v->errorMessage(), 16);
         Skryj();
         return;
     }

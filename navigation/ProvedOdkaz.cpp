@@ -6,6 +6,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/guard.h"
 #include "platform/forms/screen.h"
+#include "platform/system/desktop.h"
 #include "platform/system/numbers.h"
 #include "recipe/frmFotoBig.h"
 #include "startup/Okna.h"
@@ -139,7 +140,7 @@ void Akce(int16_t Index, int16_t Kod, const QString &Parametr)
         if (!seznam.isEmpty())
             cile.frmSeznamZobraz(seznam, QStringLiteral("recepty"));
         else
-            Dotazy().Beep();
+            platform::system::beep();
         break;
     }
     case 1:

@@ -4,6 +4,7 @@
 #include "platform/dao/database.h"
 
 #include "navigation/frmMenu.h"
+#include "platform/system/desktop.h"
 #include "platform/system/numbers.h"
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
@@ -78,7 +79,7 @@ void frmMenu::HledejSuroviny()
         return;
     }
     if (!zprava.isEmpty())
-        basVesk::Dotazy().Beep();
+        platform::system::beep();
 
     // One result menu at a time, whether or not hasChild still knows of it.
     if (frmPodmenu) {

@@ -4,6 +4,7 @@
 #include "platform/mci/backend.h"
 #include "platform/mci/soundbackend.h"
 #include "platform/printer/printer.h"
+#include "platform/system/desktop.h"
 #include "platform/system/display.h"
 #include "platform/system/machine.h"
 
@@ -22,6 +23,7 @@ void resetForTests()
     system::setFullScreenHandler({});
     system::setDisplayForTesting(std::nullopt);
     system::resetMachineForTests();
+    system::setDesktopForTesting(nullptr);
 }
 
 }

@@ -15,9 +15,8 @@
 #include "startup/frmSplash.h"
 
 #include <QDir>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
+#include <utility>
 
 using platform::forms::Form;
 using platform::system::DriveType;
@@ -31,22 +30,15 @@ const QString kVyvojarCD = QStringLiteral("c:\\qoxqoxqoxCD.txt");
 const QString kVyvojarMedia = QStringLiteral("c:\\palit\\");
 const QString kZnacka = QStringLiteral("Hudba.wav");
 
-StartDotazy vychoziDotazy()
+std::function<int32_t(const QString &, int32_t)> &nahradniZprava()
 {
-    StartDotazy d;
-    d.InputBox = [](const QString &prompt) { return platform::system::inputBox(prompt); };
-    d.ZobrazZpravu
-        = [](const QString &prompt, int32_t buttons) { return ZobrazZpravu(prompt, buttons, false); };
-    d.MsgBox
-        = [](const QString &prompt, int buttons) { return platform::system::messageBox(prompt, buttons); };
-    d.Beep = [] { platform::system::beep(); };
-    d.Konec = [] {
-        // Everything worth keeping is written and closed by now; the windows
-        // and the event loops that may still be on the stack are left behind.
-        std::fflush(nullptr);
-        std::_Exit(0);
-    };
-    return d;
+    static std::function<int32_t(const QString &, int32_t)> z;
+    return z;
+}
+
+int32_t zpravaStartu(const QString &prompt, int32_t buttons)
+{
+    return nahradniZprava() ? nahradniZprava()(prompt, buttons) : ZobrazZpravu(prompt, buttons, false);
 }
 
 bool jeCd(const QString &koren)
@@ -67,15 +59,14 @@ QString bezMezer(const QString &text)
 
 }
 
-StartDotazy &Dotazy()
+NahradniZprava::NahradniZprava(std::function<int32_t(const QString &Prompt, int32_t Buttons)> Zprava)
+    : m_predchozi(std::exchange(nahradniZprava(), std::move(Zprava)))
 {
-    static StartDotazy d = vychoziDotazy();
-    return d;
 }
 
-void ObnovDotazy()
+NahradniZprava::~NahradniZprava()
 {
-    Dotazy() = vychoziDotazy();
+    nahradniZprava() = std::move(m_predchozi);
 }
 
 QString CtiRegistr(const QString &JmenoHodnoty)
@@ -127,24 +118,24 @@ bool NajdiCestuMedia()
             // ends the start as "Storno" does; any other is refused and asked again.
             std::optional<QChar> pismeno;
             while (!pismeno) {
-                const QString odpoved = bezMezer(Dotazy().InputBox(
+                const QString odpoved = bezMezer(platform::system::inputBox(
                     QStringLiteral("Nepodařilo se jednoznačně identifikovat Vaší CD-ROM mechaniku\r\n"
                                    "Zadejte pismeno, které ji označuje:")));
                 if (odpoved.isEmpty())
                     return false;
                 pismeno = PismenoJednotky(odpoved);
                 if (!pismeno)
-                    Dotazy().ZobrazZpravu(QStringLiteral("Toto není CD ROM mechanika!"), 16);
+                    zpravaStartu(QStringLiteral("Toto není CD ROM mechanika!"), 16);
             }
             const QString kandidat = *pismeno + QStringLiteral(":\\");
             if (!jeCd(kandidat))
-                Dotazy().ZobrazZpravu(QStringLiteral("Toto není CD ROM mechanika!"), 16);
+                zpravaStartu(QStringLiteral("Toto není CD ROM mechanika!"), 16);
             CestaMedia = kandidat;
         }
     }
 
     while (!platform::system::fileExists(CestaMedia + kZnacka)) {
-        if (Dotazy().ZobrazZpravu(QStringLiteral("Vložte prosím CD MORIVALE Vesky"), 65) == 2)
+        if (zpravaStartu(QStringLiteral("Vložte prosím CD MORIVALE Vesky"), 65) == 2)
             return false;
     }
     return true;
@@ -173,7 +164,7 @@ bool Main()
         const QString zprava = proc == platform::dao::OpenFailure::NotFound
             ? QStringLiteral("Databáze %1 nebyla nalezena. Program bude ukončen.")
             : QStringLiteral("Databázi %1 nelze otevřít pro čtení a zápis. Program bude ukončen.");
-        Dotazy().ZobrazZpravu(zprava.arg(QDir::toNativeSeparators(soubor)), 16);
+        zpravaStartu(zprava.arg(QDir::toNativeSeparators(soubor)), 16);
         UkonciIhned();
         return false;
     }
@@ -203,13 +194,13 @@ void UkonciIhned()
             int16_t(PuvodniRozliseni.mid(carka + 1).trimmed().toInt()));
     }
     platform::system::restoreDisplay();
-    Dotazy().Konec();
+    platform::system::exitProcess(0);
 }
 
 void UkonciProgram()
 {
     // Only "Ano" ends: a box closed any other way keeps the program running.
-    if (Dotazy().ZobrazZpravu(QStringLiteral("Chcete ukončit program?  "), 36) != 6)
+    if (zpravaStartu(QStringLiteral("Chcete ukončit program?  "), 36) != 6)
         return;
 
     if (platform::mci::MultimediaControl *hudba = okna().HlavniHudba()) {

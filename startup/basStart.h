@@ -38,17 +38,18 @@ void UkonciProgram();
 // UkonciProgram and by the start when the user gives up.
 void UkonciIhned();
 
-// What the start and the end ask the user and the system, replaceable by
-// tests. Each member defaults to the real thing.
-struct StartDotazy {
-    std::function<QString(const QString &Prompt)> InputBox;
-    std::function<int32_t(const QString &Prompt, int32_t Buttons)> ZobrazZpravu; // the program's box
-    std::function<int(const QString &Prompt, int Buttons)> MsgBox; // the platform's box
-    std::function<void()> Beep;
-    std::function<void()> Konec; // ends the process; must not return in the program
+// The program's box (frmMessage) as the start and the end ask with it; a test
+// answers in its place while a NahradniZprava lives (the one before it again
+// afterwards).
+class NahradniZprava {
+public:
+    explicit NahradniZprava(std::function<int32_t(const QString &Prompt, int32_t Buttons)> Zprava);
+    ~NahradniZprava();
+    NahradniZprava(const NahradniZprava &) = delete;
+    NahradniZprava &operator=(const NahradniZprava &) = delete;
+
+private:
+    std::function<int32_t(const QString &, int32_t)> m_predchozi;
 };
-StartDotazy &Dotazy();
-// Back to the real dialogs and end.
-void ObnovDotazy();
 
 }

@@ -4,6 +4,7 @@
 #include "platform/dao/recordset.h"
 #include "platform/forms/screen.h"
 #include "platform/mci/control.h"
+#include "platform/system/desktop.h"
 #include "platform/system/display.h"
 #include "platform/system/machine.h"
 #include "resources/resources.h"
@@ -306,12 +307,12 @@ void frmSplash::UvodniVideo()
             Shape1->setVisible(false);
             Picture1->setVisible(true);
         } else {
-            Dotazy().Beep();
-            Dotazy().MsgBox(MMControl1->errorMessage(), 16);
+            platform::system::beep();
+            platform::system::messageBox(MMControl1->errorMessage(), 16);
             VideoSkonceno = true;
         }
     } else {
-        Dotazy().Beep();
+        platform::system::beep();
         VideoSkonceno = true;
     }
 }
@@ -358,7 +359,7 @@ bool frmSplash::ZkontrolujObrazovku()
 {
     const QString S = NactiRozliseni();
     if (PtatSeNaRozliseni(S, sirkaObrazovky(), vyskaObrazovky())) {
-        const int odpoved = Dotazy().MsgBox(
+        const int odpoved = platform::system::messageBox(
             QStringLiteral(
                 "Program je koncipován pro spouštění v rozlišení 800 x 600, Váš počítač má nastaveno "
                 "rozlišení ")
@@ -372,7 +373,7 @@ bool frmSplash::ZkontrolujObrazovku()
         } else if (odpoved == 2) {
             return false;
         } else if (odpoved == 7) {
-            if (Dotazy().MsgBox(
+            if (platform::system::messageBox(
                     QStringLiteral("Pokud program spustíte pod současným rozlišením, mohou být "
                                    "obrazovky deformovány. \r\n\r\nChcete přesto pokračovat?\r\n\r\n"),
                     20)
@@ -382,7 +383,7 @@ bool frmSplash::ZkontrolujObrazovku()
     }
 
     if (platform::system::twipsPerPixelX() != 15 || platform::system::twipsPerPixelY() != 15) {
-        if (Dotazy().MsgBox(
+        if (platform::system::messageBox(
                 QStringLiteral("Pro správnou funkci programu je třeba, aby byl spuštěn "
                                "s nastavením malá písma. Jinak některé texty "
                                "mohou přesáhnout okraje obrazovky!\r\n\r\nChcete přesto pokračovat?"
@@ -444,8 +445,8 @@ void frmSplash::KonecVideo()
             Picture1->setVisible(true);
             MMControl1->setCommand(QStringLiteral("play"));
             if (MMControl1->error() != 0) {
-                Dotazy().Beep();
-                Dotazy().MsgBox(MMControl1->errorMessage(), 16);
+                platform::system::beep();
+                platform::system::messageBox(MMControl1->errorMessage(), 16);
                 VideoSkonceno = true;
             }
         } else {

@@ -248,10 +248,10 @@ TEST(SponsorPages, XAndF4EndTheProgramOnlyWithAltAlone)
     OknaTest t(kHesla);
     ASSERT_TRUE(t.ok());
     QStringList otazky;
-    basVesk::Dotazy().ZobrazZpravu = [&](const QString &text, int32_t) {
+    basVesk::NahradniZprava zprava([&](const QString &text, int32_t) {
         otazky << text;
         return 7; // "Ne": the program goes on
-    };
+    });
     frmSponzor *f = Otevri(1);
     const struct {
         Qt::Key klavesa;
@@ -270,7 +270,6 @@ TEST(SponsorPages, XAndF4EndTheProgramOnlyWithAltAlone)
         EXPECT_EQ(otazky.size(), r.otazek);
         EXPECT_FALSE(f->isUnloaded());
     }
-    basVesk::ObnovDotazy();
 }
 
 TEST(SponsorPages, PicturesOfTheSampleDiscShow)

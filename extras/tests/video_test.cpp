@@ -114,7 +114,7 @@ TEST(VideoPlayer, PlaysTheNumberedVideoOverTheScreenAndGivesTheMusicBackOnClosin
     EXPECT_EQ(basVesk::ZasobnikOken().Count(), 1);
     EXPECT_TRUE(p.hudbaPrehravac()->isPlaying());
     EXPECT_FALSE(p.hudbaPrehravac()->isMuted());
-    EXPECT_TRUE(p.systemoveZpravy.isEmpty());
+    EXPECT_TRUE(p.plocha.zpravy.isEmpty());
 }
 
 TEST(VideoPlayer, VideoSoundFollowsItsSettingAndTheKeyboardMode)
@@ -310,8 +310,8 @@ TEST(VideoPlayer, AVideoThatCannotBeOpenedOrPlayedIsReportedAndThePlayerCloses)
         int oznameni;
     };
     const Row rows[] = {
-        { "no such video", 99, nullptr, "16 Soubor D:\\VIDEO\\99.AVI nebyl nalezen.", 1 },
-        { "a video that does not play", 3, "Poškozený soubor", "16 Poškozený soubor", 2 },
+        { "no such video", 99, nullptr, "Soubor D:\\VIDEO\\99.AVI nebyl nalezen.|16", 1 },
+        { "a video that does not play", 3, "Poškozený soubor", "Poškozený soubor|16", 2 },
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -324,7 +324,7 @@ TEST(VideoPlayer, AVideoThatCannotBeOpenedOrPlayedIsReportedAndThePlayerCloses)
 
         defaultInstance<frmVideo>()->Zobraz(r.odkaz);
 
-        EXPECT_EQ(p.systemoveZpravy, QStringList { QString::fromUtf8(r.zprava) });
+        EXPECT_EQ(p.plocha.zpravy, QStringList { QString::fromUtf8(r.zprava) });
         EXPECT_FALSE(hasDefaultInstance<frmVideo>());
         EXPECT_EQ(basVesk::ZasobnikOken().Count(), 1);
         EXPECT_TRUE(p.hudbaPrehravac()->isPlaying());
@@ -410,7 +410,7 @@ TEST(VideoPlayer, RealPlayerShowsASampleVideoInItsAreaToTheEnd)
     defaultInstance<frmVideo>()->Zobraz(1);
 
     ASSERT_TRUE(u.dobehl());
-    EXPECT_TRUE(p.systemoveZpravy.isEmpty());
+    EXPECT_TRUE(p.plocha.zpravy.isEmpty());
     EXPECT_NE(uprostred, QColor(255, 192, 128)) << "a frame of the video covers the video area";
     EXPECT_EQ(naKonci, u"Přehrávání skončeno");
     EXPECT_EQ(basVesk::ZasobnikOken().Count(), 1);

@@ -43,10 +43,7 @@ Prostredi::Prostredi(const std::vector<Radek> &rows)
         m_dir.path(), platform::system::IniFile::parse(QStringLiteral("[Drives]\nD=d\n")), {});
     basVesk::CestaMedia = QStringLiteral("D:\\");
     platform::mci::setBackendFactory([] { return std::make_unique<kit::MediaDouble>(); });
-    basVesk::Dotazy().MsgBox = [this](const QString &text, int styl) {
-        systemoveZpravy << QStringLiteral("%1 %2").arg(styl).arg(text);
-        return 1;
-    };
+    plocha.vychoziOdpoved = 1;
 
     const QString db = m_dir.filePath(QStringLiteral("Vesk.drc"));
     sqlite3 *h = nullptr;
@@ -92,7 +89,6 @@ Prostredi::~Prostredi()
         f->unload();
     Dokonci();
     basVesk::ObnovBeh();
-    basVesk::ObnovDotazy();
     platform::resetForTests();
 }
 

@@ -7,6 +7,7 @@
 
 #include "tests/hookwt_twin/hookwt_twin.h"
 #include "tests/kit/mediadouble.h"
+#include "tests/kit/odpovidac_plochy.h"
 #include "tests/kroky.h"
 
 #include <QStringList>
@@ -47,7 +48,7 @@ public:
     void pustHudbu();
 
     QStringList oznameni() const { return m_zaznam->texts(); }
-    QStringList systemoveZpravy; // platform message boxes: "<style> <text>"
+    kit::OdpovidacPlochy plocha; // platform message boxes ("<text>|<style>") answered "OK"
 
     // The stored values of Nastav in key order, and the rows written so far.
     QList<bool> ulozene() const;

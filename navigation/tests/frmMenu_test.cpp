@@ -13,6 +13,7 @@
 #include "startup/basVesk.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
 #include "tests/kit/cisty_beh.h"
+#include "tests/kit/odpovidac_plochy.h"
 #include "tests/testpaths.h"
 
 #include <QCoreApplication>
@@ -80,15 +81,9 @@ protected:
         hlavni->move(0, 0, 12000, 9000);
         hlavni->show();
         basVesk::ZasobnikOken().Add(hlavni);
-
-        basVesk::Dotazy().Beep = [this] { ++pipnuti; };
     }
 
-    void TearDown() override
-    {
-        basVesk::ObnovDotazy();
-        CistyBeh::TearDown();
-    }
+    void TearDown() override { CistyBeh::TearDown(); }
 
     frmMenu *Otevri(const QString &id, float x = 1000, int32_t posun = 600, float y = 1500)
     {
@@ -126,7 +121,7 @@ protected:
     QStringList seznamy;
     Seznamy zaznamSeznamu { seznamy };
     basVesk::NahradaObrazovekAkci nahrada { zaznamSeznamu };
-    int pipnuti = 0;
+    kit::OdpovidacPlochy plocha;
 };
 
 TEST_F(MenuOkno, TopLevelMenuShowsItsTitleAndItemsBesideTheOpener)
@@ -389,10 +384,10 @@ TEST_F(MenuOkno, SearchMenuShowsTheSearchBoxInPlaceOfItsFirstItem)
 TEST_F(MenuOkno, AltXDeclinedLeavesTheMenusAsTheyWere)
 {
     QStringList otazky;
-    basVesk::Dotazy().ZobrazZpravu = [&](const QString &text, int32_t) {
+    basVesk::NahradniZprava zprava([&](const QString &text, int32_t) {
         otazky << text.trimmed();
         return 7;
-    };
+    });
     frmMenu *m = Otevri("5");
     m->lblOdkaz_Click(1);
     Klavesa(m->frmPodmenu, Qt::Key_X, Qt::AltModifier);
@@ -480,7 +475,7 @@ TEST_F(MenuOkno, EnterInTheSearchMenuOpensTheResultMenuLeftOfIt)
     EXPECT_EQ(vysledky->top(), m->top() + m->Text1->top());
     ASSERT_EQ(vysledky->lblOdkaz->uBound(), 1);
     EXPECT_FALSE(vysledky->lblOdkaz->item(1)->isEnabled());
-    EXPECT_EQ(pipnuti, 1);
+    EXPECT_EQ(plocha.pipnuti, 1);
 
     // Its one item, the grey message, cannot be selected from the keyboard either.
     {

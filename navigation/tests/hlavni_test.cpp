@@ -17,6 +17,7 @@
 #include "tests/kit/ZaznamOken.h"
 #include "tests/kit/cisty_beh.h"
 #include "tests/kit/mediadouble.h"
+#include "tests/kit/odpovidac_plochy.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -93,10 +94,10 @@ protected:
             players << p.get();
             return p;
         });
-        basVesk::Dotazy().ZobrazZpravu = [this](const QString &prompt, int32_t) {
+        zprava.emplace([this](const QString &prompt, int32_t) {
             asked << prompt;
             return 7;
-        };
+        });
         basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
         pipnuti = 0;
         asked.clear();
@@ -140,7 +141,7 @@ protected:
     void TearDown() override
     {
         frmHlavni::Pipni = platform::system::beep;
-        basVesk::ObnovDotazy();
+        zprava.reset();
         CistyBeh::TearDown();
     }
 
@@ -148,6 +149,7 @@ protected:
     std::unique_ptr<MenuFixture> menu;
     QList<kit::MediaDouble *> players;
     QStringList asked;
+    std::optional<basVesk::NahradniZprava> zprava;
     QStringList napoveda;
     int nastaveni = 0;
     ZaznamOken okna;
@@ -559,9 +561,10 @@ TEST_F(Hlavni, NoMusicWhenTheScreenOrThePlayerWasTakenBeforeItsFirstFrame)
         { "the screen hidden", [](frmHlavni *h) { h->setVisible(false); }, {}, 524 },
         { "the program ended",
             [&](frmHlavni *) {
-                basVesk::Dotazy().ZobrazZpravu = [](const QString &, int32_t) { return 6; };
-                basVesk::Dotazy().Konec = [&] { ++konec; };
+                basVesk::NahradniZprava ano([](const QString &, int32_t) { return 6; });
+                kit::OdpovidacPlochy plocha;
                 basVesk::UkonciProgram();
+                konec += plocha.konce;
             },
             {}, 524 },
         { "a video silenced the player",

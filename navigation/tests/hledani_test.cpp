@@ -15,6 +15,7 @@
 #include "tests/kit/cisty_beh.h"
 #include "tests/kit/mediadouble.h"
 #include "tests/kit/odpovidac.h"
+#include "tests/kit/odpovidac_plochy.h"
 #include "tests/kit/tisk_qt.h"
 
 #include <QCoreApplication>
@@ -132,7 +133,6 @@ protected:
     {
         ASSERT_TRUE(data.ok());
         basVesk::Databaze = data.takeDb();
-        basVesk::Dotazy().Beep = [this] { ++pipnuti; };
         menu = platform::forms::newInstance<frmMenu>();
         menu->parent = platform::forms::newInstance<platform::forms::Form>();
         menu->parent->setObjectName(QStringLiteral("frmHlavni"));
@@ -148,7 +148,7 @@ protected:
 
     SurovinyFixture data;
     QPointer<frmMenu> menu;
-    int pipnuti = 0;
+    kit::OdpovidacPlochy plocha;
 };
 
 TEST_F(HledaniVOkne, BlanksOnlyDoNothing)
@@ -157,7 +157,7 @@ TEST_F(HledaniVOkne, BlanksOnlyDoNothing)
     const QStringList pred = RadkyMenu(*basVesk::Databaze);
     Hledej(QStringLiteral("   "));
     EXPECT_EQ(RadkyMenu(*basVesk::Databaze), pred);
-    EXPECT_EQ(pipnuti, 0);
+    EXPECT_EQ(plocha.pipnuti, 0);
     EXPECT_FALSE(menu->frmPodmenu);
     EXPECT_FALSE(menu->hasChild);
 }
@@ -168,7 +168,7 @@ TEST_F(HledaniVOkne, ResultMenuOpensLeftOfTheSearchMenuAndIsReplaced)
     ASSERT_TRUE(menu->Text1->isVisible());
 
     Hledej(QStringLiteral("  sůl "));
-    EXPECT_EQ(pipnuti, 0);
+    EXPECT_EQ(plocha.pipnuti, 0);
     QPointer<frmMenu> prvni = menu->frmPodmenu;
     ASSERT_TRUE(prvni);
     EXPECT_TRUE(menu->hasChild);
@@ -185,7 +185,7 @@ TEST_F(HledaniVOkne, ResultMenuOpensLeftOfTheSearchMenuAndIsReplaced)
     Hledej(QStringLiteral("Xyz"));
     EXPECT_FALSE(prvni);
     ASSERT_TRUE(menu->frmPodmenu);
-    EXPECT_EQ(pipnuti, 1);
+    EXPECT_EQ(plocha.pipnuti, 1);
     EXPECT_EQ(menu->frmPodmenu->caption(), QStringLiteral("Nenalezena žádná surovina"));
     ASSERT_EQ(menu->frmPodmenu->lblOdkaz->uBound(), 1);
     EXPECT_FALSE((*menu->frmPodmenu->lblOdkaz)[1]->isEnabled());

@@ -18,6 +18,7 @@
 #include "startup/basVesk.h"
 #include "tests/kit/ZaznamOken.h"
 #include "tests/kit/cisty_beh.h"
+#include "tests/kit/odpovidac_plochy.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -66,9 +67,11 @@ public:
         zapis(QStringLiteral("frmSponzorZobraz"), [](const QVariantList &a) {
             return QStringLiteral("Sponzor(%1|%2)").arg(a[0].toInt()).arg(a[1].toString());
         });
-        basVesk::Dotazy().Beep = [this] { Zapis(QStringLiteral("Beep()")); };
+        m_plocha.zapis = [this](const QString &udalost) {
+            if (udalost == u"Beep()")
+                Zapis(udalost);
+        };
     }
-    ~Zapisovac() override { basVesk::ObnovDotazy(); }
 
     void frmSeznamZobraz(const QString &l, const QString &t) override
     {
@@ -99,6 +102,9 @@ public:
     std::function<void()> priSeznamu;
     ZaznamOken okna;
     basVesk::NahradaObrazovekAkci nahrada;
+
+private:
+    kit::OdpovidacPlochy m_plocha;
 };
 
 struct Pripad {

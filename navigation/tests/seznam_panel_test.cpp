@@ -124,11 +124,7 @@ protected:
         f->show();
     }
 
-    void TearDown() override
-    {
-        basVesk::ObnovDotazy();
-        CistyBeh::TearDown();
-    }
+    void TearDown() override { CistyBeh::TearDown(); }
 
     static Picture Ram(bool dovnitr)
     {
@@ -351,10 +347,10 @@ TEST_F(Panel, BottomButtonsOpenTheSoundSettingsAndAskBeforeTheEnd)
     int nastaveni = 0;
     okna.priVolani(QStringLiteral("frmNastavHudbuZobraz"), [&](const QVariantList &) { ++nastaveni; });
     QStringList otazky;
-    basVesk::Dotazy().ZobrazZpravu = [&](const QString &p, int32_t) {
+    basVesk::NahradniZprava zprava([&](const QString &p, int32_t) {
         otazky << p;
         return 7;
-    };
+    });
     f->imgBtnHlavni_Click(5);
     f->imgBtnHlavni_Click(4);
     EXPECT_EQ(nastaveni, 1);

@@ -87,10 +87,10 @@ protected:
         ASSERT_TRUE(basVesk::Databaze);
         basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
         basVesk::CestaMedia.clear();
-        basVesk::Dotazy().ZobrazZpravu = [this](const QString &prompt, int32_t) {
+        zprava.emplace([this](const QString &prompt, int32_t) {
             otazky << prompt;
             return 7;
-        };
+        });
         okna.priVolani(
             QStringLiteral("ZobrazNapovedu"), [this](const QVariantList &a) { napoveda << a[0].toString(); });
         okna.priVolani(QStringLiteral("FrmTabulkyZobraz"), [this](const QVariantList &a) {
@@ -110,7 +110,7 @@ protected:
 
     void TearDown() override
     {
-        basVesk::ObnovDotazy();
+        zprava.reset();
         frmSeznam::Hodiny = frmSeznam::VychoziHodiny;
         CistyBeh::TearDown();
     }
@@ -139,6 +139,7 @@ protected:
     QPointer<frmDole> dole;
     frmSeznam *f = nullptr;
     QStringList otazky, napoveda, cteni;
+    std::optional<basVesk::NahradniZprava> zprava;
     ZaznamOken okna;
 };
 
@@ -347,10 +348,10 @@ TEST_F(Seznam, EnterAndCActOnceOnWhatIsSelectedOrFocused)
         [&](const QVariantList &) { deje << QStringLiteral("nastavení"); });
     okna.priVolani(QStringLiteral("frmSaveZobraz"),
         [&](const QVariantList &a) { deje << QStringLiteral("tisk|") + a[1].toString(); });
-    basVesk::Dotazy().ZobrazZpravu = [&](const QString &prompt, int32_t) {
+    basVesk::NahradniZprava jinaZprava([&](const QString &prompt, int32_t) {
         deje << QStringLiteral("zpráva|") + prompt.trimmed();
         return 7;
-    };
+    });
 
     // The program's own box says that nothing is selected.
     Odpovidac odpovidac;

@@ -103,10 +103,10 @@ protected:
         ASSERT_TRUE(basVesk::Databaze);
 
         platform::mci::setBackendFactory([] { return std::make_unique<kit::MediaDouble>(); });
-        basVesk::Dotazy().ZobrazZpravu = [this](const QString &prompt, int32_t) {
+        zprava.emplace([this](const QString &prompt, int32_t) {
             otazky << prompt;
             return 7;
-        };
+        });
         defaultInstance<frmHlavni>();
         hlavni = defaultInstance<frmHlavni>();
         hlavni->Zobraz();
@@ -120,7 +120,7 @@ protected:
 
     void TearDown() override
     {
-        basVesk::ObnovDotazy();
+        zprava.reset();
         frmSit::Pipni = platform::system::beep;
         CistyBeh::TearDown();
     }
@@ -160,6 +160,7 @@ protected:
     frmHlavni *hlavni = nullptr;
     frmSit *sit = nullptr;
     QStringList otazky;
+    std::optional<basVesk::NahradniZprava> zprava;
 };
 
 QList<int> Od1Do(int n)

@@ -7,12 +7,43 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <cstdio>
+#include <cstdlib>
 
 namespace platform::system {
 
+static Desktop *installed = nullptr;
+
+static Desktop &desktop()
+{
+    static Desktop real;
+    return installed ? *installed : real;
+}
+
+void setDesktopForTesting(Desktop *desktop)
+{
+    installed = desktop;
+}
+
 void beep()
 {
+    desktop().beep();
+}
+
+void Desktop::beep()
+{
     QApplication::beep();
+}
+
+void exitProcess(int code)
+{
+    desktop().exitProcess(code);
+}
+
+void Desktop::exitProcess(int code)
+{
+    std::fflush(nullptr);
+    std::_Exit(code);
 }
 
 void sleep(int ms)
@@ -59,6 +90,11 @@ static QString shown(QString text)
 }
 
 QString inputBox(const QString &prompt, QWidget *parent)
+{
+    return desktop().inputBox(prompt, parent);
+}
+
+QString Desktop::inputBox(const QString &prompt, QWidget *parent)
 {
     QInputDialog dialog(owner(parent));
     dialog.setWindowTitle(QString());
@@ -107,6 +143,11 @@ std::optional<int> messageEscapeAnswer(int style)
 }
 
 int messageBox(const QString &text, int style, QWidget *parent)
+{
+    return desktop().messageBox(text, style, parent);
+}
+
+int Desktop::messageBox(const QString &text, int style, QWidget *parent)
 {
     QMessageBox box(owner(parent));
     box.setWindowTitle(QString());

@@ -1,6 +1,7 @@
 // Small desktop services the program calls: the beep, a wait that keeps the
-// windows alive, the input box, the platform message box, the command line as
-// one text and the Windows version (this program answers as the NT family).
+// windows alive, the input box, the platform message box, the end of the
+// process, the command line as one text and the Windows version (this program
+// answers as the NT family).
 #pragma once
 
 #include <QList>
@@ -59,5 +60,23 @@ std::optional<int> messageEscapeAnswer(int style);
 // + 16 x icon (1 critical, 2 question, 3 exclamation, 4 information)
 // + 256 x default button. Answers the code of the pressed button.
 int messageBox(const QString &text, int style, QWidget *parent = nullptr);
+
+// Ends the process at once with code: open files are flushed, windows and the
+// event loops still on the stack are left behind. Returns only under a test's
+// desktop.
+void exitProcess(int code);
+
+// What the program asks of the user and of the system, as one piece tests can
+// replace: inputBox, messageBox, beep and exitProcess above go to the
+// installed desktop. Each member defaults to the real thing.
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+    virtual QString inputBox(const QString &prompt, QWidget *parent);
+    virtual int messageBox(const QString &text, int style, QWidget *parent);
+    virtual void beep();
+    virtual void exitProcess(int code);
+};
+void setDesktopForTesting(Desktop *desktop);
 
 }

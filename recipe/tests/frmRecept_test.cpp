@@ -59,11 +59,10 @@ public:
                           .arg(a[2].toBool())
                           .arg(a[3].toString());
         });
-        auto &d = basVesk::Dotazy();
-        d.ZobrazZpravu = [this](const QString &text, int32_t) {
+        zprava.emplace([this](const QString &text, int32_t) {
             volani << QStringLiteral("otazka ") + text.trimmed();
             return 7; // "Ne": the program goes on
-        };
+        });
     }
 
     void TearDown() override
@@ -72,7 +71,7 @@ public:
             f->Skryj();
         f->hide();
         f->rsRecepty.reset();
-        basVesk::ObnovDotazy();
+        zprava.reset();
         CistyBeh::TearDown();
     }
 
@@ -91,6 +90,7 @@ public:
     frmRecept *f = nullptr;
     QStringList volani;
     ZaznamOken okna;
+    std::optional<basVesk::NahradniZprava> zprava;
 };
 
 TEST_F(ReceptTest, UnknownRecipeShowsNothingAndPushesNothing)

@@ -69,10 +69,10 @@ void ReceptH8Test::SetUp()
     okna.priVolani(QStringLiteral("FrmTabulkyZobraz"), [this](const QVariantList &a) {
         cteni << Cteni { a[2].toString(), JakoText(a[1].toString()) };
     });
-    basVesk::Dotazy().ZobrazZpravu = [this](const QString &text, int32_t) {
+    zprava.emplace([this](const QString &text, int32_t) {
         otazky << text.trimmed();
         return 7; // "Ne": the program goes on
-    };
+    });
 }
 
 void ReceptH8Test::TearDown()
@@ -83,7 +83,7 @@ void ReceptH8Test::TearDown()
         f->hide();
         f->rsRecepty.reset();
     }
-    basVesk::ObnovDotazy();
+    zprava.reset();
     CistyBeh::TearDown();
 }
 

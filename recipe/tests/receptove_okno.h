@@ -6,6 +6,7 @@
 
 #include "platform/dao/database.h"
 #include "recipe/frmRecept.h"
+#include "startup/basStart.h"
 #include "startup/basVesk.h"
 #include "tests/kit/ZaznamOken.h"
 #include "tests/kit/cisty_beh.h"
@@ -42,6 +43,7 @@ public:
     frmRecept *f = nullptr;
     QList<Cteni> cteni;
     QStringList otazky; // questions of the end of the program
+    std::optional<basVesk::NahradniZprava> zprava;
     ZaznamOken okna;
 };
 

@@ -107,7 +107,7 @@ TEST_F(Konec, NeChangesNothing)
         EXPECT_TRUE(seznam->isVisible());
         ASSERT_NE(basVesk::Databaze, nullptr);
         EXPECT_TRUE(basVesk::Databaze->isOpen());
-        EXPECT_EQ(dotazy.konec, 0);
+        EXPECT_EQ(dotazy.konce, 0);
     }
 }
 
@@ -122,7 +122,9 @@ TEST_F(Konec, AnoRunsTheStepsInOrder)
     });
     bool everythingClosed = false;
     dotazy.priZprave = [] {};
-    basVesk::Dotazy().Konec = [&] {
+    dotazy.zapis = [&](const QString &udalost) {
+        if (udalost != u"end")
+            return;
         log << QStringLiteral("end");
         everythingClosed = platform::forms::loadedForms().isEmpty() && !basVesk::Databaze;
     };
@@ -156,7 +158,7 @@ TEST_F(Konec, AKeySkipsTheClosingVideo)
     const qsizetype play = log.indexOf(QStringLiteral("video: play"));
     ASSERT_GE(play, 0);
     EXPECT_EQ(log.mid(play), (QStringList { "video: play", "video: close", "end" }));
-    EXPECT_EQ(dotazy.konec, 1);
+    EXPECT_EQ(dotazy.konce, 1);
 }
 
 TEST_F(Konec, AClickOnThePlayingClosingVideoEndsTheProgramOnTheRealPlayer)
@@ -166,7 +168,7 @@ TEST_F(Konec, AClickOnThePlayingClosingVideoEndsTheProgramOnTheRealPlayer)
     KlikNaVideo uzivatel;
     basVesk::UkonciProgram();
     EXPECT_TRUE(uzivatel.kliknuto);
-    EXPECT_EQ(dotazy.konec, 1);
+    EXPECT_EQ(dotazy.konce, 1);
     EXPECT_EQ(dotazy.pipnuti, 0);
     EXPECT_EQ(dotazy.zpravy, QStringList { "Chcete ukončit program?  |36" });
     EXPECT_TRUE(platform::forms::loadedForms().isEmpty());
@@ -195,10 +197,10 @@ TEST_F(Konec, ACloseRequestWhileTheQuestionIsShownDoesNothing)
             zapisuj(p, QStringLiteral("video"), &log);
             p->afterPlay = [](kit::MediaDouble *q) { QTimer::singleShot(0, q, [q] { q->finish(); }); };
         });
-        basVesk::Dotazy().ZobrazZpravu = [](const QString &prompt, int32_t buttons) {
+        basVesk::NahradniZprava tichaZprava([](const QString &prompt, int32_t buttons) {
             return basVesk::ZobrazZpravu(prompt, buttons, true);
-        };
-        dotazy.konec = 0;
+        });
+        dotazy.konce = 0;
         log.clear();
 
         // The main screen ends the program on Alt+F4.
@@ -242,7 +244,7 @@ TEST_F(Konec, ACloseRequestWhileTheQuestionIsShownDoesNothing)
 
         EXPECT_EQ(otazky.size(), 1);
         EXPECT_TRUE(stalePo2); // the second request left the question open
-        EXPECT_EQ(dotazy.konec, r.konec);
+        EXPECT_EQ(dotazy.konce, r.konec);
         EXPECT_EQ(log.contains(QStringLiteral("video: open zaver.AVI")), r.konec == 1);
         EXPECT_TRUE(platform::forms::Screen::window()->isVisible());
         if (hlavni)
@@ -257,7 +259,7 @@ TEST_F(Konec, AMissingClosingVideoIsPassedOverSilently)
     kit::MediaDoubles prehravace;
     basVesk::UkonciProgram();
     EXPECT_EQ(dotazy.pipnuti, 0);
-    EXPECT_EQ(dotazy.konec, 1);
+    EXPECT_EQ(dotazy.konce, 1);
     EXPECT_EQ(dotazy.zpravy, QStringList { "Chcete ukončit program?  |36" });
 }
 

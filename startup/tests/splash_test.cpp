@@ -220,7 +220,7 @@ TEST_F(Sequence, AVideoThatCannotPlayShowsTheErrorAndGoesOn)
 TEST_F(Sequence, CancelAtTheDisplayQuestionStopsBeforeThePictures)
 {
     platform::system::setDisplayForTesting(QSize(1024, 768), 15);
-    dotazy.odpovediMsgBox = { 2 };
+    dotazy.odpovedi = { 2 };
     make();
     EXPECT_FALSE(splash->Zobraz());
     EXPECT_EQ(steps, (QStringList { "load frmSit", "load frmRecept", "load frmHlavni" }));

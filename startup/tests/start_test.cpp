@@ -125,7 +125,7 @@ TEST_F(Start, MediaRoot)
         app.settings(*r.ini ? QString::fromUtf8(r.ini) : cd2);
         Dotazy dotazy;
         dotazy.odpovedInputBox = r.typed;
-        dotazy.dalsiOdpovedi = r.typedLater;
+        dotazy.odpovediVstupu = r.typedLater;
         dotazy.odpovediZprav = r.answers;
         basVesk::CestaMedia = QStringLiteral("unset");
 
@@ -136,7 +136,7 @@ TEST_F(Start, MediaRoot)
             if (b.startsWith(u"input|"))
                 b = QStringLiteral("input");
         EXPECT_EQ(boxes, r.boxes);
-        EXPECT_EQ(dotazy.konec, 0);
+        EXPECT_EQ(dotazy.konce, 0);
     }
 }
 
@@ -181,7 +181,7 @@ TEST_F(Start, StornoAtTheDiscEndsWithoutTheEndProcedure)
     dotazy.odpovediZprav = { 2 };
 
     EXPECT_FALSE(basVesk::Main());
-    EXPECT_EQ(dotazy.konec, 1);
+    EXPECT_EQ(dotazy.konce, 1);
     EXPECT_EQ(dotazy.zpravy, QStringList { kVlozte }); // no "Chcete ukončit program?"
     EXPECT_TRUE(prehravace.made.isEmpty()); // no closing video
     EXPECT_EQ(basVesk::Databaze, nullptr);
@@ -240,7 +240,7 @@ TEST_F(Start, ADatabaseThatCannotBeOpenedIsReportedAndEnds)
         EXPECT_EQ(dotazy.zpravy[0],
             QString::fromUtf8(r.duvod).arg(QDir::toNativeSeparators(basVesk::CestaAplikace + "Vesk.drc"))
                 + QStringLiteral("|16"));
-        EXPECT_EQ(dotazy.konec, 1);
+        EXPECT_EQ(dotazy.konce, 1);
         EXPECT_EQ(obsah(), predtim); // never created, never changed
         uklid();
     }
@@ -338,7 +338,7 @@ TEST_F(DisplayMode, CheckAndRestore)
         platform::system::setFullScreenHandler([&](bool on) { display << on; });
         platform::system::setDisplayForTesting(r.monitor, r.twips);
         Dotazy dotazy;
-        dotazy.odpovediMsgBox = r.answers;
+        dotazy.odpovedi = r.answers;
         basVesk::PuvodniRozliseni.clear();
 
         kit::MediaDoubles prehravace;
@@ -359,7 +359,7 @@ TEST_F(DisplayMode, CheckAndRestore)
         basVesk::UkonciIhned();
         EXPECT_FALSE(platform::system::isDisplaySwitched());
         EXPECT_EQ(display, r.switched ? QList<bool>({ true, false }) : QList<bool>());
-        EXPECT_EQ(dotazy.konec, 1);
+        EXPECT_EQ(dotazy.konce, 1);
         uklid();
     }
 }

@@ -131,17 +131,7 @@ void AppFolder::otevri(const QString &cestaMedia)
 }
 
 Dotazy::Dotazy()
-{
-    basVesk::StartDotazy &d = basVesk::Dotazy();
-    d.InputBox = [this](const QString &prompt) {
-        ++inputBoxu;
-        zpravy << QStringLiteral("input|") + prompt;
-        EXPECT_TRUE(odpovedInputBox.has_value()) << "unexpected input box";
-        if (inputBoxu > 1)
-            return dalsiOdpovedi.isEmpty() ? QString() : dalsiOdpovedi.takeFirst();
-        return odpovedInputBox.value_or(QString());
-    };
-    d.ZobrazZpravu = [this](const QString &prompt, int32_t buttons) {
+    : m_zprava([this](const QString &prompt, int32_t buttons) {
         zpravy << QStringLiteral("%1|%2").arg(prompt).arg(buttons);
         if (priZprave)
             priZprave();
@@ -149,22 +139,20 @@ Dotazy::Dotazy()
         if (zpravy.size() > 50)
             return 2;
         return odpovediZprav.isEmpty() ? 6 : odpovediZprav.takeFirst();
-    };
-    d.MsgBox = [this](const QString &prompt, int buttons) {
-        zpravy << QStringLiteral("%1|%2").arg(prompt).arg(buttons);
-        return odpovediMsgBox.isEmpty() ? 6 : odpovediMsgBox.takeFirst();
-    };
-    d.Beep = [this] { ++pipnuti; };
-    d.Konec = [this] {
-        ++konec;
-        if (log)
-            *log << QStringLiteral("end");
+    })
+{
+    zapis = [this](const QString &udalost) {
+        if (log && udalost == u"end")
+            *log << udalost;
     };
 }
 
-Dotazy::~Dotazy()
+QString Dotazy::inputBox(const QString &prompt, QWidget *parent)
 {
-    basVesk::ObnovDotazy();
+    EXPECT_TRUE(odpovedInputBox.has_value()) << "unexpected input box";
+    if (vstupu == 0)
+        odpovediVstupu.prepend(odpovedInputBox.value_or(QString()));
+    return kit::OdpovidacPlochy::inputBox(prompt, parent);
 }
 
 void zapisuj(kit::MediaDouble *prehravac, const QString &jmeno, QStringList *log)

@@ -3,7 +3,9 @@
 // and test players that tell what was asked of them.
 #pragma once
 
+#include "startup/basStart.h"
 #include "tests/kit/mediadouble.h"
+#include "tests/kit/odpovidac_plochy.h"
 #include "tests/kit/tisk_qt.h"
 
 #include <QColor>
@@ -36,22 +38,21 @@ private:
     QTemporaryDir m_dir;
 };
 
-// Every question of the start and the end answered from a script and noted.
-struct Dotazy {
+// Every question of the start and the end answered from a script and noted:
+// the platform's boxes, beeps and the end as kit::OdpovidacPlochy has them, the
+// program's box here.
+struct Dotazy : kit::OdpovidacPlochy {
     Dotazy();
-    ~Dotazy();
 
     QList<int> odpovediZprav; // ZobrazZpravu, in turn; 6 once they run out
-    QList<int> odpovediMsgBox; // the platform box, in turn; 6 once they run out
-    std::optional<QString> odpovedInputBox; // nullopt: the input box must not show
-    QStringList dalsiOdpovedi; // the input box's later answers in turn, then "" (cancelled)
+    std::optional<QString> odpovedInputBox; // the first input box; nullopt: it must not show
     std::function<void()> priZprave; // runs before each ZobrazZpravu answer
-
-    QStringList zpravy; // "text|style" of every box, both kinds, in order
-    int inputBoxu = 0;
-    int pipnuti = 0;
-    int konec = 0;
     QStringList *log = nullptr; // "end" goes here too when set
+
+    QString inputBox(const QString &prompt, QWidget *parent) override;
+
+private:
+    basVesk::NahradniZprava m_zprava;
 };
 
 // The player's commands go to log as "<jmeno>: <command>".

@@ -129,8 +129,8 @@ TEST_F(Program, StartsToTheMainScreenAndEndsOnlyWhenTheUserSaysAno)
     EXPECT_EQ(Vrchni(), u"frmHlavni"_s);
     EXPECT_TRUE(basVesk::ZasobnikOken().Item(1)->isVisible());
     EXPECT_FALSE(Nacteny(u"frmSplash"_s));
-    EXPECT_TRUE(app.systemoveDotazy.isEmpty()) << app.systemoveDotazy.join(u" / ").toStdString();
-    EXPECT_EQ(app.pipnuti, 0);
+    EXPECT_TRUE(app.plocha.zpravy.isEmpty()) << app.plocha.zpravy.join(u" / ").toStdString();
+    EXPECT_EQ(app.plocha.pipnuti, 0);
     Snimek(u"02-hlavni"_s);
 
     // The loading screen had its title in dark red over black; the main screen has its picture.
@@ -160,7 +160,7 @@ TEST_F(Program, StartsToTheMainScreenAndEndsOnlyWhenTheUserSaysAno)
     // "Ne": nothing changes.
     const QStringList predtim = app.prehravani;
     EXPECT_EQ(EscNaHlavni(u"Ne"_s, u"03-otazka-konce"_s), kOtazkaKonce);
-    EXPECT_EQ(app.konec, 0);
+    EXPECT_EQ(app.plocha.konce, 0);
     EXPECT_EQ(Hloubka(), 1);
     EXPECT_TRUE(Nacteny(u"frmHlavni"_s) && Nacteny(u"frmHlavni"_s)->isVisible());
     ASSERT_TRUE(basVesk::Databaze);
@@ -173,9 +173,12 @@ TEST_F(Program, StartsToTheMainScreenAndEndsOnlyWhenTheUserSaysAno)
     // "Ano": the music stops, the closing video plays, every window goes and the database closes before the
     // exit.
     bool vseZavreno = false;
-    app.priKonci = [&] { vseZavreno = loadedForms().isEmpty() && !basVesk::Databaze; };
+    app.plocha.zapis = [&](const QString &udalost) {
+        if (udalost == u"end")
+            vseZavreno = loadedForms().isEmpty() && !basVesk::Databaze;
+    };
     EXPECT_EQ(EscNaHlavni(u"Ano"_s, u"04-otazka-konce-ano"_s), kOtazkaKonce);
-    EXPECT_EQ(app.konec, 1);
+    EXPECT_EQ(app.plocha.konce, 1);
     EXPECT_TRUE(vseZavreno);
     QStringList konec = app.prehravani.mid(predtim.size());
     if (hudba) {
@@ -184,7 +187,7 @@ TEST_F(Program, StartsToTheMainScreenAndEndsOnlyWhenTheUserSaysAno)
         konec = konec.mid(2);
     }
     EXPECT_EQ(Mala(konec), (QStringList { u"video: open zaver.avi"_s, u"video: play"_s, u"video: close"_s }));
-    EXPECT_TRUE(app.systemoveDotazy.isEmpty()) << app.systemoveDotazy.join(u" / ").toStdString();
+    EXPECT_TRUE(app.plocha.zpravy.isEmpty()) << app.plocha.zpravy.join(u" / ").toStdString();
 }
 
 // What the user sees of the recipe screen's own controls in a section.

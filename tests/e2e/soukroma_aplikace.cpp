@@ -103,21 +103,6 @@ SoukromaAplikace::SoukromaAplikace(bool vlastniDisk)
         return p;
     });
 
-    basVesk::StartDotazy &d = basVesk::Dotazy();
-    d.InputBox = [this](const QString &prompt) {
-        systemoveDotazy << QStringLiteral("input|") + prompt;
-        return QString();
-    };
-    d.MsgBox = [this](const QString &prompt, int buttons) {
-        systemoveDotazy << QStringLiteral("%1|%2").arg(prompt).arg(buttons);
-        return 6;
-    };
-    d.Beep = [this] { ++pipnuti; };
-    d.Konec = [this] {
-        ++konec;
-        if (priKonci)
-            priKonci();
-    };
     // The program's own message box (ZobrazZpravu) stays real: the user answers it.
     m_ok = true;
 }
@@ -127,7 +112,6 @@ SoukromaAplikace::~SoukromaAplikace()
     // The run state and the platform are the shared fixture's to reset (kit::CistyBeh).
     *m_spojeni = {};
     Okna::Nainstaluj(nullptr);
-    basVesk::ObnovDotazy();
     if (m_runtime.isEmpty())
         qunsetenv("XDG_RUNTIME_DIR");
     else

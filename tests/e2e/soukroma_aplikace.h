@@ -7,6 +7,7 @@
 
 #include "tests/hookwt_twin/hookwt_twin.h"
 #include "tests/kit/cisty_beh.h"
+#include "tests/kit/odpovidac_plochy.h"
 #include "tests/kit/tisk_qt.h"
 
 #include <QByteArray>
@@ -51,12 +52,9 @@ public:
     // Runs when a player opens a file (its file name), before it plays.
     std::function<void(const QString &soubor)> priOtevreni;
 
-    // What the start and the end asked besides the program's own message box.
-    QStringList systemoveDotazy;
-    int pipnuti = 0;
-    int konec = 0;
-    // Runs when the program ends, at the moment it would leave the process.
-    std::function<void()> priKonci;
+    // What the start and the end asked besides the program's own message box
+    // (the platform's boxes answered "Ano" or cancelled), beeps and the end.
+    kit::OdpovidacPlochy plocha;
 
     hookwt_twin::Recording oznameni;
 

@@ -92,8 +92,8 @@ TEST_F(Uvod, AKeyOnThePlayingIntroLeadsToTheMainScreenWithEveryScreenBuilt)
 
         ASSERT_TRUE(stisknuto) << "the intro never showed a picture";
         EXPECT_FALSE(Nacteny(u"frmSplash"_s));
-        EXPECT_EQ(app.pipnuti, 0);
-        EXPECT_TRUE(app.systemoveDotazy.isEmpty()) << app.systemoveDotazy.join(u" / ").toStdString();
+        EXPECT_EQ(app.plocha.pipnuti, 0);
+        EXPECT_TRUE(app.plocha.zpravy.isEmpty()) << app.plocha.zpravy.join(u" / ").toStdString();
         Form *hlavni = Nacteny(u"frmHlavni"_s);
         ASSERT_NE(hlavni, nullptr);
         ASSERT_TRUE(PoPrvnimSnimku(hlavni));
