@@ -61,6 +61,10 @@ std::unique_ptr<Database> Database::open(
     sqlite3_extended_result_codes(raw, 1);
     // Another process reading or writing the file is waited for, but not for ever.
     sqlite3_busy_timeout(raw, kDefaultBusyTimeout);
+    // A file only read is read through a mapping: a picture of a megabyte is then a copy,
+    // not hundreds of system calls of a page each.
+    if (readOnly)
+        sqlite3_exec(raw, "PRAGMA mmap_size = 268435456", nullptr, nullptr, nullptr);
     // A read-only file opens "read-write" without complaint and fails only at the first write.
     if (!readOnly && sqlite3_db_readonly(raw, "main") == 1) {
         message = failureText(path, QStringLiteral("the file cannot be written"));

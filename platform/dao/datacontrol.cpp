@@ -18,8 +18,10 @@ bool DataControl::refresh()
         = Database::open(m_databaseName, &m_error, m_readOnly ? OpenMode::ReadOnly : OpenMode::ReadWrite);
     if (!m_database)
         return false;
-    // Rows by position: the table's stored order, not a key.
-    auto rs = m_database->openRecordset(m_recordSource, RecordsetType::Dynaset);
+    // A table is read a row at a time, in key order (the stored order of a table
+    // without a key): opening a picture table must not read every picture.
+    auto rs = m_database->openRecordset(m_recordSource, RecordsetType::Default,
+        m_readOnly ? RecordsetOption::ReadOnly : RecordsetOption::None);
     if (!rs->isOpen()) {
         m_error = rs->errorString();
         close();
