@@ -41,10 +41,6 @@ void SkutecnaOkna::PripravHlavni()
 {
     ::PripravHlavni();
 }
-void SkutecnaOkna::PripravSit()
-{
-    ::PripravSit();
-}
 
 namespace {
 
@@ -54,8 +50,8 @@ platform::forms::Picture pozadiZeSplashe()
                                            : platform::forms::Picture();
 }
 
-// The recipe and list screens are not on the main screen's first frame: their
-// layouts (and the list screen's load) wait until it is drawn, each on the
+// The grid, recipe and list screens are not on the main screen's first frame:
+// their layouts (and the list screen's load) wait until it is drawn, each on the
 // background the loading screen holds now.
 template <class Okno> void odlozNaOkne(void (*priprav)(const platform::forms::Picture &))
 {
@@ -71,6 +67,10 @@ template <class Okno> void odlozNaOkne(void (*priprav)(const platform::forms::Pi
 
 }
 
+void SkutecnaOkna::PripravSit()
+{
+    odlozNaOkne<frmSit>(::PripravSit);
+}
 void SkutecnaOkna::PripravRecept()
 {
     odlozNaOkne<frmRecept>(::PripravRecept);

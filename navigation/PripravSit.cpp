@@ -10,10 +10,16 @@ using namespace platform::forms;
 
 void PripravSit()
 {
+    PripravSit(
+        hasDefaultInstance<frmSplash>() ? defaultInstance<frmSplash>()->imgPomPic->picture() : Picture());
+}
+
+void PripravSit(const Picture &pozadi)
+{
     frmSit *sit = defaultInstance<frmSit>();
     basVesk::ZpracujUdalosti();
-    if (hasDefaultInstance<frmSplash>())
-        sit->canvas().setPicture(defaultInstance<frmSplash>()->imgPomPic->picture());
+    if (!pozadi.isNull())
+        sit->canvas().setPicture(pozadi);
     basVesk::ZpracujUdalosti();
 
     // The strip right of the grid, measured from the design cell before any

@@ -114,6 +114,7 @@ int frmSit::PoziceNaZasobniku() const
 
 void frmSit::Zobraz()
 {
+    basVesk::DokonciPripravy(); // opened before the main screen's first frame
     frmHlavni *hlavni = hasDefaultInstance<frmHlavni>() ? defaultInstance<frmHlavni>() : nullptr;
     if (hlavni)
         hlavni->TmrPohyby->setEnabled(false);

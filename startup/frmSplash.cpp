@@ -254,6 +254,10 @@ bool frmSplash::Zobraz()
     Slovo(QStringLiteral("konec"));
     Pruh(2000);
 
+    // While the intro plays, the screens left for after the main screen's first
+    // frame are built behind it: a key that skips it finds them ready.
+    if (!VideoSkonceno)
+        DokonciPripravy();
     Screen::setMousePointer(PointerDefault);
     Cekej();
     // The intro's player is not needed any more: its pipeline goes before the music's comes.
@@ -285,8 +289,9 @@ void frmSplash::Titulek()
 void frmSplash::NavazObrazek()
 {
     const auto nacti = [this] {
-        const QImage obrazek = Picture::decode(Data1->value(QStringLiteral("obr")).toByteArray());
-        imgPomPic->setPicture(obrazek.isNull() ? Picture() : Picture(obrazek));
+        // Decoded when a screen first draws it: the grid's and the recipe's come after the
+        // main screen's first frame.
+        imgPomPic->setPicture(Picture::fromData(Data1->value(QStringLiteral("obr")).toByteArray()));
     };
     connect(Data1, &platform::dao::DataControl::currentChanged, this, nacti);
     nacti();

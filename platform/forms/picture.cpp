@@ -20,26 +20,43 @@ quint16 le16(const uchar *p)
     return quint16(p[0] | p[1] << 8);
 }
 
+constexpr qsizetype kHeaders = 14 + 40;
+
+// The size of a plain bitmap (below) whose bytes hold every pixel; an empty
+// size for anything else.
+QSize plainBitmapSize(QByteArrayView data)
+{
+    const auto *d = reinterpret_cast<const uchar *>(data.data());
+    if (data.size() < kHeaders || d[0] != 'B' || d[1] != 'M' || le32(d + 14) != 40 || le16(d + 26) != 1
+        || le16(d + 28) != 24 || le32(d + 30) != 0)
+        return QSize();
+    const qint32 width = qint32(le32(d + 18));
+    const qint32 height = qint32(le32(d + 22));
+    if (width <= 0 || width > 32768 || height == 0 || height < -32768 || height > 32768)
+        return QSize();
+    const qsizetype offset = le32(d + 10);
+    const qsizetype rows = height < 0 ? -qsizetype(height) : height;
+    const qsizetype stride = (qsizetype(width) * 3 + 3) & ~qsizetype(3);
+    if (offset < kHeaders || offset > data.size() || (data.size() - offset) / stride < rows)
+        return QSize();
+    return QSize(width, int(rows));
+}
+
 // The bitmaps of the disc and of the picture database are uncompressed 24-bit
 // ones. Qt's reader converts them a pixel at a time through its device; this
 // reads them straight into the format the screens paint in, with the same
 // pixels and resolution. A null image for any other kind of file.
 QImage plainBitmap(QByteArrayView data)
 {
-    constexpr qsizetype kHeaders = 14 + 40;
+    const QSize size = plainBitmapSize(data);
+    if (size.isEmpty())
+        return QImage();
     const auto *d = reinterpret_cast<const uchar *>(data.data());
-    if (data.size() < kHeaders || d[0] != 'B' || d[1] != 'M' || le32(d + 14) != 40 || le16(d + 26) != 1
-        || le16(d + 28) != 24 || le32(d + 30) != 0)
-        return QImage();
-    const qint32 width = qint32(le32(d + 18));
+    const qint32 width = size.width();
     const qint32 height = qint32(le32(d + 22));
-    if (width <= 0 || width > 32768 || height == 0 || height < -32768 || height > 32768)
-        return QImage();
     const qsizetype offset = le32(d + 10);
-    const qsizetype rows = height < 0 ? -qsizetype(height) : height;
+    const qsizetype rows = size.height();
     const qsizetype stride = (qsizetype(width) * 3 + 3) & ~qsizetype(3);
-    if (offset < kHeaders || offset > data.size() || (data.size() - offset) / stride < rows)
-        return QImage();
     QImage image(width, int(rows), QImage::Format_RGB32);
     if (image.isNull())
         return image;
@@ -62,6 +79,30 @@ QImage Picture::decode(const QByteArray &data)
 {
     QImage image = plainBitmap(data);
     return image.isNull() ? QImage::fromData(data) : image;
+}
+
+Picture Picture::fromData(const QByteArray &data)
+{
+    const QSize size = plainBitmapSize(data);
+    if (size.isEmpty()) {
+        QImage image = QImage::fromData(data);
+        return image.isNull() ? Picture() : Picture(std::move(image));
+    }
+    Picture picture;
+    picture.m_kind = Kind::Bitmap;
+    picture.m_undecoded = std::make_shared<Undecoded>(Undecoded { data, size, std::nullopt });
+    return picture;
+}
+
+const QImage &Picture::image() const
+{
+    if (!m_undecoded)
+        return m_image;
+    if (!m_undecoded->image) {
+        m_undecoded->image = plainBitmap(m_undecoded->data);
+        m_undecoded->data = QByteArray();
+    }
+    return *m_undecoded->image;
 }
 
 Picture::Picture(QImage image, Kind kind, QPoint hotSpot)
@@ -108,12 +149,12 @@ Picture Picture::load(const QString &path)
 
 double Picture::width() const
 {
-    return m_image.width() * kHimetricPerPixel;
+    return pixelSize().width() * kHimetricPerPixel;
 }
 
 double Picture::height() const
 {
-    return m_image.height() * kHimetricPerPixel;
+    return pixelSize().height() * kHimetricPerPixel;
 }
 
 QPoint Picture::hotSpot() const
@@ -121,7 +162,7 @@ QPoint Picture::hotSpot() const
     if (m_hotSpot.x() >= 0 && m_hotSpot.y() >= 0)
         return m_hotSpot;
     if (m_kind == Kind::Icon)
-        return QPoint(m_image.width() / 2, m_image.height() / 2);
+        return QPoint(pixelSize().width() / 2, pixelSize().height() / 2);
     return QPoint(0, 0);
 }
 
@@ -130,7 +171,7 @@ QCursor Picture::cursor() const
     if (isNull())
         return QCursor();
     const QPoint hot = hotSpot();
-    return QCursor(QPixmap::fromImage(m_image), hot.x(), hot.y());
+    return QCursor(QPixmap::fromImage(image()), hot.x(), hot.y());
 }
 
 }

@@ -7,6 +7,9 @@
 #include <QPoint>
 #include <QString>
 
+#include <memory>
+#include <optional>
+
 namespace platform::forms {
 
 class Picture {
@@ -23,18 +26,28 @@ public:
     // A picture file's bytes decoded (as QImage::fromData); a null image when
     // they are no picture.
     static QImage decode(const QByteArray &data);
+    // A picture file's bytes as a bitmap; a plain bitmap is decoded only when its
+    // pixels are first asked for, and then once for every copy. A null picture
+    // when the bytes are no picture.
+    static Picture fromData(const QByteArray &data);
 
-    bool isNull() const { return m_image.isNull(); }
+    bool isNull() const { return m_undecoded ? false : m_image.isNull(); }
     Kind kind() const { return m_kind; }
-    const QImage &image() const { return m_image; }
-    QSize pixelSize() const { return m_image.size(); }
+    const QImage &image() const;
+    QSize pixelSize() const { return m_undecoded ? m_undecoded->size : m_image.size(); }
     double width() const; // HIMETRIC
     double height() const; // HIMETRIC
     QPoint hotSpot() const;
     QCursor cursor() const; // as a mouse pointer (MouseIcon)
 
 private:
+    struct Undecoded {
+        QByteArray data;
+        QSize size;
+        std::optional<QImage> image;
+    };
     QImage m_image;
+    std::shared_ptr<Undecoded> m_undecoded; // shared, so that every copy decodes once
     Kind m_kind = Kind::None;
     QPoint m_hotSpot { -1, -1 };
 };

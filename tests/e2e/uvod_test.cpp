@@ -1,10 +1,12 @@
-// The intro on the real player, skipped by a key as soon as it shows a
-// picture: the start goes on to the main screen with every pre-built screen
-// laid out once its first frame is drawn, and the intro's player is gone
-// before the music plays. A screen opened before that frame is laid out then.
+// The intro on the real player, skipped by a key: the start goes on to the
+// main screen with every pre-built screen laid out, behind the intro when the
+// key comes late or once the main screen's first frame is drawn when it comes
+// early, and the intro's player is gone before the music plays. A screen opened
+// before that frame is laid out then.
 #include "app/SkutecnaOkna.h"
 #include "navigation/Priprava.h"
 #include "navigation/frmSeznam.h"
+#include "navigation/frmSit.h"
 #include "platform/forms/form.h"
 #include "platform/forms/screen.h"
 #include "platform/mci/backend.h"
@@ -16,6 +18,7 @@
 #include "startup/ZasobnikOken.h"
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
+#include "startup/frmSplash.h"
 #include "tests/e2e/soukroma_aplikace.h"
 
 #include <QTest>
@@ -53,12 +56,15 @@ bool PoPrvnimSnimku(Form *hlavni)
         10000);
 }
 
-class Uvod : public kit::CistyBeh { };
+// Whether the key waits for the loading screen's last word ("konec"), when the
+// intro has played on while the screens were built.
+class Uvod : public kit::CistyBeh, public ::testing::WithParamInterface<bool> { };
 
 }
 
-TEST_F(Uvod, AKeyOnThePlayingIntroLeadsToTheMainScreenWithEveryScreenBuilt)
+TEST_P(Uvod, AKeyOnThePlayingIntroLeadsToTheMainScreenWithEveryScreenBuilt)
 {
+    const bool pozde = GetParam();
     // The real players play through the tests' sound server, which the private folder would hide.
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     const bool pulse = !runtime.isEmpty()
@@ -73,16 +79,21 @@ TEST_F(Uvod, AKeyOnThePlayingIntroLeadsToTheMainScreenWithEveryScreenBuilt)
 
         app::Nainstaluj();
 
-        // The user presses a key once the intro shows its first picture.
+        // The user presses a key once the intro shows its first picture, or
+        // once the loading screen has said its last word.
         bool stisknuto = false;
+        bool postaveno = false; // every screen built when the key came
         QTimer uzivatel;
         QObject::connect(&uzivatel, &QTimer::timeout, [&] {
-            Form *splash = Nacteny(u"frmSplash"_s);
+            auto *splash = qobject_cast<frmSplash *>(Nacteny(u"frmSplash"_s));
             const auto *video = splash ? splash->widget()->findChild<platform::mci::VideoView *>() : nullptr;
             if (!video || video->frame().isNull())
                 return;
+            if (pozde && splash->Label1->caption() != u"konec")
+                return;
             uzivatel.stop();
             stisknuto = true;
+            postaveno = basVesk::Stav().OdlozenePripravy.empty();
             QTest::keyClick(splash->widget(), Qt::Key_Space);
         });
         uzivatel.start(10);
@@ -91,6 +102,9 @@ TEST_F(Uvod, AKeyOnThePlayingIntroLeadsToTheMainScreenWithEveryScreenBuilt)
         uzivatel.stop();
 
         ASSERT_TRUE(stisknuto) << "the intro never showed a picture";
+        if (pozde) {
+            EXPECT_TRUE(postaveno) << "the screens were left for after the intro";
+        }
         EXPECT_FALSE(Nacteny(u"frmSplash"_s));
         EXPECT_EQ(app.plocha.pipnuti, 0);
         EXPECT_TRUE(app.plocha.zpravy.isEmpty()) << app.plocha.zpravy.join(u" / ").toStdString();
@@ -117,10 +131,15 @@ TEST_F(Uvod, AKeyOnThePlayingIntroLeadsToTheMainScreenWithEveryScreenBuilt)
         qunsetenv("PULSE_SERVER");
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    Klavesa, Uvod, ::testing::Values(false, true), [](const ::testing::TestParamInfo<bool> &i) {
+        return i.param ? "AfterTheLastWord" : "AtTheFirstPicture";
+    });
+
 namespace {
 
 // A screen opened straight after the start, before the main screen's first
-// frame: the recipe screen (recipe 1) or the list of recipes.
+// frame: the recipe screen (recipe 1), the list of recipes or the photo grid.
 class PredPrvnimSnimkem : public kit::CistyBeh, public ::testing::WithParamInterface<QString> {
 protected:
     e2e::SoukromaAplikace app;
@@ -138,6 +157,8 @@ TEST_P(PredPrvnimSnimkem, TheScreenOpensLaidOutAndTheFirstFrameLeavesItOnTop)
     ASSERT_FALSE(seznam.isEmpty());
     if (recept)
         defaultInstance<frmRecept>()->Zobraz(1);
+    else if (GetParam() == u"frmSit")
+        defaultInstance<frmSit>()->Zobraz();
     else
         defaultInstance<frmSeznam>()->Zobraz(seznam, u"recepty"_s);
 
@@ -148,6 +169,7 @@ TEST_P(PredPrvnimSnimkem, TheScreenOpensLaidOutAndTheFirstFrameLeavesItOnTop)
     EXPECT_TRUE(horni->isVisible());
     EXPECT_GE(horni->left(), 0);
     EXPECT_TRUE(MaPozadi(Nacteny(u"frmSeznam"_s)));
+    EXPECT_TRUE(MaPozadi(Nacteny(u"frmSit"_s)));
     auto *r = qobject_cast<frmRecept *>(Nacteny(u"frmRecept"_s));
     ASSERT_NE(r, nullptr);
     EXPECT_GT(r->imgBtn->uBound(), 0);
@@ -163,5 +185,6 @@ TEST_P(PredPrvnimSnimkem, TheScreenOpensLaidOutAndTheFirstFrameLeavesItOnTop)
     EXPECT_EQ(Screen::activeForm(), horni);
 }
 
-INSTANTIATE_TEST_SUITE_P(Obrazovky, PredPrvnimSnimkem, ::testing::Values(u"frmRecept"_s, u"frmSeznam"_s),
+INSTANTIATE_TEST_SUITE_P(Obrazovky, PredPrvnimSnimkem,
+    ::testing::Values(u"frmRecept"_s, u"frmSeznam"_s, u"frmSit"_s),
     [](const ::testing::TestParamInfo<QString> &i) { return i.param.toStdString(); });

@@ -410,6 +410,7 @@ TEST(Pictures, PlainBitmapsDecodeAsQtsReaderDoes)
     struct Row {
         const char *name;
         QByteArray bytes;
+        bool whole = true; // Qt leaves the rows a cut-off file lacks as it found the memory
     };
     const QByteArray plain = bitmap(5, 3, "RGB32");
     const Row rows[] = {
@@ -419,7 +420,7 @@ TEST(Pictures, PlainBitmapsDecodeAsQtsReaderDoes)
         { "rows padded by 1", plain },
         { "top-down rows", topDown(plain) },
         { "an 8-bit bitmap", bitmap(5, 3, "Indexed8") },
-        { "a cut-off bitmap", plain.left(plain.size() - 4) },
+        { "a cut-off bitmap", plain.left(plain.size() - 4), false },
         { "no picture", QByteArray("BM not a bitmap at all") },
     };
     for (const Row &r : rows) {
@@ -430,8 +431,21 @@ TEST(Pictures, PlainBitmapsDecodeAsQtsReaderDoes)
         EXPECT_EQ(ours.format(), qt.format());
         EXPECT_EQ(ours.dotsPerMeterX(), qt.dotsPerMeterX());
         EXPECT_EQ(ours.dotsPerMeterY(), qt.dotsPerMeterY());
+        // Decoded on first look: the same answers before and after it.
+        const Picture later = Picture::fromData(r.bytes);
+        EXPECT_EQ(later.isNull(), qt.isNull());
+        EXPECT_EQ(later.pixelSize(), qt.size());
+        if (r.whole) {
+            EXPECT_EQ(later.image(), qt);
+        }
+        EXPECT_EQ(later.image().size(), qt.size());
+        EXPECT_EQ(later.isNull(), qt.isNull());
     }
     EXPECT_EQ(Picture::decode(topDown(plain)), Picture::decode(plain));
+    // Copies taken before the first look share one decoding.
+    const Picture later = Picture::fromData(plain);
+    const Picture copy = later;
+    EXPECT_EQ(copy.image().cacheKey(), later.image().cacheKey());
 
     // From a file, as the disc's pictures are read.
     QTemporaryDir dir;
