@@ -20,6 +20,7 @@
 #include "platform/mci/videoview.h"
 #include "platform/system/desktop.h"
 #include "platform/system/display.h"
+#include "platform/system/heap.h"
 #include "platform/system/inifile.h"
 #include "platform/system/machine.h"
 #include "startup/basStart.h"
@@ -176,6 +177,7 @@ public:
 // `folder` the application folder prepared for it.
 int runOne(int argc, char **argv, const QString &scenario, qint64 spawned, const QString &folder)
 {
+    platform::system::useLargeHeapPages(); // as Run does
     QApplication app(argc, argv);
     const QDir dir(folder);
     // The lock of this run is private; the sound server stays the caller's.

@@ -7,6 +7,7 @@
 #include "platform/mci/control.h"
 #include "platform/system/announcer.h"
 #include "platform/system/display.h"
+#include "platform/system/heap.h"
 #include "platform/system/machine.h"
 #include "platform/system/numbers.h"
 #include "startup/basStart.h"
@@ -115,6 +116,7 @@ float ZaokrouhliMnozstvi(float Mnozstvi)
 
 int Run(int argc, char **argv)
 {
+    platform::system::useLargeHeapPages();
     QApplication app(argc, argv);
     platform::system::setUpMachine(QCoreApplication::applicationDirPath(), QStringLiteral("vesk.ini"));
     // Released before the application: windows and the player go while Qt still runs.
