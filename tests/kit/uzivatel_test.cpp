@@ -57,7 +57,7 @@ TEST_F(Uzivatel, AStepThatNeverComesFailsNamingItAndClosesTheWindowsOpenedMeanwh
             b = okno(u"frmB"_s);
             b->show(true);
         });
-    u.kdyz([] { return false; }, [] { });
+    u.kdyz([] { return false; }, [] {});
     EXPECT_NONFATAL_FAILURE(a->show(true), "step 2 of 2 never came");
     EXPECT_FALSE(u.dobehl());
     EXPECT_EQ(u.zbyva(), 1);
@@ -69,7 +69,7 @@ TEST_F(Uzivatel, AWindowLeftOpenAfterTheLastStepFailsTheTestAndIsClosed)
 {
     QPointer<Form> a = okno(u"frmA"_s);
     kit::Uzivatel u(500ms);
-    u.naOkno(u"frmA"_s, [](Form *) { });
+    u.naOkno(u"frmA"_s, [](Form *) {});
     EXPECT_NONFATAL_FAILURE(a->show(true), "frmA stayed open");
     EXPECT_FALSE(u.dobehl());
     EXPECT_EQ(u.zbyva(), 0);
