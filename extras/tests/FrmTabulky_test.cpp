@@ -60,8 +60,8 @@ TEST(ReadingWindow, HelpPageShowsItsTextAndAnswersLinkKeysOnlyWithNoLinks)
     QString text, titulek;
     int hloubka = 0;
     bool odkazy = true;
-    Scenar s;
-    s << [&](FrmTabulky *f) {
+    kit::Uzivatel s;
+    NaCteni(s, [&](FrmTabulky *f) {
         text = Box(f)->text();
         titulek = f->caption();
         hloubka = t.hloubka();
@@ -70,8 +70,7 @@ TEST(ReadingWindow, HelpPageShowsItsTextAndAnswersLinkKeysOnlyWithNoLinks)
         Klavesa(f, Qt::Key_Space);
         Klavesa(f, Qt::Key_Return);
         Klavesa(f, Qt::Key_Escape);
-    };
-    s.spust();
+    });
     defaultInstance<FrmTabulky>()->Zobraz(100);
     EXPECT_TRUE(s.dobehl());
     EXPECT_EQ(text, QStringLiteral("Hlavní obrazovka: viz *12jíška* a další."));
@@ -88,8 +87,7 @@ TEST(ReadingWindow, MissingHelpPageBeepsAndClosesAtOnce)
     OknaTest t(kData);
     ASSERT_TRUE(t.ok());
     QPointer<FrmTabulky> f = defaultInstance<FrmTabulky>();
-    Scenar s;
-    s.spust();
+    kit::Uzivatel s;
     f->Zobraz(0);
     ASSERT_TRUE(f);
     EXPECT_EQ(f->Pipnuti(), 1);
@@ -108,8 +106,8 @@ TEST(ReadingWindow, TabSelectsATermLinkAndSpaceOpensItsPageOverTheText)
     int hloubka = 0;
     int zarovnaniNadpisu = -1, zarovnaniTextu = -1;
     platform::richtext::FontSpec pismoNadpisu, pismoTextu;
-    Scenar s;
-    s << [&](FrmTabulky *f) {
+    kit::Uzivatel s;
+    NaCteni(s, [&](FrmTabulky *f) {
         plny = Box(f)->text();
         // The caret at each paragraph's start reads its first character; it goes back after.
         zarovnaniNadpisu = Box(f)->selAlignment();
@@ -123,14 +121,13 @@ TEST(ReadingWindow, TabSelectsATermLinkAndSpaceOpensItsPageOverTheText)
         Klavesa(f, Qt::Key_Space); // runs on until the term page has closed
         poNavratu = Vybrano(f);
         Klavesa(f, Qt::Key_Escape);
-    };
-    s << [&](FrmTabulky *f) {
+    });
+    NaCteni(s, [&](FrmTabulky *f) {
         heslo = Box(f)->text();
         titulek = f->caption();
         hloubka = t.hloubka();
         Klavesa(f, Qt::Key_Escape);
-    };
-    s.spust();
+    });
     defaultInstance<FrmTabulky>()->Zobraz(0, kText, QStringLiteral("Omáčka"));
     EXPECT_TRUE(s.dobehl());
     EXPECT_EQ(plny, QStringLiteral("Omáčka\n") + kText);
@@ -159,16 +156,15 @@ TEST(ReadingWindow, EnterBeepsAndOpensTheVideoOfTheSelectedLink)
     okna.priVolani(QStringLiteral("frmVideoZobraz"), [&](const QVariantList &a) { videa << a[0].toInt(); });
     int pipnuti = -1;
     QString vybrano;
-    Scenar s;
-    s << [&](FrmTabulky *f) {
+    kit::Uzivatel s;
+    NaCteni(s, [&](FrmTabulky *f) {
         Klavesa(f, Qt::Key_Tab);
         Klavesa(f, Qt::Key_Tab);
         vybrano = Vybrano(f);
         Klavesa(f, Qt::Key_Return);
         pipnuti = f->Pipnuti();
         Klavesa(f, Qt::Key_Escape);
-    };
-    s.spust();
+    });
     defaultInstance<FrmTabulky>()->Zobraz(0, kText, QString());
     EXPECT_TRUE(s.dobehl());
     EXPECT_EQ(vybrano, QStringLiteral("@3ukázka@"));
@@ -183,8 +179,8 @@ TEST(ReadingWindow, TermMissingFromTheIndexOnlyBeepsAndPlainTextCaretIsRefused)
     int pipnuti = -1, hloubka = 0;
     QString vybrano;
     int kurzor = -1;
-    Scenar s;
-    s << [&](FrmTabulky *f) {
+    kit::Uzivatel s;
+    NaCteni(s, [&](FrmTabulky *f) {
         Klavesa(f, Qt::Key_Tab, Qt::ShiftModifier); // from the start: nothing before
         Klavesa(f, Qt::Key_Tab);
         Klavesa(f, Qt::Key_Tab);
@@ -197,8 +193,7 @@ TEST(ReadingWindow, TermMissingFromTheIndexOnlyBeepsAndPlainTextCaretIsRefused)
         kurzor = Box(f)->selStart();
         pipnuti = f->Pipnuti();
         Klavesa(f, Qt::Key_Escape);
-    };
-    s.spust();
+    });
     defaultInstance<FrmTabulky>()->Zobraz(0, kText, QStringLiteral("Omáčka"));
     EXPECT_TRUE(s.dobehl());
     EXPECT_EQ(vybrano, QStringLiteral("*7bez řádku*"));
@@ -214,13 +209,12 @@ TEST(ReadingWindow, ATextWithOnlyVideoLinksHasNoNavigation)
     OknaTest t(kData);
     ASSERT_TRUE(t.ok());
     bool odkazy = true;
-    Scenar s;
-    s << [&](FrmTabulky *f) {
+    kit::Uzivatel s;
+    NaCteni(s, [&](FrmTabulky *f) {
         odkazy = f->MaOdkazy;
         Klavesa(f, Qt::Key_Tab);
         Klavesa(f, Qt::Key_Escape);
-    };
-    s.spust();
+    });
     defaultInstance<FrmTabulky>()->Zobraz(0, QStringLiteral("Viz @3ukázka@ a @4další@."), QString());
     EXPECT_TRUE(s.dobehl());
     EXPECT_FALSE(odkazy);
@@ -232,8 +226,8 @@ TEST(ReadingWindow, LaysOutFullScreenWithTheCloseImageBottomRight)
     OknaTest t(kData);
     ASSERT_TRUE(t.ok());
     double l = 0, tp = 0, bw = 0, bh = 0, il = 0, it = 0, w = 0, h = 0;
-    Scenar s;
-    s << [&](FrmTabulky *f) {
+    kit::Uzivatel s;
+    NaCteni(s, [&](FrmTabulky *f) {
         w = f->width();
         h = f->height();
         il = f->imgEnd->left();
@@ -243,8 +237,7 @@ TEST(ReadingWindow, LaysOutFullScreenWithTheCloseImageBottomRight)
         bw = f->RichTextBox1->width();
         bh = f->RichTextBox1->height();
         f->imgEnd_Click();
-    };
-    s.spust();
+    });
     defaultInstance<FrmTabulky>()->Zobraz(0, kText, QString());
     EXPECT_TRUE(s.dobehl());
     EXPECT_EQ(w, 12000);

@@ -82,13 +82,12 @@ TEST(OznameniCteni, EachKeySaysWhatTheLinkNavigationGivesAndNothingElse)
         ASSERT_TRUE(basVesk::Databaze->execute(
             u"INSERT INTO Help VALUES (100, 'Hlavní obrazovka', ?)"_s, { kNapoveda }));
         ZaznamOken okna;
-        Scenar s;
-        s << [&](FrmTabulky *f) {
+        kit::Uzivatel s;
+        NaCteni(s, [&](FrmTabulky *f) {
             for (const Klavesa &k : r.keys)
                 QTest::keyClick(f->RichTextBox1->widget(), k.key, k.mod);
             QTest::keyClick(f->RichTextBox1->widget(), Qt::Key_Escape);
-        };
-        s.spust();
+        });
         if (r.help)
             defaultInstance<FrmTabulky>()->Zobraz(r.help);
         else

@@ -9,7 +9,6 @@
 #include "tests/kit/schema.h"
 
 #include <QCoreApplication>
-#include <QTimer>
 
 using namespace platform::forms;
 
@@ -51,36 +50,17 @@ int OknaTest::hloubka() const
     return basVesk::ZasobnikOken().Count();
 }
 
-void Scenar::spust()
+void NaCteni(kit::Uzivatel &u, std::function<void(FrmTabulky *)> krok)
 {
-    QTimer::singleShot(0, Screen::host(), [this] { tik(); });
-}
-
-void Scenar::tik()
-{
-    bool otevreno = false;
-    for (Form *f : loadedForms())
-        otevreno = otevreno || qobject_cast<FrmTabulky *>(f);
-    if (m_kroky.empty() && !otevreno)
-        return;
-    // A window that never loads or never closes must not hang the test.
-    if (++m_tiky > 200000) {
-        m_zaseklo = true;
-        m_kroky.clear();
-        for (Form *f : loadedForms())
-            if (qobject_cast<FrmTabulky *>(f))
-                f->unload();
-        return;
-    }
-    QTimer::singleShot(0, Screen::host(), [this] { tik(); });
-    if (m_kroky.empty())
-        return;
-    auto *f = qobject_cast<FrmTabulky *>(basVesk::ZasobnikOken().Horni());
-    if (!f || !f->Nacteno())
-        return;
-    Krok k = std::move(m_kroky.front());
-    m_kroky.pop_front();
-    k(f);
+    const auto cteni = [] {
+        auto *f = qobject_cast<FrmTabulky *>(basVesk::ZasobnikOken().Horni());
+        return f && f->Nacteno() ? f : nullptr;
+    };
+    u.kdyz([cteni] { return cteni() != nullptr; },
+        [cteni, krok = std::move(krok)] {
+            if (FrmTabulky *f = cteni())
+                krok(f);
+        });
 }
 
 void Vyprazdni()

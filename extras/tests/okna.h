@@ -1,14 +1,14 @@
 // For the window tests of this folder: a small database as the open
 // Databaze, a plain main screen at the bottom of the window stack, the
-// announcements recorded, and a driver that works a modal reading window.
+// announcements recorded, and the user's steps on a modal reading window.
 #pragma once
 
 #include "platform/forms/form.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
+#include "tests/kit/uzivatel.h"
 
 #include <QPointer>
 #include <QTemporaryDir>
-#include <deque>
 #include <functional>
 #include <memory>
 
@@ -31,25 +31,10 @@ private:
     bool m_ok = false;
 };
 
-// Runs each step once the top of the window stack is a reading window whose
-// text is in; a step that opens a further one gets the next step run inside it.
-class Scenar {
-public:
-    using Krok = std::function<void(FrmTabulky *)>;
-    Scenar &operator<<(Krok k)
-    {
-        m_kroky.push_back(std::move(k));
-        return *this;
-    }
-    void spust(); // before the modal opening
-    bool dobehl() const { return m_kroky.empty() && !m_zaseklo; }
-
-private:
-    void tik();
-    std::deque<Krok> m_kroky;
-    int m_tiky = 0;
-    bool m_zaseklo = false;
-};
+// A step of the user on the reading window at the top of the window stack,
+// once its text is in; a step that opens a further one gets the next step
+// run inside it.
+void NaCteni(kit::Uzivatel &u, std::function<void(FrmTabulky *)> krok);
 
 // Every pending event, deferred deletions included.
 void Vyprazdni();

@@ -8,7 +8,7 @@
 #include "tests/hookwt_twin/hookwt_twin.h"
 #include "tests/kit/mediadouble.h"
 #include "tests/kit/odpovidac_plochy.h"
-#include "tests/kroky.h"
+#include "tests/kit/uzivatel.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -60,7 +60,7 @@ private:
     bool m_ok = false;
 };
 
-using kroky::Uzivatel;
+using kit::Uzivatel;
 
 // Every pending event, deferred deletions included.
 void Dokonci();

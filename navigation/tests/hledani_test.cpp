@@ -29,6 +29,35 @@ namespace {
 const QStringList kStaleRadky = { QStringLiteral("1|Sponzor|8"), QStringLiteral("12|Hledání dle surovin|"),
     QStringLiteral("120|Hledání dle surovin|<null>"), QStringLiteral("121|Zadejte surovinu|F") };
 
+// Another program reading the database: from zamkni() to pust() it holds a
+// read lock on Menu, so a writer's COMMIT cannot get the file.
+class Ctenar {
+public:
+    Ctenar() = default;
+    Ctenar(const Ctenar &) = delete;
+    Ctenar &operator=(const Ctenar &) = delete;
+    ~Ctenar() { zavri(); }
+
+    void zamkni(const QString &cesta)
+    {
+        ASSERT_EQ(
+            sqlite3_open_v2(cesta.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        platform::dao::installCzech(m_db);
+        ASSERT_EQ(
+            sqlite3_exec(m_db, "BEGIN; SELECT count(*) FROM Menu;", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    void pust() { sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr); }
+    void zavri()
+    {
+        sqlite3_close(m_db);
+        m_db = nullptr;
+    }
+    sqlite3 *db() const { return m_db; }
+
+private:
+    sqlite3 *m_db = nullptr;
+};
+
 QStringList Vysledky(std::initializer_list<const char *> radky)
 {
     QStringList l;
@@ -197,12 +226,8 @@ TEST_F(HledaniVOkne, ResultsThatCannotBeWrittenAreReportedAndNoMenuOpens)
 {
     menu->Zobraz(QStringLiteral("12"), 3000, 1000, 1500, false);
     basVesk::Databaze->setBusyTimeout(100);
-    sqlite3 *ctenar = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(data.path().toUtf8().constData(), &ctenar, SQLITE_OPEN_READWRITE, nullptr),
-        SQLITE_OK);
-    platform::dao::installCzech(ctenar);
-    ASSERT_EQ(
-        sqlite3_exec(ctenar, "BEGIN; SELECT count(*) FROM Menu;", nullptr, nullptr, nullptr), SQLITE_OK);
+    Ctenar ctenar;
+    ASSERT_NO_FATAL_FAILURE(ctenar.zamkni(data.path()));
     {
         kit::Odpovidac uzivatel;
         Hledej(QStringLiteral("sůl"));
@@ -211,8 +236,8 @@ TEST_F(HledaniVOkne, ResultsThatCannotBeWrittenAreReportedAndNoMenuOpens)
             << uzivatel.zpravy[0].toStdString();
     }
     EXPECT_FALSE(menu->frmPodmenu);
-    sqlite3_exec(ctenar, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(ctenar);
+    ctenar.pust();
+    ctenar.zavri();
 
     Hledej(QStringLiteral("sůl"));
     ASSERT_TRUE(menu->frmPodmenu);
@@ -273,20 +298,16 @@ TEST(HledejSuroviny, ASearchThatCannotCommitLeavesNothingOpen)
     data.db().setBusyTimeout(200);
     const QStringList predtim = RadkyMenu(data.db());
 
-    sqlite3 *ctenar = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(data.path().toUtf8().constData(), &ctenar, SQLITE_OPEN_READWRITE, nullptr),
-        SQLITE_OK);
-    platform::dao::installCzech(ctenar);
-    ASSERT_EQ(
-        sqlite3_exec(ctenar, "BEGIN; SELECT count(*) FROM Menu;", nullptr, nullptr, nullptr), SQLITE_OK);
+    Ctenar ctenar;
+    ASSERT_NO_FATAL_FAILURE(ctenar.zamkni(data.path()));
     QString chyba;
     EXPECT_EQ(hledani::ZapisVysledky(data.db(), QStringLiteral("cib"), &chyba), hledani::NezapsanoHledani);
     EXPECT_TRUE(chyba.contains(QStringLiteral("locked"))) << chyba.toStdString();
-    sqlite3_exec(ctenar, "COMMIT", nullptr, nullptr, nullptr);
+    ctenar.pust();
     EXPECT_EQ(RadkyMenu(data.db()), predtim);
 
     // Nothing is left open: another program can take the write lock at once.
-    ASSERT_EQ(sqlite3_exec(ctenar, "BEGIN IMMEDIATE; ROLLBACK;", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(ctenar.db(), "BEGIN IMMEDIATE; ROLLBACK;", nullptr, nullptr, nullptr), SQLITE_OK);
 
     {
         auto rs = data.db().openRecordset(QStringLiteral("Recepty"), platform::dao::RecordsetType::Table);
@@ -299,10 +320,10 @@ TEST(HledejSuroviny, ASearchThatCannotCommitLeavesNothingOpen)
     }
     data.db().close(); // the end of the program
     sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(ctenar, "SELECT Vlastni FROM Recepty WHERE ID = 1", -1, &st, nullptr);
+    sqlite3_prepare_v2(ctenar.db(), "SELECT Vlastni FROM Recepty WHERE ID = 1", -1, &st, nullptr);
     ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
     EXPECT_EQ(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0))),
         QStringLiteral("poznámka"));
     sqlite3_finalize(st);
-    sqlite3_close(ctenar);
+    ctenar.zavri();
 }

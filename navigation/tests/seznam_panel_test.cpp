@@ -182,7 +182,7 @@ TEST_F(Panel, PhotographModePaintsTheSmallPhotoOfTheSelectedRecipeAtTheTopLeft)
     f->Radek = 3;
     f->VybranyId = 3;
     f->ObnovPanel();
-    QTest::qWait(20);
+    QCoreApplication::processEvents();
     EXPECT_EQ(Bod(0, 0), QColor(Qt::white));
     EXPECT_TRUE(odpovidac.zpravy.isEmpty());
 }
@@ -541,7 +541,7 @@ TEST_F(Vzorek, RecipeListShowsThePhotoThenTheWinesByTheButton)
     QString kde = QStringLiteral("recepty");
     f->RezimPanelu = 0;
     f->Zobraz(ids, kde);
-    QTest::qWait(20);
+    QCoreApplication::processEvents();
     Snimek("panel_foto");
     const QImage male = basVesk::NactiObrazek(QStringLiteral("D:\\foto\\Male\\r1.bmp")).image();
     ASSERT_FALSE(male.isNull());
@@ -551,7 +551,7 @@ TEST_F(Vzorek, RecipeListShowsThePhotoThenTheWinesByTheButton)
 
     hookwt_twin::Recording rec;
     QTest::mouseClick(f->imgBtn->item(1)->widget(), Qt::LeftButton);
-    QTest::qWait(20);
+    QCoreApplication::processEvents();
     Snimek("panel_vina");
     EXPECT_EQ(f->RezimPanelu, 1);
     EXPECT_EQ(f->lblVino->caption(), QStringLiteral("Veltlínské zelené\r\nRyzlink vlašský"));
@@ -569,7 +569,7 @@ TEST_F(Vzorek, QuickRecipeListShowsTheTextInItsPanelOverTheSidePanel)
     QString ids = QStringLiteral("1,2,3,");
     QString kde = QStringLiteral("RychleRecepty");
     f->Zobraz(ids, kde);
-    QTest::qWait(20);
+    QCoreApplication::processEvents();
     Snimek("panel_rychly_recept");
     ASSERT_TRUE(hasDefaultInstance<frmRychlyRecept>());
     frmRychlyRecept *r = defaultInstance<frmRychlyRecept>();

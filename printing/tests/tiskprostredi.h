@@ -4,7 +4,7 @@
 // driver that acts inside the modal windows.
 #pragma once
 
-#include "tests/kroky.h"
+#include "tests/kit/uzivatel.h"
 
 #include <QList>
 #include <QString>
@@ -47,7 +47,7 @@ private:
     bool m_ok = false;
 };
 
-using kroky::Uzivatel;
+using kit::Uzivatel;
 
 frmPrint *dialog(); // the print window while it is loaded and shown
 frmPrint *tiskovaOkno(); // the print window while it is loaded

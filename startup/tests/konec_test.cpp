@@ -12,11 +12,11 @@
 #include "tests/kit/cisty_beh.h"
 
 #include <QCloseEvent>
-#include <QDeadlineTimer>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace startfixture;
 using platform::forms::Form;
@@ -235,11 +235,10 @@ TEST_F(Konec, ACloseRequestWhileTheQuestionIsShownDoesNothing)
         });
         uzivatel.start(20);
         ZadostOZavreni();
-        QDeadlineTimer limit(10000);
-        while (
-            !(otazky.size() == 1 && (!otazky.first() || !otazky.first()->isVisible())) && !limit.hasExpired())
-            QTest::qWait(20);
-        QTest::qWait(100);
+        std::ignore = QTest::qWaitFor(
+            [&] { return otazky.size() == 1 && (!otazky.first() || !otazky.first()->isVisible()); }, 10000);
+        // A close request still queued would ask a second time here.
+        QCoreApplication::processEvents();
         uzivatel.stop();
 
         EXPECT_EQ(otazky.size(), 1);

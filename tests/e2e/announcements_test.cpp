@@ -16,7 +16,7 @@
 #include "startup/basVesk.h"
 #include "startup/frmMessage.h"
 #include "tests/e2e/soukroma_aplikace.h"
-#include "tests/e2e/uzivatel.h"
+#include "tests/kit/uzivatel.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -28,6 +28,9 @@
 using namespace platform::forms;
 using namespace Qt::StringLiterals;
 using namespace e2e;
+using kit::KlikPozdeji;
+using kit::TlacitkoZpravy;
+using kit::Uzivatel;
 
 namespace {
 

@@ -26,11 +26,10 @@
 #include "startup/basVesk.h"
 #include "startup/frmMessage.h"
 #include "tests/e2e/soukroma_aplikace.h"
-#include "tests/e2e/uzivatel.h"
+#include "tests/kit/uzivatel.h"
 #include "tests/testpaths.h"
 
 #include <QAbstractButton>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFontMetrics>
 #include <QStyle>
@@ -38,10 +37,13 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace platform::forms;
 using namespace Qt::StringLiterals;
 using namespace e2e;
+using kit::KlikPozdeji;
+using kit::TlacitkoZpravy;
 
 namespace {
 
@@ -148,31 +150,34 @@ protected:
     {
         SCOPED_TRACE(kde.toStdString());
         // A window parked off the screen (the list screen between uses) is not the one opened.
+        const auto otevreno = [&](Form *f) {
+            return f->name() == okno && f->isVisible() && f->isEnabled()
+                && f->widget()->geometry().intersects(QRect(0, 0, 800, 600));
+        };
+        const auto najdi = [&]() -> Form * {
+            for (Form *f : loadedForms())
+                if (otevreno(f))
+                    return f;
+            return nullptr;
+        };
         bool hotovo = false;
-        QTimer hledani;
-        hledani.setInterval(20);
-        QObject::connect(&hledani, &QTimer::timeout, [&] {
-            for (Form *f : loadedForms()) {
-                if (hotovo || f->name() != okno || !f->isVisible() || !f->isEnabled()
-                    || !f->widget()->geometry().intersects(QRect(0, 0, 800, 600)))
-                    continue;
+        QPointer<Form> zmerene;
+        kit::Uzivatel u;
+        u.kdyz([&] { return najdi() != nullptr; },
+            [&] {
                 hotovo = true;
-                hledani.stop();
-                Projdi(f, kde);
+                zmerene = najdi();
+                Projdi(zmerene, kde);
                 if (zavri)
-                    zavri(f);
+                    zavri(zmerene);
                 else
-                    QTest::keyClick(f->widget(), Qt::Key_Escape);
-                return;
-            }
-        });
-        hledani.start();
+                    QTest::keyClick(zmerene->widget(), Qt::Key_Escape);
+            });
         otevri();
-        const QDeadlineTimer konec(10000);
-        while (!hotovo && !konec.hasExpired())
-            QTest::qWait(20);
+        // A modeless one is measured once the loop turns; the next one wants this one gone.
+        std::ignore = QTest::qWaitFor([&] { return hotovo; }, 10000);
         EXPECT_TRUE(hotovo) << okno.toStdString() << " never showed";
-        QTest::qWait(50);
+        std::ignore = QTest::qWaitFor([&] { return !zmerene || !otevreno(zmerene); }, 10000);
     }
 
     SoukromaAplikace app;

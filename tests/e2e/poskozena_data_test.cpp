@@ -14,8 +14,8 @@
 #include "startup/basVesk.h"
 #include "startup/frmMessage.h"
 #include "tests/e2e/soukroma_aplikace.h"
-#include "tests/e2e/uzivatel.h"
 #include "tests/kit/schema.h"
+#include "tests/kit/uzivatel.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -29,6 +29,8 @@
 using namespace platform::forms;
 using namespace Qt::StringLiterals;
 using namespace e2e;
+using kit::KlikPozdeji;
+using kit::Napis;
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "startup/basVesk.h"
 #include "startup/frmMessage.h"
 #include "tests/e2e/soukroma_aplikace.h"
-#include "tests/e2e/uzivatel.h"
+#include "tests/kit/uzivatel.h"
 
 #include <QImage>
 #include <QRegularExpression>
@@ -29,6 +29,10 @@
 using namespace platform::forms;
 using namespace Qt::StringLiterals;
 using namespace e2e;
+using kit::KlikPozdeji;
+using kit::Napis;
+using kit::TlacitkoZpravy;
+using kit::Uzivatel;
 
 namespace {
 

@@ -164,15 +164,13 @@ public:
         return vysledek;
     }
 
-    // Keys as the user types them, into that window once it has the focus.
+    // Keys as the user types them, into that window once it has the focus. The window system
+    // hands them to the program in order.
     void klavesy(const QString &okno, const QStringList &klavesy) const
     {
-        spust(QStringLiteral("xdotool"), { QStringLiteral("windowactivate"), okno });
-        QTest::qWait(300);
-        for (const QString &k : klavesy) {
-            spust(QStringLiteral("xdotool"), { QStringLiteral("key"), k });
-            QTest::qWait(150);
-        }
+        spust(
+            QStringLiteral("xdotool"), { QStringLiteral("windowactivate"), QStringLiteral("--sync"), okno });
+        spust(QStringLiteral("xdotool"), QStringList { QStringLiteral("key") } + klavesy);
     }
 
     QString chybi;
