@@ -10,6 +10,9 @@ function(vesk_add_tests name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE test_support ${ARG_LIBS} GTest::gtest Qt6::Test Qt6::Widgets)
   set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  # Included into a unity source, a test file counts as a header, and GCC would warn of every
+  # fixture kept in its anonymous namespace.
+  target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
   gtest_discover_tests(${name}
     PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
     DISCOVERY_TIMEOUT 60)

@@ -17,11 +17,11 @@ using namespace platform::forms;
 
 namespace {
 
-const char *const kData = R"(
+const char *const kDataTabulek = R"(
 INSERT INTO IndexHesla VALUES (12, 'Jíška', 'Mouka osmahnutá na tuku.'), (52, 'Zásmažka', 'Hustší jíška.');
 )";
 
-const QString kNapoveda = QStringLiteral(R"({\rtf1\ansi\ansicpg1250\deff0{\fonttbl{\f0\fswiss Arial;}}
+const QString kNapovedaTabulek = QStringLiteral(R"({\rtf1\ansi\ansicpg1250\deff0{\fonttbl{\f0\fswiss Arial;}}
 {\colortbl ;\red0\green0\blue0;}
 \pard\plain\f0\fs24 Hlavn\'ed obrazovka: viz *12j\'ed\'9aka* a dal\'9a\'ed.\par
 })");
@@ -30,7 +30,7 @@ const QString kNapoveda = QStringLiteral(R"({\rtf1\ansi\ansicpg1250\deff0{\fontt
 bool VlozNapovedu()
 {
     return basVesk::Databaze->execute(
-        QStringLiteral("INSERT INTO Help VALUES (100, 'Hlavní obrazovka', ?)"), { kNapoveda });
+        QStringLiteral("INSERT INTO Help VALUES (100, 'Hlavní obrazovka', ?)"), { kNapovedaTabulek });
 }
 
 const QString kText = QStringLiteral("Zahustěte *12jíškou* a podávejte, viz @3ukázka@ a *7bez řádku*.");
@@ -54,7 +54,7 @@ QString Vybrano(FrmTabulky *f)
 
 TEST(ReadingWindow, HelpPageShowsItsTextAndAnswersLinkKeysOnlyWithNoLinks)
 {
-    OknaTest t(kData);
+    OknaTest t(kDataTabulek);
     ASSERT_TRUE(t.ok());
     ASSERT_TRUE(VlozNapovedu());
     QString text, titulek;
@@ -84,7 +84,7 @@ TEST(ReadingWindow, HelpPageShowsItsTextAndAnswersLinkKeysOnlyWithNoLinks)
 
 TEST(ReadingWindow, MissingHelpPageBeepsAndClosesAtOnce)
 {
-    OknaTest t(kData);
+    OknaTest t(kDataTabulek);
     ASSERT_TRUE(t.ok());
     QPointer<FrmTabulky> f = defaultInstance<FrmTabulky>();
     kit::Uzivatel s;
@@ -100,7 +100,7 @@ TEST(ReadingWindow, MissingHelpPageBeepsAndClosesAtOnce)
 
 TEST(ReadingWindow, TabSelectsATermLinkAndSpaceOpensItsPageOverTheText)
 {
-    OknaTest t(kData);
+    OknaTest t(kDataTabulek);
     ASSERT_TRUE(t.ok());
     QString vybrano, heslo, titulek, poNavratu, plny;
     int hloubka = 0;
@@ -149,7 +149,7 @@ TEST(ReadingWindow, TabSelectsATermLinkAndSpaceOpensItsPageOverTheText)
 
 TEST(ReadingWindow, EnterBeepsAndOpensTheVideoOfTheSelectedLink)
 {
-    OknaTest t(kData);
+    OknaTest t(kDataTabulek);
     ASSERT_TRUE(t.ok());
     QList<int> videa;
     ZaznamOken okna;
@@ -174,7 +174,7 @@ TEST(ReadingWindow, EnterBeepsAndOpensTheVideoOfTheSelectedLink)
 
 TEST(ReadingWindow, TermMissingFromTheIndexOnlyBeepsAndPlainTextCaretIsRefused)
 {
-    OknaTest t(kData);
+    OknaTest t(kDataTabulek);
     ASSERT_TRUE(t.ok());
     int pipnuti = -1, hloubka = 0;
     QString vybrano;
@@ -206,7 +206,7 @@ TEST(ReadingWindow, TermMissingFromTheIndexOnlyBeepsAndPlainTextCaretIsRefused)
 
 TEST(ReadingWindow, ATextWithOnlyVideoLinksHasNoNavigation)
 {
-    OknaTest t(kData);
+    OknaTest t(kDataTabulek);
     ASSERT_TRUE(t.ok());
     bool odkazy = true;
     kit::Uzivatel s;
@@ -223,7 +223,7 @@ TEST(ReadingWindow, ATextWithOnlyVideoLinksHasNoNavigation)
 
 TEST(ReadingWindow, LaysOutFullScreenWithTheCloseImageBottomRight)
 {
-    OknaTest t(kData);
+    OknaTest t(kDataTabulek);
     ASSERT_TRUE(t.ok());
     double l = 0, tp = 0, bw = 0, bh = 0, il = 0, it = 0, w = 0, h = 0;
     kit::Uzivatel s;

@@ -54,7 +54,7 @@ QString stav()
     return prehravac()->Label1->caption();
 }
 
-void klik(Control *c)
+void klikVidea(Control *c)
 {
     QTest::mouseClick(c->widget(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
 }
@@ -193,11 +193,11 @@ TEST(VideoPlayer, SoundButtonPressedTwiceComesBackButTheMusicWaitsForTheClosing)
     zvuk::Uzivatel u;
     u.kdyz(bezi, [&] {
         pohled();
-        klik(prehravac()->imgBtn->item(0));
+        klikVidea(prehravac()->imgBtn->item(0));
         pohled();
-        klik(prehravac()->ImgTlacitko->item(0));
+        klikVidea(prehravac()->ImgTlacitko->item(0));
         pohled();
-        klik(prehravac()->imgBtn->item(2));
+        klikVidea(prehravac()->imgBtn->item(2));
     });
     defaultInstance<frmVideo>()->Zobraz(3);
 
@@ -248,9 +248,9 @@ TEST(VideoPlayer, TransportButtonsPauseResumeRewindAndReplayFromTheEnd)
     u.kdyz(bezi,
          [&] {
              pohled("start");
-             klik(tlacitko(3));
+             klikVidea(tlacitko(3));
              pohled("pause");
-             klik(prehravac()->imgBtn->item(3));
+             klikVidea(prehravac()->imgBtn->item(3));
              pohled("pause again");
              video()->finish();
          })
@@ -258,17 +258,17 @@ TEST(VideoPlayer, TransportButtonsPauseResumeRewindAndReplayFromTheEnd)
             [&] {
                 oznameniNaKonci = p.oznameni();
                 pohled("end of the video");
-                klik(tlacitko(3));
+                klikVidea(tlacitko(3));
                 pohled("pause after the end");
-                klik(tlacitko(1));
+                klikVidea(tlacitko(1));
                 pohled("play after the end");
-                klik(tlacitko(5));
+                klikVidea(tlacitko(5));
                 naKonciUvolneno = !stisknuty(tlacitko(5));
                 pohled("to the end");
-                klik(tlacitko(4));
+                klikVidea(tlacitko(4));
                 naZacatekUvolneno = !stisknuty(tlacitko(4));
                 pohled("to the start");
-                klik(tlacitko(2));
+                klikVidea(tlacitko(2));
             });
     defaultInstance<frmVideo>()->Zobraz(3);
 

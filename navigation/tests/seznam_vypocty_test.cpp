@@ -70,7 +70,7 @@ TEST(ListFocus, StepsRoundTheButtonsEachListOffers)
 
 TEST(ListLayoutGeometry, LinesBoxArrowsAndPositionFromLineOneAndThePanel)
 {
-    const Radky r = RadkyZPrvni(40, 24, 21, 600);
+    const SeznamVypocty::Radky r = RadkyZPrvni(40, 24, 21, 600);
     EXPECT_EQ(r.p, 25);
     EXPECT_EQ(r.N, 21);
     Box b = BoxSeznamu(16, 360, 24, r);

@@ -38,7 +38,7 @@ using namespace platform::forms;
 namespace {
 
 // Each picture of the grid in its own colour, so the screen tells which one is up.
-const QColor kPozadi(20, 20, 120);
+const QColor kPozadiSite(20, 20, 120);
 const QColor kCela(40, 160, 40);
 const QColor kSkupina[4]
     = { QColor(200, 200, 0), QColor(0, 200, 200), QColor(200, 0, 200), QColor(120, 60, 0) };
@@ -113,7 +113,7 @@ protected:
 
         // As the loading screen does it: load, then lay out over the last picture.
         defaultInstance<frmSit>();
-        defaultInstance<frmSplash>()->imgPomPic->setPicture(Picture(Plocha(kPozadi)));
+        defaultInstance<frmSplash>()->imgPomPic->setPicture(Picture(Plocha(kPozadiSite)));
         PripravSit();
         sit = defaultInstance<frmSit>();
     }
@@ -217,7 +217,7 @@ TEST_F(Sit, LayoutPutsPhotograph50AndTheGroupsInTheTopRowAndTheNameStripRightOfT
     EXPECT_EQ(nazev(), QString());
 
     // The background stays under the drawing, which persists no more.
-    EXPECT_EQ(barva(QPoint(400, 300)), kPozadi);
+    EXPECT_EQ(barva(QPoint(400, 300)), kPozadiSite);
     EXPECT_FALSE(sit->canvas().autoRedraw());
     EXPECT_EQ(sit->Skupiny[3], (QList<int> { 9, 35, 46, 50 }));
 }

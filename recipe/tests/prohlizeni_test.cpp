@@ -31,7 +31,7 @@ TEST(PhotoViewer, StepsByHandStayInsideTheListAndBeepAtTheEnds)
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
-        const Posun p = Krok(r.pos, KrokSmeru(QString::fromUtf8(r.dir)), r.count);
+        const Posun p = prohlizeni::Krok(r.pos, KrokSmeru(QString::fromUtf8(r.dir)), r.count);
         EXPECT_EQ(p.pozice, r.to);
         EXPECT_EQ(p.pipnout, r.beep);
     }

@@ -12,11 +12,11 @@ namespace {
 // at 10 points a character is 100 wide and a line 200 high.
 class FixedMetrics : public TextMetrics {
 public:
-    double textWidth(const QString &text, const FontSpec &font) const override
+    double textWidth(const QString &text, const platform::richtext::FontSpec &font) const override
     {
         return double(text.size()) * font.size * 10;
     }
-    double textHeight(const FontSpec &font) const override { return font.size * 20; }
+    double textHeight(const platform::richtext::FontSpec &font) const override { return font.size * 20; }
 };
 
 const QString kHeader
@@ -44,7 +44,7 @@ Target start()
 {
     Target t;
     t.scaleWidth = 1105;
-    t.font = FontSpec { QStringLiteral("Arial"), 238, 10 };
+    t.font = platform::richtext::FontSpec { QStringLiteral("Arial"), 238, 10 };
     return t;
 }
 

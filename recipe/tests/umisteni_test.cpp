@@ -80,6 +80,6 @@ TEST(TermPopup, WindowSpansTheScreenCentred)
 {
     const int width = SirkaOkna(120, 11400);
     EXPECT_EQ(width, 11640);
-    EXPECT_EQ(LevyOkraj(width), 180);
-    EXPECT_EQ(LevyOkraj(11641), 179);
+    EXPECT_EQ(umisteni::LevyOkraj(width), 180);
+    EXPECT_EQ(umisteni::LevyOkraj(11641), 179);
 }

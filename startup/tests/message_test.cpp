@@ -19,7 +19,7 @@ using basVesk::ZobrazZpravu;
 
 namespace {
 
-frmMessage *otevrenaZprava()
+frmMessage *zobrazenaZprava()
 {
     for (Form *f : loadedForms())
         if (f->name() == QLatin1String("frmMessage") && f->isVisible())
@@ -32,13 +32,13 @@ frmMessage *otevrenaZprava()
 int32_t zeptej(const QString &text, int32_t styl, const std::function<void(frmMessage &)> &akce)
 {
     QTimer::singleShot(0, qApp, [akce] {
-        frmMessage *z = otevrenaZprava();
+        frmMessage *z = zobrazenaZprava();
         if (!z) {
             ADD_FAILURE() << "no message box open";
             return;
         }
         akce(*z);
-        if (frmMessage *zbyla = otevrenaZprava()) {
+        if (frmMessage *zbyla = zobrazenaZprava()) {
             ADD_FAILURE() << "the box stayed open";
             zbyla->unload();
         }
@@ -141,7 +141,7 @@ TEST_F(ZpravaTest, KeysPressTheFocusedButtonAndEscIsIgnored)
         SCOPED_TRACE(r.name);
         const int32_t v = zeptej("Chcete ukončit program?  ", 36, [&](frmMessage &) {
             for (Qt::Key k : r.klavesy) {
-                ASSERT_TRUE(otevrenaZprava()) << "closed before the last key";
+                ASSERT_TRUE(zobrazenaZprava()) << "closed before the last key";
                 QTest::keyClick(QApplication::focusWidget(), k);
             }
         });

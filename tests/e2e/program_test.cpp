@@ -59,7 +59,7 @@ int Hloubka()
     return basVesk::ZasobnikOken().Count();
 }
 
-QString Vrchni()
+QString HorniOkno()
 {
     Form *f = basVesk::ZasobnikOken().Horni();
     return f ? f->name() : QString();
@@ -130,7 +130,7 @@ int Barvy(const QImage &obraz, const QRect &kde, const std::function<bool(QRgb)>
 TEST_F(Program, StartsToTheMainScreenAndEndsOnlyWhenTheUserSaysAno)
 {
     EXPECT_EQ(Hloubka(), 1);
-    EXPECT_EQ(Vrchni(), u"frmHlavni"_s);
+    EXPECT_EQ(HorniOkno(), u"frmHlavni"_s);
     EXPECT_TRUE(basVesk::ZasobnikOken().Item(1)->isVisible());
     EXPECT_FALSE(Nacteny(u"frmSplash"_s));
     EXPECT_TRUE(app.plocha.zpravy.isEmpty()) << app.plocha.zpravy.join(u" / ").toStdString();
@@ -257,7 +257,7 @@ TEST_F(Program, ARecipeWalkedThroughAsAUserWould)
     f->Zobraz(id);
     QCoreApplication::processEvents();
     ASSERT_EQ(Hloubka(), 2);
-    EXPECT_EQ(Vrchni(), u"frmRecept"_s);
+    EXPECT_EQ(HorniOkno(), u"frmRecept"_s);
     EXPECT_TRUE(f->isVisible());
     Snimek(u"10-recept"_s);
 
@@ -401,7 +401,7 @@ TEST_F(Program, ARecipeWalkedThroughAsAUserWould)
     QTest::mouseClick(f->Stitky->OdkazFoto->item(1)->widget(), Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_EQ(Hloubka(), 3);
-    EXPECT_EQ(Vrchni(), u"frmFotoBig"_s);
+    EXPECT_EQ(HorniOkno(), u"frmFotoBig"_s);
     Snimek(u"24-foto-z-odkazu"_s);
     if (Form *foto = Nacteny(u"frmFotoBig"_s)) {
         // The photograph, not the white stand-in of a picture that could not be read.
@@ -411,7 +411,7 @@ TEST_F(Program, ARecipeWalkedThroughAsAUserWould)
     }
     QCoreApplication::processEvents();
     EXPECT_EQ(Hloubka(), 2);
-    EXPECT_EQ(Vrchni(), u"frmRecept"_s);
+    EXPECT_EQ(HorniOkno(), u"frmRecept"_s);
 
     // A term link opens its explanation from the database; Esc closes it.
     ASSERT_GE(f->Stitky->OdkazIndex->uBound(), 1);
@@ -421,7 +421,7 @@ TEST_F(Program, ARecipeWalkedThroughAsAUserWould)
     QTest::mouseClick(pojem->widget(), Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_EQ(Hloubka(), 3);
-    EXPECT_EQ(Vrchni(), u"frmIndex"_s);
+    EXPECT_EQ(HorniOkno(), u"frmIndex"_s);
     if (auto *okno = qobject_cast<frmIndex *>(Nacteny(u"frmIndex"_s))) {
         EXPECT_TRUE(okno->isVisible());
         const QString heslo
@@ -435,13 +435,13 @@ TEST_F(Program, ARecipeWalkedThroughAsAUserWould)
     }
     QCoreApplication::processEvents();
     EXPECT_EQ(Hloubka(), 2);
-    EXPECT_EQ(Vrchni(), u"frmRecept"_s);
+    EXPECT_EQ(HorniOkno(), u"frmRecept"_s);
 
     // Esc leaves the recipe for the main screen.
     QTest::keyClick(f->widget(), Qt::Key_Escape);
     QCoreApplication::processEvents();
     EXPECT_EQ(Hloubka(), 1);
-    EXPECT_EQ(Vrchni(), u"frmHlavni"_s);
+    EXPECT_EQ(HorniOkno(), u"frmHlavni"_s);
     EXPECT_FALSE(f->isVisible());
     Snimek(u"26-zpet-na-hlavni"_s);
 }
@@ -489,7 +489,7 @@ TEST_F(Program, ARecipeReachedFromTheMainScreenThroughMenuAndList)
     QTest::mouseClick(aazk->widget(), Qt::LeftButton);
     QCoreApplication::processEvents();
     frmSeznam *s = defaultInstance<frmSeznam>();
-    EXPECT_EQ(Vrchni(), u"frmSeznam"_s);
+    EXPECT_EQ(HorniOkno(), u"frmSeznam"_s);
     EXPECT_TRUE(s->isVisible());
     EXPECT_EQ(s->Pocet, seznam.count(u','));
     EXPECT_EQ(s->lblSeznam->item(1)->caption(),
@@ -502,18 +502,18 @@ TEST_F(Program, ARecipeReachedFromTheMainScreenThroughMenuAndList)
     QTest::mouseDClick(s->lblSeznam->item(1)->widget(), Qt::LeftButton);
     QCoreApplication::processEvents();
     frmRecept *r = defaultInstance<frmRecept>();
-    EXPECT_EQ(Vrchni(), u"frmRecept"_s);
+    EXPECT_EQ(HorniOkno(), u"frmRecept"_s);
     EXPECT_EQ(r->IDReceptu, prvni);
     EXPECT_EQ(Hloubka(), 3);
     Snimek(u"33-recept-ze-seznamu"_s);
 
     QTest::keyClick(r->widget(), Qt::Key_Escape);
     QCoreApplication::processEvents();
-    EXPECT_EQ(Vrchni(), u"frmSeznam"_s);
+    EXPECT_EQ(HorniOkno(), u"frmSeznam"_s);
     QTest::keyClick(s->widget(), Qt::Key_Escape);
     QCoreApplication::processEvents();
     EXPECT_EQ(Hloubka(), 1);
-    EXPECT_EQ(Vrchni(), u"frmHlavni"_s);
+    EXPECT_EQ(HorniOkno(), u"frmHlavni"_s);
     EXPECT_LT(s->widget()->geometry().right(), 0) << "the list is parked off screen";
     Snimek(u"34-zpet-na-hlavni"_s);
 }

@@ -182,9 +182,9 @@ private:
 
 // The program on a private copy of the application folder: its databases
 // copied, the sample disc without its videos (the intro would only add time).
-class Program {
+class SpustenyProgram {
 public:
-    explicit Program(const Displej &d)
+    explicit SpustenyProgram(const Displej &d)
     {
         const QDir vzor(testpaths::appDir());
         const QString slozka = m_dir.filePath(QStringLiteral("app"));
@@ -225,7 +225,7 @@ public:
         ok = m_proces.waitForStarted(5000);
     }
 
-    ~Program()
+    ~SpustenyProgram()
     {
         if (m_proces.state() != QProcess::NotRunning) {
             m_proces.terminate();
@@ -280,7 +280,7 @@ TEST(WindowManager, TheProgramCoversItsScreenWithoutDecoration)
         Displej d(r.displej);
         if (!d.chybi.isEmpty())
             GTEST_SKIP() << d.chybi.toStdString();
-        Program program(d);
+        SpustenyProgram program(d);
         ASSERT_TRUE(program.ok);
 
         // The user answers each platform question once it shows over the program.

@@ -30,7 +30,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-Form *Nacteny(const QString &jmeno)
+Form *Otevreny(const QString &jmeno)
 {
     for (Form *f : loadedForms())
         if (f->name() == jmeno && !f->isUnloaded())
@@ -85,7 +85,7 @@ TEST_P(Uvod, AKeyOnThePlayingIntroLeadsToTheMainScreenWithEveryScreenBuilt)
         bool postaveno = false; // every screen built when the key came
         QTimer uzivatel;
         QObject::connect(&uzivatel, &QTimer::timeout, [&] {
-            auto *splash = qobject_cast<frmSplash *>(Nacteny(u"frmSplash"_s));
+            auto *splash = qobject_cast<frmSplash *>(Otevreny(u"frmSplash"_s));
             const auto *video = splash ? splash->widget()->findChild<platform::mci::VideoView *>() : nullptr;
             if (!video || video->frame().isNull())
                 return;
@@ -105,10 +105,10 @@ TEST_P(Uvod, AKeyOnThePlayingIntroLeadsToTheMainScreenWithEveryScreenBuilt)
         if (pozde) {
             EXPECT_TRUE(postaveno) << "the screens were left for after the intro";
         }
-        EXPECT_FALSE(Nacteny(u"frmSplash"_s));
+        EXPECT_FALSE(Otevreny(u"frmSplash"_s));
         EXPECT_EQ(app.plocha.pipnuti, 0);
         EXPECT_TRUE(app.plocha.zpravy.isEmpty()) << app.plocha.zpravy.join(u" / ").toStdString();
-        Form *hlavni = Nacteny(u"frmHlavni"_s);
+        Form *hlavni = Otevreny(u"frmHlavni"_s);
         ASSERT_NE(hlavni, nullptr);
         ASSERT_TRUE(PoPrvnimSnimku(hlavni));
 
@@ -117,14 +117,14 @@ TEST_P(Uvod, AKeyOnThePlayingIntroLeadsToTheMainScreenWithEveryScreenBuilt)
         EXPECT_TRUE(hlavni->isVisible());
         EXPECT_EQ(Screen::activeForm(), hlavni);
         EXPECT_TRUE(MaPozadi(hlavni));
-        EXPECT_TRUE(MaPozadi(Nacteny(u"frmSit"_s)));
-        EXPECT_TRUE(MaPozadi(Nacteny(u"frmSeznam"_s)));
+        EXPECT_TRUE(MaPozadi(Otevreny(u"frmSit"_s)));
+        EXPECT_TRUE(MaPozadi(Otevreny(u"frmSeznam"_s)));
         // The recipe screen's section tabs get their pictures in its layout.
-        auto *recept = qobject_cast<frmRecept *>(Nacteny(u"frmRecept"_s));
+        auto *recept = qobject_cast<frmRecept *>(Otevreny(u"frmRecept"_s));
         ASSERT_NE(recept, nullptr);
         EXPECT_GT(recept->imgBtn->uBound(), 0);
         EXPECT_FALSE(recept->imgBtn->item(0)->picture().isNull());
-        Form *seznam = Nacteny(u"frmSeznam"_s);
+        Form *seznam = Otevreny(u"frmSeznam"_s);
         EXPECT_TRUE(seznam && seznam->left() < 0); // laid out off screen
     }
     if (pulse)
@@ -168,14 +168,14 @@ TEST_P(PredPrvnimSnimkem, TheScreenOpensLaidOutAndTheFirstFrameLeavesItOnTop)
     EXPECT_EQ(basVesk::ZasobnikOken().Count(), 2);
     EXPECT_TRUE(horni->isVisible());
     EXPECT_GE(horni->left(), 0);
-    EXPECT_TRUE(MaPozadi(Nacteny(u"frmSeznam"_s)));
-    EXPECT_TRUE(MaPozadi(Nacteny(u"frmSit"_s)));
-    auto *r = qobject_cast<frmRecept *>(Nacteny(u"frmRecept"_s));
+    EXPECT_TRUE(MaPozadi(Otevreny(u"frmSeznam"_s)));
+    EXPECT_TRUE(MaPozadi(Otevreny(u"frmSit"_s)));
+    auto *r = qobject_cast<frmRecept *>(Otevreny(u"frmRecept"_s));
     ASSERT_NE(r, nullptr);
     EXPECT_GT(r->imgBtn->uBound(), 0);
     EXPECT_FALSE(r->imgBtn->item(0)->picture().isNull());
 
-    Form *hlavni = Nacteny(u"frmHlavni"_s);
+    Form *hlavni = Otevreny(u"frmHlavni"_s);
     ASSERT_NE(hlavni, nullptr);
     ASSERT_TRUE(PoPrvnimSnimku(hlavni));
     EXPECT_EQ(basVesk::ZasobnikOken().Horni(), horni);

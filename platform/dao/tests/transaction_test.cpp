@@ -53,7 +53,7 @@ private:
     sqlite3 *m_db = nullptr;
 };
 
-struct Fixture {
+struct TransactionFixture {
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("Vesk.drc"));
     std::unique_ptr<Database> db;
@@ -107,14 +107,14 @@ struct Fixture {
     }
 };
 
-struct Case {
+struct TransactionCase {
     const char *name;
-    std::function<void(Fixture &)> check;
+    std::function<void(TransactionFixture &)> check;
 };
 
-const Case kCases[] = {
+const TransactionCase kTransactionCases[] = {
     { "a commit that fails under a reader is rolled back, reported, and the next save commits",
-        [](Fixture &f) {
+        [](TransactionFixture &f) {
             {
                 OtherProgram reader(f.path);
                 ASSERT_TRUE(reader.holdReadLock());
@@ -134,7 +134,7 @@ const Case kCases[] = {
             EXPECT_EQ(OtherProgram(f.path).note(), QStringLiteral("Ahoj"));
         } },
     { "a save under another writer's lock waits a bounded time and fails with the reason",
-        [](Fixture &f) {
+        [](TransactionFixture &f) {
             OtherProgram writer(f.path);
             ASSERT_TRUE(writer.holdWriteLock());
             QElapsedTimer clock;
@@ -148,7 +148,7 @@ const Case kCases[] = {
             EXPECT_EQ(writer.note(), QStringLiteral("<null>"));
         } },
     { "the destructor rolls back what was not committed",
-        [](Fixture &f) {
+        [](TransactionFixture &f) {
             {
                 Transaction t(*f.db);
                 ASSERT_TRUE(f.db->execute(QStringLiteral("DELETE FROM Recepty")));
@@ -157,7 +157,7 @@ const Case kCases[] = {
             EXPECT_EQ(f.db->openRecordset(QStringLiteral("Recepty"))->recordCount(), 2);
         } },
     { "transaction statements cannot be run around the object",
-        [](Fixture &f) {
+        [](TransactionFixture &f) {
             for (const char *sql :
                 { "BEGIN", "begin immediate", "COMMIT", "END", "ROLLBACK", "SAVEPOINT a" }) {
                 SCOPED_TRACE(sql);
@@ -168,7 +168,7 @@ const Case kCases[] = {
             EXPECT_FALSE(f.inTransaction());
         } },
     { "a second transaction on the same connection does not begin",
-        [](Fixture &f) {
+        [](TransactionFixture &f) {
             Transaction outer(*f.db);
             Transaction inner(*f.db);
             EXPECT_TRUE(outer.isActive());
@@ -177,7 +177,7 @@ const Case kCases[] = {
             EXPECT_TRUE(outer.commit());
         } },
     { "a read-only connection refuses the save with the engine's reason",
-        [](Fixture &f) {
+        [](TransactionFixture &f) {
             f.db.reset();
             QString error;
             f.db = Database::open(f.path, &error, OpenMode::ReadOnly);
@@ -188,7 +188,7 @@ const Case kCases[] = {
             EXPECT_EQ(OtherProgram(f.path).note(), QStringLiteral("<null>"));
         } },
     { "a full database refuses the save and keeps the old note",
-        [](Fixture &f) {
+        [](TransactionFixture &f) {
             ASSERT_TRUE(OtherProgram(f.path).exec("UPDATE Recepty SET Vlastni = 'staré' WHERE ID = 1"));
             auto pages = f.db->openRecordset(QStringLiteral("PRAGMA page_count"));
             const int count = pages->fields(QStringLiteral("page_count")).toInt();
@@ -211,7 +211,7 @@ const Case kCases[] = {
 // COMMIT whose ROLLBACK failed too would leave) is undone and the write refused.
 TEST(Transaction, AWriteIntoATransactionNobodyOwnsIsRefusedAndTheTransactionUndone)
 {
-    Fixture f;
+    TransactionFixture f;
     ASSERT_TRUE(f.make());
     f.db.reset();
     sqlite3 *raw = nullptr;
@@ -233,9 +233,9 @@ TEST(Transaction, AWriteIntoATransactionNobodyOwnsIsRefusedAndTheTransactionUndo
 
 TEST(Transaction, WritesSurviveOtherProgramsOrFailVisibly)
 {
-    for (const Case &c : kCases) {
+    for (const TransactionCase &c : kTransactionCases) {
         SCOPED_TRACE(c.name);
-        Fixture f;
+        TransactionFixture f;
         ASSERT_TRUE(f.dir.isValid());
         ASSERT_TRUE(f.make());
         c.check(f);

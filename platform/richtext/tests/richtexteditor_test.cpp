@@ -15,14 +15,15 @@ using namespace platform::richtext;
 
 namespace {
 
-const QString kHeader = QStringLiteral("{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1029{\\fonttbl{"
-                                       "\\f0\\fswiss\\fcharset238{\\*\\fname Arial;}Arial CE;}"
-                                       "{\\f1\\fswiss\\fcharset238{\\*\\fname Arial;}Arial CE;}}\r\n"
-                                       "{\\colortbl\\red0\\green0\\blue0;\\red255\\green0\\blue0;}\r\n");
+const QString kEditorHeader
+    = QStringLiteral("{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1029{\\fonttbl{"
+                     "\\f0\\fswiss\\fcharset238{\\*\\fname Arial;}Arial CE;}"
+                     "{\\f1\\fswiss\\fcharset238{\\*\\fname Arial;}Arial CE;}}\r\n"
+                     "{\\colortbl\\red0\\green0\\blue0;\\red255\\green0\\blue0;}\r\n");
 
 QString stored(const char *body)
 {
-    return kHeader + QString::fromUtf8(body) + QStringLiteral("}");
+    return kEditorHeader + QString::fromUtf8(body) + QStringLiteral("}");
 }
 
 // Every character of the document with its format, paragraphs apart.
@@ -304,7 +305,7 @@ TEST(RichTextEditor, AHundredKilobyteParagraphLoadsQuickly)
         body += i % 40 == 39 ? QStringLiteral("\\b tu\\'e8n\\'e9\\b0  ") : QStringLiteral("slovo ");
         plain += i % 40 == 39 ? QStringLiteral("tučné ") : QStringLiteral("slovo ");
     }
-    const QString rtf = kHeader + body + QStringLiteral("\\par\r\n}");
+    const QString rtf = kEditorHeader + body + QStringLiteral("\\par\r\n}");
     RichTextEditor box(nullptr);
     box.resize(480, 300);
     QElapsedTimer clock;

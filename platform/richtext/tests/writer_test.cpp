@@ -77,7 +77,7 @@ QList<Styled> readBack(const QString &rtf, Markers markers)
     return out;
 }
 
-struct Case {
+struct WriteCase {
     const char *name;
     QList<StyledParagraph> paragraphs;
 };
@@ -94,7 +94,7 @@ QString codePageLetters()
     return letters;
 }
 
-const Case kCases[] = {
+const WriteCase kWriteCases[] = {
     { "CzechText",
         { { { QString::fromUtf8("Přidejte 2 lžíce soli, pepř a „česnek“."), style("Arial", 10) } } } },
     { "StylesChangeInsideAWord",
@@ -118,7 +118,7 @@ const Case kCases[] = {
 
 TEST(RtfWriter, WrittenTextsReadBackToTheSameCharactersAndStyles)
 {
-    for (const Case &c : kCases) {
+    for (const WriteCase &c : kWriteCases) {
         SCOPED_TRACE(c.name);
         const QString rtf = writeStoredText(c.paragraphs, kFallback);
         // The renderer and the printer must both see what the user wrote.
