@@ -147,6 +147,7 @@ public:
     void PripravSit() override
     {
         timed("PripravSit", [this] { SkutecnaOkna::PripravSit(); });
+        timedLater("PripravSit after the first frame");
     }
     void PripravRecept() override
     {
