@@ -247,6 +247,10 @@ bool frmSplash::Zobraz()
     okna().PripravSeznam();
 
     NactiNastaveni();
+    // While the intro plays, the screens left for after the main screen's first
+    // frame are built behind it: a key that skips it finds them ready.
+    if (!VideoSkonceno)
+        DokonciPripravy();
 
     Slovo(QStringLiteral("video"));
     zpracuj();
@@ -254,10 +258,6 @@ bool frmSplash::Zobraz()
     Slovo(QStringLiteral("konec"));
     Pruh(2000);
 
-    // While the intro plays, the screens left for after the main screen's first
-    // frame are built behind it: a key that skips it finds them ready.
-    if (!VideoSkonceno)
-        DokonciPripravy();
     Screen::setMousePointer(PointerDefault);
     Cekej();
     // The intro's player is not needed any more: its pipeline goes before the music's comes.
