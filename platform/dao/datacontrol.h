@@ -1,6 +1,6 @@
-// A database file and one of its tables, walked by position, with the current row's values
-// for controls bound to it (the loading screen's pictures). Moves go through the control so
-// that bound controls hear of them.
+// A database file and one of its tables, walked a row at a time in key order, with the current
+// row's values for controls bound to it (the loading screen's pictures). Moves go through the
+// control so that bound controls hear of them.
 #pragma once
 
 #include "platform/dao/database.h"
