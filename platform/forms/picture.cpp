@@ -20,26 +20,33 @@ quint16 le16(const uchar *p)
     return quint16(p[0] | p[1] << 8);
 }
 
-constexpr qsizetype kHeaders = 14 + 40;
+// Where a plain bitmap (below) keeps its pixels.
+struct PlainLayout {
+    QSize size;
+    qsizetype offset = 0; // of the first stored row
+    qsizetype stride = 0; // bytes a row, padded to 4
+    bool bottomUp = true;
+};
 
-// The size of a plain bitmap (below) whose bytes hold every pixel; an empty
-// size for anything else.
-QSize plainBitmapSize(QByteArrayView data)
+// The layout of a plain bitmap whose bytes hold every pixel; nothing for
+// anything else.
+std::optional<PlainLayout> plainLayout(QByteArrayView data)
 {
+    constexpr qsizetype kHeaders = 14 + 40;
     const auto *d = reinterpret_cast<const uchar *>(data.data());
     if (data.size() < kHeaders || d[0] != 'B' || d[1] != 'M' || le32(d + 14) != 40 || le16(d + 26) != 1
         || le16(d + 28) != 24 || le32(d + 30) != 0)
-        return QSize();
+        return std::nullopt;
     const qint32 width = qint32(le32(d + 18));
     const qint32 height = qint32(le32(d + 22));
     if (width <= 0 || width > 32768 || height == 0 || height < -32768 || height > 32768)
-        return QSize();
+        return std::nullopt;
     const qsizetype offset = le32(d + 10);
     const qsizetype rows = height < 0 ? -qsizetype(height) : height;
     const qsizetype stride = (qsizetype(width) * 3 + 3) & ~qsizetype(3);
     if (offset < kHeaders || offset > data.size() || (data.size() - offset) / stride < rows)
-        return QSize();
-    return QSize(width, int(rows));
+        return std::nullopt;
+    return PlainLayout { QSize(width, int(rows)), offset, stride, height > 0 };
 }
 
 // The bitmaps of the disc and of the picture database are uncompressed 24-bit
@@ -48,20 +55,17 @@ QSize plainBitmapSize(QByteArrayView data)
 // pixels and resolution. A null image for any other kind of file.
 QImage plainBitmap(QByteArrayView data)
 {
-    const QSize size = plainBitmapSize(data);
-    if (size.isEmpty())
+    const std::optional<PlainLayout> layout = plainLayout(data);
+    if (!layout)
         return QImage();
     const auto *d = reinterpret_cast<const uchar *>(data.data());
-    const qint32 width = size.width();
-    const qint32 height = qint32(le32(d + 22));
-    const qsizetype offset = le32(d + 10);
-    const qsizetype rows = size.height();
-    const qsizetype stride = (qsizetype(width) * 3 + 3) & ~qsizetype(3);
+    const qint32 width = layout->size.width();
+    const qsizetype rows = layout->size.height();
     QImage image(width, int(rows), QImage::Format_RGB32);
     if (image.isNull())
         return image;
     for (qsizetype y = 0; y < rows; ++y) {
-        const uchar *from = d + offset + (height > 0 ? rows - 1 - y : y) * stride;
+        const uchar *from = d + layout->offset + (layout->bottomUp ? rows - 1 - y : y) * layout->stride;
         auto *to = reinterpret_cast<QRgb *>(image.scanLine(int(y)));
         for (qint32 x = 0; x < width; ++x, from += 3)
             to[x] = qRgb(from[2], from[1], from[0]);
@@ -83,14 +87,14 @@ QImage Picture::decode(const QByteArray &data)
 
 Picture Picture::fromData(const QByteArray &data)
 {
-    const QSize size = plainBitmapSize(data);
-    if (size.isEmpty()) {
+    const std::optional<PlainLayout> layout = plainLayout(data);
+    if (!layout) {
         QImage image = QImage::fromData(data);
         return image.isNull() ? Picture() : Picture(std::move(image));
     }
     Picture picture;
     picture.m_kind = Kind::Bitmap;
-    picture.m_undecoded = std::make_shared<Undecoded>(Undecoded { data, size, std::nullopt });
+    picture.m_undecoded = std::make_shared<Undecoded>(Undecoded { data, layout->size, std::nullopt });
     return picture;
 }
 

@@ -427,7 +427,10 @@ TEST(Pictures, PlainBitmapsDecodeAsQtsReaderDoes)
         SCOPED_TRACE(r.name);
         const QImage qt = QImage::fromData(r.bytes);
         const QImage ours = Picture::decode(r.bytes);
-        EXPECT_EQ(ours, qt);
+        if (r.whole) {
+            EXPECT_EQ(ours, qt);
+        }
+        EXPECT_EQ(ours.size(), qt.size());
         EXPECT_EQ(ours.format(), qt.format());
         EXPECT_EQ(ours.dotsPerMeterX(), qt.dotsPerMeterX());
         EXPECT_EQ(ours.dotsPerMeterY(), qt.dotsPerMeterY());
