@@ -152,9 +152,3 @@ void PripravSeznam(const Picture &pozadi)
         splash->setFocus();
     }
 }
-
-void PripravSeznam()
-{
-    PripravSeznam(
-        hasDefaultInstance<frmSplash>() ? defaultInstance<frmSplash>()->imgPomPic->picture() : Picture());
-}

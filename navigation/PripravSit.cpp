@@ -4,15 +4,8 @@
 #include "platform/system/numbers.h"
 #include "startup/basSluzby.h"
 #include "startup/basVesk.h"
-#include "startup/frmSplash.h"
 
 using namespace platform::forms;
-
-void PripravSit()
-{
-    PripravSit(
-        hasDefaultInstance<frmSplash>() ? defaultInstance<frmSplash>()->imgPomPic->picture() : Picture());
-}
 
 void PripravSit(const Picture &pozadi)
 {

@@ -10,6 +10,4 @@ class Picture;
 }
 
 void PripravHlavni();
-void PripravSit();
 void PripravSit(const platform::forms::Picture &pozadi);
-void PripravSeznam();

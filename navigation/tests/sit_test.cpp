@@ -114,7 +114,7 @@ protected:
         // As the loading screen does it: load, then lay out over the last picture.
         defaultInstance<frmSit>();
         defaultInstance<frmSplash>()->imgPomPic->setPicture(Picture(Plocha(kPozadiSite)));
-        PripravSit();
+        PripravSit(defaultInstance<frmSplash>()->imgPomPic->picture());
         sit = defaultInstance<frmSit>();
     }
 
