@@ -18,7 +18,8 @@ namespace {
 
 const QString OtazkaPreruseni = QStringLiteral(" Opravdu chcete ukončit tisk? ");
 const QString SpatnePorce = QStringLiteral("Musí být zadáno celé číslo od 1 do 99!");
-// Without a usable printer the job draws nothing; the user must not take that for a print.
+// Nothing reached the print system (none running, no default printer, the job refused):
+// the user must not take that for a print.
 const QString NeniTiskarna = QStringLiteral("Tiskárnu nelze použít, nic nebylo vytištěno.");
 
 constexpr long Pozadi = rgb(0xFC, 0xDF, 0xA5);
@@ -246,11 +247,12 @@ void frmPrint::Command1_Click()
     }
     Screen::setMousePointer(PointerDefault);
 
-    if (!Prerusit && !Tiskarna().isUsable())
-        UkazChybuTiskarny();
+    // A cancelled document is dropped before it reaches the print system; a
+    // finished one that does not reach it is no print either.
     if (Prerusit)
         Tiskarna().killDoc();
-    Tiskarna().endDoc();
+    if (!Tiskarna().endDoc())
+        UkazChybuTiskarny();
     Skryj();
 }
 

@@ -1,66 +1,112 @@
 #include "platform/printer/printer.h"
 
+#include "platform/printer/printsystem.h"
+
 #include <QFile>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPen>
-#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <optional>
 
 namespace platform::printer {
 
 namespace {
 constexpr double kTwipsPerInch = 1440.0;
+constexpr int kDotsPerInch = 1200;
+const QString kJobTitle = QStringLiteral("Vesk");
+
+// The sheet of a PDF file, and of a printer that names no medium of its own.
+QPageLayout a4()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(6.35, 6.35, 6.35, 6.35),
+        QPageLayout::Millimeter);
+}
 }
 
-Printer::Printer()
-    : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
-{
-}
+// One document: where it is written, and for the print system the printer it goes to.
+struct Printer::Job {
+    std::optional<Destination> destination;
+    std::unique_ptr<QTemporaryDir> folder;
+    QString file; // empty: nowhere to write it
+    std::unique_ptr<QPdfWriter> writer;
+};
+
+Printer::Printer() = default;
 
 Printer::Printer(const QString &pdfFile)
-    : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+    : m_pdfFile(pdfFile)
 {
-    m_printer->setOutputFormat(QPrinter::PdfFormat);
-    m_printer->setOutputFileName(pdfFile);
-    m_printer->setPageSize(QPageSize(QPageSize::A4));
-    m_printer->setPageMargins(QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter);
 }
 
 Printer::~Printer()
 {
-    endDoc();
+    // A document the program never finished is no print job.
+    if (m_pdfFile.isEmpty())
+        killDoc();
+    else
+        endDoc();
+}
+
+QPdfWriter &Printer::device() const
+{
+    if (!m_job) {
+        auto job = std::make_unique<Job>();
+        QPageLayout page = a4();
+        if (m_pdfFile.isEmpty()) {
+            job->destination = defaultDestination();
+            if (job->destination) {
+                if (job->destination->page.isValid())
+                    page = job->destination->page;
+                // Private to the user: the pages may hold the personal notes.
+                job->folder = std::make_unique<QTemporaryDir>();
+                if (job->folder->isValid())
+                    job->file = job->folder->filePath(QStringLiteral("tisk.pdf"));
+            }
+        } else {
+            job->file = m_pdfFile;
+        }
+        job->writer = std::make_unique<QPdfWriter>(job->file);
+        job->writer->setResolution(kDotsPerInch);
+        job->writer->setPageLayout(page);
+        job->writer->setTitle(kJobTitle);
+        m_job = std::move(job);
+    }
+    return *m_job->writer;
 }
 
 double Printer::toDevice(double twips) const
 {
-    return twips * m_printer->resolution() / kTwipsPerInch;
+    return twips * device().resolution() / kTwipsPerInch;
 }
 
 double Printer::toTwips(double device) const
 {
-    return device * kTwipsPerInch / m_printer->resolution();
+    return device * kTwipsPerInch / this->device().resolution();
 }
 
 double Printer::scaleWidth() const
 {
-    return m_printer->pageLayout().paintRect(QPageLayout::Millimeter).width() * kTwipsPerInch / 25.4;
+    return device().pageLayout().paintRect(QPageLayout::Millimeter).width() * kTwipsPerInch / 25.4;
 }
 
 double Printer::scaleHeight() const
 {
-    return m_printer->pageLayout().paintRect(QPageLayout::Millimeter).height() * kTwipsPerInch / 25.4;
+    return device().pageLayout().paintRect(QPageLayout::Millimeter).height() * kTwipsPerInch / 25.4;
 }
 
 double Printer::width() const
 {
-    return m_printer->pageLayout().fullRect(QPageLayout::Millimeter).width() * kTwipsPerInch / 25.4;
+    return device().pageLayout().fullRect(QPageLayout::Millimeter).width() * kTwipsPerInch / 25.4;
 }
 
 double Printer::height() const
 {
-    return m_printer->pageLayout().fullRect(QPageLayout::Millimeter).height() * kTwipsPerInch / 25.4;
+    return device().pageLayout().fullRect(QPageLayout::Millimeter).height() * kTwipsPerInch / 25.4;
 }
 
 QFont Printer::qfont() const
@@ -76,21 +122,19 @@ QFont Printer::qfont() const
 
 double Printer::textWidth(const QString &text) const
 {
-    return toTwips(QFontMetricsF(qfont(), m_printer.get()).horizontalAdvance(text));
+    return toTwips(QFontMetricsF(qfont(), &device()).horizontalAdvance(text));
 }
 
 double Printer::textHeight(const QString &) const
 {
-    return toTwips(QFontMetricsF(qfont(), m_printer.get()).height());
+    return toTwips(QFontMetricsF(qfont(), &device()).height());
 }
 
-// Without a print system a native QPrinter turns into a PDF writer with no
-// file; a PDF writer needs a file it can create.
+// A PDF writer needs a file it can create; without a print system or a
+// default printer there is none.
 bool Printer::canOpen() const
 {
-    if (m_printer->outputFormat() == QPrinter::NativeFormat)
-        return m_printer->isValid();
-    const QString file = m_printer->outputFileName();
+    const QString &file = m_job->file;
     if (file.isEmpty())
         return false;
     QFile probe(file);
@@ -104,10 +148,10 @@ bool Printer::begin()
     if (m_failed)
         return false;
     auto painter = std::make_unique<QPainter>();
-    // Without a print system the default printer cannot be opened: the
-    // document is lost, nothing else. Asked first, so that Qt's own warning of
-    // a failed begin never reaches the terminal; the program tells the user.
-    if (!canOpen() || !painter->begin(m_printer.get())) {
+    QPdfWriter &writer = device();
+    // Asked first, so that Qt's own warning of a failed begin never reaches
+    // the terminal; the program tells the user.
+    if (!canOpen() || !painter->begin(&writer)) {
         m_failed = true;
         return false;
     }
@@ -120,7 +164,7 @@ void Printer::print(const QString &text, bool lineEnd)
 {
     if (!text.isEmpty() && begin()) {
         const QFont f = qfont();
-        QFontMetricsF fm(f, m_printer.get());
+        QFontMetricsF fm(f, &device());
         m_painter->setFont(f);
         m_painter->setPen(QColor(m_foreColor));
         const double y = toDevice(m_y) + (m_baseline ? 0.0 : fm.ascent());
@@ -139,7 +183,7 @@ void Printer::line(double x1, double y1, double x2, double y2, QRgb color)
     if (!begin())
         return;
     QPen pen { QColor(color) };
-    pen.setWidthF(m_drawWidth * m_printer->resolution() / 96.0);
+    pen.setWidthF(m_drawWidth * device().resolution() / 96.0);
     m_painter->setPen(pen);
     m_painter->drawLine(QPointF(toDevice(x1), toDevice(y1)), QPointF(toDevice(x2), toDevice(y2)));
     m_x = x2;
@@ -156,34 +200,41 @@ void Printer::paintPicture(const QImage &picture, double x, double y, double w, 
 void Printer::newPage()
 {
     if (begin()) {
-        m_printer->newPage();
+        device().newPage();
         ++m_pages;
     }
     m_x = 0;
     m_y = 0;
 }
 
-void Printer::endDoc()
+bool Printer::endDoc()
 {
+    bool done = !m_failed;
     if (m_painter) {
-        m_painter->end();
+        done = m_painter->end();
         m_painter.reset();
+        if (done && m_job->destination)
+            done = submitPdf(*m_job->destination, m_job->file, kJobTitle);
     }
-    m_failed = false;
-    m_pages = 0;
-    m_x = 0;
-    m_y = 0;
-    // A new document has a fresh device context: text stands on its top again.
-    m_baseline = false;
+    reset();
+    return done;
 }
 
 void Printer::killDoc()
 {
     if (m_painter) {
-        m_printer->abort();
         m_painter->end();
         m_painter.reset();
+        if (!m_pdfFile.isEmpty())
+            QFile::remove(m_pdfFile);
     }
+    reset();
+}
+
+// The next document looks its printer up again and writes a fresh file.
+void Printer::reset()
+{
+    m_job.reset();
     m_failed = false;
     m_pages = 0;
     m_x = 0;

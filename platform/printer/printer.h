@@ -2,7 +2,12 @@
 // printable area (ScaleLeft and ScaleTop are 0), a current position that
 // printed text moves on, and one current font. The document starts at the
 // first thing drawn and ends with endDoc; a printer that cannot be opened
-// (no printer installed) takes every call and draws nothing.
+// (no print system, no default printer) takes every call and draws nothing.
+//
+// A document for the print system is laid out into a private PDF file and
+// handed over only when endDoc finishes it, so that a dropped document never
+// reaches a queue: the default printer and its page are looked up when the
+// document begins, and the file goes to that printer at its end.
 #pragma once
 
 #include <QImage>
@@ -12,7 +17,8 @@
 #include <memory>
 
 class QPainter;
-class QPrinter;
+class QPdfWriter;
+class QTemporaryDir;
 
 namespace platform::printer {
 
@@ -28,7 +34,7 @@ struct Font {
 
 class Printer {
 public:
-    // The system's default printer.
+    // The print system's default printer, as it is when each document begins.
     Printer();
     // A printer that writes its documents to the PDF file `pdfFile` (A4).
     explicit Printer(const QString &pdfFile);
@@ -78,21 +84,30 @@ public:
 
     void newPage();
     // Ends the document and hands it over; the next drawing starts a new one.
-    void endDoc();
-    // Drops the document being printed.
+    // False when something was drawn that did not reach the printer (it could
+    // not be opened, or the print system did not take the document).
+    bool endDoc();
+    // Drops the document being printed: nothing of it reaches the printer, and
+    // a PDF file of it is removed.
     void killDoc();
 
     // Pages started in the current document (0 before anything was drawn).
     int pageCount() const { return m_pages; }
 
 private:
+    struct Job;
+
     bool begin();
     bool canOpen() const;
+    // The device of the current document, made when first needed.
+    QPdfWriter &device() const;
+    void reset();
     double toDevice(double twips) const;
     double toTwips(double device) const;
     QFont qfont() const;
 
-    std::unique_ptr<QPrinter> m_printer;
+    const QString m_pdfFile; // empty: the print system
+    mutable std::unique_ptr<Job> m_job;
     std::unique_ptr<QPainter> m_painter;
     bool m_failed = false;
     int m_pages = 0;
@@ -104,7 +119,7 @@ private:
     bool m_baseline = false;
 };
 
-// The program's printer object, created on the default printer at first use.
+// The program's printer object, on the default printer, created at first use.
 Printer &printer();
 // Replaces the program's printer (tests print to a PDF file); null returns
 // to the default printer at the next use.

@@ -3,10 +3,11 @@
 #include "printing/tests/tiskprostredi.h"
 
 #include "platform/printer/printer.h"
+#include "tests/kit/tiskovy_server.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMouseEvent>
-#include <QPrinterInfo>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -251,11 +252,13 @@ TEST(PrintJob, AnsweringAnoToTheCancelQuestionStopsTheJobAndDropsTheDocument)
             ids << x.id;
         EXPECT_EQ(ids, c.vytisknuto);
         const QString text = pdfText(pdf);
-        // A PDF file cannot be taken back once written; the finished job's must hold every item.
+        // The dropped document leaves no file; the finished one holds every item.
         if (QString::fromLatin1(c.odpoved) == QStringLiteral("Ne")) {
             EXPECT_TRUE(text.contains(QStringLiteral("Bramboráky")));
             EXPECT_TRUE(text.contains(QStringLiteral("Anglický koláč")));
             EXPECT_TRUE(text.contains(QStringLiteral("Cuketa")));
+        } else {
+            EXPECT_FALSE(QFile::exists(pdf));
         }
         dokonci();
         EXPECT_FALSE(hasDefaultInstance<frmPrint>());
@@ -264,10 +267,10 @@ TEST(PrintJob, AnsweringAnoToTheCancelQuestionStopsTheJobAndDropsTheDocument)
 
 TEST(PrintJob, WithoutAUsablePrinterTheUserIsToldThatNothingWasPrinted)
 {
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        GTEST_SKIP() << "this machine has a default printer";
     Prostredi p;
     ASSERT_TRUE(p.ok());
+    // The default printer of a print server that does not run.
+    kit::TiskovyServer server;
     platform::printer::setPrinter(nullptr);
     p.zaznamenavej();
     QString text;

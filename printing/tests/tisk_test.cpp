@@ -8,6 +8,7 @@
 #include "platform/printer/printer.h"
 #include "platform/richtext/rtfreader.h"
 #include "platform/richtext/rtfwriter.h"
+#include "printing/tests/tiskprostredi.h"
 #include "startup/basVesk.h"
 #include "tests/kit/cisty_beh.h"
 #include "tests/kit/receptyfixture.h"
@@ -24,6 +25,7 @@
 #include <memory>
 
 using platform::printer::Printer;
+using tisk::SlovaObrazovky;
 
 namespace {
 
@@ -545,17 +547,6 @@ TEST_F(Tisk, AWordWiderThanTheColumnGetsALineOfItsOwn)
 namespace {
 
 // The words a text shows on the recipe screen: its reading split at blanks.
-QStringList SlovaObrazovky(const QString &text)
-{
-    QString vse;
-    for (const auto &t : platform::richtext::readDocument(text).tokens)
-        if (t.kind == platform::richtext::Token::WordToken)
-            vse += t.word.text + u' ';
-    // pdftotext parts words at no-break spaces too.
-    vse.replace(QChar(0x00A0), u' ');
-    return vse.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-}
-
 QStringList PismaPdf(const QString &pdf)
 {
     QProcess p;

@@ -4,6 +4,7 @@
 #include "platform/forms/form.h"
 #include "platform/printer/printer.h"
 #include "platform/resetfortests.h"
+#include "platform/richtext/rtfreader.h"
 #include "printing/frmPrint.h"
 #include "printing/frmSave.h"
 #include "startup/ZasobnikOken.h"
@@ -13,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace platform::forms;
@@ -149,6 +151,17 @@ QString pdfText(const QString &pdf)
     if (!p.waitForFinished() || p.exitCode() != 0)
         return {};
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QStringList SlovaObrazovky(const QString &ulozeny)
+{
+    QString vse;
+    for (const auto &t : platform::richtext::readDocument(ulozeny).tokens)
+        if (t.kind == platform::richtext::Token::WordToken)
+            vse += t.word.text + u' ';
+    // pdftotext parts words at no-break spaces too.
+    vse.replace(QChar(0x00A0), u' ');
+    return vse.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
 }
 
 void klik(QWidget *w)

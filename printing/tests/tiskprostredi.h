@@ -56,6 +56,8 @@ bool zprava(); // a message box is open
 QString textZpravy();
 void odpovez(const QString &tlacitko); // presses the open message box's button
 QString pdfText(const QString &pdf); // the text pdftotext reads from a PDF
+// The words of a stored text as the recipe screen reads them, parted as pdftotext parts them.
+QStringList SlovaObrazovky(const QString &ulozeny);
 void klik(class QWidget *w);
 void dokonci(); // runs pending events and deletes unloaded windows
 

@@ -1,0 +1,232 @@
+// Printing from the print dialog through a real print server (a private one
+// for each case): what reaches its queue, what the user is told, and what the
+// pages handed over say.
+#include "printing/frmPrint.h"
+#include "printing/tests/tiskprostredi.h"
+
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/printer/printer.h"
+#include "startup/ZasobnikOken.h"
+#include "startup/basVesk.h"
+#include "tests/kit/cisty_beh.h"
+#include "tests/kit/tiskovy_server.h"
+#include "tests/testpaths.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+const QString NelzeTisknout = QStringLiteral("Tiskárnu nelze použít, nic nebylo vytištěno.");
+constexpr int kRecept = 1;
+constexpr int kReceptuKnihy = 50;
+
+enum class Akce { Tiskni, TiskniVseAZrus, ZastavServer, SpustServer, OdeberFrontu, ZakazFrontu };
+
+struct Krok {
+    Akce akce;
+    bool zprava = false; // a print that tells the user nothing was printed
+    int novychUloh = 0; // jobs the print adds to the queue
+};
+
+struct PripadServeru {
+    const char *jmeno;
+    QList<Krok> kroky;
+};
+
+const PripadServeru PripadyServeru[] = {
+    { "OneRecipeIsOneJob", { { Akce::Tiskni, false, 1 } } },
+    { "ACancelledJobOfFiftyRecipesLeavesNothing", { { Akce::TiskniVseAZrus, false, 0 } } },
+    { "AStoppedServerIsReportedAndUsedOnceItRunsAgain",
+        { { Akce::ZastavServer }, { Akce::Tiskni, true, 0 }, { Akce::SpustServer },
+            { Akce::Tiskni, false, 1 } } },
+    { "ARemovedDefaultQueueIsReported",
+        { { Akce::Tiskni, false, 1 }, { Akce::OdeberFrontu }, { Akce::Tiskni, true, 0 } } },
+    { "ADisabledQueueHoldsTheJobWithoutAWord", { { Akce::ZakazFrontu }, { Akce::Tiskni, false, 1 } } },
+};
+
+QStringList g_hlaseniQt;
+
+void zaznamenejHlaseni(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    g_hlaseniQt << text;
+}
+
+// The words of the page bodies in the order of the pages, blanks left out:
+// everything below the header band of the printable area.
+QString TelaStranek(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), pdf, QStringLiteral("-") });
+    p.waitForFinished(-1);
+    static const QRegularExpression re(QStringLiteral(
+        R"re(<word xMin="[\d.]+" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re"));
+    QString tela;
+    // PDF points from the sheet's corner; the header band ends 1200 twips below the top margin's 360.
+    constexpr double kPodHlavickou = (360 + 1200) / 20.0;
+    for (auto it = re.globalMatch(QString::fromUtf8(p.readAllStandardOutput())); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(1).toDouble() > kPodHlavickou)
+            tela += m.captured(2);
+    }
+    return tela;
+}
+
+class TiskNaServeru : public kit::CistyBeh, public ::testing::WithParamInterface<PripadServeru> {
+protected:
+    void SetUp() override
+    {
+        const QString kniha = m_slozka.filePath(QStringLiteral("Vesk.drc"));
+        ASSERT_TRUE(QFile::copy(testpaths::appDir() + QStringLiteral("/Vesk.drc"), kniha));
+        basVesk::Databaze = platform::dao::Database::open(kniha);
+        ASSERT_TRUE(basVesk::Databaze);
+        basVesk::ZasobnikOken().Clear();
+        KIT_SPUST_TISKOVY_SERVER(m_server);
+        ASSERT_TRUE(m_server.pridejFrontu(QStringLiteral("pdf"))) << qPrintable(m_server.chyba());
+    }
+
+    void TearDown() override
+    {
+        for (platform::forms::Form *f : platform::forms::loadedForms())
+            f->unload();
+        tisk::dokonci();
+        m_server.zastav();
+        CistyBeh::TearDown();
+    }
+
+    // Prints from the dialog as the user does; returns the message the user got.
+    QString Vytiskni(Akce akce)
+    {
+        QString text;
+        int stranPriZruseni = -1;
+        kit::Uzivatel u;
+        u.kdyz(
+            [] { return tisk::dialog() != nullptr; }, [] { tisk::klik(tisk::dialog()->Command1->widget()); });
+        QList<int> seznam { kRecept };
+        if (akce == Akce::TiskniVseAZrus) {
+            seznam.clear();
+            for (int id = 1; id <= kReceptuKnihy; ++id)
+                seznam << id;
+            // "Storno" once two recipes are on the pages, "Ano" to the question.
+            u.kdyz([] { return tisk::tiskovaOkno() && tisk::tiskovaOkno()->prgSeznam->value() >= 2; },
+                [&] {
+                    stranPriZruseni = platform::printer::printer().pageCount();
+                    tisk::klik(tisk::tiskovaOkno()->cmdPrerus->widget());
+                });
+            u.kdyz(tisk::zprava, [] { tisk::odpovez(QStringLiteral("Ano")); });
+        }
+        // The message of the job's end, if one comes.
+        u.kdyz(tisk::zprava, [&] {
+            text = tisk::textZpravy();
+            tisk::odpovez(QStringLiteral("OK"));
+        });
+        g_hlaseniQt.clear();
+        const QtMessageHandler predtim = qInstallMessageHandler(zaznamenejHlaseni);
+        platform::forms::defaultInstance<frmPrint>()->Zobraz(seznam, 4, false, QString());
+        qInstallMessageHandler(predtim);
+        tisk::dokonci();
+        EXPECT_EQ(g_hlaseniQt.join(u'\n').toStdString(), "") << "nothing on the terminal";
+        if (akce == Akce::TiskniVseAZrus) {
+            EXPECT_GT(stranPriZruseni, 2) << "cancelled after the first pages";
+        }
+        // The message step is left over when no message came.
+        EXPECT_LE(u.zbyva(), 1);
+        return text;
+    }
+
+    // The recipe's stored texts, as its screen reads them, in the order its page prints them.
+    void OverPapir(const QString &dokument)
+    {
+        const QString papir = TelaStranek(dokument);
+        ASSERT_FALSE(papir.isEmpty()) << "no pages in " << qPrintable(dokument);
+        auto rs = basVesk::Databaze->openRecordset(
+            QStringLiteral("Recepty"), platform::dao::RecordsetType::Table);
+        ASSERT_TRUE(rs->setIndex(QStringLiteral("PrimaryKey")));
+        ASSERT_TRUE(rs->seek(QStringLiteral("="), kRecept));
+        qsizetype kde = 0;
+        for (const char *pole : { "Uvod", "Recept", "Poznamka", "Prezentace", "vino" }) {
+            const QVariant v = rs->field(QString::fromLatin1(pole));
+            const QString text = tisk::SlovaObrazovky(v.isNull() ? QString() : v.toString()).join(QString());
+            const qsizetype nalezeno = papir.indexOf(text, kde);
+            ASSERT_GE(nalezeno, 0) << pole << ": " << qPrintable(text);
+            kde = nalezeno + text.size();
+        }
+    }
+
+    // Whether the job has been printed within `ms`.
+    bool Dokoncena(int cislo, int ms)
+    {
+        QDeadlineTimer limit(ms);
+        do {
+            for (const auto &u : m_server.ulohy())
+                if (u.cislo == cislo && u.dokoncena)
+                    return true;
+            QThread::msleep(100);
+        } while (!limit.hasExpired());
+        return false;
+    }
+
+    QTemporaryDir m_slozka;
+    kit::TiskovyServer m_server;
+};
+
+}
+
+TEST_P(TiskNaServeru, WhatReachesTheQueueAndWhatTheUserIsTold)
+{
+    QList<int> zname;
+    bool serverBezi = true, frontaZakazana = false;
+    int krok = 0;
+    for (const Krok &k : GetParam().kroky) {
+        SCOPED_TRACE(testing::Message() << "step " << ++krok);
+        switch (k.akce) {
+        case Akce::ZastavServer:
+            m_server.zastav();
+            serverBezi = false;
+            continue;
+        case Akce::SpustServer:
+            ASSERT_TRUE(m_server.spust()) << qPrintable(m_server.chyba());
+            serverBezi = true;
+            continue;
+        case Akce::OdeberFrontu:
+            ASSERT_TRUE(
+                m_server.prikaz(QStringLiteral("lpadmin"), { QStringLiteral("-x"), QStringLiteral("pdf") }))
+                << qPrintable(m_server.chyba());
+            continue;
+        case Akce::ZakazFrontu:
+            ASSERT_TRUE(m_server.prikaz(QStringLiteral("cupsdisable"), { QStringLiteral("pdf") }))
+                << qPrintable(m_server.chyba());
+            frontaZakazana = true;
+            continue;
+        case Akce::Tiskni:
+        case Akce::TiskniVseAZrus:
+            break;
+        }
+        EXPECT_EQ(Vytiskni(k.akce), k.zprava ? NelzeTisknout : QString());
+        if (!serverBezi)
+            continue; // the next print on the running server counts what it has
+        QList<kit::TiskovyServer::Uloha> nove;
+        for (const auto &u : m_server.ulohy())
+            if (!zname.contains(u.cislo))
+                nove << u;
+        ASSERT_EQ(nove.size(), k.novychUloh);
+        for (const auto &u : nove) {
+            zname << u.cislo;
+            OverPapir(u.dokument);
+            // An enabled queue prints the job at once; a disabled one keeps it waiting.
+            EXPECT_EQ(Dokoncena(u.cislo, frontaZakazana ? 2000 : 10000), !frontaZakazana)
+                << "job " << u.cislo;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PrintSystem, TiskNaServeru, ::testing::ValuesIn(PripadyServeru),
+    [](const ::testing::TestParamInfo<PripadServeru> &i) { return std::string(i.param.jmeno); });
