@@ -11,5 +11,6 @@ export LC_ALL=C.UTF-8
 # The fuzz targets over their seed corpora and saved crash cases (clang, sanitizers; build-fuzz/).
 ./scripts/fuzz.sh check
 
-# Sounds need somewhere to go: a private PulseAudio with a null sink.
+# Sounds need somewhere to go: a private PulseAudio with a null sink. The printing tests
+# start private print servers of their own (scripts/print-server.sh).
 ./scripts/with-sound.sh ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 300

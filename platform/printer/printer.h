@@ -18,7 +18,6 @@
 
 class QPainter;
 class QPdfWriter;
-class QTemporaryDir;
 
 namespace platform::printer {
 

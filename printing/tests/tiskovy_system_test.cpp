@@ -42,6 +42,12 @@ struct PripadServeru {
     QList<Krok> kroky;
 };
 
+// Failures name the case rather than dump its bytes.
+void PrintTo(const PripadServeru &c, std::ostream *os)
+{
+    *os << c.jmeno;
+}
+
 const PripadServeru PripadyServeru[] = {
     { "OneRecipeIsOneJob", { { Akce::Tiskni, false, 1 } } },
     { "ACancelledJobOfFiftyRecipesLeavesNothing", { { Akce::TiskniVseAZrus, false, 0 } } },

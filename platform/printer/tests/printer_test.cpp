@@ -198,6 +198,12 @@ struct PripadDokumentu {
     int uloh;
 };
 
+// Failures name the case rather than dump its bytes.
+void PrintTo(const PripadDokumentu &c, std::ostream *os)
+{
+    *os << c.jmeno;
+}
+
 const PripadDokumentu PripadyDokumentu[] = {
     { "EndedIsOneJob", true, Zasah::Nic, Konec::Ukonci, true, 1 },
     { "NothingDrawnIsNoJob", false, Zasah::Nic, Konec::Ukonci, true, 0 },
