@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace platform::dao {
 
 using detail::Connection;
@@ -16,6 +18,66 @@ namespace {
 QString failureText(const QString &path, const QString &why)
 {
     return QStringLiteral("Cannot open database \"%1\": %2").arg(path, why);
+}
+
+// The file's bytes as the read-only main database of raw. A file cut short while it was read
+// is refused here: its header names more pages than arrived.
+bool readWhole(sqlite3 *raw, const QString &file, QString *why)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) {
+        *why = f.errorString();
+        return false;
+    }
+    const qint64 expected = f.size();
+    auto *bytes
+        = static_cast<unsigned char *>(sqlite3_malloc64(sqlite3_uint64(std::max<qint64>(expected, 1))));
+    if (!bytes) {
+        *why = QStringLiteral("out of memory");
+        return false;
+    }
+    qint64 got = 0;
+    while (got < expected) {
+        const qint64 n = f.read(reinterpret_cast<char *>(bytes) + got, expected - got);
+        if (n < 0) {
+            sqlite3_free(bytes);
+            *why = f.errorString();
+            return false;
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    const auto be = [bytes](int at, int width) {
+        quint32 v = 0;
+        for (int i = 0; i < width; ++i)
+            v = v << 8 | bytes[at + i];
+        return v;
+    };
+    if (got < 100) {
+        sqlite3_free(bytes);
+        *why = QStringLiteral("the file is too short for a database (%1 bytes)").arg(got);
+        return false;
+    }
+    const quint32 pageSize = be(16, 2) == 1 ? 65536 : be(16, 2);
+    // The page count in the header counts only when its stamp matches the change counter.
+    const quint32 pages = be(92, 4) == be(24, 4) ? be(28, 4) : 0;
+    if (qint64(pageSize) * pages > got) {
+        sqlite3_free(bytes);
+        *why
+            = QStringLiteral("the file ends after %1 of its %2 bytes").arg(got).arg(qint64(pageSize) * pages);
+        return false;
+    }
+    // The copy has no log beside it: a file left in log mode is read as a plain one.
+    if (bytes[18] == 2 || bytes[19] == 2)
+        bytes[18] = bytes[19] = 1;
+    const int rc = sqlite3_deserialize(
+        raw, "main", bytes, got, got, SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
+    if (rc != SQLITE_OK) {
+        *why = QString::fromUtf8(sqlite3_errmsg(raw));
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -49,9 +111,13 @@ std::unique_ptr<Database> Database::open(
     }
 
     sqlite3 *raw = nullptr;
-    const QByteArray name = QFile::encodeName(info.absoluteFilePath());
-    const int rc = sqlite3_open_v2(
-        name.constData(), &raw, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, nullptr);
+    int rc = SQLITE_OK;
+    if (readOnly) {
+        rc = sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE, nullptr);
+    } else {
+        const QByteArray name = QFile::encodeName(info.absoluteFilePath());
+        rc = sqlite3_open_v2(name.constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    }
     auto connection = std::make_shared<Connection>(raw);
     if (rc != SQLITE_OK) {
         message = failureText(
@@ -61,10 +127,17 @@ std::unique_ptr<Database> Database::open(
     sqlite3_extended_result_codes(raw, 1);
     // Another process reading or writing the file is waited for, but not for ever.
     sqlite3_busy_timeout(raw, kDefaultBusyTimeout);
-    // A file only read is read through a mapping: a picture of a megabyte is then a copy,
-    // not hundreds of system calls of a page each.
-    if (readOnly)
+    // A file only read is read whole at once into memory: a picture of a megabyte is then one
+    // read, not hundreds of a page each, and a file cut short or gone while the program uses it
+    // cannot reach it later (through a mapping it would end the program on SIGBUS).
+    if (readOnly) {
+        QString why;
+        if (!readWhole(raw, info.absoluteFilePath(), &why)) {
+            message = failureText(path, why);
+            return nullptr;
+        }
         sqlite3_exec(raw, "PRAGMA mmap_size = 268435456", nullptr, nullptr, nullptr);
+    }
     // A read-only file opens "read-write" without complaint and fails only at the first write.
     if (!readOnly && sqlite3_db_readonly(raw, "main") == 1) {
         message = failureText(path, QStringLiteral("the file cannot be written"));
