@@ -143,6 +143,18 @@ std::unique_ptr<Database> Database::open(
         message = failureText(path, QStringLiteral("the file cannot be written"));
         return nullptr;
     }
+    // Commits go to a log beside the file, so that one may skip the flush to the disk without
+    // risking the file on a power cut (the log is checked when it is read back); the others
+    // flush the log at every commit. A file that cannot switch (busy, a folder that cannot
+    // take the log) keeps its rollback journal, and every commit flushes.
+    if (!readOnly) {
+        Statement mode;
+        QString ignored;
+        if (mode.prepare(raw, QStringLiteral("PRAGMA journal_mode = WAL"), &ignored)
+            && mode.step(&ignored) == SQLITE_ROW)
+            connection->setLogged(mode.column(0).toString().compare(u"wal", Qt::CaseInsensitive) == 0);
+        sqlite3_exec(raw, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+    }
     if (!installCzech(raw)) {
         message = failureText(path, QString::fromUtf8(sqlite3_errmsg(raw)));
         return nullptr;
@@ -271,7 +283,7 @@ void Database::setBusyTimeout(int milliseconds)
         sqlite3_busy_timeout(m_connection->handle(), milliseconds);
 }
 
-Transaction::Transaction(Database &db)
+Transaction::Transaction(Database &db, Durability durability)
     : m_connection(db.m_connection)
 {
     sqlite3 *raw = m_connection ? m_connection->handle() : nullptr;
@@ -286,12 +298,20 @@ Transaction::Transaction(Database &db)
     // A transaction nobody finished is not ours to write into.
     if (!m_connection->mayWrite(&m_error))
         return;
+    // Only a logged file stays whole when a commit is not flushed; the level must be set
+    // outside a transaction to count for it.
+    if (durability == Durability::Unflushed && m_connection->isLogged()) {
+        m_unflushed = true;
+        sqlite3_exec(raw, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+    }
     // IMMEDIATE takes the write lock now, while waiting is still allowed; a deferred
     // transaction that must upgrade later can fail busy at once.
     Statement begin;
     if (!begin.prepare(raw, QStringLiteral("BEGIN IMMEDIATE"), &m_error)
-        || begin.step(&m_error) != SQLITE_DONE)
+        || begin.step(&m_error) != SQLITE_DONE) {
+        ended();
         return;
+    }
     m_active = true;
     m_connection->setOwnsTransaction(true);
 }
@@ -316,6 +336,7 @@ bool Transaction::commit()
     if (raw && st.prepare(raw, QStringLiteral("COMMIT"), &message) && st.step(&message) == SQLITE_DONE) {
         m_active = false;
         m_connection->setOwnsTransaction(false);
+        ended();
         return true;
     }
     m_error = message.isEmpty() ? QStringLiteral("the database is closed") : message;
@@ -331,6 +352,17 @@ void Transaction::rollback()
     m_connection->setOwnsTransaction(false);
     if (sqlite3 *raw = m_connection->handle(); raw && !sqlite3_get_autocommit(raw))
         sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr);
+    ended();
+}
+
+void Transaction::ended()
+{
+    // Every other write on the connection flushes again.
+    if (!m_unflushed)
+        return;
+    m_unflushed = false;
+    if (sqlite3 *raw = m_connection->handle())
+        sqlite3_exec(raw, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
 }
 
 } // namespace platform::dao
