@@ -278,9 +278,9 @@ public:
     VlastniDisk()
     {
         v.real = sqlite3_vfs_find("unix");
-        v.vfs = { 2, int(sizeof(Handle)) + v.real->szOsFile, v.real->mxPathname, nullptr, "powercut", &v, xOpen,
-            xDelete, xAccess, xFullPathname, nullptr, nullptr, nullptr, nullptr, xRandomness, xSleep, xCurrentTime,
-            xGetLastError, xCurrentTimeInt64, nullptr, nullptr, nullptr };
+        v.vfs = { 2, int(sizeof(Handle)) + v.real->szOsFile, v.real->mxPathname, nullptr, "powercut", &v,
+            xOpen, xDelete, xAccess, xFullPathname, nullptr, nullptr, nullptr, nullptr, xRandomness, xSleep,
+            xCurrentTime, xGetLastError, xCurrentTimeInt64, nullptr, nullptr, nullptr };
         sqlite3_vfs_register(&v.vfs, 1);
     }
     ~VlastniDisk()
@@ -326,7 +326,8 @@ struct Stav {
         return ::testing::AssertionFailure() << kde.toStdString() << ": " << check.toStdString();
     const auto jako = [&note](const char *text) { return text && note.startsWith(QString::fromUtf8(text)); };
     if (!jako(stav.ulozena) && !jako(stav.ukladana))
-        return ::testing::AssertionFailure() << kde.toStdString() << ": the note is " << note.left(30).toStdString();
+        return ::testing::AssertionFailure()
+            << kde.toStdString() << ": the note is " << note.left(30).toStdString();
     return ::testing::AssertionSuccess();
 }
 
@@ -392,7 +393,8 @@ TEST(PowerCut, AtAnyMomentTheFileStaysWholeAndASavedNoteStays)
         ASSERT_TRUE(db->execute(QStringLiteral("DELETE * FROM Menu WHERE ID LIKE '0*'")));
         for (int r = 1; r <= n; ++r)
             ASSERT_TRUE(db->execute(QStringLiteral("INSERT INTO Menu VALUES (?, ?, ?)"),
-                { QStringLiteral("0%1").arg(r, 2, 10, QLatin1Char('0')), QStringLiteral("Sůl %1").arg(r), r }))
+                { QStringLiteral("0%1").arg(r, 2, 10, QLatin1Char('0')), QStringLiteral("Sůl %1").arg(r),
+                    r }))
                 << db->errorString().toStdString();
         ASSERT_TRUE(t.commit()) << t.errorString().toStdString();
         EXPECT_EQ(disk.v.syncs, pred) << "the search's rows are not worth a wait for the disk";
