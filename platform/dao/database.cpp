@@ -136,6 +136,7 @@ std::unique_ptr<Database> Database::open(
             message = failureText(path, why);
             return nullptr;
         }
+        // Pages of the copy are then used where they lie instead of copied once more.
         sqlite3_exec(raw, "PRAGMA mmap_size = 268435456", nullptr, nullptr, nullptr);
     }
     // A read-only file opens "read-write" without complaint and fails only at the first write.
