@@ -62,6 +62,9 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace platform::forms;
 
 namespace {
@@ -480,6 +483,44 @@ void BM_IngredientSearch(benchmark::State &state)
     v.vykaz(state);
 }
 
+// The same search while another program keeps the disk busy with flushed writes (as
+// `dd oflag=dsync` in a loop does) into a file beside the book: the search must not wait
+// for the disk.
+void BM_IngredientSearchBusyDisk(benchmark::State &state)
+{
+    bezici(int(state.range(0)));
+    const Surovina s = surovina(1 << 30);
+    std::atomic<bool> konec { false };
+    const QByteArray soubor
+        = QFile::encodeName(kniha(int(state.range(0))).cesta(QStringLiteral("zatez.bin")));
+    std::thread zapisovatel([&konec, soubor] {
+        const int fd = ::open(soubor.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_DSYNC, 0600);
+        if (fd < 0)
+            return;
+        const std::vector<char> blok(64 * 1024, 'x');
+        off_t kde = 0;
+        while (!konec.load()) {
+            if (::pwrite(fd, blok.data(), blok.size(), kde) < 0)
+                break;
+            kde = (kde + off_t(blok.size())) % (64 << 20);
+        }
+        ::close(fd);
+    });
+    Vzorky v;
+    for (auto _ : state) {
+        frmMenu *menu = hledani(s);
+        const double t = zmer([menu] { hledej(menu); });
+        state.SetIterationTime(t / 1000);
+        v.pridej(t);
+        defaultInstance<frmHlavni>()->SkryjMenu();
+        dokresli();
+    }
+    konec = true;
+    zapisovatel.join();
+    ::unlink(soubor.constData());
+    v.vykaz(state);
+}
+
 // The list of the recipes with an ingredient: the most used one, or one used
 // by about `kolik` recipes.
 void receptySeSurovinou(benchmark::State &state, int kolik)
@@ -685,6 +726,7 @@ void zaregistruj()
     radek("section_first_note", BM_FirstNote, 40);
     radek("section_switch", BM_SwitchSection, 15);
     radek("ingredient_search_enter", BM_IngredientSearch, 40);
+    radek("ingredient_search_enter_disk_busy", BM_IngredientSearchBusyDisk, 60);
     radek("recipes_with_ingredient", BM_RecipesWithIngredient, 30);
     radek("recipes_with_rare_ingredient", BM_RecipesWithRareIngredient, 30);
     radek("rest_cpu_with_music", BM_RestCpuWithMusic, 1);

@@ -16,10 +16,31 @@ QString ZapisVysledky(platform::dao::Database &db, const QString &Zacatek, QStri
 {
     using platform::dao::RecordsetType;
 
-    // One transaction: the rows reach the file in one write, not one each.
-    platform::dao::Transaction transakce(db);
-    db.execute(QStringLiteral("DELETE * FROM Menu WHERE ID LIKE '0*'"));
+    // The first statement that fails ends the search: what it wrote is rolled back, and its
+    // reason is the one told (a later one would only say the transaction was gone).
+    const auto nezapsano = [&](const QString &proc) {
+        if (Chyba)
+            *Chyba = proc;
+        return NezapsanoHledani;
+    };
+
+    // One transaction: the rows reach the file in one write, not one each. They are worked out
+    // again at every search, so the write does not wait for the disk: a power cut may take
+    // them back, never a saved note or the file's soundness.
+    platform::dao::Transaction transakce(db, platform::dao::Durability::Unflushed);
+    if (!transakce.isActive())
+        return nezapsano(transakce.errorString());
+    if (!db.execute(QStringLiteral("DELETE * FROM Menu WHERE ID LIKE '0*'")))
+        return nezapsano(db.errorString());
     auto rsMenu = db.openRecordset(QStringLiteral("Menu"), RecordsetType::Table);
+    if (!rsMenu->isOpen())
+        return nezapsano(rsMenu->errorString());
+    const auto pridej = [&rsMenu](const QString &id, const QVariant &label, const QString &odkazy) {
+        return rsMenu->addNew() && rsMenu->setField(QStringLiteral("id"), id)
+            && rsMenu->setField(QStringLiteral("Label"), label)
+            && rsMenu->setField(QStringLiteral("Odkazy"), odkazy) && rsMenu->update();
+    };
+
     auto rs = db.openRecordset(QStringLiteral("SELECT * FROM Suroviny WHERE Polozka LIKE ?"),
         { platform::dao::escapeLikePattern(Zacatek) + u'*' });
     // A query that cannot run counts as finding nothing.
@@ -37,28 +58,18 @@ QString ZapisVysledky(platform::dao::Database &db, const QString &Zacatek, QStri
         zprava = PrilisMnoho;
     } else {
         for (int r = 1; r <= n && !rs->eof(); ++r, rs->moveNext()) {
-            rsMenu->addNew();
-            rsMenu->setField(QStringLiteral("id"), QStringLiteral("0%1").arg(r, 2, 10, QLatin1Char('0')));
-            rsMenu->setField(QStringLiteral("Label"), rs->field(QStringLiteral("polozka")));
-            rsMenu->setField(QStringLiteral("Odkazy"), rs->fields(QStringLiteral("id")).toString());
-            rsMenu->update();
+            if (!pridej(QStringLiteral("0%1").arg(r, 2, 10, QLatin1Char('0')),
+                    rs->field(QStringLiteral("polozka")), rs->fields(QStringLiteral("id")).toString()))
+                return nezapsano(rsMenu->errorString());
         }
     }
-    if (!zprava.isEmpty()) {
-        rsMenu->addNew();
-        rsMenu->setField(QStringLiteral("id"), QStringLiteral("00"));
-        rsMenu->setField(QStringLiteral("Label"), zprava);
-        rsMenu->setField(QStringLiteral("Odkazy"), QStringLiteral("F"));
-        rsMenu->update();
-    }
+    if (!zprava.isEmpty() && !pridej(QStringLiteral("00"), zprava, QStringLiteral("F")))
+        return nezapsano(rsMenu->errorString());
     rs->close();
     rsMenu->close();
     // Results that did not reach the file must not be shown: the menu would read old rows.
-    if (!transakce.commit()) {
-        if (Chyba)
-            *Chyba = transakce.errorString();
-        return NezapsanoHledani;
-    }
+    if (!transakce.commit())
+        return nezapsano(transakce.errorString());
     return zprava;
 }
 

@@ -22,9 +22,9 @@ inline const QString NezapsanoHledani = QStringLiteral("Výsledek hledání se n
 // ingredients whose names begin with Zacatek: "001", "002"... with the
 // ingredient's name and ID, or the one disabled row "00" with a message.
 // Zacatek is plain text: its characters have no pattern meaning. Answers the
-// message, or the empty text when results were written. When the rows could
-// not be committed nothing is changed, the answer is NezapsanoHledani and
-// *Chyba says why.
+// message, or the empty text when results were written. When a statement
+// fails the search stops there and nothing is changed; the answer is
+// NezapsanoHledani and *Chyba the failed statement's reason.
 QString ZapisVysledky(platform::dao::Database &db, const QString &Zacatek, QString *Chyba = nullptr);
 
 }

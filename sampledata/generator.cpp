@@ -317,6 +317,9 @@ private:
         }
         writeMenu(db);
         db.commit();
+        // Kept with a write-ahead log, as the program keeps it: a fresh copy then opens without
+        // the switch, which waits for the disk.
+        db.exec("PRAGMA journal_mode = WAL");
     }
 
     // Photographs are named by the recipe on screen, so only recipe texts carry them.

@@ -59,8 +59,10 @@ void Statement::run(std::initializer_list<QVariant> values)
 SqliteFile::SqliteFile(const QString &path)
     : m_path(path)
 {
-    if (QFile::exists(path) && !QFile::remove(path))
-        throw Failure(("cannot replace " + path).toStdString());
+    // A log left beside the old file would be read into the new one.
+    for (const QString &file : { path, path + QStringLiteral("-wal"), path + QStringLiteral("-shm") })
+        if (QFile::exists(file) && !QFile::remove(file))
+            throw Failure(("cannot replace " + file).toStdString());
     const QByteArray name = path.toUtf8();
     if (sqlite3_open_v2(name.constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
         != SQLITE_OK)

@@ -17,9 +17,14 @@
 #include "tests/kit/odpovidac.h"
 #include "tests/kit/odpovidac_plochy.h"
 #include "tests/kit/tisk_qt.h"
+#include "tests/maly_disk.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QPointer>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -29,8 +34,8 @@ namespace {
 const QStringList kStaleRadky = { QStringLiteral("1|Sponzor|8"), QStringLiteral("12|Hledání dle surovin|"),
     QStringLiteral("120|Hledání dle surovin|<null>"), QStringLiteral("121|Zadejte surovinu|F") };
 
-// Another program reading the database: from zamkni() to pust() it holds a
-// read lock on Menu, so a writer's COMMIT cannot get the file.
+// Another program writing the database: from zamkni() to pust() it holds the
+// write lock, so the search cannot begin its own.
 class Ctenar {
 public:
     Ctenar() = default;
@@ -43,8 +48,9 @@ public:
         ASSERT_EQ(
             sqlite3_open_v2(cesta.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
         platform::dao::installCzech(m_db);
-        ASSERT_EQ(
-            sqlite3_exec(m_db, "BEGIN; SELECT count(*) FROM Menu;", nullptr, nullptr, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(m_db, "BEGIN IMMEDIATE; UPDATE Menu SET Label = Label WHERE ID = '1';",
+                      nullptr, nullptr, nullptr),
+            SQLITE_OK);
     }
     void pust() { sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr); }
     void zavri()
@@ -220,7 +226,7 @@ TEST_F(HledaniVOkne, ResultMenuOpensLeftOfTheSearchMenuAndIsReplaced)
     EXPECT_FALSE((*menu->frmPodmenu->lblOdkaz)[1]->isEnabled());
 }
 
-// While another program reads the database the results cannot be written: the user is told
+// While another program writes the database the results cannot be written: the user is told
 // why, and no result menu opens on the rows of an earlier search.
 TEST_F(HledaniVOkne, ResultsThatCannotBeWrittenAreReportedAndNoMenuOpens)
 {
@@ -288,42 +294,95 @@ TEST_F(HledaniZHlavni, ChosenResultListsItsRecipesAndClosesTheMenus)
 
 }
 
-// Another program reading the database while the search writes its rows: the search's
-// COMMIT cannot get the file. It must say so, leave no transaction open, change nothing,
-// and a note saved afterwards must be in the file after the program ends.
-TEST(HledejSuroviny, ASearchThatCannotCommitLeavesNothingOpen)
+// A statement of the search that fails ends it there: the user hears that statement's
+// reason (not the commit's "no transaction is active" that follows it), every row is as
+// before, nothing is left open, and once the fault is gone the search and a note's save work.
+TEST(HledejSuroviny, TheFirstFailedStatementStopsTheSearchWithItsReason)
 {
-    SurovinyFixture data;
-    ASSERT_TRUE(data.ok());
-    data.db().setBusyTimeout(200);
-    const QStringList predtim = RadkyMenu(data.db());
+    struct Misto {
+        QTemporaryDir tmp;
+        std::unique_ptr<MalyDisk> disk;
+        std::unique_ptr<platform::dao::Database> db;
+        Ctenar jiny;
+    };
+    const auto pravidlo
+        = [](const char *sql) { return [sql](Misto &m) { return m.db->execute(QString::fromUtf8(sql)); }; };
+    const struct {
+        const char *nazev;
+        const char *text;
+        std::function<bool(Misto &)> zavada; // false: this machine cannot make it
+        std::function<void(Misto &)> naprava;
+        const char *duvod;
+    } pripady[] = {
+        { "another program writes", "sůl",
+            [](Misto &m) {
+                m.jiny.zamkni(m.db->path());
+                return true;
+            },
+            [](Misto &m) { m.jiny.zavri(); }, "locked" },
+        { "the deletion is refused", "sůl",
+            pravidlo("CREATE TRIGGER zavada BEFORE DELETE ON Menu BEGIN SELECT RAISE(ABORT, 'mazání "
+                     "odmítnuto'); END"),
+            [](Misto &m) { m.db->execute(QStringLiteral("DROP TRIGGER zavada")); }, "mazání odmítnuto" },
+        { "the second result row is refused", "sůl",
+            pravidlo("CREATE TRIGGER zavada BEFORE INSERT ON Menu WHEN NEW.ID = '002' "
+                     "BEGIN SELECT RAISE(ABORT, 'řádek 002 odmítnut'); END"),
+            [](Misto &m) { m.db->execute(QStringLiteral("DROP TRIGGER zavada")); }, "řádek 002 odmítnut" },
+        { "the message row is refused", "Xyz",
+            pravidlo("CREATE TRIGGER zavada BEFORE INSERT ON Menu WHEN NEW.ID = '00' "
+                     "BEGIN SELECT RAISE(ABORT, 'zpráva odmítnuta'); END"),
+            [](Misto &m) { m.db->execute(QStringLiteral("DROP TRIGGER zavada")); }, "zpráva odmítnuta" },
+        { "a full disk", "S", [](Misto &m) { return m.disk && m.disk->ok() && m.disk->zaplneni(); },
+            [](Misto &m) { m.disk->uvolni(); }, "full" },
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        SurovinyFixture data;
+        ASSERT_TRUE(data.ok());
+        Misto m;
+        const QString slozka = m.tmp.filePath(QStringLiteral("data"));
+        m.disk = std::make_unique<MalyDisk>(slozka, 1 << 20);
+        const QString soubor = slozka + QStringLiteral("/Vesk.drc");
+        data.takeDb().reset();
+        ASSERT_TRUE(QFile::copy(data.path(), soubor));
+        m.db = platform::dao::Database::open(soubor);
+        ASSERT_TRUE(m.db);
+        m.db->setBusyTimeout(100);
+        hledani::ZapisVysledky(*m.db, QStringLiteral("Salát"));
+        const QStringList predtim = RadkyMenu(*m.db);
+        if (!p.zavada(m)) {
+            std::printf("(%s: this machine cannot make the fault)\n", p.nazev);
+            continue;
+        }
 
-    Ctenar ctenar;
-    ASSERT_NO_FATAL_FAILURE(ctenar.zamkni(data.path()));
-    QString chyba;
-    EXPECT_EQ(hledani::ZapisVysledky(data.db(), QStringLiteral("cib"), &chyba), hledani::NezapsanoHledani);
-    EXPECT_TRUE(chyba.contains(QStringLiteral("locked"))) << chyba.toStdString();
-    ctenar.pust();
-    EXPECT_EQ(RadkyMenu(data.db()), predtim);
+        QString chyba;
+        EXPECT_EQ(
+            hledani::ZapisVysledky(*m.db, QString::fromUtf8(p.text), &chyba), hledani::NezapsanoHledani);
+        EXPECT_TRUE(chyba.contains(QString::fromUtf8(p.duvod))) << chyba.toStdString();
+        EXPECT_FALSE(chyba.contains(QStringLiteral("no transaction"))) << chyba.toStdString();
+        p.naprava(m);
+        EXPECT_EQ(RadkyMenu(*m.db), predtim);
+        // Nothing is left open: another program can take the write lock at once.
+        {
+            Ctenar jiny;
+            jiny.zamkni(soubor);
+            jiny.pust();
+        }
 
-    // Nothing is left open: another program can take the write lock at once.
-    ASSERT_EQ(sqlite3_exec(ctenar.db(), "BEGIN IMMEDIATE; ROLLBACK;", nullptr, nullptr, nullptr), SQLITE_OK);
-
-    {
-        auto rs = data.db().openRecordset(QStringLiteral("Recepty"), platform::dao::RecordsetType::Table);
+        EXPECT_EQ(hledani::ZapisVysledky(*m.db, QStringLiteral("cib"), &chyba), QString());
+        auto rs = m.db->openRecordset(QStringLiteral("Recepty"), platform::dao::RecordsetType::Table);
         rs->setIndex(QStringLiteral("PrimaryKey"));
         ASSERT_TRUE(rs->seek(QStringLiteral("="), 1));
-        platform::dao::Transaction ulozeni(data.db());
+        platform::dao::Transaction ulozeni(*m.db);
         ASSERT_TRUE(rs->edit() && rs->setField(QStringLiteral("Vlastni"), QStringLiteral("poznámka"))
             && rs->update());
         ASSERT_TRUE(ulozeni.commit()) << ulozeni.errorString().toStdString();
+        rs.reset();
+        m.db.reset(); // the end of the program
+        auto znovu = platform::dao::Database::open(soubor);
+        ASSERT_TRUE(znovu);
+        EXPECT_EQ(RadkyMenu(*znovu), Vysledky({ "001|Cibule|7" }));
+        auto poznamka = znovu->openRecordset(QStringLiteral("SELECT Vlastni FROM Recepty WHERE ID = 1"));
+        EXPECT_EQ(poznamka->field(QStringLiteral("Vlastni")).toString(), QStringLiteral("poznámka"));
     }
-    data.db().close(); // the end of the program
-    sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(ctenar.db(), "SELECT Vlastni FROM Recepty WHERE ID = 1", -1, &st, nullptr);
-    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
-    EXPECT_EQ(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0))),
-        QStringLiteral("poznámka"));
-    sqlite3_finalize(st);
-    ctenar.zavri();
 }

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace platform::dao {
 
 using detail::Connection;
@@ -16,6 +18,66 @@ namespace {
 QString failureText(const QString &path, const QString &why)
 {
     return QStringLiteral("Cannot open database \"%1\": %2").arg(path, why);
+}
+
+// The file's bytes as the read-only main database of raw. A file cut short while it was read
+// is refused here: its header names more pages than arrived.
+bool readWhole(sqlite3 *raw, const QString &file, QString *why)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) {
+        *why = f.errorString();
+        return false;
+    }
+    const qint64 expected = f.size();
+    auto *bytes
+        = static_cast<unsigned char *>(sqlite3_malloc64(sqlite3_uint64(std::max<qint64>(expected, 1))));
+    if (!bytes) {
+        *why = QStringLiteral("out of memory");
+        return false;
+    }
+    qint64 got = 0;
+    while (got < expected) {
+        const qint64 n = f.read(reinterpret_cast<char *>(bytes) + got, expected - got);
+        if (n < 0) {
+            sqlite3_free(bytes);
+            *why = f.errorString();
+            return false;
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    const auto be = [bytes](int at, int width) {
+        quint32 v = 0;
+        for (int i = 0; i < width; ++i)
+            v = v << 8 | bytes[at + i];
+        return v;
+    };
+    if (got < 100) {
+        sqlite3_free(bytes);
+        *why = QStringLiteral("the file is too short for a database (%1 bytes)").arg(got);
+        return false;
+    }
+    const quint32 pageSize = be(16, 2) == 1 ? 65536 : be(16, 2);
+    // The page count in the header counts only when its stamp matches the change counter.
+    const quint32 pages = be(92, 4) == be(24, 4) ? be(28, 4) : 0;
+    if (qint64(pageSize) * pages > got) {
+        sqlite3_free(bytes);
+        *why
+            = QStringLiteral("the file ends after %1 of its %2 bytes").arg(got).arg(qint64(pageSize) * pages);
+        return false;
+    }
+    // The copy has no log beside it: a file left in log mode is read as a plain one.
+    if (bytes[18] == 2 || bytes[19] == 2)
+        bytes[18] = bytes[19] = 1;
+    const int rc = sqlite3_deserialize(
+        raw, "main", bytes, got, got, SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
+    if (rc != SQLITE_OK) {
+        *why = QString::fromUtf8(sqlite3_errmsg(raw));
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -49,9 +111,13 @@ std::unique_ptr<Database> Database::open(
     }
 
     sqlite3 *raw = nullptr;
-    const QByteArray name = QFile::encodeName(info.absoluteFilePath());
-    const int rc = sqlite3_open_v2(
-        name.constData(), &raw, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, nullptr);
+    int rc = SQLITE_OK;
+    if (readOnly) {
+        rc = sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE, nullptr);
+    } else {
+        const QByteArray name = QFile::encodeName(info.absoluteFilePath());
+        rc = sqlite3_open_v2(name.constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    }
     auto connection = std::make_shared<Connection>(raw);
     if (rc != SQLITE_OK) {
         message = failureText(
@@ -61,14 +127,34 @@ std::unique_ptr<Database> Database::open(
     sqlite3_extended_result_codes(raw, 1);
     // Another process reading or writing the file is waited for, but not for ever.
     sqlite3_busy_timeout(raw, kDefaultBusyTimeout);
-    // A file only read is read through a mapping: a picture of a megabyte is then a copy,
-    // not hundreds of system calls of a page each.
-    if (readOnly)
+    // A file only read is read whole at once into memory: a picture of a megabyte is then one
+    // read, not hundreds of a page each, and a file cut short or gone while the program uses it
+    // cannot reach it later (through a mapping it would end the program on SIGBUS).
+    if (readOnly) {
+        QString why;
+        if (!readWhole(raw, info.absoluteFilePath(), &why)) {
+            message = failureText(path, why);
+            return nullptr;
+        }
+        // Pages of the copy are then used where they lie instead of copied once more.
         sqlite3_exec(raw, "PRAGMA mmap_size = 268435456", nullptr, nullptr, nullptr);
+    }
     // A read-only file opens "read-write" without complaint and fails only at the first write.
     if (!readOnly && sqlite3_db_readonly(raw, "main") == 1) {
         message = failureText(path, QStringLiteral("the file cannot be written"));
         return nullptr;
+    }
+    // Commits go to a log beside the file, so that one may skip the flush to the disk without
+    // risking the file on a power cut (the log is checked when it is read back); the others
+    // flush the log at every commit. A file that cannot switch (busy, a folder that cannot
+    // take the log) keeps its rollback journal, and every commit flushes.
+    if (!readOnly) {
+        Statement mode;
+        QString ignored;
+        if (mode.prepare(raw, QStringLiteral("PRAGMA journal_mode = WAL"), &ignored)
+            && mode.step(&ignored) == SQLITE_ROW)
+            connection->setLogged(mode.column(0).toString().compare(u"wal", Qt::CaseInsensitive) == 0);
+        sqlite3_exec(raw, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
     }
     if (!installCzech(raw)) {
         message = failureText(path, QString::fromUtf8(sqlite3_errmsg(raw)));
@@ -198,7 +284,7 @@ void Database::setBusyTimeout(int milliseconds)
         sqlite3_busy_timeout(m_connection->handle(), milliseconds);
 }
 
-Transaction::Transaction(Database &db)
+Transaction::Transaction(Database &db, Durability durability)
     : m_connection(db.m_connection)
 {
     sqlite3 *raw = m_connection ? m_connection->handle() : nullptr;
@@ -213,12 +299,20 @@ Transaction::Transaction(Database &db)
     // A transaction nobody finished is not ours to write into.
     if (!m_connection->mayWrite(&m_error))
         return;
+    // Only a logged file stays whole when a commit is not flushed; the level must be set
+    // outside a transaction to count for it.
+    if (durability == Durability::Unflushed && m_connection->isLogged()) {
+        m_unflushed = true;
+        sqlite3_exec(raw, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+    }
     // IMMEDIATE takes the write lock now, while waiting is still allowed; a deferred
     // transaction that must upgrade later can fail busy at once.
     Statement begin;
     if (!begin.prepare(raw, QStringLiteral("BEGIN IMMEDIATE"), &m_error)
-        || begin.step(&m_error) != SQLITE_DONE)
+        || begin.step(&m_error) != SQLITE_DONE) {
+        ended();
         return;
+    }
     m_active = true;
     m_connection->setOwnsTransaction(true);
 }
@@ -243,6 +337,7 @@ bool Transaction::commit()
     if (raw && st.prepare(raw, QStringLiteral("COMMIT"), &message) && st.step(&message) == SQLITE_DONE) {
         m_active = false;
         m_connection->setOwnsTransaction(false);
+        ended();
         return true;
     }
     m_error = message.isEmpty() ? QStringLiteral("the database is closed") : message;
@@ -258,6 +353,17 @@ void Transaction::rollback()
     m_connection->setOwnsTransaction(false);
     if (sqlite3 *raw = m_connection->handle(); raw && !sqlite3_get_autocommit(raw))
         sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr);
+    ended();
+}
+
+void Transaction::ended()
+{
+    // Every other write on the connection flushes again.
+    if (!m_unflushed)
+        return;
+    m_unflushed = false;
+    if (sqlite3 *raw = m_connection->handle())
+        sqlite3_exec(raw, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
 }
 
 } // namespace platform::dao

@@ -65,13 +65,21 @@ private:
     QString m_error;
 };
 
+// How far a commit has gone when it returns.
+enum class Durability {
+    OnDisk, // flushed to the disk: a power cut right after cannot take it back
+    // Written, flushed later: a power cut may take it back but never leaves the file broken.
+    // For rows worked out again at every use.
+    Unflushed,
+};
+
 // A scoped write transaction: begun by the constructor (waiting the busy timeout for another
 // writer), rolled back by the destructor unless commit() succeeded. Writes on the database
 // between the two belong to it; transaction statements through execute() are refused, so this
 // is the only way to open one.
 class Transaction {
 public:
-    explicit Transaction(Database &db);
+    explicit Transaction(Database &db, Durability durability = Durability::OnDisk);
     ~Transaction();
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;
@@ -85,8 +93,11 @@ public:
     QString errorString() const { return m_error; }
 
 private:
+    void ended();
+
     std::shared_ptr<detail::Connection> m_connection;
     bool m_active = false;
+    bool m_unflushed = false;
     QString m_error;
 };
 

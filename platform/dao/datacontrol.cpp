@@ -18,8 +18,8 @@ bool DataControl::refresh()
         = Database::open(m_databaseName, &m_error, m_readOnly ? OpenMode::ReadOnly : OpenMode::ReadWrite);
     if (!m_database)
         return false;
-    // A table is read a row at a time, in key order (the stored order of a table
-    // without a key): opening a picture table must not read every picture.
+    // A table is walked a row at a time, in key order (the stored order of a table
+    // without a key): opening a picture table must not copy out every picture.
     auto rs = m_database->openRecordset(m_recordSource, RecordsetType::Default,
         m_readOnly ? RecordsetOption::ReadOnly : RecordsetOption::None);
     if (!rs->isOpen()) {

@@ -34,6 +34,10 @@ public:
     bool ownsTransaction() const { return m_ownsTransaction; }
     void setOwnsTransaction(bool owns) { m_ownsTransaction = owns; }
 
+    // Commits go to a write-ahead log rather than a rollback journal.
+    bool isLogged() const { return m_logged; }
+    void setLogged(bool logged) { m_logged = logged; }
+
     // Asked before every write. A transaction that no Transaction object opened (a failed
     // COMMIT that could not be rolled back) would swallow the write and lose it at the end
     // of the program, so it is rolled back and the write refused with the reason.
@@ -42,6 +46,7 @@ public:
 private:
     sqlite3 *m_db = nullptr;
     bool m_ownsTransaction = false;
+    bool m_logged = false;
 };
 
 class Statement {

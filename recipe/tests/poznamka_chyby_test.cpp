@@ -74,17 +74,6 @@ const Chyba kChyby[] = {
             return true;
         },
         [](Misto &m) { otevri(m.soubor); } },
-    { "read-only folder", 0,
-        [](Misto &m) {
-            // (A tmpfs cannot be made read-only while the database is open on it.) The superuser
-            // may write any folder; a folder in the journal's place stops him too.
-            return QDir(m.slozka).mkdir(QStringLiteral("Vesk.drc-journal"))
-                && QFile::setPermissions(m.slozka, QFile::ReadOwner | QFile::ExeOwner);
-        },
-        [](Misto &m) {
-            QFile::setPermissions(m.slozka, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            QDir(m.slozka).rmdir(QStringLiteral("Vesk.drc-journal"));
-        } },
     { "locked by another program", 0,
         [](Misto &m) {
             m.jiny = std::make_unique<JinyProgram>(m.soubor);
@@ -178,6 +167,45 @@ TEST_F(PoznamkaChybyTest, AFaultIsReportedAndTheNoteKeptUntilItCanBeSaved)
         basVesk::Databaze.reset();
         otevri(puvodni);
     }
+}
+
+// The note goes into the log beside the database, which is open from the start: a folder
+// made read-only later does not stop the save (the superuser may write any folder; a folder
+// in the place of a new file stops him too).
+TEST_F(PoznamkaChybyTest, AFolderMadeReadOnlyWhileOpenStillTakesTheNote)
+{
+    QTemporaryDir tmp;
+    const QString slozka = tmp.filePath(u"data"_s);
+    const QString soubor = slozka + u"/Vesk.drc"_s;
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    const QString puvodni = basVesk::Databaze->path();
+    basVesk::Databaze.reset();
+    ASSERT_TRUE(QFile::copy(puvodni, soubor));
+    otevri(soubor);
+    f->rsRecepty = basVesk::Databaze->openRecordset(u"Recepty"_s, platform::dao::RecordsetType::Table);
+    basVesk::NajdiZaznam(*f->rsRecepty, ReceptyFixture::S_Vsim);
+    f->Zobraz(ReceptyFixture::S_Vsim);
+    f->imgBtn_Click(7);
+    f->RtfPozn->setText(u"Ahoj"_s);
+
+    ASSERT_TRUE(QDir(slozka).mkdir(u"Vesk.drc-journal"_s));
+    ASSERT_TRUE(QFile::setPermissions(slozka, QFile::ReadOwner | QFile::ExeOwner));
+    {
+        Odpovidac uzivatel;
+        EXPECT_TRUE(f->cmdUloz_Click(0));
+        EXPECT_TRUE(uzivatel.zpravy.isEmpty());
+    }
+    QFile::setPermissions(slozka, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QDir(slozka).rmdir(u"Vesk.drc-journal"_s);
+    f->Skryj();
+    f->rsRecepty.reset();
+    basVesk::Databaze.reset(); // the end of the program
+    otevri(soubor);
+    const auto ulozeno = Vlastni(ReceptyFixture::S_Vsim);
+    ASSERT_TRUE(ulozeno.has_value());
+    EXPECT_TRUE(ulozeno->contains(u"Ahoj"_s));
+    basVesk::Databaze.reset();
+    otevri(puvodni);
 }
 
 // Characters outside the code page and every letter of it are stored and come back in the

@@ -9,6 +9,8 @@
 #include "tests/kit/cisty_beh.h"
 #include "tests/maly_disk.h"
 
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -37,10 +39,15 @@ protected:
         app.otevri(QStringLiteral("D:\\"));
         platform::system::setDisplayForTesting(QSize(800, 600), 15);
 
-        const auto note
-            = [this](const QString &step) { return [this, step](const QVariantList &) { steps << step; }; };
+        const auto note = [this](const QString &step) {
+            return [this, step](const QVariantList &) {
+                krok(step);
+                steps << step;
+            };
+        };
         const auto layout = [this](const QString &step) {
             return [this, step](const QVariantList &) {
+                krok(step);
                 const QImage picture = splash->imgPomPic->picture().image();
                 steps << QStringLiteral("%1 %2 %3")
                              .arg(step, splash->Label1->caption(),
@@ -63,6 +70,12 @@ protected:
         return splash;
     }
 
+    void krok(const QString &step)
+    {
+        if (priKroku)
+            priKroku(step);
+    }
+
     // The player of the loading screen, once made.
     kit::MediaDouble *player() const { return prehravace.made.value(0); }
 
@@ -72,6 +85,7 @@ protected:
     ZaznamOken okna;
     frmSplash *splash = nullptr;
     QStringList steps;
+    std::function<void(const QString &step)> priKroku; // at each step, before it is noted
 };
 
 const QStringList kSteps = {
@@ -226,6 +240,73 @@ TEST_F(Sequence, CancelAtTheDisplayQuestionStopsBeforeThePictures)
     EXPECT_EQ(steps, (QStringList { "load frmSit", "load frmRecept", "load frmHlavni" }));
     EXPECT_TRUE(player()->calls().isEmpty());
 }
+
+// The picture database cut short at a step of the loading screen (another program rewriting
+// it, a folder going away): the start goes on to the main screen. Cut before the database is
+// opened, the backgrounds fall back as for a garbled file; cut later, they were read already.
+struct Krok {
+    const char *step;
+    bool obrazky; // the backgrounds still show
+};
+
+const Krok kKroky[] = {
+    { "load frmSit", false },
+    { "load frmRecept", false },
+    { "load frmHlavni", false },
+    { "open video", true },
+    { "play video", true },
+    { "PripravHlavni", true },
+    { "PripravSit", true },
+    { "PripravRecept", true },
+    { "PripravSeznam", true },
+};
+
+void PrintTo(const Krok &k, std::ostream *os)
+{
+    *os << k.step;
+}
+
+// The step, and what is left of the file in halves.
+class CutPictures : public Sequence, public ::testing::WithParamInterface<std::tuple<Krok, int>> { };
+
+TEST_P(CutPictures, TheStartReachesTheMainScreen)
+{
+    const auto [krokRezu, zbytekZ2] = GetParam();
+    const QString zur = app.path(QStringLiteral("ZUr.bj"));
+    ASSERT_TRUE(QFile::remove(zur));
+    app.obrazky(kRadky, 200);
+    const qint64 delka = QFileInfo(zur).size();
+    ASSERT_GT(delka, 4 * 200 * 200 * 3);
+    priKroku = [&](const QString &step) {
+        if (step == QLatin1String(krokRezu.step)) {
+            ASSERT_TRUE(QFile::resize(zur, delka * zbytekZ2 / 2));
+        }
+    };
+    kit::MediaDoubles own([this](kit::MediaDouble *p) {
+        p->afterOpen = [this](kit::MediaDouble *) { krok(QStringLiteral("open video")); };
+        p->afterPlay = [this](kit::MediaDouble *q) {
+            krok(QStringLiteral("play video"));
+            QTimer::singleShot(0, q, [q] { q->finish(); });
+        };
+    });
+    make();
+    ASSERT_TRUE(splash->Zobraz());
+    QStringList expected = kSteps;
+    if (!krokRezu.obrazky)
+        expected.replaceInStrings(
+            QRegularExpression(QStringLiteral("#[0-9a-f]{6}$")), QStringLiteral("none"));
+    EXPECT_EQ(steps, expected);
+    EXPECT_TRUE(dotazy.zpravy.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, CutPictures,
+    ::testing::Combine(::testing::ValuesIn(kKroky), ::testing::Values(0, 1)), [](const auto &info) {
+        QString name = QStringLiteral("%1_to_%2")
+                           .arg(QLatin1String(std::get<0>(info.param).step),
+                               std::get<1>(info.param) ? QStringLiteral("half") : QStringLiteral("0"));
+        name.replace(u' ', u'_');
+        return name.toStdString();
+    });
 
 TEST_F(Settings, NastavRowsFillTheSettings)
 {

@@ -103,17 +103,17 @@ void AppFolder::nastav(const QVariantList &hodnoty)
     });
 }
 
-void AppFolder::obrazky(const QList<QColor> &barvy)
+void AppFolder::obrazky(const QList<QColor> &barvy, int strana)
 {
     ASSERT_TRUE(kit::vytvorZur(path(QStringLiteral("ZUr.bj"))));
     sql(path(QStringLiteral("ZUr.bj")), [&](sqlite3 *db) {
         for (const QColor &barva : barvy) {
-            QImage image(4, 4, QImage::Format_RGB32);
+            QImage image(strana, strana, QImage::Format_RGB32);
             image.fill(barva);
             QByteArray png;
             QBuffer buffer(&png);
             buffer.open(QIODevice::WriteOnly);
-            image.save(&buffer, "PNG");
+            image.save(&buffer, strana > 4 ? "BMP" : "PNG");
             sqlite3_stmt *st = nullptr;
             sqlite3_prepare_v2(db, "INSERT INTO TabObr (obr) VALUES (?)", -1, &st, nullptr);
             sqlite3_bind_blob(st, 1, png.constData(), int(png.size()), SQLITE_TRANSIENT);

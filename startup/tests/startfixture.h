@@ -29,8 +29,9 @@ public:
     void settings(const QString &iniText);
     // Vesk.drc on the program's schema, Nastav holding these values of "hodnota" (Null allowed).
     void nastav(const QVariantList &hodnoty);
-    // ZUr.bj with one picture a row: a 4 x 4 square of each colour.
-    void obrazky(const QList<QColor> &barvy);
+    // ZUr.bj with one picture a row: a square of each colour, strana pixels a side (past a
+    // few pixels stored as a bitmap, so that each picture spans many pages of the file).
+    void obrazky(const QList<QColor> &barvy, int strana = 4);
     // CestaAplikace, CestaMedia and Databaze as the start leaves them.
     void otevri(const QString &cestaMedia);
 

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -127,6 +128,21 @@ void Text(SoukromaAplikace &app, const QString &text)
     for (const char *sloupec : { "Recept", "Uvod", "Prezentace", "Poznamka", "vino" })
         ASSERT_TRUE(app.proved(u"Vesk.drc"_s,
             u"UPDATE Recepty SET %1 = ? WHERE ID = ?"_s.arg(QLatin1String(sloupec)), { text, kRecept }));
+}
+
+// The file cut to 1/delitel of its length (0: to nothing).
+bool Zkrat(const QString &soubor, int delitel)
+{
+    return QFile::resize(soubor, delitel ? QFileInfo(soubor).size() / delitel : 0);
+}
+
+void ZkratPriUvodu(SoukromaAplikace &app, int delitel)
+{
+    app.priOtevreni = [&app, delitel](const QString &soubor) {
+        if (soubor.endsWith(u"UVOD.AVI"_s, Qt::CaseInsensitive)) {
+            EXPECT_TRUE(Zkrat(app.cesta(u"ZUr.bj"_s), delitel));
+        }
+    };
 }
 
 struct Poskozeni {
@@ -257,6 +273,13 @@ const Poskozeni kPoskozeni[] = {
         } },
     { "no_TabObr",
         [](SoukromaAplikace &app) { ASSERT_TRUE(app.proved(u"ZUr.bj"_s, u"DROP TABLE TabObr"_s)); } },
+    // The picture file cut short (another program rewriting it, a folder going away) before the
+    // start, or while the loading screen reads it: when its intro opens, between its first
+    // background and the others.
+    { "backgrounds_cut_to_half",
+        [](SoukromaAplikace &app) { ASSERT_TRUE(Zkrat(app.cesta(u"ZUr.bj"_s), 2)); } },
+    { "backgrounds_cut_to_zero_while_read", [](SoukromaAplikace &app) { ZkratPriUvodu(app, 0); } },
+    { "backgrounds_cut_to_half_while_read", [](SoukromaAplikace &app) { ZkratPriUvodu(app, 2); } },
 };
 
 class PoskozenaData : public kit::CistyBeh, public ::testing::WithParamInterface<Poskozeni> { };

@@ -188,7 +188,7 @@ public:
     {
         const QDir vzor(testpaths::appDir());
         const QString slozka = m_dir.filePath(QStringLiteral("app"));
-        if (!QDir().mkpath(slozka) || !QDir().mkpath(m_dir.filePath(QStringLiteral("run"))))
+        if (!QDir().mkpath(slozka) || !m_runtime.isValid())
             return;
         for (const char *soubor : { "vesk", "Vesk.drc", "ZUr.bj" }) {
             const QString jmeno = QString::fromLatin1(soubor);
@@ -212,12 +212,14 @@ public:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), d.display);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        // Its own single-instance lock; the sound server of the tests, when there is one.
+        // Its own single-instance lock, in a runtime folder only its user may enter (Qt refuses
+        // any other and falls back to the shared one, where another copy may hold the lock);
+        // the sound server of the tests, when there is one.
         const QString runtime = env.value(QStringLiteral("XDG_RUNTIME_DIR"));
         if (!runtime.isEmpty() && QFile::exists(runtime + QStringLiteral("/pulse/native")))
             env.insert(QStringLiteral("PULSE_SERVER"),
                 QStringLiteral("unix:") + runtime + QStringLiteral("/pulse/native"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.filePath(QStringLiteral("run")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
         m_proces.setProcessEnvironment(env);
         m_proces.setWorkingDirectory(slozka);
         m_proces.setProcessChannelMode(QProcess::MergedChannels);
@@ -242,6 +244,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    QTemporaryDir m_runtime; // mode 0700
     QProcess m_proces;
 };
 

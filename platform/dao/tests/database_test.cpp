@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -379,6 +380,81 @@ TEST(DataControl, WalksPicturesByPosition)
     data.setDatabaseName(dir.filePath(QStringLiteral("Chybi.bj")));
     EXPECT_FALSE(data.refresh());
     EXPECT_FALSE(data.errorString().isEmpty());
+}
+
+// The picture database cut short (another program rewriting it, a folder going away) at each
+// point of the loading screen's walk: the walk never ends the program. Cut before the open, the
+// open fails as for a garbled file; cut later, the pictures still come whole.
+TEST(DataControl, APictureFileCutShortIsAReadErrorNeverACrash)
+{
+    // Pictures spanning many pages each, as the backgrounds do.
+    QByteArray obrazky[3];
+    for (int i = 0; i < 3; ++i)
+        obrazky[i] = QByteArray(300 * 1024, char('a' + i));
+    enum Krok { PredOtevrenim, PoOtevreni, PoPrvnim, PoPoslednim };
+    const struct {
+        const char *name;
+        Krok krok;
+        int zbytekZ8; // what is left, in eighths of the file
+    } kCases[] = {
+        { "to 0 before the open", PredOtevrenim, 0 },
+        { "to half before the open", PredOtevrenim, 4 },
+        { "to 7/8 before the open", PredOtevrenim, 7 },
+        { "to 0 after the open", PoOtevreni, 0 },
+        { "to half after the open", PoOtevreni, 4 },
+        { "to 0 after the first row", PoPrvnim, 0 },
+        { "to half after the first row", PoPrvnim, 4 },
+        { "to 0 after the last row", PoPoslednim, 0 },
+        { "to half after the last row", PoPoslednim, 4 },
+    };
+    for (const auto &c : kCases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("ZUr.bj"));
+        ASSERT_TRUE(makeDatabase(path, "CREATE TABLE TabObr (obr BLOB);"));
+        {
+            sqlite3 *db = nullptr;
+            ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+            sqlite3_stmt *st = nullptr;
+            sqlite3_prepare_v2(db, "INSERT INTO TabObr VALUES (?)", -1, &st, nullptr);
+            for (const QByteArray &o : obrazky) {
+                sqlite3_bind_blob(st, 1, o.constData(), int(o.size()), SQLITE_TRANSIENT);
+                ASSERT_EQ(sqlite3_step(st), SQLITE_DONE);
+                sqlite3_reset(st);
+            }
+            sqlite3_finalize(st);
+            sqlite3_close(db);
+        }
+        const qint64 delka = QFileInfo(path).size();
+        const auto rizni = [&](Krok kde) {
+            if (kde == c.krok) {
+                ASSERT_TRUE(QFile::resize(path, delka * c.zbytekZ8 / 8));
+            }
+        };
+
+        DataControl data;
+        data.setReadOnly(true);
+        data.setDatabaseName(path);
+        data.setRecordSource(QStringLiteral("TabObr"));
+        rizni(PredOtevrenim);
+        if (c.krok == PredOtevrenim) {
+            EXPECT_FALSE(data.refresh());
+            EXPECT_TRUE(data.errorString().contains(path)) << data.errorString().toStdString();
+            EXPECT_FALSE(data.value(QStringLiteral("obr")).isValid());
+            continue;
+        }
+        ASSERT_TRUE(data.refresh()) << data.errorString().toStdString();
+        rizni(PoOtevreni);
+        EXPECT_TRUE(data.moveFirst());
+        EXPECT_EQ(data.value(QStringLiteral("obr")).toByteArray(), obrazky[0]);
+        rizni(PoPrvnim);
+        EXPECT_TRUE(data.moveLast());
+        EXPECT_EQ(data.value(QStringLiteral("obr")).toByteArray(), obrazky[2]);
+        rizni(PoPoslednim);
+        EXPECT_TRUE(data.movePrevious());
+        EXPECT_EQ(data.value(QStringLiteral("obr")).toByteArray(), obrazky[1]);
+        data.close();
+    }
 }
 
 // A bound control that fails while it takes the new row is caught where the

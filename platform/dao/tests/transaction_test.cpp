@@ -1,7 +1,7 @@
-// Writes under other processes' locks: the busy wait is bounded, a COMMIT that fails is
-// rolled back and reported, nothing is written into a transaction nobody owns, and a
-// commit reports success only once the row is in the file. The "other process" is a second
-// SQLite connection on the same file, which takes the same file locks.
+// Writes under other processes' locks: the busy wait is bounded, a reader never stops a
+// commit, a COMMIT that fails is rolled back and reported, nothing is written into a
+// transaction nobody owns, and a commit reports success only once the row is in the file. The "other process"
+// is a second SQLite connection on the same file, which takes the same file locks.
 #include "platform/dao/czech.h"
 #include "platform/dao/database.h"
 #include "platform/dao/datacontrol.h"
@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <functional>
 
 using namespace platform::dao;
@@ -36,6 +37,14 @@ public:
     // BEGIN and a SELECT read to its end: a shared lock until the transaction ends.
     bool holdReadLock() { return exec("BEGIN; SELECT count(*) FROM Recepty;"); }
     bool holdWriteLock() { return exec("BEGIN IMMEDIATE; UPDATE Recepty SET Nazev = Nazev WHERE ID = 2;"); }
+    int count()
+    {
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(m_db, "SELECT count(*) FROM Recepty", -1, &st, nullptr);
+        const int n = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
+        sqlite3_finalize(st);
+        return n;
+    }
     QString note()
     {
         sqlite3_stmt *st = nullptr;
@@ -113,19 +122,46 @@ struct TransactionCase {
 };
 
 const TransactionCase kTransactionCases[] = {
-    { "a commit that fails under a reader is rolled back, reported, and the next save commits",
+    { "a reader does not stop a commit: it keeps the rows it began with",
         [](TransactionFixture &f) {
+            OtherProgram reader(f.path);
+            ASSERT_TRUE(reader.holdReadLock());
             {
-                OtherProgram reader(f.path);
-                ASSERT_TRUE(reader.holdReadLock());
+                Transaction t(*f.db, Durability::Unflushed);
+                ASSERT_TRUE(t.isActive()) << t.errorString().toStdString();
+                ASSERT_TRUE(f.db->execute(QStringLiteral("DELETE FROM Recepty WHERE ID = 2")));
+                EXPECT_TRUE(t.commit()) << t.errorString().toStdString();
+            }
+            EXPECT_EQ(reader.count(), 2);
+            ASSERT_TRUE(reader.exec("COMMIT"));
+            EXPECT_EQ(reader.count(), 1);
+            QString why;
+            EXPECT_TRUE(f.saveNote(QStringLiteral("Ahoj"), &why)) << why.toStdString();
+        } },
+    { "a commit that fails on a full disk is rolled back, reported, and the next save commits",
+        [](TransactionFixture &f) {
+            f.db.reset();
+            MalyDisk disk(f.dir.filePath(QStringLiteral("disk")), 1 << 20);
+            if (!disk.ok()) {
+                std::printf("(no disk of its own here: the full disk is not tried)\n");
+                return;
+            }
+            const QString path = disk.path() + QStringLiteral("/Vesk.drc");
+            ASSERT_TRUE(QFile::copy(f.path, path));
+            f.path = path;
+            f.db = Database::open(path);
+            ASSERT_TRUE(f.db);
+            {
                 Transaction t(*f.db);
                 ASSERT_TRUE(t.isActive()) << t.errorString().toStdString();
                 ASSERT_TRUE(f.db->execute(QStringLiteral("DELETE FROM Recepty WHERE ID = 2")));
+                ASSERT_TRUE(disk.zaplneni());
                 EXPECT_FALSE(t.commit());
-                EXPECT_TRUE(t.errorString().contains(QStringLiteral("locked")))
+                EXPECT_TRUE(t.errorString().contains(QStringLiteral("full")))
                     << t.errorString().toStdString();
                 EXPECT_FALSE(t.isActive());
             }
+            disk.uvolni();
             EXPECT_FALSE(f.inTransaction());
             EXPECT_EQ(f.db->openRecordset(QStringLiteral("Recepty"))->recordCount(), 2);
             QString why;
