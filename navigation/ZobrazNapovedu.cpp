@@ -4,6 +4,7 @@
 #include "navigation/frmSeznam.h"
 #include "platform/forms/screen.h"
 #include "platform/system/numbers.h"
+#include "recipe/OdkazoveStitky.h"
 #include "resources/resources.h"
 #include "startup/basRamecky.h"
 
@@ -78,6 +79,7 @@ void PostavNapovedu(frmSeznam *f)
     pismo.size = 10;
     pismo.charset = 238;
     foto->canvas().setFontSpec(pismo);
+    OdkazoveStitky::NaPanelu(foto);
 
     // The help list's own help button stays dark and dead.
     const char *const ikony[6] = { nullptr, "Tisk", nullptr, "Zpet", "Konec", "ZvukOff" };

@@ -125,6 +125,8 @@ void frmHlavni::Zobraz()
     basVesk::ZasobnikOken().Add(this);
     AktPohyb = Zadny;
     Vybrany = Zadny;
+    // The program's window is titled by the screen it shows.
+    Screen::setTitle(caption());
     show();
     NaplnPozice();
     defaultInstance<frmMenu>();

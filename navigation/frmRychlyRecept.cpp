@@ -2,6 +2,7 @@
 
 #include "navigation/frmSeznam.h"
 #include "platform/forms/scale.h"
+#include "recipe/OdkazoveStitky.h"
 #include "startup/basRamecky.h"
 
 #include <cstdint>
@@ -34,6 +35,7 @@ frmRychlyRecept::frmRychlyRecept()
     pismo.name = QStringLiteral("Times New Roman");
     pismo.size = 10;
     Picture1->canvas().setFontSpec(pismo);
+    OdkazoveStitky::NaPanelu(Picture1);
 
     connect(this, &Control::click, this, [this] { Form_Click(); });
     connect(this, &Control::gotFocus, this, [this] { Form_GotFocus(); });

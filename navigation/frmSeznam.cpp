@@ -284,6 +284,9 @@ void frmSeznam::Zobraz(QString &seznam, QString &Kde)
     Prvni = 0;
     Radek = MimoStranku;
     m_vyber = false;
+    // Only a selected line writes the position: until then the box is empty,
+    // not the design's placeholder or the previous list's position.
+    lblPozice->setCaption(QString());
     ZobrazRadky();
     imgJablko->setTop(-2 * imgJablko->height());
     Screen::setMousePointer(PointerDefault);

@@ -7,6 +7,7 @@
 #include "navigation/frmRychlyRecept.h"
 #include "platform/dao/database.h"
 #include "platform/system/numbers.h"
+#include "recipe/OdkazoveStitky.h"
 #include "recipe/basZobrazRtfVesk.h"
 #include "recipe/frmFotoBig.h"
 #include "recipe/frmRecept.h"
@@ -42,11 +43,14 @@ Picture Ram(bool dovnitr)
         dovnitr ? QStringLiteral("RamDovnitr") : QStringLiteral("RamVen"), resources::ResBitmap);
 }
 
-// Help and quick-recipe texts are read, not followed: their boxes carry no
-// link labels, so the renderer makes none.
+// The help list and the quick-recipe panel carry their own link labels: the
+// links of the topic shown before go with it.
 void NakresliText(PictureBox *pic, const QString &TextRtf)
 {
-    basZobrazRtfVesk::ZobrazRtf(pic, TextRtf);
+    if (OdkazoveStitky *stitky = OdkazoveStitky::NaPlose(pic))
+        stitky->ZobrazText(TextRtf);
+    else
+        basZobrazRtfVesk::ZobrazRtf(pic, TextRtf);
 }
 
 // The wines of a recipe, one a line, in the order the database keeps them.

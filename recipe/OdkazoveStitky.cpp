@@ -4,6 +4,7 @@
 #include "recipe/basZobrazRtfVesk.h"
 #include "recipe/frmFotoBig.h"
 #include "recipe/frmIndex.h"
+#include "recipe/frmRecept.h"
 #include "recipe/prohlizeni.h"
 #include "startup/Okna.h"
 
@@ -104,6 +105,17 @@ OdkazoveStitky::OdkazoveStitky(platform::forms::PictureBox *picRecept, std::func
 OdkazoveStitky *OdkazoveStitky::NaPlose(platform::forms::PictureBox *pic)
 {
     return pic ? pic->findChild<OdkazoveStitky *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+OdkazoveStitky *OdkazoveStitky::NaPanelu(platform::forms::PictureBox *pic)
+{
+    if (!pic)
+        return nullptr;
+    return new OdkazoveStitky(pic, [] {
+        using platform::forms::defaultInstance;
+        return platform::forms::hasDefaultInstance<frmRecept>() ? int(defaultInstance<frmRecept>()->IDReceptu)
+                                                                : 0;
+    });
 }
 
 void OdkazoveStitky::ZobrazText(const QString &TextRtf)

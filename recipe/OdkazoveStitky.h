@@ -1,7 +1,8 @@
 // Three arrays of link labels on one picture box and what a click on one
-// opens. frmRecept builds them on its content box picRecept; the renderer
-// puts the labels of a text only into the arrays of the box it draws into,
-// so a box without them has no clickable links.
+// opens. frmRecept builds them on its content box picRecept, the help list
+// and the quick-recipe panel on the boxes their texts are drawn into; the
+// renderer puts the labels of a text only into the arrays of the box it draws
+// into, so a box without them has no clickable links.
 //
 // Element 0 of each array is the hidden template a new label copies (colour,
 // pointer icon, tooltip, transparent background); labels are loaded from 1.
@@ -26,6 +27,9 @@ public:
 
     // The arrays built on `pic`; null when it has none.
     static OdkazoveStitky *NaPlose(platform::forms::PictureBox *pic);
+    // Arrays on a text panel outside the recipe screen: a photo link there
+    // names its picture by the recipe the recipe screen shows, as in a recipe.
+    static OdkazoveStitky *NaPanelu(platform::forms::PictureBox *pic);
 
     platform::forms::ControlArray<platform::forms::Label> *OdkazIndex; // terms "*"
     platform::forms::ControlArray<platform::forms::Label> *OdkazFoto; // photos "#"

@@ -7,6 +7,7 @@
 #include "recipe/suroviny_data.h"
 
 #include "platform/dao/database.h"
+#include "platform/forms/color.h"
 #include "platform/forms/screen.h"
 #include "platform/system/numbers.h"
 #include "resources/resources.h"
@@ -86,6 +87,8 @@ void frmRecept::ZobrazSuroviny(float koef)
     imgKgLzice->show();
 
     NastavPismo(c, QStringLiteral("Times New Roman"), 12, true);
+    // The box's own text colour: a section text drawn before may have left a link's colour on it.
+    c.setForeColor(platform::forms::kSystemWindowText);
     const int sirka = roundToWhole(c.scaleWidth());
     const int vyska = roundToWhole(c.scaleHeight());
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Configures and builds everything into build/, including the ready application
-# folder build/app (program, databases, settings and the sample disc).
+# Configures and builds into build/: the targets named on the command line, or
+# everything (tests, benchmarks) when none is named. The program's own targets,
+# vesk and sample_data, lay out the ready application folder build/app
+# (program, databases, settings and the sample disc).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
@@ -9,4 +11,8 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 if [ ! -f "$BUILD_DIR/build.ninja" ]; then
   cmake -S . -B "$BUILD_DIR" -G Ninja
 fi
-cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+targets=()
+for t in "$@"; do
+  targets+=(--target "$t")
+done
+cmake --build "$BUILD_DIR" --parallel "$(nproc)" "${targets[@]}"

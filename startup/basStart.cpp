@@ -137,6 +137,8 @@ bool NajdiCestuMedia()
     while (!platform::system::fileExists(CestaMedia + kZnacka)) {
         if (zpravaStartu(QStringLiteral("Vložte prosím CD MORIVALE Vesky"), 65) == 2)
             return false;
+        // The user may have mounted the disc or mended vesk.ini meanwhile.
+        platform::system::rereadMachine();
     }
     return true;
 }

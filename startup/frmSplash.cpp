@@ -170,6 +170,8 @@ bool frmSplash::Zobraz()
 
     // Centred on the screen when first shown.
     move(int(SirkaObrazovky - width()) / 2, int(VyskaObrazovky - height()) / 2);
+    // The program's window is titled by the screen it shows.
+    Screen::setTitle(caption());
     show();
     zpracuj();
     Pruh(100);
@@ -195,10 +197,6 @@ bool frmSplash::Zobraz()
     zpracuj();
 
     okna().NactiHlavni();
-    // The program's window carries the main screen's caption for the whole run.
-    for (Form *f : loadedForms())
-        if (f->name() == u"frmHlavni")
-            Screen::setTitle(f->caption());
     Pruh(300);
     zpracuj();
 
@@ -434,6 +432,7 @@ void frmSplash::KonecVideo()
     Vycentruj(Picture1);
 
     move(-sirkaObrazovky(), -vyskaObrazovky(), SirkaObrazovky, VyskaObrazovky);
+    Screen::setTitle(caption());
     show();
     move(0, 0);
     zOrder(0);

@@ -643,3 +643,92 @@ TEST_F(Vzorek, HelpListOpensModallyAtTheTopicAndIsGoneWhenClosed)
     EXPECT_EQ(tisk.first(), QStringLiteral("Obsah nápovědy"));
     EXPECT_EQ(tisk.last(), QStringLiteral("Ovládání klávesnicí"));
 }
+
+namespace {
+
+// A term, a photo and a video link in one text.
+const QString kOdkazy = QStringLiteral(
+    "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}}\r\n{\\colortbl\\red0\\green0\\blue0;}\r\n"
+    "\\pard\\plain\\f0\\fs24 Rybu *12osolte* a podle fotky #3filetu# a videa @4kuchani@ ji "
+    "nakrajejte.\\par\r\n}");
+
+struct Odkaz {
+    const char *name;
+    const char *pole; // the label array
+    const char *tip;
+    const char *otevreno; // what the click opened
+};
+
+const Odkaz kOdkazyPanelu[] = {
+    { "term", "OdkazIndex", " Vysvětlení pojmu ", "term 12" },
+    { "photo", "OdkazFoto", " Doprovodné foto ", "photo podfota\\male\\r7t3.bmp" },
+    { "video", "OdkazVideo", " Ukázka videa ", "frmVideoZobraz(4)" },
+};
+
+// Clicks the one label of each kind on the panel `pic` and tells what each click opened.
+void KlikniNaOdkazy(PictureBox *pic, ZaznamOken &okna)
+{
+    OdkazoveStitky *stitky = OdkazoveStitky::NaPlose(pic);
+    ASSERT_NE(stitky, nullptr);
+    QStringList otevreno;
+    stitky->frmIndexZobraz
+        = [&](Control *kamClick) { otevreno << QStringLiteral("term ") + kamClick->tag(); };
+    stitky->frmFotoBigZobraz = [&](const QString &ObrName, bool, bool Male, const QList<int> &, int) {
+        otevreno << (Male ? QStringLiteral("photo ") : QStringLiteral("browse ")) + ObrName;
+    };
+    for (const Odkaz &o : kOdkazyPanelu) {
+        SCOPED_TRACE(o.name);
+        auto *pole = pic->findChild<ControlArray<Label> *>(QLatin1String(o.pole));
+        ASSERT_NE(pole, nullptr);
+        ASSERT_EQ(pole->indexes(), (QList<int> { 0, 1 }));
+        Label *l = pole->item(1);
+        EXPECT_TRUE(l->isVisible());
+        EXPECT_GT(l->width(), 0);
+        EXPECT_EQ(l->mousePointer(), PointerCustom);
+        EXPECT_EQ(l->toolTipText(), QString::fromUtf8(o.tip));
+        otevreno.clear();
+        okna.hovory.clear();
+        QTest::mouseClick(l->widget(), Qt::LeftButton);
+        for (const ZaznamOken::Hovor &h : okna.volani(QStringLiteral("frmVideoZobraz")))
+            otevreno << h.text();
+        EXPECT_EQ(otevreno, QStringList { QString::fromUtf8(o.otevreno) });
+    }
+}
+
+}
+
+// The links of the help text and of the quick recipe open what they open on the
+// recipe screen; a photo is named by the recipe the recipe screen shows.
+TEST_F(Vzorek, LinksInTheHelpAndQuickRecipePanelsOpenTheirTargets)
+{
+    // Help topics 2 and 3 come first in the help list; quick recipes 90 and 91 are new.
+    for (const char *sql : { "INSERT INTO Help (ID, Nazev, Recept) VALUES (2, 'Odkazy', ?), (3, 'Zase', ?)",
+             "INSERT INTO RychleRecepty (ID, Nazev, Recept) VALUES (90, 'Odkazy', ?), (91, 'Zase', ?)" })
+        ASSERT_TRUE(basVesk::Databaze->execute(QString::fromLatin1(sql), { kOdkazy, kOdkazy }));
+    defaultInstance<frmRecept>()->IDReceptu = 7;
+
+    {
+        SCOPED_TRACE("help list");
+        bool videno = false;
+        QTimer::singleShot(0, [&] {
+            for (Form *okno : loadedForms())
+                if (auto *s = qobject_cast<frmSeznam *>(okno); s && s != f) {
+                    videno = true;
+                    KlikniNaOdkazy(s->picFoto, okna);
+                    QTest::keyClick(s->widget(), Qt::Key_Escape);
+                }
+        });
+        basVesk::ZobrazNapovedu(QStringLiteral("2"));
+        EXPECT_TRUE(videno);
+    }
+    {
+        SCOPED_TRACE("quick recipes");
+        f->Zobraz(QStringLiteral("90,91,"), QStringLiteral("RychleRecepty"));
+        ASSERT_TRUE(hasDefaultInstance<frmRychlyRecept>());
+        KlikniNaOdkazy(defaultInstance<frmRychlyRecept>()->Picture1, okna);
+        // The next quick recipe's text brings its own links in place of the old ones.
+        QTest::keyClick(f->widget(), Qt::Key_Down);
+        EXPECT_EQ(f->VybranyId, 91);
+        KlikniNaOdkazy(defaultInstance<frmRychlyRecept>()->Picture1, okna);
+    }
+}

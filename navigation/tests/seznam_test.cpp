@@ -1,4 +1,5 @@
 #include "navigation/PripravSeznam.h"
+#include "navigation/ZobrazNapovedu.h"
 #include "navigation/frmRychlyRecept.h"
 #include "navigation/frmSeznam.h"
 #include "platform/dao/czech.h"
@@ -205,6 +206,43 @@ TEST_F(Seznam, OpensAtTheFirstItemOnTheMainScreenAndAnnouncesIt)
         EXPECT_TRUE(f->imgSipky->item(i)->isVisible()) << i;
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(f->imgBtn->item(i)->isVisible()) << i;
+}
+
+// The position box shows only the selected line's position: a list with no
+// line selected shows it empty, also as the first list of a run.
+TEST_F(Seznam, ThePositionBoxIsEmptyUntilALineIsSelected)
+{
+    struct Row {
+        const char *name;
+        const char *ids;
+        const char *kde;
+        const char *pozice;
+    };
+    const Row rows[] = {
+        { "first list of the run, its ID not in the table", "99,", "recepty", "" },
+        { "recipes", "1,2,", "recepty", "1 z 2" },
+        { "empty after a full one", "99,", "recepty", "" },
+        { "quick recipes, none readable", "77,", "RychleRecepty", "" },
+        { "quick recipes", "3,1,", "RychleRecepty", "1 z 2" },
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        f->Zobraz(QString::fromLatin1(r.ids), QString::fromLatin1(r.kde));
+        EXPECT_EQ(f->lblPozice->caption(), QString::fromLatin1(r.pozice));
+        Klavesa(Qt::Key_Escape);
+    }
+
+    // A help topic that is not listed selects nothing in the fresh help list.
+    QString pozice = QStringLiteral("unread");
+    QTimer::singleShot(0, [&] {
+        for (Form *okno : loadedForms())
+            if (auto *s = qobject_cast<frmSeznam *>(okno); s && s != f) {
+                pozice = s->lblPozice->caption();
+                QTest::keyClick(s->widget(), Qt::Key_Escape);
+            }
+    });
+    basVesk::ZobrazNapovedu(QStringLiteral("555"));
+    EXPECT_EQ(pozice, QString());
 }
 
 TEST_F(Seznam, ListsTheIdsInOrderUpToTheFirstOneNotInTheTable)

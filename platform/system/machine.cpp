@@ -15,6 +15,9 @@ struct Machine {
     QString appFolder;
     IniFile settings;
     DriveMap drives;
+    // Where they were read from; empty when they were given.
+    QString settingsFile;
+    QString mountTable;
 };
 
 Machine &rawMachine()
@@ -30,18 +33,32 @@ void setUpMachine(const QString &appFolder, const IniFile &settings, const QStri
     m.appFolder = QDir::cleanPath(QDir(appFolder).absolutePath()) + u'/';
     m.settings = settings;
     m.drives = DriveMap::fromSettings(settings, m.appFolder, opticalMounts);
+    m.settingsFile.clear();
+    m.mountTable.clear();
     m.ready = true;
 }
 
-void setUpMachine(const QString &appFolder, const QString &settingsFile)
+void setUpMachine(const QString &appFolder, const QString &settingsFile, const QString &mountTable)
 {
-    QFile mounts(QStringLiteral("/proc/mounts"));
+    QFile mounts(mountTable);
     QByteArray mountsText;
-    if (mounts.open(QIODevice::ReadOnly))
+    if (!mountTable.isEmpty() && mounts.open(QIODevice::ReadOnly))
         mountsText = mounts.readAll();
     setUpMachine(appFolder,
         settingsFile.isEmpty() ? IniFile() : IniFile::load(QDir(appFolder).filePath(settingsFile)),
         opticalMountPoints(mountsText));
+    Machine &m = rawMachine();
+    m.settingsFile = settingsFile;
+    m.mountTable = mountTable;
+}
+
+void rereadMachine()
+{
+    const Machine &m = rawMachine();
+    if (!m.ready || (m.settingsFile.isEmpty() && m.mountTable.isEmpty()))
+        return;
+    const QString appFolder = m.appFolder, settingsFile = m.settingsFile, mountTable = m.mountTable;
+    setUpMachine(appFolder, settingsFile, mountTable);
 }
 
 void resetMachineForTests()

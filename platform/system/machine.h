@@ -14,11 +14,17 @@ namespace platform::system {
 
 class IniFile;
 
-// Reads <appFolder>/<settingsFile> and /proc/mounts; without a settings file
-// name every registry value is missing and no drive is mapped.
-void setUpMachine(const QString &appFolder, const QString &settingsFile = QString());
+// Reads <appFolder>/<settingsFile> and the mount table (/proc/mounts unless a
+// test names another file); without a settings file name every registry value
+// is missing and no drive is mapped.
+void setUpMachine(const QString &appFolder, const QString &settingsFile = QString(),
+    const QString &mountTable = QStringLiteral("/proc/mounts"));
 // For tests: a given settings text and optical mounts instead of the real ones.
 void setUpMachine(const QString &appFolder, const IniFile &settings, const QStringList &opticalMounts);
+// Reads the settings file and the mount table again, for a user who has mended
+// the one or mounted a disc while the program waits; a machine set up from
+// given values keeps them.
+void rereadMachine();
 
 // For tests: back to not set up; the next use sets up from the running program's folder.
 void resetMachineForTests();

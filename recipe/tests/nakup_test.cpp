@@ -1,3 +1,4 @@
+#include "recipe/basZobrazRtfVesk.h"
 #include "recipe/frmDialog.h"
 #include "recipe/tests/receptove_okno.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
@@ -227,5 +228,34 @@ TEST_F(NakupTest, FirstRecipeWrittenForTenPortionsKeepsItsAmounts)
         }
         EXPECT_EQ(tisteno, r.print);
         f->Skryj();
+    }
+}
+
+// The list takes the box's own text colour: a text drawn into the box before it,
+// ending in a link or a coloured word, leaves its colour on the box.
+TEST_F(NakupTest, TheListKeepsItsColourWhateverTextWasDrawnBefore)
+{
+    const QString hlava = u"{\\rtf1\\ansi{\\fonttbl{\\f0\\froman Times New Roman;}}\r\n"
+                          u"{\\colortbl\\red0\\green0\\blue0;\\red200\\green0\\blue0;}\r\n\\pard\\plain "_s;
+    struct Row {
+        const char *name;
+        const char *body;
+    };
+    const Row rows[] = {
+        { "a term link at the end", "Podlijte *3vinem*\\par }" },
+        { "a video link at the end", "Viz @2video@\\par }" },
+        { "a red word at the end", "Podavejte \\cf1 horke\\par }" },
+    };
+    f->JednotkyKg = true;
+    f->Zobraz(ReceptyFixture::S_Vsim);
+    basZobrazRtfVesk::ZobrazRtf(f->picRecept, hlava + u"Hotovo.\\par }"_s);
+    f->imgBtn_Click(5);
+    const QImage cisty = f->picRecept->canvas().image();
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        f->imgBtn_Click(0);
+        basZobrazRtfVesk::ZobrazRtf(f->picRecept, hlava + QString::fromLatin1(r.body));
+        f->imgBtn_Click(5);
+        EXPECT_EQ(f->picRecept->canvas().image(), cisty);
     }
 }

@@ -116,9 +116,13 @@ TEST_F(Konec, AnoRunsTheStepsInOrder)
     basVesk::PuvodniRozliseni = QStringLiteral("1024,768");
     platform::system::changeDisplayMode(800, 600);
     log.clear();
-    kit::MediaDoubles prehravace([this](kit::MediaDouble *p) {
+    QString titulek; // the program's window while the closing video plays
+    kit::MediaDoubles prehravace([&](kit::MediaDouble *p) {
         zapisuj(p, QStringLiteral("video"), &log);
-        p->afterPlay = [](kit::MediaDouble *q) { QTimer::singleShot(0, q, [q] { q->finish(); }); };
+        p->afterPlay = [&titulek](kit::MediaDouble *q) {
+            titulek = platform::forms::Screen::window()->windowTitle();
+            QTimer::singleShot(0, q, [q] { q->finish(); });
+        };
     });
     bool everythingClosed = false;
     dotazy.priZprave = [] {};
@@ -135,6 +139,7 @@ TEST_F(Konec, AnoRunsTheStepsInOrder)
         (QStringList { "music: pause", "music: close", "frmSeznam unloaded", "frmSeznam unloaded",
             "video: open zaver.AVI", "video: play", "video: close", "display back", "end" }));
     EXPECT_TRUE(everythingClosed);
+    EXPECT_EQ(titulek, QStringLiteral("Ukončení progamu"));
     // Unloaded windows may be gone already: the closing video's wait lets deletions run.
     EXPECT_TRUE(!seznam || seznam->isUnloaded());
     EXPECT_TRUE(!jine || jine->isUnloaded());

@@ -108,9 +108,11 @@ void klavesa(frmSplash *s)
 TEST_F(Sequence, AVideoThatEndsByItself)
 {
     QWidget *obraz = nullptr;
-    kit::MediaDoubles own([&obraz](kit::MediaDouble *p) {
-        p->afterPlay = [&obraz](kit::MediaDouble *q) {
+    QString titulek; // the program's window while the intro plays
+    kit::MediaDoubles own([&obraz, &titulek](kit::MediaDouble *p) {
+        p->afterPlay = [&obraz, &titulek](kit::MediaDouble *q) {
             obraz = q->display();
+            titulek = platform::forms::Screen::window()->windowTitle();
             QTimer::singleShot(0, q, [q] { q->finish(); });
         };
     });
@@ -122,6 +124,7 @@ TEST_F(Sequence, AVideoThatEndsByItself)
     // Closed once the wait is over: its player is not kept through the run.
     EXPECT_EQ(p->calls(), (QStringList { "open UVOD.AVI", "play", "close" }));
     EXPECT_EQ(obraz, splash->Picture1->clientWidget());
+    EXPECT_EQ(titulek, QStringLiteral("Morivale Vesky - načítání"));
     EXPECT_EQ(dotazy.pipnuti, 0);
     // The empty video window stays; the loading picture does not come back.
     EXPECT_TRUE(splash->Picture1->isVisible());

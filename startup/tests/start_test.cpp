@@ -1,4 +1,5 @@
 #include "platform/system/display.h"
+#include "platform/system/machine.h"
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
 #include "startup/basWinVer.h"
@@ -151,6 +152,73 @@ TEST_F(Start, TheDiscLoopEndsWhenTheDiscComes)
     };
     EXPECT_TRUE(basVesk::NajdiCestuMedia());
     EXPECT_EQ(dotazy.zpravy, (QStringList { kVlozte, kVlozte }));
+}
+
+// Each "Ano" at the disc prompt reads vesk.ini and the mount table again: a
+// user who mends the file, restores the disc folder or mounts the disc while
+// the prompt is open goes on without a restart.
+TEST_F(Start, TheDiscPromptReadsTheDriveMapAgain)
+{
+    struct Row {
+        const char *name;
+        const char *ini; // at the start; nullptr: no file
+        QStringList files; // at the start
+        std::optional<QString> typed; // to the drive-letter box; nullopt: it must not show
+        std::function<void(AppFolder &)> mend; // while the disc prompt is open
+        QStringList boxes;
+    };
+    const QString cd = QStringLiteral("[Drives]\nD=d\n[CDROM]\nDrives=D\n");
+    const auto ini = [](const QString &text) {
+        return [text](AppFolder &app) {
+            QFile f(app.path(QStringLiteral("vesk.ini")));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(text.toUtf8());
+        };
+    };
+    const Row rows[] = {
+        { "the disc folder restored", "[Drives]\nD=d\n[CDROM]\nDrives=D\n", {}, std::nullopt,
+            [](AppFolder &app) { app.touch(QStringLiteral("d/Hudba.wav")); }, { kVlozte } },
+        { "a missing vesk.ini written", nullptr, { "d/Hudba.wav" }, QStringLiteral("d"), ini(cd),
+            { "input", kNeniCd, kVlozte } },
+        { "a garbled vesk.ini mended", "[Drives\nD disc\n[CDROM\n", { "d/Hudba.wav" }, QStringLiteral("D"),
+            ini(cd), { "input", kNeniCd, kVlozte } },
+        { "the disc mounted", "", { "cd/Hudba.wav" }, QStringLiteral("d"),
+            [](AppFolder &app) {
+                QFile f(app.path(QStringLiteral("mounts")));
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(("/dev/sr0 " + QFile::encodeName(app.path(QStringLiteral("cd")))
+                    + " iso9660 ro,nosuid 0 0\n"));
+            },
+            { "input", kNeniCd, kVlozte } },
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        AppFolder app;
+        for (const QString &f : r.files)
+            app.touch(f);
+        QFile::remove(app.path(QStringLiteral("vesk.ini")));
+        if (r.ini)
+            ini(QString::fromUtf8(r.ini))(app);
+        app.touch(QStringLiteral("mounts"));
+        platform::system::setUpMachine(
+            app.path(), QStringLiteral("vesk.ini"), app.path(QStringLiteral("mounts")));
+        Dotazy dotazy;
+        dotazy.odpovedInputBox = r.typed;
+        dotazy.odpovediZprav
+            = { 6, 6, 2 }; // "Toto není..." takes one; Storno ends a loop that does not see the change
+        dotazy.priZprave = [&] {
+            if (dotazy.zpravy.last() == QString::fromUtf8(kVlozte))
+                r.mend(app);
+        };
+
+        EXPECT_TRUE(basVesk::NajdiCestuMedia());
+        QStringList boxes = dotazy.zpravy;
+        for (QString &b : boxes)
+            if (b.startsWith(u"input|"))
+                b = QStringLiteral("input");
+        EXPECT_EQ(boxes, r.boxes);
+        EXPECT_EQ(dotazy.konce, 0);
+    }
 }
 
 // The instance lock goes to the test's own runtime folder while it runs.

@@ -181,10 +181,11 @@ private:
 };
 
 // The program on a private copy of the application folder: its databases
-// copied, the sample disc without its videos (the intro would only add time).
+// copied, the sample disc without its videos unless asked (the intro would
+// only add time).
 class SpustenyProgram {
 public:
-    explicit SpustenyProgram(const Displej &d)
+    explicit SpustenyProgram(const Displej &d, bool videa = false)
     {
         const QDir vzor(testpaths::appDir());
         const QString slozka = m_dir.filePath(QStringLiteral("app"));
@@ -201,7 +202,8 @@ public:
                 QDir(slozka).filePath(jmeno), QFile::permissions(vzor.filePath(jmeno)) | QFile::WriteOwner);
         }
         const QString disk = m_dir.filePath(QStringLiteral("disc"));
-        if (!zrcadli(QDir(vzor.filePath(QStringLiteral("disc"))), disk, { QStringLiteral("video") }))
+        if (!zrcadli(QDir(vzor.filePath(QStringLiteral("disc"))), disk,
+                videa ? QStringList() : QStringList { QStringLiteral("video") }))
             return;
         QFile ini(QDir(slozka).filePath(QStringLiteral("vesk.ini")));
         if (!ini.open(QIODevice::WriteOnly))
@@ -322,4 +324,57 @@ TEST(WindowManager, TheProgramCoversItsScreenWithoutDecoration)
         EXPECT_TRUE(okno->stav.contains(QStringLiteral("_NET_WM_STATE_ABOVE")));
         EXPECT_EQ(okno->stav.contains(QStringLiteral("_NET_WM_STATE_FULLSCREEN")), r.celaObrazovka);
     }
+}
+
+// The program's window is titled by the screen it shows: the loading screen
+// while the intro plays, the main screen, and the closing screen while the
+// closing video plays, as the window system reads them.
+TEST(WindowManager, TheWindowIsTitledByTheScreenItShows)
+{
+    Displej d(QSize(800, 600));
+    if (!d.chybi.isEmpty())
+        GTEST_SKIP() << d.chybi.toStdString();
+    SpustenyProgram program(d, true);
+    ASSERT_TRUE(program.ok);
+
+    QStringList tituly; // each title the window shows, in turn
+    QString id;
+    const auto sleduj = [&] {
+        const QList<Okno> okna = d.okna();
+        if (okna.isEmpty())
+            return;
+        id = okna.first().id;
+        const QString t = okna.first().titulek;
+        if (!t.isEmpty() && (tituly.isEmpty() || tituly.last() != t))
+            tituly << t;
+    };
+    const auto cekej = [&](const QString &titulek, int ms) {
+        QDeadlineTimer limit(ms);
+        while (!limit.hasExpired() && program.bezi()) {
+            sleduj();
+            if (!tituly.isEmpty() && tituly.last() == titulek)
+                return true;
+            QTest::qWait(50);
+        }
+        return false;
+    };
+    const QString nacitani = QStringLiteral("Morivale Vesky - načítání");
+    const QString ukonceni = QStringLiteral("Ukončení progamu");
+
+    // The intro plays on the loading screen; a key skips it.
+    ASSERT_TRUE(cekej(nacitani, 30000))
+        << tituly.join(u" / ").toStdString() << program.vystup().toStdString();
+    d.klavesy(id, { QStringLiteral("space") });
+    ASSERT_TRUE(cekej(kTitulek, 30000)) << tituly.join(u" / ").toStdString();
+    // Esc asks whether to end, Enter answers "Ano": the closing video plays to its end.
+    QTest::qWait(1000);
+    d.klavesy(id, { QStringLiteral("Escape") });
+    QTest::qWait(1000);
+    d.klavesy(id, { QStringLiteral("Return") });
+    EXPECT_TRUE(cekej(ukonceni, 20000)) << tituly.join(u" / ").toStdString();
+    QDeadlineTimer konec(20000);
+    while (!konec.hasExpired() && program.bezi())
+        QTest::qWait(100);
+    EXPECT_FALSE(program.bezi());
+    EXPECT_EQ(tituly, (QStringList { nacitani, kTitulek, ukonceni }));
 }
