@@ -13,6 +13,7 @@ PACKAGES=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   pulseaudio ffmpeg poppler-utils xvfb xauth xfonts-base
   openbox x11-utils xdotool
+  libxcb-damage0-dev libxcb-xfixes0-dev sqlite3
 )
 
 missing=()
