@@ -133,7 +133,8 @@ public:
         double last = start;
         for (;;) {
             const double until = std::min(last + quietMs, start + limitMs);
-            if (!wait(until, [&](double t, xcb_rectangle_t) { last = t; }, [](double) {}))
+            if (!wait(
+                    until, [&](double t, xcb_rectangle_t) { last = t; }, [](double) {}))
                 return;
             if (nowMs() >= start + limitMs || last + quietMs <= nowMs())
                 return;
@@ -220,8 +221,8 @@ std::string describe(const Run &r)
         if (fullScreen(c.area))
             full += (full.empty() ? "" : " ") + std::to_string(int(c.at + 0.5));
     char line[200];
-    std::snprintf(line, sizeof line, "%7.1f  mapped %6.1f  %3zu changes  full screen at [%s]", r.last, r.mapped,
-        r.changes.size(), full.c_str());
+    std::snprintf(line, sizeof line, "%7.1f  mapped %6.1f  %3zu changes  full screen at [%s]", r.last,
+        r.mapped, r.changes.size(), full.c_str());
     return line;
 }
 

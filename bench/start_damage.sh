@@ -5,8 +5,10 @@
 # The program runs from a private copy of the application folder, on the
 # sample disc without its intro video, with sounds going to a private null sink.
 #
-#   bench/start_damage.sh [--cpus 4,5] [start_damage options: --runs N --trace --json FILE ...]
+#   bench/start_damage.sh [--cpus 4,5] [--vesk FILE] [start_damage options: --runs N --trace --json FILE ...]
 #
+# --vesk times another build of the program (an earlier one, to compare) on
+# the same application folder.
 # Everything started here (X server, window manager, sound server, both
 # programs) is pinned to the cores given, 4 and 5 unless told, and stopped by
 # its own process id at the end.
@@ -14,10 +16,15 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build"
 cpus=4,5
-if [ "${1:-}" = "--cpus" ]; then
-  cpus=$2
+vesk="$build/app/vesk"
+while [ $# -ge 2 ]; do
+  case "$1" in
+    --cpus) cpus=$2 ;;
+    --vesk) vesk=$2 ;;
+    *) break ;;
+  esac
   shift 2
-fi
+done
 for tool in Xvfb openbox xprop sqlite3 taskset; do
   command -v "$tool" >/dev/null || { echo "start_damage.sh: $tool is missing (scripts/install-deps.sh)" >&2; exit 1; }
 done
@@ -37,7 +44,8 @@ trap cleanup EXIT
 
 app="$work/app"
 mkdir "$app"
-cp "$build/app/vesk" "$build/app/Vesk.drc" "$build/app/ZUr.bj" "$app/"
+cp "$vesk" "$app/vesk"
+cp "$build/app/Vesk.drc" "$build/app/ZUr.bj" "$app/"
 chmod u+w "$app/Vesk.drc" "$app/ZUr.bj"
 cp -rl "$build/app/disc" "$work/disc" 2>/dev/null || cp -r "$build/app/disc" "$work/disc"
 rm -f "$work/disc/video/UVOD.AVI"
