@@ -1,6 +1,7 @@
 // The start as the user sees it: an X client that starts a program and
 // watches the screen change through the DAMAGE extension, from fork to the
-// last change before the screen stays quiet. It times a floor program (the
+// last change before the screen stays quiet (timed by the X server's own
+// stamp on that change). It times a floor program (the
 // least a Qt program needs to show one picture) and the program in turns, on
 // the same display, and reports both and their ratio. bench/start_damage.sh
 // gives it a private X server with a window manager.
@@ -102,7 +103,18 @@ public:
         sync();
     }
 
-    // Events until `until` (ms, steady clock): changes and maps with their times.
+    // The X server stamps each change with its own clock, the same monotonic
+    // clock in whole milliseconds: that time does not wait for this client to
+    // be scheduled. A stamp that does not fit (another clock) leaves the time
+    // the event came.
+    static double serverTime(double received, xcb_timestamp_t stamp)
+    {
+        const auto lag = uint32_t(uint32_t(int64_t(received)) - stamp);
+        return lag < 1000 ? double(int64_t(received) - lag) : received;
+    }
+
+    // Events until `until` (ms, steady clock): changes (when they came, when
+    // they were made) and maps (when they came).
     // Answers false when the connection broke.
     template <typename OnChange, typename OnMap> bool wait(double until, OnChange onChange, OnMap onMap)
     {
@@ -110,10 +122,12 @@ public:
             while (xcb_generic_event_t *e = xcb_poll_for_event(m_c)) {
                 const double t = nowMs();
                 const uint8_t type = e->response_type & 0x7f;
-                if (type == m_damageEvent + XCB_DAMAGE_NOTIFY)
-                    onChange(t, reinterpret_cast<xcb_damage_notify_event_t *>(e)->area);
-                else if (type == XCB_MAP_NOTIFY)
+                if (type == m_damageEvent + XCB_DAMAGE_NOTIFY) {
+                    const auto *d = reinterpret_cast<xcb_damage_notify_event_t *>(e);
+                    onChange(t, serverTime(t, d->timestamp), d->area);
+                } else if (type == XCB_MAP_NOTIFY) {
                     onMap(t);
+                }
                 std::free(e);
             }
             if (xcb_connection_has_error(m_c))
@@ -133,8 +147,8 @@ public:
         double last = start;
         for (;;) {
             const double until = std::min(last + quietMs, start + limitMs);
-            if (!wait(
-                    until, [&](double t, xcb_rectangle_t) { last = t; }, [](double) {}))
+            const auto changed = [&](double t, double, xcb_rectangle_t) { last = t; };
+            if (!wait(until, changed, [](double) {}))
                 return;
             if (nowMs() >= start + limitMs || last + quietMs <= nowMs())
                 return;
@@ -191,9 +205,9 @@ Run timeOne(Screen &screen, const std::vector<char *> &argv, double quietMs, dou
         const double until = std::min(from + quietMs, t0 + limitMs);
         broken = !screen.wait(
             until,
-            [&](double t, xcb_rectangle_t area) {
+            [&](double t, double made, xcb_rectangle_t area) {
                 last = t;
-                r.changes.push_back({ t - t0, area });
+                r.changes.push_back({ made - t0, area });
             },
             [&](double t) {
                 if (r.mapped < 0)
@@ -204,7 +218,7 @@ Run timeOne(Screen &screen, const std::vector<char *> &argv, double quietMs, dou
     }
     const bool running = waitpid(pid, nullptr, WNOHANG) == 0;
     stop(pid);
-    r.last = last < 0 ? -1 : last - t0;
+    r.last = r.changes.empty() ? -1 : r.changes.back().at;
     r.ok = !broken && running && last >= 0 && last + quietMs <= t0 + limitMs;
     return r;
 }
