@@ -193,9 +193,11 @@ INSTANTIATE_TEST_SUITE_P(Obrazovky, PredPrvnimSnimkem,
 
 namespace {
 
-// Paints of the main screen's own window.
+// Paints of the main screen's own window, counted while this lives.
 class SnimkyHlavni : public QObject {
 public:
+    SnimkyHlavni() { qApp->installEventFilter(this); }
+    ~SnimkyHlavni() override { qApp->removeEventFilter(this); }
     int pocet = 0;
 
 protected:
@@ -222,7 +224,6 @@ TEST_F(PrvniSnimek, TheMainScreenIsDrawnOnceThroughTheWorkAfterItsFirstFrame)
     ASSERT_TRUE(app.ok());
     app::Nainstaluj();
     SnimkyHlavni snimky;
-    qApp->installEventFilter(&snimky);
     ASSERT_TRUE(basVesk::Main());
     Form *hlavni = Otevreny(u"frmHlavni"_s);
     ASSERT_NE(hlavni, nullptr);
@@ -231,7 +232,6 @@ TEST_F(PrvniSnimek, TheMainScreenIsDrawnOnceThroughTheWorkAfterItsFirstFrame)
     ASSERT_TRUE(PoPrvnimSnimku(hlavni));
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
-    qApp->removeEventFilter(&snimky);
     EXPECT_EQ(snimky.pocet, 1);
     EXPECT_EQ(Screen::activeForm(), hlavni);
     Form *seznam = Otevreny(u"frmSeznam"_s);
