@@ -90,6 +90,11 @@ void paintBorder(QPainter &p, const QRect &rect, int appearance)
     p.drawLine(i.topRight(), i.bottomRight());
 }
 
+// Nothing these widgets draw shows the focus; Qt's default repaints the whole
+// widget (a whole screen for a form) each time it comes or goes.
+void PaintedWidget::focusInEvent(QFocusEvent *) { }
+void PaintedWidget::focusOutEvent(QFocusEvent *) { }
+
 void PaintedWidget::mousePressEvent(QMouseEvent *e)
 {
     e->accept();
@@ -121,7 +126,10 @@ Control::Control(Control *container, const QString &name, QWidget *widget)
     m_widget->setAttribute(Qt::WA_NoMousePropagation);
     m_widgetKey = m_widget;
     widgetControls().insert(m_widget, this);
-    if (parent && parent->isVisible())
+    // A widget its maker hid stays hidden: shown here only to be hidden again,
+    // it would repaint what lies under its default place.
+    const bool hidden = m_widget->isHidden() && m_widget->testAttribute(Qt::WA_WState_ExplicitShowHide);
+    if (parent && parent->isVisible() && !hidden)
         m_widget->show();
 }
 
@@ -130,6 +138,10 @@ Control::~Control()
     // Children first, each with its own widget, so no lookup ever meets a dead widget.
     qDeleteAll(findChildren<Control *>(Qt::FindDirectChildrenOnly));
     widgetControls().remove(m_widgetKey);
+    // Qt repaints where a widget was when it goes, shown or not: a hidden one
+    // (an unloaded form) leaves from out of view.
+    if (m_widget && !m_widget->isVisible() && !m_widget->isWindow())
+        m_widget->move(-m_widget->width(), -m_widget->height());
     delete m_widget.data();
 }
 
@@ -331,12 +343,50 @@ void Control::updateCursor()
         m_widget->setCursor(cursorShape(m_mousePointer));
 }
 
+namespace {
+bool isForm(const QWidget *w)
+{
+    const Control *c = Control::fromWidget(w);
+    return c && c->widget() == w && qobject_cast<const Form *>(c);
+}
+
+// Qt repaints a raised widget whole even when nothing above it was in view
+// (a screen kept off view above the main screen). Putting those under it
+// instead gives the same order and repaints nothing.
+void raiseQuietly(QWidget *w)
+{
+    QWidget *parent = w->parentWidget();
+    if (!parent || w->isWindow() || !w->isVisible()) {
+        w->raise();
+        return;
+    }
+    QList<QWidget *> above;
+    const QList<QObject *> siblings = parent->children();
+    for (qsizetype i = siblings.indexOf(w) + 1; i < siblings.size(); ++i) {
+        auto *s = qobject_cast<QWidget *>(siblings[i]);
+        if (!s || s->isWindow())
+            continue;
+        // A hidden form comes to the front whenever it is shown: where it waits
+        // does not matter (and restacking it would repaint where it would be).
+        if (!s->isVisible() && isForm(s))
+            continue;
+        if (!s->isVisible() || s->geometry().intersects(parent->rect())) {
+            w->raise();
+            return;
+        }
+        above << s;
+    }
+    for (QWidget *s : std::as_const(above))
+        s->stackUnder(w);
+}
+}
+
 void Control::zOrder(int position)
 {
     if (!m_widget)
         return;
     if (position == 0)
-        m_widget->raise();
+        raiseQuietly(m_widget);
     else
         m_widget->lower();
 }

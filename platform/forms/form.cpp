@@ -66,14 +66,22 @@ void registerDefault(const QMetaObject *type, Form *form)
 }
 }
 
+namespace {
+// A form starts hidden, also on a screen already in view.
+QWidget *hiddenWidget(QWidget *w)
+{
+    w->hide();
+    return w;
+}
+}
+
 Form::Form(const QString &name)
-    : Control(nullptr, name, new PaintedWidget())
+    : Control(nullptr, name, hiddenWidget(new PaintedWidget()))
     , m_canvas(widget())
 {
     auto *w = static_cast<PaintedWidget *>(widget());
     w->setPainter([this](QPainter &p) { m_canvas.paint(p); });
     w->setFocusPolicy(Qt::StrongFocus);
-    w->hide();
     Control::setVisible(false);
 }
 

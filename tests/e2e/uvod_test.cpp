@@ -2,11 +2,13 @@
 // main screen with every pre-built screen laid out, behind the intro when the
 // key comes late or once the main screen's first frame is drawn when it comes
 // early, and the intro's player is gone before the music plays. A screen opened
-// before that frame is laid out then.
+// before that frame is laid out then. The main screen is drawn once: what
+// follows its first frame changes nothing on it.
 #include "app/SkutecnaOkna.h"
 #include "navigation/Priprava.h"
 #include "navigation/frmSeznam.h"
 #include "navigation/frmSit.h"
+#include "platform/forms/control.h"
 #include "platform/forms/form.h"
 #include "platform/forms/screen.h"
 #include "platform/mci/backend.h"
@@ -188,3 +190,50 @@ TEST_P(PredPrvnimSnimkem, TheScreenOpensLaidOutAndTheFirstFrameLeavesItOnTop)
 INSTANTIATE_TEST_SUITE_P(Obrazovky, PredPrvnimSnimkem,
     ::testing::Values(u"frmRecept"_s, u"frmSeznam"_s, u"frmSit"_s),
     [](const ::testing::TestParamInfo<QString> &i) { return i.param.toStdString(); });
+
+namespace {
+
+// Paints of the main screen's own window, counted while this lives.
+class SnimkyHlavni : public QObject {
+public:
+    SnimkyHlavni() { qApp->installEventFilter(this); }
+    ~SnimkyHlavni() override { qApp->removeEventFilter(this); }
+    int pocet = 0;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            const Control *c = Control::fromWidget(qobject_cast<QWidget *>(o));
+            if (c && c->widget() == o && c->name() == u"frmHlavni")
+                ++pocet;
+        }
+        return false;
+    }
+};
+
+class PrvniSnimek : public kit::CistyBeh {
+protected:
+    e2e::SoukromaAplikace app;
+};
+
+}
+
+TEST_F(PrvniSnimek, TheMainScreenIsDrawnOnceThroughTheWorkAfterItsFirstFrame)
+{
+    ASSERT_TRUE(app.ok());
+    app::Nainstaluj();
+    SnimkyHlavni snimky;
+    ASSERT_TRUE(basVesk::Main());
+    Form *hlavni = Otevreny(u"frmHlavni"_s);
+    ASSERT_NE(hlavni, nullptr);
+    // The screens laid out after the first frame take the focus for a moment
+    // and the main screen gets it back, from under the list screen kept off view.
+    ASSERT_TRUE(PoPrvnimSnimku(hlavni));
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(snimky.pocet, 1);
+    EXPECT_EQ(Screen::activeForm(), hlavni);
+    Form *seznam = Otevreny(u"frmSeznam"_s);
+    EXPECT_TRUE(seznam && seznam->isVisible() && seznam->left() < 0);
+}

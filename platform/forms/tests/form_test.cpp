@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <functional>
 #include <stdexcept>
 
 using namespace platform::forms;
@@ -483,4 +484,99 @@ TEST_F(ControlArrays, LabelsCopyCaptionFontAndColours)
     EXPECT_TRUE(copy->isTransparent());
     EXPECT_TRUE(lowest->isVisible());
     EXPECT_FALSE(copy->isVisible());
+}
+
+namespace {
+
+// Paints a widget receives.
+class Paints : public QObject {
+public:
+    explicit Paints(QWidget *w) { w->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+// Every repaint that is due, done now.
+void repaintsDue()
+{
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(Screen::window()));
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+}
+
+TEST_F(FormLifetime, AScreenIsRepaintedOnlyWhenSomethingOverItChanged)
+{
+    struct Row {
+        const char *name;
+        std::function<void(frmDialog *screen, frmDialog *other)> setUp, act;
+        bool repainted;
+    };
+    const auto offView = [](frmDialog *, frmDialog *b) {
+        b->move(-12000, -9000);
+        b->show();
+    };
+    const Row rows[] = {
+        { "a new form, hidden until shown", {}, [](frmDialog *, frmDialog *) { newInstance<frmDialog>(); },
+            false },
+        { "the focus goes to a form off view",
+            [&](frmDialog *a, frmDialog *b) {
+                offView(a, b);
+                a->setFocus();
+            },
+            [](frmDialog *, frmDialog *b) { b->setFocus(); }, false },
+        { "to the front past a form off view, with the focus", offView,
+            [](frmDialog *a, frmDialog *) { a->setFocus(); }, false },
+        { "to the front past a hidden form", {}, [](frmDialog *a, frmDialog *) { a->zOrder(0); }, false },
+        { "a hidden form unloaded and deleted",
+            [](frmDialog *, frmDialog *b) {
+                b->show();
+                b->hide();
+            },
+            [](frmDialog *, frmDialog *b) {
+                b->unload();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            },
+            false },
+        { "to the front past a form over it", [](frmDialog *, frmDialog *b) { b->show(); },
+            [](frmDialog *a, frmDialog *) { a->zOrder(0); }, true },
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        frmDialog *a = newInstance<frmDialog>();
+        a->move(0, 0, 12000, 9000);
+        a->show();
+        frmDialog *b = newInstance<frmDialog>();
+        if (r.setUp)
+            r.setUp(a, b);
+        repaintsDue();
+        Paints paints(a->widget());
+        r.act(a, b);
+        repaintsDue();
+        EXPECT_EQ(paints.count > 0, r.repainted);
+        resetFormsForTests();
+    }
+}
+
+TEST_F(FormLifetime, ToTheFrontPastAFormOffViewKeepsItAboveThatForm)
+{
+    frmDialog *a = newInstance<frmDialog>();
+    a->move(0, 0, 12000, 9000);
+    a->show();
+    frmDialog *b = newInstance<frmDialog>();
+    b->move(-12000, -9000);
+    b->show();
+    a->setFocus();
+    // The form off view comes into view without being brought forward: under the other.
+    b->move(0, 0);
+    const QWidget *top = Screen::host()->childAt(QPoint(5, 5));
+    EXPECT_TRUE(top == a->widget() || a->widget()->isAncestorOf(top));
 }
