@@ -68,14 +68,6 @@ const Hlavni kHlavni[6] = {
 
 using platform::system::roundToWhole;
 
-QString Pole(const platform::dao::Recordset *rs, const char *nazev, bool *null = nullptr)
-{
-    const auto f = rs ? rs->fields(QLatin1String(nazev)) : platform::dao::Field();
-    if (null)
-        *null = f.isNull();
-    return f.isNull() ? QString() : f.toString();
-}
-
 FontSpec Pismo(const QString &nazev, double velikost, bool tucne, bool kurziva)
 {
     FontSpec f;
@@ -223,6 +215,14 @@ bool frmRecept::JeOtevreny() const
     return basVesk::ZasobnikOken().IndexOf(this) > 0;
 }
 
+QString frmRecept::Pole(const char *nazev, bool *null) const
+{
+    const auto f = rsRecepty ? rsRecepty->fields(QLatin1String(nazev)) : platform::dao::Field();
+    if (null)
+        *null = f.isNull();
+    return f.isNull() ? QString() : f.toString();
+}
+
 void frmRecept::Zobraz(int16_t Recept)
 {
     basVesk::DokonciPripravy(); // opened before the main screen's first frame
@@ -275,7 +275,7 @@ void frmRecept::Zobraz(int16_t Recept)
     // The first recipe of a run would otherwise write its title straight on
     // the screen's background; every later one on the band that closing leaves.
     NakresliZahlavi();
-    NakresliTitulek(Pole(rsRecepty.get(), "DlouhyNazev"));
+    NakresliTitulek(Pole("DlouhyNazev"));
 
     picRecept->canvas().setAutoRedraw(true);
     picRecept->canvas().cls();
@@ -592,18 +592,18 @@ void frmRecept::ZvolSekci(int Index)
         break;
     }
     case 1:
-        ZobrazText(Pole(rsRecepty.get(), "Recept"));
+        ZobrazText(Pole("Recept"));
         break;
     case 2:
-        ZobrazText(Pole(rsRecepty.get(), "Uvod"));
-        basZobrazRtfVesk::ZobrazRtf(picRecept, Pole(rsRecepty.get(), "Prezentace"));
-        basZobrazRtfVesk::ZobrazRtf(picRecept, Pole(rsRecepty.get(), "Poznamka"));
+        ZobrazText(Pole("Uvod"));
+        basZobrazRtfVesk::ZobrazRtf(picRecept, Pole("Prezentace"));
+        basZobrazRtfVesk::ZobrazRtf(picRecept, Pole("Poznamka"));
         break;
     case 3:
         ZobrazOdkazy();
         break;
     case 4:
-        ZobrazText(Pole(rsRecepty.get(), "vino"));
+        ZobrazText(Pole("vino"));
         break;
     case 5:
         // Without a portion count the list still shows, without amounts.
@@ -616,7 +616,7 @@ void frmRecept::ZvolSekci(int Index)
         EditPoznamky = true;
         RtfPozn->show();
         bool null = true;
-        const QString vlastni = Pole(rsRecepty.get(), "Vlastni", &null);
+        const QString vlastni = Pole("Vlastni", &null);
         if (!null)
             RtfPozn->setTextRtf(vlastni);
         RtfPozn->setTag(QString());
