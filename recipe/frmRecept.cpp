@@ -102,6 +102,15 @@ frmRecept::frmRecept()
     picRecept->canvas().setBackColor(kSystemWindow);
     picRecept->canvas().setForeColor(kSystemWindowText);
 
+    VytvorZalozky();
+    VytvorOvladaniObsahu();
+    VytvorHlavniTlacitka();
+    PripojUdalosti();
+}
+
+// The eight section tabs on the right: a picture under each caption.
+void frmRecept::VytvorZalozky()
+{
     // The tab pictures lie behind their captions: created first.
     imgBtn = new ControlArray<Image>(this, QStringLiteral("imgBtn"));
     Image *model = imgBtn->create(0);
@@ -118,7 +127,13 @@ frmRecept::frmRecept()
         l->setCaption(QString::fromUtf8(kZalozky[i].popisek));
         l->setToolTipText(QString::fromUtf8(kZalozky[i].tip));
     }
+}
 
+// What sections draw over the content box: portion and units buttons, the
+// note editor with its two buttons, the auxiliary-recipe option template and
+// the link labels.
+void frmRecept::VytvorOvladaniObsahu()
+{
     imgPrepocet = new ControlArray<Image>(picRecept, QStringLiteral("imgPrepocet"));
     Image *porce = imgPrepocet->create(2);
     porce->move(1440, 360, 480, 450);
@@ -162,7 +177,11 @@ frmRecept::frmRecept()
     opt->hide();
 
     Stitky = new OdkazoveStitky(picRecept, [this] { return int(IDReceptu); });
+}
 
+// The chef's cap and the five main buttons along the bottom.
+void frmRecept::VytvorHlavniTlacitka()
+{
     ImgCepice = new Image(this, QStringLiteral("ImgCepice"));
     ImgCepice->setPicture(Picture(ObrazkyRecept::Cepice()));
     ImgCepice->move(0, 536);
@@ -174,7 +193,10 @@ frmRecept::frmRecept()
         b->move(kHlavni[i].left, 536, kHlavni[i].width, 47);
         b->setToolTipText(QString::fromUtf8(kHlavni[i].tip));
     }
+}
 
+void frmRecept::PripojUdalosti()
+{
     connect(this, &Control::keyDown, this, [this](int &k, int s) { Form_KeyDown(k, s); });
     connect(this, &Control::keyPress, this, [this](int &k) { Form_KeyPress(k); });
     connect(this, &Control::mouseMove, this,
