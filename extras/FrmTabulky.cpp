@@ -113,7 +113,7 @@ void HledaniOdkazu::DalsiOdkaz(VyberTextu &v, bool Vpred) const
             v.setStart(v.start - 3);
         v.upTo(kZnacky, Vpred);
         if (v.start >= v.len() || v.start == 0) {
-            pipni();
+            platform::system::beep();
             return;
         }
         v.setDelka(4);
@@ -133,7 +133,7 @@ void HledaniOdkazu::DalsiOdkaz(VyberTextu &v, bool Vpred) const
         v.setDelka(5);
         const QChar M = PrvniZnak(v.vybrano());
         if (!kZnacky.contains(M)) {
-            pipni();
+            platform::system::beep();
             if (v.start >= v.len() && Vpred) {
                 if (otoceno)
                     return;
@@ -169,7 +169,7 @@ bool HledaniOdkazu::NajdiOdkaz(VyberTextu &v, QChar &Znacka, int &Cislo) const
     DalsiOdkaz(v, true);
     if (P < v.start - 1 || P > v.start + v.delka) {
         v.setStart(P);
-        pipni();
+        platform::system::beep();
         oznam(QStringLiteral(" Není vybrán odkaz! "));
         return false;
     }
@@ -266,7 +266,7 @@ void FrmTabulky::tmrStart_Timer()
         const bool nalezeno = rs && rs->isOpen() && rs->setIndex(QStringLiteral("PrimaryKey"))
             && rs->seek(QStringLiteral("="), m_Co) && !rs->noMatch();
         if (!nalezeno) {
-            Pipni();
+            platform::system::beep();
             if (rs)
                 rs->close();
             Screen::setMousePointer(PointerDefault);
@@ -319,7 +319,7 @@ void FrmTabulky::Form_KeyDown(int &KeyCode, int Shift)
         break;
     case KeyReturn:
         // Left to reach the text box as a character, where it follows the link.
-        Pipni();
+        platform::system::beep();
         break;
     case KeySpace:
         KeyCode = 0;
@@ -381,7 +381,7 @@ void FrmTabulky::NastavVyber(const VyberTextu &v)
 
 HledaniOdkazu FrmTabulky::Hledani()
 {
-    return HledaniOdkazu { [this] { Pipni(); }, [](const QString &text) { basVesk::ZapisAkci(text); } };
+    return HledaniOdkazu { [](const QString &text) { basVesk::ZapisAkci(text); } };
 }
 
 void FrmTabulky::DalsiOdkaz(bool Vpred)
@@ -419,7 +419,7 @@ void FrmTabulky::ZobrazOdkaz()
         if (!nalezeno) {
             if (rs)
                 rs->close();
-            Pipni();
+            platform::system::beep();
             return;
         }
         const QString text = QStringLiteral("Index *") + rs->fields(QStringLiteral("id")).toString()
@@ -432,7 +432,7 @@ void FrmTabulky::ZobrazOdkaz()
         if (heslo && !heslo->isUnloaded())
             heslo->unload();
     } else if (Znacka == u'#') {
-        Pipni();
+        platform::system::beep();
     } else if (Znacka == u'@') {
         okna().frmVideoZobraz(Cislo);
     }
@@ -452,10 +452,4 @@ void FrmTabulky::Zavri()
         horni->zOrder(0);
         horni->setFocus();
     }
-}
-
-void FrmTabulky::Pipni()
-{
-    ++m_pipnuti;
-    platform::system::beep();
 }

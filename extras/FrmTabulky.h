@@ -30,7 +30,6 @@ struct VyberTextu {
 };
 
 struct HledaniOdkazu {
-    std::function<void()> pipni;
     std::function<void(const QString &)> oznam;
 
     // Selects the next or previous link, from its opening to its closing marker.
@@ -65,7 +64,6 @@ public:
 
     bool MaOdkazy = false;
     bool Nacteno() const { return m_nacteno; } // the loader has run
-    int Pipnuti() const { return m_pipnuti; } // beeps so far
 
 protected:
     void onActivate() override;
@@ -74,7 +72,6 @@ private:
     void DalsiOdkaz(bool Vpred);
     void ZobrazOdkaz();
     void Zavri();
-    void Pipni();
     VyberTextu Vyber() const;
     void NastavVyber(const VyberTextu &v);
     HledaniOdkazu Hledani();
@@ -84,5 +81,4 @@ private:
     QString m_PNadpis;
     bool m_nacteno = false;
     bool m_zavreno = false;
-    int m_pipnuti = 0;
 };

@@ -110,7 +110,8 @@ void frmNastavHudbu::Zobraz()
             chk->move(L, T);
             const QString nazev = rs->field(QStringLiteral("Nazev")).toString();
             chk->setToolTipText(nazev);
-            chk->setValue(platform::system::toBool(rs->field(QStringLiteral("hodnota"))) ? 1 : 0);
+            chk->setValue(
+                platform::system::readBoolean(rs->field(QStringLiteral("hodnota"))) == true ? 1 : 0);
             chk->setCaption(popisek(nazev, chk->value()));
             T += krok;
             if (k == 2) {
@@ -222,7 +223,8 @@ void frmNastavHudbu::cmdOkEnd_Click(int Index)
             if (k > kRadku || !chkNastav->exists(k))
                 break;
             Nastaveni[k] = chkNastav->item(k)->value() == 1;
-            if (platform::system::toBool(rs->field(QStringLiteral("hodnota"))) != Nastaveni[k]) {
+            // A value that cannot be read as a Boolean differs from either.
+            if (platform::system::readBoolean(rs->field(QStringLiteral("hodnota"))) != Nastaveni[k]) {
                 if (rs->edit()) {
                     rs->setField(QStringLiteral("hodnota"), Nastaveni[k]);
                     if (!rs->update())

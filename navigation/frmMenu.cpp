@@ -175,7 +175,6 @@ void frmMenu::Zobraz(const QString &id, float x, int32_t posun, float y, bool Do
     }
     if (obsah.Polozky.size() <= size_t(RozvrzeniMenu::PolozekVeSloupci))
         sablona->setWidth(mista.Polozky.empty() ? 0 : mista.Polozky.front().width);
-    rsMenu.reset();
 
     int W = mista.W;
     const int H = mista.H;
@@ -396,7 +395,6 @@ void frmMenu::Form_Unload(int &)
     }
     hide();
     vybrano = Nic;
-    rsMenu.reset();
     IdMenu.clear();
     if (!JeHlavni(parent))
         if (auto *otevrel = qobject_cast<frmMenu *>(parent.data()))

@@ -46,7 +46,6 @@ public:
     void Form_KeyPress(int &KeyAscii);
     void Form_Load();
     void Form_MouseMove(int Button, int Shift, double X, double Y);
-    void Form_Terminate() { }
     void Form_Unload(int &Cancel);
     void lblOdkaz_Click(int Index);
     void lblOdkaz_MouseMove(int Index, int Button, int Shift, double X, double Y);
@@ -59,11 +58,10 @@ public:
     platform::forms::Label *lblNadpis; // title place and heading font
     platform::forms::ControlArray<platform::forms::Label> *lblOdkaz; // 0 template, 1..n items
 
-    // State (read by tests; the search uses rsMenu and frmPodmenu).
+    // State (read by tests; the search uses frmPodmenu).
     int16_t vybrano = 0; // selected item; -5 none
     int16_t OtevrenePodmenu = 0; // item whose submenu was opened last; 255 none
     bool RezimMysi = false; // the last input was pointer motion over the window
-    std::unique_ptr<platform::dao::Recordset> rsMenu;
     QString IdMenu; // this menu's ID, blanks removed
     QPointer<frmMenu> frmPodmenu; // the submenu this menu created last
 

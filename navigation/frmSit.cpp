@@ -17,8 +17,6 @@
 
 using namespace platform::forms;
 
-void (*frmSit::Pipni)() = platform::system::beep;
-
 namespace {
 
 constexpr int PocetFotek = 50;
@@ -175,7 +173,7 @@ void frmSit::Najed(int Index)
         const auto nazev = rsRecepty->fields(QStringLiteral("Nazev"));
         Label1->setCaption(SvislyText(nazev.isNull() ? QString() : nazev.toString()));
     } else {
-        Pipni();
+        platform::system::beep();
         Label1->setCaption(QString());
     }
 }
@@ -302,7 +300,7 @@ void frmSit::imgBtnHlavni_Click(int Index)
             if (p >= 0)
                 frmFotoBig::Zobraz(QString::number(foto), false, false, skupina, int(p));
             else
-                Pipni();
+                platform::system::beep();
         }
     } else {
         defaultInstance<frmRecept>()->Zobraz(static_cast<int16_t>(foto));

@@ -55,9 +55,6 @@ public:
     uint8_t AktSkupina = Zadna; // group shown, 0-3
     std::array<QList<int>, 4> Skupiny; // each group's photographs, ascending
 
-    // The beep of a photograph without a recipe; tests may replace it.
-    static void (*Pipni)();
-
 protected:
     void onLoad() override;
 

@@ -108,42 +108,150 @@ bool Zaskrtnuto(frmPrint &f, int index)
     return f.Chco && f.Chco->item(index) && f.Chco->item(index)->value() == 1;
 }
 
+// The page geometry of this printer, the progress and the status line reset,
+// a fresh page, and the title's font.
+void ZacniPolozku(frmPrint &f)
+{
+    auto &p = f.Tiskarna();
+    platform::forms::Screen::setMousePointer(13);
+
+    const int hL = VyskaLoga(f);
+    f.LevyOkraj = LevyOkrajStranky(p);
+    f.SirkaTextu = roundToWhole(p.scaleWidth() - 2.0 * f.LevyOkraj);
+    f.HorniOkraj = p.scaleTop() + hL > 1200 ? roundToWhole(p.scaleTop() + hL) : 1200;
+    f.VyskaStranky = roundToWhole(p.height());
+
+    if (f.prgRecept) {
+        f.prgRecept->setMax(10);
+        f.prgRecept->setValue(1);
+    }
+    if (f.Label1)
+        f.Label1->setCaption(QStringLiteral(" Tisknu recept ... "));
+
+    // Every item starts alike: a stored text of the previous item left the
+    // printer on baselines, the first item of a job has it on tops.
+    p.setBaselineAlign(false);
+    f.NovaStrana();
+    if (f.prgRecept)
+        f.prgRecept->setValue(2);
+    f.PrvniStrana = 2;
+
+    p.font() = Font { QStringLiteral("Arial"), 238, 14, true, true, true };
+}
+
+// A help topic or a quick recipe: its name and its one text.
+void TiskniTextovouPolozku(frmPrint &f)
+{
+    QString nazev = Pole(f, QStringLiteral("Nazev"));
+    f.TiskniText(nazev);
+    f.Tiskarna().newLine();
+    QString text = Pole(f, QStringLiteral("Recept"));
+    f.TiskniRtf(text);
+}
+
+// Where the photo lies: the text below it goes on under it on its page.
+struct MistoFota {
+    int16_t horni = 0;
+    int16_t vyska = 0;
+    int strana = 0;
+};
+
+// The small photo in the left half; the text column moves to the right half beside it.
+MistoFota TiskniFoto(frmPrint &f, int16_t levyOkrajTextu)
+{
+    auto &p = f.Tiskarna();
+    if (f.Label1) {
+        f.Label1->setCaption(QStringLiteral(" Tisknu foto ... "));
+        f.Label1->refresh();
+    }
+    MistoFota foto;
+    foto.horni = static_cast<int16_t>(roundToWhole(p.currentY()));
+    foto.strana = p.pageCount();
+    f.LevyOkraj = roundToWhole(p.scaleWidth()) / 2;
+    const auto w = static_cast<int16_t>(
+        roundToWhole((f.LevyOkraj - levyOkrajTextu) - p.textWidth(QStringLiteral("aaa"))));
+    foto.vyska = static_cast<int16_t>((w * 3) / 4);
+    const QString soubor
+        = basVesk::CestaMedia + QStringLiteral("foto\\male\\r") + f.AktId.toString() + QStringLiteral(".bmp");
+    p.paintPicture(basVesk::NactiObrazek(soubor, 0).image(), levyOkrajTextu, foto.horni, w, foto.vyska);
+    p.setCurrentY(foto.horni);
+    basVesk::ZpracujUdalosti();
+    return foto;
+}
+
+// The portions line and the ingredients rescaled to them; false when cancelled.
+bool TiskniNakup(frmPrint &f)
+{
+    auto &p = f.Tiskarna();
+    if (Stav(f, QStringLiteral(" Tisknu Suroviny ... ")))
+        return false;
+    p.setCurrentX(f.LevyOkraj);
+    p.print(QStringLiteral("Porce: ") + QString::number(f.PrepocetPorci));
+    // A recipe without its own number of portions has nothing to rescale
+    // by: the list is left out, the portions line stays.
+    const double porceReceptu = platform::system::val(Pole(f, QStringLiteral("Porce")));
+    if (f.PrepocetPorci > 0 && porceReceptu != 0) {
+        float koef = static_cast<float>(f.PrepocetPorci / porceReceptu);
+        if (std::isfinite(koef))
+            f.TiskniSuroviny(koef);
+    }
+    p.newLine();
+    return true;
+}
+
+// One stored text of the recipe under its status; false when cancelled.
+bool TiskniPole(frmPrint &f, const QString &stav, const QString &pole)
+{
+    if (Stav(f, stav))
+        return false;
+    f.Tiskarna().newLine();
+    QString text = Pole(f, pole);
+    f.TiskniRtf(text);
+    return true;
+}
+
+// The user's own note under its heading, when it holds any text; false when cancelled.
+bool TiskniVlastniPoznamku(frmPrint &f)
+{
+    // A converter of our own, so that the recipe screen's note editor and
+    // its changed mark stay exactly as they were.
+    platform::richtext::RichTextDocument prevodnik;
+    prevodnik.setText(QString());
+    const QString vlastni = Pole(f, QStringLiteral("Vlastni"));
+    if (!vlastni.isEmpty())
+        prevodnik.setTextRtf(vlastni);
+    if (prevodnik.text().trimmed().isEmpty())
+        return true;
+    if (Stav(f, QStringLiteral(" Tisknu vlastní poznámku ... ")))
+        return false;
+    QString nadpis = QStringLiteral("Vlastní poznámka: ");
+    int16_t velikost = 0;
+    bool podtrzeni = false;
+    f.TiskniNadpis(nadpis, velikost, podtrzeni);
+    f.Tiskarna().newLine();
+    QString text = prevodnik.textRtf();
+    f.TiskniRtf(text);
+    return true;
+}
+
+// The tools; false when cancelled.
+bool TiskniNaradi(frmPrint &f)
+{
+    if (Stav(f, QStringLiteral(" Tisknu pomůcky ... ")))
+        return false;
+    f.Tiskarna().newLine();
+    f.TiskniPomucky();
+    return true;
+}
+
 }
 
 void frmPrint::TiskniRecept()
 {
     auto &p = Tiskarna();
-    platform::forms::Screen::setMousePointer(13);
-
-    const int hL = VyskaLoga(*this);
-    LevyOkraj = LevyOkrajStranky(p);
-    SirkaTextu = roundToWhole(p.scaleWidth() - 2.0 * LevyOkraj);
-    HorniOkraj = p.scaleTop() + hL > 1200 ? roundToWhole(p.scaleTop() + hL) : 1200;
-    VyskaStranky = roundToWhole(p.height());
-
-    if (prgRecept) {
-        prgRecept->setMax(10);
-        prgRecept->setValue(1);
-    }
-    if (Label1)
-        Label1->setCaption(QStringLiteral(" Tisknu recept ... "));
-
-    // Every item starts alike: a stored text of the previous item left the
-    // printer on baselines, the first item of a job has it on tops.
-    p.setBaselineAlign(false);
-    NovaStrana();
-    if (prgRecept)
-        prgRecept->setValue(2);
-    PrvniStrana = 2;
-
-    p.font() = Font { QStringLiteral("Arial"), 238, 14, true, true, true };
-
+    ZacniPolozku(*this);
     if (Tabulka.toLower() != QLatin1String("recepty")) {
-        QString nazev = Pole(*this, QStringLiteral("Nazev"));
-        TiskniText(nazev);
-        p.newLine();
-        QString text = Pole(*this, QStringLiteral("Recept"));
-        TiskniRtf(text);
+        TiskniTextovouPolozku(*this);
         return;
     }
 
@@ -154,52 +262,21 @@ void frmPrint::TiskniRecept()
 
     p.setCurrentX(LevyOkraj);
     p.font() = kTeloStranky;
-    const int16_t XL = static_cast<int16_t>(LevyOkraj);
-    int16_t hornaFota = 0;
-    int16_t vyskaFota = 0;
-    int stranaFota = 0;
-
-    if (Zaskrtnuto(*this, Foto)) {
-        if (Label1) {
-            Label1->setCaption(QStringLiteral(" Tisknu foto ... "));
-            Label1->refresh();
-        }
-        hornaFota = static_cast<int16_t>(roundToWhole(p.currentY()));
-        stranaFota = p.pageCount();
-        LevyOkraj = roundToWhole(p.scaleWidth()) / 2;
-        const auto w
-            = static_cast<int16_t>(roundToWhole((LevyOkraj - XL) - p.textWidth(QStringLiteral("aaa"))));
-        vyskaFota = static_cast<int16_t>((w * 3) / 4);
-        const QString soubor = basVesk::CestaMedia + QStringLiteral("foto\\male\\r") + AktId.toString()
-            + QStringLiteral(".bmp");
-        p.paintPicture(basVesk::NactiObrazek(soubor, 0).image(), XL, hornaFota, w, vyskaFota);
-        p.setCurrentY(hornaFota);
-        basVesk::ZpracujUdalosti();
-    }
+    const auto XL = static_cast<int16_t>(LevyOkraj);
+    MistoFota foto;
+    if (Zaskrtnuto(*this, Foto))
+        foto = TiskniFoto(*this, XL);
     Pridej(*this, 0.1);
 
-    if (Zaskrtnuto(*this, Nakup)) {
-        if (Stav(*this, QStringLiteral(" Tisknu Suroviny ... ")))
-            return;
-        p.setCurrentX(LevyOkraj);
-        p.print(QStringLiteral("Porce: ") + QString::number(PrepocetPorci));
-        // A recipe without its own number of portions has nothing to rescale
-        // by: the list is left out, the portions line stays.
-        const double porceReceptu = platform::system::val(Pole(*this, QStringLiteral("Porce")));
-        if (PrepocetPorci > 0 && porceReceptu != 0) {
-            float koef = static_cast<float>(PrepocetPorci / porceReceptu);
-            if (std::isfinite(koef))
-                TiskniSuroviny(koef);
-        }
-        p.newLine();
-    }
+    if (Zaskrtnuto(*this, Nakup) && !TiskniNakup(*this))
+        return;
     Pridej(*this, 0.1);
 
     if (Prerusit)
         return;
     // Only on the photo's own page: after a break in the list beside it the photo lies behind.
-    if (p.pageCount() == stranaFota && p.currentY() < hornaFota + vyskaFota)
-        p.setCurrentY(hornaFota + vyskaFota);
+    if (p.pageCount() == foto.strana && p.currentY() < foto.horni + foto.vyska)
+        p.setCurrentY(foto.horni + foto.vyska);
     LevyOkraj = XL;
 
     if (Zaskrtnuto(*this, Postup)) {
@@ -211,62 +288,28 @@ void frmPrint::TiskniRecept()
             { u" Tisknu recept ... ", "Recept" },
             { u" Tisknu poznámku ... ", "Poznamka" },
         };
-        for (const auto &c : casti) {
-            if (Stav(*this, QString::fromUtf16(c.stav)))
+        for (const auto &c : casti)
+            if (!TiskniPole(*this, QString::fromUtf16(c.stav), QString::fromLatin1(c.pole)))
                 return;
-            p.newLine();
-            QString text = Pole(*this, QString::fromLatin1(c.pole));
-            TiskniRtf(text);
-        }
     }
     Pridej(*this, 0.1);
 
-    if (Zaskrtnuto(*this, Servis)) {
-        if (Stav(*this, QStringLiteral(" Tisknu servis ... ")))
-            return;
-        p.newLine();
-        QString text = Pole(*this, QStringLiteral("Prezentace"));
-        TiskniRtf(text);
-    }
+    if (Zaskrtnuto(*this, Servis)
+        && !TiskniPole(*this, QStringLiteral(" Tisknu servis ... "), QStringLiteral("Prezentace")))
+        return;
     Pridej(*this, 0.1);
 
-    if (Zaskrtnuto(*this, Vino)) {
-        if (Stav(*this, QStringLiteral(" Tisknu víno ... ")))
-            return;
-        p.newLine();
-        QString text = Pole(*this, QStringLiteral("vino"));
-        TiskniRtf(text);
-    }
+    if (Zaskrtnuto(*this, Vino)
+        && !TiskniPole(*this, QStringLiteral(" Tisknu víno ... "), QStringLiteral("vino")))
+        return;
     Pridej(*this, 0.1);
 
-    if (Zaskrtnuto(*this, Poznamka)) {
-        // A converter of our own, so that the recipe screen's note editor and
-        // its changed mark stay exactly as they were.
-        platform::richtext::RichTextDocument prevodnik;
-        prevodnik.setText(QString());
-        const QString vlastni = Pole(*this, QStringLiteral("Vlastni"));
-        if (!vlastni.isEmpty())
-            prevodnik.setTextRtf(vlastni);
-        if (!prevodnik.text().trimmed().isEmpty()) {
-            if (Stav(*this, QStringLiteral(" Tisknu vlastní poznámku ... ")))
-                return;
-            QString nadpis = QStringLiteral("Vlastní poznámka: ");
-            int16_t velikost = 0;
-            bool podtrzeni = false;
-            TiskniNadpis(nadpis, velikost, podtrzeni);
-            p.newLine();
-            QString text = prevodnik.textRtf();
-            TiskniRtf(text);
-        }
-    }
+    if (Zaskrtnuto(*this, Poznamka) && !TiskniVlastniPoznamku(*this))
+        return;
     Pridej(*this, 0.1);
 
-    if (Zaskrtnuto(*this, Naradi)) {
-        if (Stav(*this, QStringLiteral(" Tisknu pomůcky ... ")))
-            return;
-        p.newLine();
-        TiskniPomucky();
-    }
+    if (Zaskrtnuto(*this, Naradi) && !TiskniNaradi(*this))
+        return;
     Pridej(*this, 0.1);
 
     if (Zaskrtnuto(*this, Odkazy))

@@ -109,8 +109,6 @@ frmSave::frmSave()
     ProgressBar1->move(240, 600, 6495, 375);
     ProgressBar1->setVisible(false);
 
-    Beep = [] { platform::system::beep(); };
-
     connect(cmdRuka, &ControlArrayBase::click, this, [this](int i) { cmdRuka_Click(i); });
     connect(cmdOkEnd, &ControlArrayBase::click, this, [this](int i) { cmdOkEnd_Click(i); });
     connect(lstSeznam, &Control::dblClick, this, [this] { lstSeznam_DblClick(); });
@@ -184,13 +182,13 @@ void frmSave::lstSeznam_DblClick()
 {
     const int i = lstSeznam->listIndex();
     if (i < 0) {
-        Beep();
+        platform::system::beep();
         return;
     }
     const QString text = lstSeznam->list(i);
     for (int j = 0; j < lstVybrano->listCount(); ++j) {
         if (lstVybrano->list(j) == text) {
-            Beep();
+            platform::system::beep();
             lstVybrano->setListIndex(j);
             return;
         }
@@ -214,7 +212,7 @@ void frmSave::lstVybrano_DblClick()
 {
     const int i = lstVybrano->listIndex();
     if (i < 0) {
-        Beep();
+        platform::system::beep();
         return;
     }
     lstVybrano->removeItem(i);

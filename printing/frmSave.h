@@ -15,7 +15,6 @@
 #include <QPair>
 #include <QString>
 #include <cstdint>
-#include <functional>
 
 class frmSave : public platform::forms::Form {
     Q_OBJECT
@@ -47,9 +46,6 @@ public:
     platform::forms::ProgressBar *ProgressBar1;
 
     QString RezimTisku; // "help", "rychlerecepty" or empty for recipes
-
-    // The system beep; tests count it.
-    std::function<void()> Beep;
 
 protected:
     void onLoad() override;

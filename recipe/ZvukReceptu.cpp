@@ -2,7 +2,6 @@
 
 #include "platform/mci/control.h"
 #include "platform/mci/soundbackend.h"
-#include "startup/basSluzby.h"
 #include "startup/basVesk.h"
 
 #include <QCoreApplication>
@@ -13,22 +12,11 @@ platform::mci::MultimediaControl &PrehravacZvukuReceptu()
     // One player for every recipe's sound: a new one for each would build a
     // new pipeline while the recipe opens. It lives with the application, so
     // that it ends before the media libraries do.
-    static bool prihlasen = false;
     QPointer<platform::mci::MultimediaControl> &prehravac = basVesk::Stav().ZvukReceptu;
     if (!prehravac)
         prehravac = new platform::mci::MultimediaControl(
             platform::mci::createSoundBackend(), QCoreApplication::instance());
-    if (!prihlasen) {
-        // ZastavZvuk stops it, as it stops every sound of the system sound call.
-        basVesk::PriZastaveniZvuku([] { ZastavZvukReceptu(); });
-        prihlasen = true;
-    }
     return *prehravac;
-}
-
-void ZrusPrehravacZvukuReceptu()
-{
-    delete basVesk::Stav().ZvukReceptu;
 }
 
 void PrehrajZvukReceptu(const QString &Soubor)
@@ -40,15 +28,4 @@ void PrehrajZvukReceptu(const QString &Soubor)
     p.setCommand(QStringLiteral("open"));
     if (p.error() == platform::mci::NoError)
         p.setCommand(QStringLiteral("play"));
-}
-
-void ZastavZvukReceptu()
-{
-    // Nothing has played yet: no player to make just to stop it.
-    platform::mci::MultimediaControl *prehravac = basVesk::Stav().ZvukReceptu;
-    if (!prehravac)
-        return;
-    auto &p = *prehravac;
-    p.setCommand(QStringLiteral("stop"));
-    p.setCommand(QStringLiteral("close"));
 }

@@ -20,21 +20,9 @@ namespace {
 
 constexpr int kSizeAll = 5;
 
-double MonotonniHodiny()
-{
-    static QElapsedTimer hodiny;
-    if (!hodiny.isValid())
-        hodiny.start();
-    // Starts at 1 so that 0 can mean "never dragged".
-    return 1.0 + hodiny.elapsed() / 1000.0;
-}
-
 using platform::system::roundToWhole;
 
 }
-
-double (*frmFotoBig::Hodiny)() = MonotonniHodiny;
-void (*frmFotoBig::Pipni)() = platform::system::beep;
 
 frmFotoBig::frmFotoBig()
     : Form(QStringLiteral("frmFotoBig"))
@@ -77,7 +65,7 @@ void frmFotoBig::Zobraz(
     const bool lze
         = Male ? prohlizeni::JeBezpecnyNazev(ObrName) : prohlizeni::LzeProhlizet(pSeznam.size(), pPozice);
     if (!lze) {
-        Pipni();
+        platform::system::beep();
         f->unload();
         return;
     }
@@ -146,7 +134,7 @@ void frmFotoBig::NactiFoto()
     c.paintPicture(basVesk::NactiObrazek(basVesk::CestaMedia + prohlizeni::CestaFotky(FotoId)), 8, 8);
     QString nazev;
     if (!rsRecepty || !basVesk::NajdiZaznam(*rsRecepty, FotoId)) {
-        Pipni();
+        platform::system::beep();
     } else {
         nazev = rsRecepty->fields(QStringLiteral("Nazev")).toString();
         c.font().size = 20;
@@ -186,7 +174,7 @@ void frmFotoBig::Form_MouseMove(int, int, double X, double Y)
 
 void frmFotoBig::Form_Click()
 {
-    if (prohlizeni::JeUvolneniTazeni(Hodiny(), PosledniPosun))
+    if (prohlizeni::JeUvolneniTazeni(platform::system::clockSeconds(), PosledniPosun))
         return;
     if (!Prohlizeni) {
         Skryj();
@@ -205,7 +193,7 @@ void frmFotoBig::Form_Click()
     }
     const prohlizeni::Posun posun = prohlizeni::Krok(FotoPos, krok, FotoIds.size());
     if (posun.pipnout) {
-        Pipni();
+        platform::system::beep();
     } else {
         FotoPos = static_cast<int16_t>(posun.pozice);
         FotoId = FotoIds.at(FotoPos);
@@ -264,7 +252,7 @@ void frmFotoBig::Form_KeyPress(int &KeyAscii)
         return;
     }
     if (!Prohlizeni) {
-        Pipni();
+        platform::system::beep();
         return;
     }
     tmrPosun->setEnabled(!BeziPrezentace());
@@ -294,7 +282,7 @@ void frmFotoBig::imgPosun_MouseMove(int Button, int, double X, double Y)
         if (PocatekY == 0)
             PocatekY = roundToWhole(Y);
         move(left() + (X - PocatekX) * kTwipsPerPixel, top() + (Y - PocatekY) * kTwipsPerPixel);
-        PosledniPosun = Hodiny();
+        PosledniPosun = platform::system::clockSeconds();
     } else {
         PocatekX = 0;
         PocatekY = 0;

@@ -8,7 +8,6 @@
 #include "platform/forms/image.h"
 #include "platform/forms/timer.h"
 
-#include <QElapsedTimer>
 #include <QList>
 #include <cstdint>
 #include <memory>
@@ -44,12 +43,8 @@ public:
     int16_t FotoPos = 0;
     int32_t FotoId = 0;
     QString Smer;
-    double PosledniPosun = 0; // seconds on the viewer's clock; 0 = never dragged
+    double PosledniPosun = 0; // platform::system::clockSeconds(); 0 = never dragged
     int16_t IntervalPosunu = 0;
-
-    // The viewer's clock in seconds and its beep; tests may replace them.
-    static double (*Hodiny)();
-    static void (*Pipni)();
 
 protected:
     void onDeactivate() override;

@@ -68,14 +68,6 @@ const Hlavni kHlavni[6] = {
 
 using platform::system::roundToWhole;
 
-QString Pole(const platform::dao::Recordset *rs, const char *nazev, bool *null = nullptr)
-{
-    const auto f = rs ? rs->fields(QLatin1String(nazev)) : platform::dao::Field();
-    if (null)
-        *null = f.isNull();
-    return f.isNull() ? QString() : f.toString();
-}
-
 FontSpec Pismo(const QString &nazev, double velikost, bool tucne, bool kurziva)
 {
     FontSpec f;
@@ -110,6 +102,15 @@ frmRecept::frmRecept()
     picRecept->canvas().setBackColor(kSystemWindow);
     picRecept->canvas().setForeColor(kSystemWindowText);
 
+    VytvorZalozky();
+    VytvorOvladaniObsahu();
+    VytvorHlavniTlacitka();
+    PripojUdalosti();
+}
+
+// The eight section tabs on the right: a picture under each caption.
+void frmRecept::VytvorZalozky()
+{
     // The tab pictures lie behind their captions: created first.
     imgBtn = new ControlArray<Image>(this, QStringLiteral("imgBtn"));
     Image *model = imgBtn->create(0);
@@ -126,7 +127,13 @@ frmRecept::frmRecept()
         l->setCaption(QString::fromUtf8(kZalozky[i].popisek));
         l->setToolTipText(QString::fromUtf8(kZalozky[i].tip));
     }
+}
 
+// What sections draw over the content box: portion and units buttons, the
+// note editor with its two buttons, the auxiliary-recipe option template and
+// the link labels.
+void frmRecept::VytvorOvladaniObsahu()
+{
     imgPrepocet = new ControlArray<Image>(picRecept, QStringLiteral("imgPrepocet"));
     Image *porce = imgPrepocet->create(2);
     porce->move(1440, 360, 480, 450);
@@ -170,7 +177,11 @@ frmRecept::frmRecept()
     opt->hide();
 
     Stitky = new OdkazoveStitky(picRecept, [this] { return int(IDReceptu); });
+}
 
+// The chef's cap and the five main buttons along the bottom.
+void frmRecept::VytvorHlavniTlacitka()
+{
     ImgCepice = new Image(this, QStringLiteral("ImgCepice"));
     ImgCepice->setPicture(Picture(ObrazkyRecept::Cepice()));
     ImgCepice->move(0, 536);
@@ -182,7 +193,10 @@ frmRecept::frmRecept()
         b->move(kHlavni[i].left, 536, kHlavni[i].width, 47);
         b->setToolTipText(QString::fromUtf8(kHlavni[i].tip));
     }
+}
 
+void frmRecept::PripojUdalosti()
+{
     connect(this, &Control::keyDown, this, [this](int &k, int s) { Form_KeyDown(k, s); });
     connect(this, &Control::keyPress, this, [this](int &k) { Form_KeyPress(k); });
     connect(this, &Control::mouseMove, this,
@@ -221,6 +235,14 @@ void frmRecept::onLoad()
 bool frmRecept::JeOtevreny() const
 {
     return basVesk::ZasobnikOken().IndexOf(this) > 0;
+}
+
+QString frmRecept::Pole(const char *nazev, bool *null) const
+{
+    const auto f = rsRecepty ? rsRecepty->fields(QLatin1String(nazev)) : platform::dao::Field();
+    if (null)
+        *null = f.isNull();
+    return f.isNull() ? QString() : f.toString();
 }
 
 void frmRecept::Zobraz(int16_t Recept)
@@ -275,7 +297,7 @@ void frmRecept::Zobraz(int16_t Recept)
     // The first recipe of a run would otherwise write its title straight on
     // the screen's background; every later one on the band that closing leaves.
     NakresliZahlavi();
-    NakresliTitulek(Pole(rsRecepty.get(), "DlouhyNazev"));
+    NakresliTitulek(Pole("DlouhyNazev"));
 
     picRecept->canvas().setAutoRedraw(true);
     picRecept->canvas().cls();
@@ -592,18 +614,18 @@ void frmRecept::ZvolSekci(int Index)
         break;
     }
     case 1:
-        ZobrazText(Pole(rsRecepty.get(), "Recept"));
+        ZobrazText(Pole("Recept"));
         break;
     case 2:
-        ZobrazText(Pole(rsRecepty.get(), "Uvod"));
-        basZobrazRtfVesk::ZobrazRtf(picRecept, Pole(rsRecepty.get(), "Prezentace"));
-        basZobrazRtfVesk::ZobrazRtf(picRecept, Pole(rsRecepty.get(), "Poznamka"));
+        ZobrazText(Pole("Uvod"));
+        basZobrazRtfVesk::ZobrazRtf(picRecept, Pole("Prezentace"));
+        basZobrazRtfVesk::ZobrazRtf(picRecept, Pole("Poznamka"));
         break;
     case 3:
         ZobrazOdkazy();
         break;
     case 4:
-        ZobrazText(Pole(rsRecepty.get(), "vino"));
+        ZobrazText(Pole("vino"));
         break;
     case 5:
         // Without a portion count the list still shows, without amounts.
@@ -616,7 +638,7 @@ void frmRecept::ZvolSekci(int Index)
         EditPoznamky = true;
         RtfPozn->show();
         bool null = true;
-        const QString vlastni = Pole(rsRecepty.get(), "Vlastni", &null);
+        const QString vlastni = Pole("Vlastni", &null);
         if (!null)
             RtfPozn->setTextRtf(vlastni);
         RtfPozn->setTag(QString());

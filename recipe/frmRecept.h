@@ -105,6 +105,14 @@ protected:
     void onLoad() override;
 
 private:
+    // The constructor's groups of controls, in creation order, and their handlers.
+    void VytvorZalozky();
+    void VytvorOvladaniObsahu();
+    void VytvorHlavniTlacitka();
+    void PripojUdalosti();
+    // A field of the shown recipe as text: Null, like a missing field or row,
+    // reads as the empty text; `null` tells the two apart where that matters.
+    QString Pole(const char *nazev, bool *null = nullptr) const;
     void ZrusZvyrazneni();
     // imgBtn_Click without its guard against choosing the shown section again.
     void ZvolSekci(int Index);

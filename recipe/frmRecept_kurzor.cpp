@@ -16,15 +16,6 @@
 
 using platform::forms::Control;
 
-namespace {
-
-QString Pole(const platform::dao::Recordset *rs, const char *jmeno)
-{
-    return rs ? rs->fields(QString::fromLatin1(jmeno)).toString() : QString();
-}
-
-}
-
 void frmRecept::NastavKurzor()
 {
     PodVyber = false;
@@ -76,8 +67,7 @@ void frmRecept::PosunVyber(int smer)
 void frmRecept::CtiPolozku()
 {
     SberTextu = true;
-    const auto *rs = rsRecepty.get();
-    const QString titulek = Pole(rs, "DlouhyNazev");
+    const QString titulek = Pole("DlouhyNazev");
 
     switch (AktTab) {
     case 0:
@@ -86,10 +76,10 @@ void frmRecept::CtiPolozku()
         ZvolSekci(0);
         break;
     case 1:
-        basVesk::ZobrazTabulkuRtf(titulek, Pole(rs, "Recept"), {}, {});
+        basVesk::ZobrazTabulkuRtf(titulek, Pole("Recept"), {}, {});
         break;
     case 2:
-        basVesk::ZobrazTabulkuRtf(titulek, Pole(rs, "Uvod"), Pole(rs, "Prezentace"), Pole(rs, "Poznamka"));
+        basVesk::ZobrazTabulkuRtf(titulek, Pole("Uvod"), Pole("Prezentace"), Pole("Poznamka"));
         break;
     case 3:
         if (PodVyber) {
@@ -109,7 +99,7 @@ void frmRecept::CtiPolozku()
         }
         break;
     case 4:
-        basVesk::ZobrazTabulkuRtf(titulek, Pole(rs, "vino"), {}, {});
+        basVesk::ZobrazTabulkuRtf(titulek, Pole("vino"), {}, {});
         break;
     case 5: {
         SbranyText.clear();

@@ -6,9 +6,11 @@ namespace {
 
 // Stands in while nothing is installed: a call that reaches it found no window.
 class ZadnaOkna final : public Okna {
-    static void chybi([[maybe_unused]] const char *volani)
+    // Stops every build, not only a debug one: going on would hide a missing
+    // window behind a screen that silently stays where it was.
+    [[noreturn]] static void chybi(const char *volani)
     {
-        Q_ASSERT_X(false, volani, "no windows installed (app::Nainstaluj or a test double)");
+        qFatal("%s: no windows installed (app::Nainstaluj or a test double)", volani);
     }
 
 public:
@@ -20,11 +22,7 @@ public:
     void PripravRecept() override { chybi("Okna::PripravRecept"); }
     void PripravSeznam() override { chybi("Okna::PripravSeznam"); }
     void HlavniZobraz() override { chybi("Okna::HlavniZobraz"); }
-    platform::mci::MultimediaControl *HlavniHudba() override
-    {
-        chybi("Okna::HlavniHudba");
-        return nullptr;
-    }
+    platform::mci::MultimediaControl *HlavniHudba() override { chybi("Okna::HlavniHudba"); }
     void ZobrazNapovedu(const QString &) override { chybi("Okna::ZobrazNapovedu"); }
     void FrmTabulkyZobraz(int, const QString &, const QString &) override { chybi("Okna::FrmTabulkyZobraz"); }
     void frmVideoZobraz(int) override { chybi("Okna::frmVideoZobraz"); }

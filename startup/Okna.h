@@ -3,7 +3,7 @@
 // implements them all; the program installs it at start-up (app::Nainstaluj),
 // a test installs the real one or a recording double. Each function keeps the
 // name of the window entry it reaches. A call with nothing installed is a
-// programming error: a debug build stops on it; otherwise it does nothing.
+// programming error: every build stops on it, naming the call.
 #pragma once
 
 #include <QList>
@@ -53,5 +53,5 @@ public:
     static Okna *Nainstaluj(Okna *okna);
 };
 
-// The installed windows; with none installed, a stand-in that reports each call.
+// The installed windows; with none installed, a stand-in that stops on each call.
 Okna &okna();

@@ -3,6 +3,7 @@
 #include "platform/forms/control.h"
 #include "platform/forms/form.h"
 #include "platform/forms/screen.h"
+#include "platform/mci/control.h"
 #include "platform/system/announcer.h"
 #include "platform/system/machine.h"
 #include "platform/system/numbers.h"
@@ -15,7 +16,6 @@
 #include <QFile>
 #include <optional>
 #include <sys/stat.h>
-#include <vector>
 
 namespace basVesk {
 
@@ -107,12 +107,6 @@ namespace {
 // The bytes of the sound last started; they must outlive its asynchronous play.
 QByteArray DataZvuku;
 
-std::vector<std::function<void()>> &zastavovace()
-{
-    static std::vector<std::function<void()>> seznam;
-    return seznam;
-}
-
 }
 
 void PrehrajZvuk(int16_t Cislo)
@@ -128,14 +122,12 @@ void PrehrajZvuk(int16_t Cislo)
 
 void ZastavZvuk()
 {
-    for (const auto &zastav : zastavovace())
-        if (zastav)
-            zastav();
-}
-
-void PriZastaveniZvuku(std::function<void()> Zastav)
-{
-    zastavovace().push_back(std::move(Zastav));
+    // Nothing has played yet: no player to make just to stop it.
+    platform::mci::MultimediaControl *prehravac = Stav().ZvukReceptu;
+    if (!prehravac)
+        return;
+    prehravac->setCommand(QStringLiteral("stop"));
+    prehravac->setCommand(QStringLiteral("close"));
 }
 
 void ZapisAkci(const QString &Popis)

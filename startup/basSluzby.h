@@ -10,7 +10,6 @@ class Form;
 
 #include <QString>
 #include <cstdint>
-#include <functional>
 
 namespace basVesk {
 
@@ -27,10 +26,9 @@ void ZpracujUdalosti();
 // program carries none, so it plays nothing; it always lets pending events run.
 void PrehrajZvuk(int16_t Cislo);
 
-// Stops whatever plays through the system sound call (the recipe sound).
+// Stops whatever plays through the system sound call: the recipe's sound
+// (StavBehu::ZvukReceptu), when it has a player.
 void ZastavZvuk();
-// A player of the system sound call registers here how it stops.
-void PriZastaveniZvuku(std::function<void()> Zastav);
 
 // Hands a text describing a user action or a status to the announcement
 // library libHookWt.so in the application folder, in code page 1250.

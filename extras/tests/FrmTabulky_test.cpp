@@ -8,6 +8,7 @@
 #include "startup/ZasobnikOken.h"
 #include "startup/basVesk.h"
 #include "tests/kit/ZaznamOken.h"
+#include "tests/kit/odpovidac_plochy.h"
 
 #include <QImage>
 #include <QTest>
@@ -87,10 +88,11 @@ TEST(ReadingWindow, MissingHelpPageBeepsAndClosesAtOnce)
     OknaTest t(kDataTabulek);
     ASSERT_TRUE(t.ok());
     QPointer<FrmTabulky> f = defaultInstance<FrmTabulky>();
+    kit::OdpovidacPlochy plocha;
     kit::Uzivatel s;
     f->Zobraz(0);
     ASSERT_TRUE(f);
-    EXPECT_EQ(f->Pipnuti(), 1);
+    EXPECT_EQ(plocha.pipnuti, 1);
     EXPECT_TRUE(f->isUnloaded());
     EXPECT_EQ(t.hloubka(), 1);
     EXPECT_EQ(Screen::mousePointer(), PointerDefault);
@@ -154,6 +156,7 @@ TEST(ReadingWindow, EnterBeepsAndOpensTheVideoOfTheSelectedLink)
     QList<int> videa;
     ZaznamOken okna;
     okna.priVolani(QStringLiteral("frmVideoZobraz"), [&](const QVariantList &a) { videa << a[0].toInt(); });
+    kit::OdpovidacPlochy plocha;
     int pipnuti = -1;
     QString vybrano;
     kit::Uzivatel s;
@@ -162,7 +165,7 @@ TEST(ReadingWindow, EnterBeepsAndOpensTheVideoOfTheSelectedLink)
         Klavesa(f, Qt::Key_Tab);
         vybrano = Vybrano(f);
         Klavesa(f, Qt::Key_Return);
-        pipnuti = f->Pipnuti();
+        pipnuti = plocha.pipnuti;
         Klavesa(f, Qt::Key_Escape);
     });
     defaultInstance<FrmTabulky>()->Zobraz(0, kText, QString());
@@ -176,6 +179,7 @@ TEST(ReadingWindow, TermMissingFromTheIndexOnlyBeepsAndPlainTextCaretIsRefused)
 {
     OknaTest t(kDataTabulek);
     ASSERT_TRUE(t.ok());
+    kit::OdpovidacPlochy plocha;
     int pipnuti = -1, hloubka = 0;
     QString vybrano;
     int kurzor = -1;
@@ -191,7 +195,7 @@ TEST(ReadingWindow, TermMissingFromTheIndexOnlyBeepsAndPlainTextCaretIsRefused)
         Box(f)->setSelStart(3);
         Klavesa(f, Qt::Key_Space);
         kurzor = Box(f)->selStart();
-        pipnuti = f->Pipnuti();
+        pipnuti = plocha.pipnuti;
         Klavesa(f, Qt::Key_Escape);
     });
     defaultInstance<FrmTabulky>()->Zobraz(0, kText, QStringLiteral("Omáčka"));

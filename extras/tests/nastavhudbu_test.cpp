@@ -224,6 +224,36 @@ TEST(SoundSettings, NastavStoresTheBoxesAndStartsSwitchesOrStopsTheBackground)
     }
 }
 
+// The dialog reads the rows as the start does: a value that is no Boolean
+// is off, and "Nastav" stores over it what the box shows.
+TEST(SoundSettings, ValuesThatAreNoBooleanShowOffAndAreStoredAsShown)
+{
+    zvuk::Prostredi p;
+    ASSERT_TRUE(p.ok());
+    ASSERT_TRUE(basVesk::Databaze->execute(
+        QStringLiteral("UPDATE Nastav SET hodnota = ? WHERE ID = ?"), { QStringLiteral("ano"), 20 }));
+    ASSERT_TRUE(basVesk::Databaze->execute(
+        QStringLiteral("UPDATE Nastav SET hodnota = ? WHERE ID = ?"), { QStringLiteral(""), 30 }));
+    basVesk::Nastaveni[2] = basVesk::Nastaveni[3] = false;
+    const int zapsanoPredtim = p.zapsano();
+    QStringList napisy;
+    zvuk::Uzivatel u;
+    u.kdyz(otevren, [&] {
+        napisy = popisky();
+        klik(box(3));
+        klik(dialog()->cmdOkEnd->item(0));
+    });
+    defaultInstance<frmNastavHudbu>()->Zobraz();
+
+    ASSERT_TRUE(u.dobehl());
+    EXPECT_EQ(napisy,
+        (QStringList { "Zvuky na hlavní obrazovce - Vypnuto", "Hudba na pozadí - Vypnuto",
+            "Zvuky receptů - Vypnuto", "Zvuk videí - Zapnuto" }));
+    EXPECT_EQ(nastaveni(), (QList<bool> { false, false, true, true, false }));
+    EXPECT_EQ(p.ulozene(), (QList<bool> { false, false, true, true, false }));
+    EXPECT_EQ(p.zapsano() - zapsanoPredtim, 2) << "the two rows that were no Boolean";
+}
+
 TEST(SoundSettings, StornoEscAndEnter)
 {
     struct Row {

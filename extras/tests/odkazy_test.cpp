@@ -1,6 +1,7 @@
 // The link search of the reading window over plain text: which characters a
 // Tab, Shift+Tab or Space selects, what it announces and when it beeps.
 #include "extras/FrmTabulky.h"
+#include "tests/kit/odpovidac_plochy.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -8,9 +9,9 @@
 namespace {
 
 struct Hledac {
-    int pipnuti = 0;
+    kit::OdpovidacPlochy plocha;
     QStringList oznameni;
-    HledaniOdkazu h { [this] { ++pipnuti; }, [this](const QString &t) { oznameni << t; } };
+    HledaniOdkazu h { [this](const QString &t) { oznameni << t; } };
 };
 
 VyberTextu Text(const QString &text, int kurzor = 0)
@@ -47,7 +48,7 @@ TEST(LinkSearch, TabSelectsLinkFromOpeningToClosingMarkerWithItsNumber)
         t.h.DalsiOdkaz(v, true);
         EXPECT_EQ(v.vybrano(), QString::fromUtf8(r.vyber));
         EXPECT_EQ(t.oznameni, QStringList { QString::fromUtf8(r.vyber) });
-        EXPECT_EQ(t.pipnuti, 0);
+        EXPECT_EQ(t.plocha.pipnuti, 0);
     }
 }
 
@@ -64,7 +65,7 @@ TEST(LinkSearch, TabAndShiftTabWalkTheLinksInOrder)
         t.h.DalsiOdkaz(v, k.vpred);
         EXPECT_EQ(v.vybrano(), QString::fromUtf8(k.vyber));
     }
-    EXPECT_EQ(t.pipnuti, 0);
+    EXPECT_EQ(t.plocha.pipnuti, 0);
 }
 
 TEST(LinkSearch, PastTheLastLinkTabBeepsAndStartsAgainAndShiftTabBeepsAtTheStart)
@@ -75,11 +76,11 @@ TEST(LinkSearch, PastTheLastLinkTabBeepsAndStartsAgainAndShiftTabBeepsAtTheStart
     ASSERT_EQ(v.vybrano(), QStringLiteral("*12sůl*"));
 
     t.h.DalsiOdkaz(v, true);
-    EXPECT_EQ(t.pipnuti, 1);
+    EXPECT_EQ(t.plocha.pipnuti, 1);
     EXPECT_EQ(v.vybrano(), QStringLiteral("*12sůl*"));
 
     t.h.DalsiOdkaz(v, false);
-    EXPECT_EQ(t.pipnuti, 2);
+    EXPECT_EQ(t.plocha.pipnuti, 2);
     EXPECT_EQ(v.start, 0);
     EXPECT_EQ(v.delka, 0);
     EXPECT_EQ(t.oznameni.size(), 2);
@@ -94,7 +95,7 @@ TEST(LinkSearch, StarsThatOpenNoLinkStopAfterABeepInsteadOfSearchingForEver)
     // The search proper starts at the third character, so the first star is out of reach.
     VyberTextu v = Text(QStringLiteral("*Poznámka pod čarou*"));
     t.h.DalsiOdkaz(v, true);
-    EXPECT_EQ(t.pipnuti, 2);
+    EXPECT_EQ(t.plocha.pipnuti, 2);
     EXPECT_TRUE(t.oznameni.isEmpty());
 }
 
@@ -127,7 +128,7 @@ TEST(LinkSearch, SpaceFollowsTheLinkUnderTheCaretWithItsFullNumber)
         ASSERT_TRUE(t.h.NajdiOdkaz(v, znacka, cislo));
         EXPECT_EQ(znacka, QChar(r.znacka));
         EXPECT_EQ(cislo, r.cislo);
-        EXPECT_EQ(t.pipnuti, 0);
+        EXPECT_EQ(t.plocha.pipnuti, 0);
     }
 }
 
@@ -159,7 +160,7 @@ TEST(LinkSearch, SpaceInPlainTextIsRefusedAndTheCaretGoesBack)
         EXPECT_FALSE(t.h.NajdiOdkaz(v, znacka, cislo));
         EXPECT_EQ(v.start, pred);
         EXPECT_EQ(v.delka, 0);
-        EXPECT_EQ(t.pipnuti, 1);
+        EXPECT_EQ(t.plocha.pipnuti, 1);
         ASSERT_FALSE(t.oznameni.isEmpty());
         EXPECT_EQ(t.oznameni.last(), QStringLiteral(" Není vybrán odkaz! "));
     }

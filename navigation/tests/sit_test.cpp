@@ -21,6 +21,7 @@
 #include "tests/kit/cisty_beh.h"
 #include "tests/kit/mediadouble.h"
 #include "tests/kit/odpovidac.h"
+#include "tests/kit/odpovidac_plochy.h"
 #include "tests/kit/schema.h"
 
 #include <QCoreApplication>
@@ -43,8 +44,6 @@ const QColor kCela(40, 160, 40);
 const QColor kSkupina[4]
     = { QColor(200, 200, 0), QColor(0, 200, 200), QColor(200, 0, 200), QColor(120, 60, 0) };
 const QColor kVyber(208, 143, 80);
-
-int pipnuti = 0;
 
 QImage Plocha(const QColor &barva)
 {
@@ -72,8 +71,6 @@ protected:
     void SetUp() override
     {
         Screen::host();
-        pipnuti = 0;
-        frmSit::Pipni = [] { ++pipnuti; };
 
         QDir().mkpath(tmp.filePath(QStringLiteral("d/foto")));
         ASSERT_TRUE(Plocha(kCela).save(tmp.filePath(QStringLiteral("d/foto/sitCela.bmp"))));
@@ -121,7 +118,6 @@ protected:
     void TearDown() override
     {
         zprava.reset();
-        frmSit::Pipni = platform::system::beep;
         CistyBeh::TearDown();
     }
 
@@ -161,6 +157,7 @@ protected:
     frmSit *sit = nullptr;
     QStringList otazky;
     std::optional<basVesk::NahradniZprava> zprava;
+    kit::OdpovidacPlochy plocha;
 };
 
 QList<int> Od1Do(int n)
@@ -278,13 +275,13 @@ TEST_F(Sit, AnswersOnlyEscAltXAndAltF4AndSwallowsEveryOtherKeyWithoutABeep)
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         otazky.clear();
-        pipnuti = 0;
+        plocha.pipnuti = 0;
         sit->Zobraz();
         EXPECT_EQ(stisk(r.key, r.shift), 0);
         EXPECT_EQ(sit->isVisible(), r.open);
         EXPECT_EQ(
             otazky, r.asked ? QStringList { QStringLiteral("Chcete ukončit program?  ") } : QStringList {});
-        EXPECT_EQ(pipnuti, 0);
+        EXPECT_EQ(plocha.pipnuti, 0);
         if (sit->isVisible())
             stisk(KeyEscape, 0);
         EXPECT_EQ(basVesk::ZasobnikOken().Count(), 1);
@@ -310,7 +307,7 @@ TEST_F(Sit, PointingWritesTheNameDownTheStripAndAnnouncesIt)
 
     // A photograph whose recipe is missing beeps and shows no name.
     najed(StredFotky(13));
-    EXPECT_EQ(pipnuti, 1);
+    EXPECT_EQ(plocha.pipnuti, 1);
     EXPECT_EQ(nazev(), QString());
     EXPECT_TRUE(oramovana(13));
 }

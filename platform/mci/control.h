@@ -44,7 +44,6 @@ public:
 
     QString fileName() const { return m_fileName; }
     void setFileName(const QString &windowsPath) { m_fileName = windowsPath; }
-    QWidget *displayWindow() const { return m_display; }
     void setDisplayWindow(QWidget *window) { m_display = window; }
     bool notify() const { return m_notify; }
     void setNotify(bool on) { m_notify = on; }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -33,6 +34,19 @@ void beep()
 void Desktop::beep()
 {
     QApplication::beep();
+}
+
+double clockSeconds()
+{
+    return desktop().clockSeconds();
+}
+
+double Desktop::clockSeconds()
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return 1.0 + double(clock.nsecsElapsed()) / 1e9;
 }
 
 void exitProcess(int code)

@@ -19,6 +19,10 @@ void beep();
 // go on running.
 void sleep(int ms);
 
+// Seconds on a clock that only goes forward, from 1 at its first reading in
+// the process, so that 0 can stand for "never". Only differences mean anything.
+double clockSeconds();
+
 // The arguments after the program's name, joined by single blanks.
 QString commandLine(const QStringList &arguments);
 QString commandLine(); // of the running program
@@ -67,14 +71,15 @@ int messageBox(const QString &text, int style, QWidget *parent = nullptr);
 void exitProcess(int code);
 
 // What the program asks of the user and of the system, as one piece tests can
-// replace: inputBox, messageBox, beep and exitProcess above go to the
-// installed desktop. Each member defaults to the real thing.
+// replace: inputBox, messageBox, beep, clockSeconds and exitProcess above go
+// to the installed desktop. Each member defaults to the real thing.
 class Desktop {
 public:
     virtual ~Desktop() = default;
     virtual QString inputBox(const QString &prompt, QWidget *parent);
     virtual int messageBox(const QString &text, int style, QWidget *parent);
     virtual void beep();
+    virtual double clockSeconds();
     virtual void exitProcess(int code);
 };
 void setDesktopForTesting(Desktop *desktop);

@@ -61,29 +61,23 @@ double val(const QString &text)
     return ok ? v : 0.0;
 }
 
-bool toBool(const QVariant &value)
+std::optional<bool> readBoolean(const QVariant &value)
 {
     if (!value.isValid() || value.isNull())
-        return false;
-    switch (value.typeId()) {
-    case QMetaType::Bool:
-        return value.toBool();
-    case QMetaType::QString: {
+        return std::nullopt;
+    bool ok = false;
+    double d = 0;
+    if (value.typeId() == QMetaType::QString) {
         const QString s = value.toString().trimmed();
         if (s.compare(u"true", Qt::CaseInsensitive) == 0)
             return true;
         if (s.compare(u"false", Qt::CaseInsensitive) == 0)
             return false;
-        bool ok = false;
-        const double d = s.toDouble(&ok);
-        return ok && d != 0.0;
+        d = s.toDouble(&ok);
+    } else {
+        d = value.toDouble(&ok);
     }
-    default: {
-        bool ok = false;
-        const double d = value.toDouble(&ok);
-        return ok && d != 0.0;
-    }
-    }
+    return ok ? std::optional<bool>(d != 0.0) : std::nullopt;
 }
 
 namespace {

@@ -30,8 +30,9 @@ std::optional<int> toInt16(double value);
 double val(const QString &text);
 
 // A stored value as a Boolean: numbers are true when not zero, texts
-// "True"/"False" in any case or numeric text; Null and anything else is false.
-bool toBool(const QVariant &value);
+// "True"/"False" in any case or numeric text; nullopt for Null and anything
+// else, which cannot be read as one.
+std::optional<bool> readBoolean(const QVariant &value);
 
 // A number as text in the general format: no leading blank, up to 7
 // significant digits for a single (15 for a double), trailing zeros dropped,

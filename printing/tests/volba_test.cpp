@@ -3,6 +3,7 @@
 #include "printing/tests/tiskprostredi.h"
 
 #include "platform/forms/keys.h"
+#include "tests/kit/odpovidac_plochy.h"
 
 #include <QListWidget>
 #include <QTest>
@@ -38,12 +39,12 @@ Seznam obsah(ListBox *l)
 void vOkne(const Polozky &polozky, const std::function<void(frmSave *, int &pipnuti)> &akce)
 {
     Uzivatel u;
-    int pipnuti = 0;
+    kit::OdpovidacPlochy plocha;
     u.kdyz([] { return volba() != nullptr; },
         [&] {
             frmSave *v = volba();
-            v->Beep = [&] { ++pipnuti; };
-            akce(v, pipnuti);
+            plocha.pipnuti = 0;
+            akce(v, plocha.pipnuti);
             if (volba())
                 klik(volba()->cmdOkEnd->item(1)->widget());
         });

@@ -6,6 +6,7 @@
 #include "recipe/tests/receptove_okno.h"
 #include "startup/basVesk.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
+#include "tests/kit/odpovidac_plochy.h"
 #include "tests/kit/tisk_qt.h"
 
 #include <QTest>
@@ -171,8 +172,8 @@ TEST(OznameniProhlizece, EachShownPhotographSaysItsRecipeAndNothingElse)
         SCOPED_TRACE(r.name);
         PodkladTest t(kFotky);
         ASSERT_TRUE(t.ok());
-        frmFotoBig::Pipni = [] {};
-        frmFotoBig::Hodiny = [] { return 100.0; };
+        kit::OdpovidacPlochy plocha;
+        plocha.cas = 100.0;
         basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
         hookwt_twin::Recording rec;
         if (r.browsing)

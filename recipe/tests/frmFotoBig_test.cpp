@@ -4,6 +4,7 @@
 #include "startup/ZasobnikOken.h"
 #include "startup/basVesk.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
+#include "tests/kit/odpovidac_plochy.h"
 #include "tests/kit/tisk_qt.h"
 
 #include <QTest>
@@ -20,17 +21,11 @@ INSERT INTO Recepty (ID, Nazev, Porce) VALUES (1, 'Guláš', 4), (2, 'Knedlíky'
   (5, 'Řízek', 4), (6, 'Bramboráky', 4), (7, 'Koláč', 4), (8, 'Buchty', 4), (9, 'Vdolky', 4), (10, 'Polévka', 4);
 )";
 
-int pipnuti = 0;
-double cas = 100;
-
 struct Prohlizec {
     explicit Prohlizec(const char *sql = kRecepty)
         : t(sql)
     {
-        pipnuti = 0;
-        cas = 100;
-        frmFotoBig::Pipni = [] { ++pipnuti; };
-        frmFotoBig::Hodiny = [] { return cas; };
+        plocha.cas = 100;
         basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
     }
     frmFotoBig *okno() const
@@ -38,6 +33,7 @@ struct Prohlizec {
         return hasDefaultInstance<frmFotoBig>() ? defaultInstance<frmFotoBig>() : nullptr;
     }
     PodkladTest t;
+    kit::OdpovidacPlochy plocha;
 };
 
 const QList<int> kDeset = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 };
@@ -78,7 +74,7 @@ TEST(PhotoViewerWindow, KeysStepByOneAndSevenClampedWithABeepAtTheEnds)
             klavesa(f, k);
         EXPECT_EQ(f->FotoPos, r.pos);
         EXPECT_EQ(f->FotoId, kDeset[r.pos]);
-        EXPECT_EQ(pipnuti, r.beeps);
+        EXPECT_EQ(p.plocha.pipnuti, r.beeps);
     }
 }
 
@@ -91,7 +87,7 @@ TEST(PhotoViewerWindow, EachPhotographAnnouncesItsRecipeAndAMissingOneBeeps)
     klavesa(p.okno(), Qt::Key_Right);
     klavesa(p.okno(), Qt::Key_Right);
     EXPECT_EQ(rec.texts(), (QStringList { u"Svíčková"_s, u""_s, u"Řízek"_s }));
-    EXPECT_EQ(pipnuti, 1);
+    EXPECT_EQ(p.plocha.pipnuti, 1);
 }
 
 TEST(PhotoViewerWindow, SlideShowGoesRoundAndEscOnlyStopsIt)
@@ -188,10 +184,10 @@ TEST(PhotoViewerWindow, ClickRightAfterDraggingTheSinglePictureDoesNotCloseIt)
     f->imgPosun_MouseMove(1, 0, 30, 15); // dragged 20, 5 pixels
     EXPECT_EQ(f->left(), 3300);
     EXPECT_EQ(f->top(), 2325);
-    cas = 100.3;
+    p.plocha.cas = 100.3;
     f->Form_Click();
     EXPECT_EQ(p.t.hloubka(), 2);
-    cas = 100.5;
+    p.plocha.cas = 100.5;
     f->Form_Click();
     Vyprazdni();
     EXPECT_EQ(p.t.hloubka(), 1);
@@ -267,7 +263,7 @@ TEST(PhotoViewerWindow, NothingToBrowseOnlyBeeps)
         ASSERT_TRUE(p.t.ok());
         frmFotoBig::Zobraz(r.file, false, r.single, r.list, r.pos);
         Vyprazdni();
-        EXPECT_EQ(pipnuti, 1);
+        EXPECT_EQ(p.plocha.pipnuti, 1);
         EXPECT_EQ(p.t.hloubka(), 1);
         EXPECT_FALSE(hasDefaultInstance<frmFotoBig>());
     }
@@ -281,6 +277,6 @@ TEST(PhotoViewerWindow, SinglePictureBeepsAtCharactersAndIgnoresArrows)
     frmFotoBig *f = p.okno();
     klavesa(f, Qt::Key_Right);
     QTest::keyClicks(f->widget(), u"x"_s);
-    EXPECT_EQ(pipnuti, 1);
+    EXPECT_EQ(p.plocha.pipnuti, 1);
     EXPECT_EQ(p.t.hloubka(), 2);
 }

@@ -43,13 +43,11 @@ TEST(InstalaceOken, ADoubleGivesBackWhatWasInstalledBeforeIt)
     EXPECT_EQ(Okna::Nainstaluj(pred), nullptr);
 }
 
-#ifndef QT_NO_DEBUG
-TEST(InstalaceOkenDeathTest, ACallWithNothingInstalledStopsADebugBuildAndNamesItself)
+TEST(InstalaceOkenDeathTest, ACallWithNothingInstalledStopsEveryBuildAndNamesItself)
 {
     Okna *pred = Okna::Nainstaluj(nullptr);
     EXPECT_DEATH(okna().frmSponzorZobraz(1, QString()), "Okna::frmSponzorZobraz");
     Okna::Nainstaluj(pred);
 }
-#endif
 
 }

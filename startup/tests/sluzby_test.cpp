@@ -2,11 +2,13 @@
 
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
+#include "platform/mci/control.h"
 #include "platform/system/inifile.h"
 #include "platform/system/machine.h"
 #include "resources/resources.h"
 #include "startup/basSluzby.h"
 #include "startup/basVesk.h"
+#include "tests/kit/mediadouble.h"
 #include "tests/kit/schema.h"
 
 #include <QFile>
@@ -136,15 +138,32 @@ TEST_F(SluzbyTest, HoverSoundPlaysNothingButLetsEventsRun)
     }
 }
 
-TEST_F(SluzbyTest, StoppingSoundsEndsEveryRegisteredPlayer)
+TEST_F(SluzbyTest, StoppingSoundsStopsTheRecipesPlayerAndMakesNoneWhereNothingPlayed)
 {
-    // The players stay registered for the run: the count outlives the test.
-    auto zastaveno = std::make_shared<int>(0);
-    basVesk::PriZastaveniZvuku([zastaveno] { ++*zastaveno; });
-    basVesk::PriZastaveniZvuku({});
     basVesk::ZastavZvuk();
+    EXPECT_FALSE(basVesk::Stav().ZvukReceptu);
+
+    QTemporaryDir disk;
+    platform::system::setUpMachine(
+        disk.path(), platform::system::IniFile::parse("[Drives]\nD=" + disk.path() + "\n"), {});
+    QFile wav(disk.filePath("c7.wav"));
+    ASSERT_TRUE(wav.open(QIODevice::WriteOnly));
+    wav.write("RIFF");
+    wav.close();
+
+    auto hrac = std::make_unique<kit::MediaDouble>();
+    kit::MediaDouble *zvuk = hrac.get();
+    auto *prehravac = new platform::mci::MultimediaControl(std::move(hrac), QCoreApplication::instance());
+    basVesk::Stav().ZvukReceptu = prehravac;
+    prehravac->setFileName(QStringLiteral("D:\\c7.wav"));
+    prehravac->setCommand(QStringLiteral("open"));
+    prehravac->setCommand(QStringLiteral("play"));
+    ASSERT_TRUE(zvuk->isPlaying());
     basVesk::ZastavZvuk();
-    EXPECT_EQ(*zastaveno, 2);
+    EXPECT_FALSE(zvuk->isPlaying());
+    EXPECT_TRUE(zvuk->openedPath().isEmpty());
+    basVesk::ZastavZvuk();
+    EXPECT_FALSE(zvuk->isPlaying());
 }
 
 TEST(NajdiZaznam, FindsTheRowByItsKeyOrAnswersFalse)

@@ -39,6 +39,11 @@ void OdpovidacPlochy::beep()
     udalost(QStringLiteral("Beep()"));
 }
 
+double OdpovidacPlochy::clockSeconds()
+{
+    return cas ? *cas : Desktop::clockSeconds();
+}
+
 void OdpovidacPlochy::exitProcess(int)
 {
     ++konce;

@@ -1,8 +1,9 @@
 // The user and the system at the platform's dialogs, installed as the desktop
 // for its lifetime: each input box and message box gets the next scripted
 // answer, every ask is noted in order, beeps and ends of the process are
-// counted (the process goes on). One at a time: its end puts the real desktop
-// back. kit::Odpovidac answers the program's own box.
+// counted (the process goes on), the clock reads what the test sets. One at a
+// time: its end puts the real desktop back. kit::Odpovidac answers the
+// program's own box.
 #pragma once
 
 #include "platform/system/desktop.h"
@@ -10,6 +11,7 @@
 #include <QList>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace kit {
 
@@ -25,6 +27,8 @@ public:
     int vychoziOdpoved = 6;
 
     QStringList zpravy; // "input|prompt" and "text|style" in order
+    std::optional<double> cas; // the clock's reading; unset, the real clock
+
     int vstupu = 0;
     int pipnuti = 0;
     int konce = 0;
@@ -34,6 +38,7 @@ public:
     QString inputBox(const QString &prompt, QWidget *parent) override;
     int messageBox(const QString &text, int style, QWidget *parent) override;
     void beep() override;
+    double clockSeconds() override;
     void exitProcess(int code) override;
 
 private:

@@ -98,12 +98,27 @@ TEST(Numbers, WholeNumbersFromDecimalsRoundHalvesToEven)
 
 TEST(Numbers, StoredValuesAsBooleans)
 {
-    EXPECT_TRUE(toBool(QVariant(1)));
-    EXPECT_TRUE(toBool(QVariant(-1)));
-    EXPECT_FALSE(toBool(QVariant(0)));
-    EXPECT_TRUE(toBool(QVariant(QStringLiteral("True"))));
-    EXPECT_FALSE(toBool(QVariant(QStringLiteral("false"))));
-    EXPECT_TRUE(toBool(QVariant(QStringLiteral("-1"))));
-    EXPECT_FALSE(toBool(QVariant()));
-    EXPECT_FALSE(toBool(QVariant(QStringLiteral("ano"))));
+    struct Row {
+        const char *name;
+        QVariant value;
+        std::optional<bool> expected;
+    };
+    const Row rows[] = {
+        { "one", 1, true },
+        { "minus one", -1, true },
+        { "zero", 0, false },
+        { "a fraction", 2.5, true },
+        { "a Boolean", false, false },
+        { "True in any case", QStringLiteral(" tRUE "), true },
+        { "false", QStringLiteral("false"), false },
+        { "numeric text", QStringLiteral("-1"), true },
+        { "zero as text", QStringLiteral("0"), false },
+        { "Null", QVariant(), std::nullopt },
+        { "other text", QStringLiteral("ano"), std::nullopt },
+        { "empty text", QString(""), std::nullopt },
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(readBoolean(r.value), r.expected);
+    }
 }

@@ -124,6 +124,16 @@ TEST(Desktop, SleepKeepsEventsRunning)
     EXPECT_TRUE(fired);
 }
 
+// The photo viewer takes a reading of 0 for "never dragged".
+TEST(Desktop, ClockStartsAboveZeroAndGoesOnWhileWaiting)
+{
+    const double first = clockSeconds();
+    sleep(20);
+    const double second = clockSeconds();
+    EXPECT_GE(first, 1.0);
+    EXPECT_GE(second - first, 0.01);
+}
+
 class DisplayMode : public kit::CistaPlatforma { };
 
 TEST_F(DisplayMode, SwitchingIsRememberedAndUndone)
