@@ -94,7 +94,8 @@ bool EventRouter::eventFilter(QObject *watched, QEvent *event)
     if (event == m_forwarding)
         return false;
     auto *receiver = static_cast<QWidget *>(watched);
-    if (receiver->window() != Screen::window())
+    // Scaled, the host is a window of its own inside the view.
+    if (receiver->window() != Screen::host()->window())
         return false;
     Control *control = Control::fromWidget(receiver);
     Form *form = control ? control->form() : nullptr;
