@@ -26,7 +26,8 @@ QImage layerImage(QSize size)
 
 bool fitsSurface(const QImage &layer, QSize size)
 {
-    return layer.deviceIndependentSize().toSize() == size && layer.devicePixelRatio() == Screen::displayScale();
+    return layer.deviceIndependentSize().toSize() == size
+        && layer.devicePixelRatio() == Screen::displayScale();
 }
 
 QImage blankImage(QSize size)

@@ -267,7 +267,7 @@ void Control::setContainer(Control *container)
 
 void Control::releaseFocus()
 {
-    const QWidget *focus = QApplication::focusWidget();
+    const QWidget *focus = Screen::focusWidget();
     if (!m_widget || !focus || !(focus == m_widget || m_widget->isAncestorOf(focus)))
         return;
     // Qt would hand the focus to the next widget of the whole screen, maybe on
@@ -366,7 +366,7 @@ bool Control::hasFocus() const
 {
     if (!m_widget)
         return false;
-    const QWidget *f = QApplication::focusWidget();
+    const QWidget *f = Screen::focusWidget();
     return f && fromWidget(f) == this;
 }
 

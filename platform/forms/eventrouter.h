@@ -54,6 +54,7 @@ private:
     int m_lastMouseType = 0;
     quint64 m_lastMouseStamp = 0;
     QPoint m_lastMouseGlobal;
+    QPointer<QWidget> m_embeddedFocus; // while the host is scaled
     QPoint m_warp;
     bool m_warpPending = false;
 };

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QToolTip>
+#include <QtMath>
 
 namespace platform::forms {
 
@@ -69,7 +70,9 @@ QWidget *ScaledHost::releaseHost()
 
 QPoint ScaledHost::fromHost(QPoint hostPixel) const
 {
-    return mapFromScene(m_proxy->mapToScene(QPointF(hostPixel) + QPointF(0.5, 0.5)));
+    // The display pixel under the host pixel's centre.
+    const QPointF p = viewportTransform().map(m_proxy->mapToScene(QPointF(hostPixel) + QPointF(0.5, 0.5)));
+    return QPoint(qFloor(p.x()), qFloor(p.y()));
 }
 
 void ScaledHost::resizeEvent(QResizeEvent *event)
@@ -102,9 +105,33 @@ void ScaledHost::closeEvent(QCloseEvent *event)
         m_onCloseRequest();
 }
 
+void ScaledHost::focusInEvent(QFocusEvent *event)
+{
+    QGraphicsView::focusInEvent(event);
+    passFocus(event->reason());
+}
+
+bool ScaledHost::event(QEvent *event)
+{
+    const bool done = QGraphicsView::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        passFocus(Qt::ActiveWindowFocusReason);
+    return done;
+}
+
+// The focus belongs to the program's control, as on the unscaled screen: the
+// forms follow their activation by it. The view only holds it for the host.
+void ScaledHost::passFocus(Qt::FocusReason reason)
+{
+    QWidget *control = m_host ? m_host->focusWidget() : nullptr;
+    if (control && m_host->isAncestorOf(control) && QApplication::focusWidget() != control)
+        control->setFocus(reason);
+}
+
 void ScaledHost::mouseMoveEvent(QMouseEvent *event)
 {
     QGraphicsView::mouseMoveEvent(event);
+    m_pointer = event->position().toPoint();
     updateCursor();
 }
 
@@ -121,7 +148,7 @@ void ScaledHost::updateCursor()
 {
     if (!m_host)
         return;
-    const QPointF scene = mapToScene(viewport()->mapFromGlobal(QCursor::pos()));
+    const QPointF scene = mapToScene(m_pointer);
     const QPoint at = m_proxy->mapFromScene(scene).toPoint();
     if (!m_host->rect().contains(at)) {
         viewport()->unsetCursor();
@@ -149,7 +176,8 @@ QCursor ScaledHost::scaledCursor(const QCursor &cursor)
     if (pixmap.cacheKey() != m_cursorKey || m_scale != m_cursorScale) {
         const QSize size(qRound(pixmap.width() * m_scale), qRound(pixmap.height() * m_scale));
         const QPoint hot = cursor.hotSpot() * m_scale;
-        m_cursor = QCursor(pixmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), hot.x(), hot.y());
+        m_cursor
+            = QCursor(pixmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), hot.x(), hot.y());
         m_cursorKey = pixmap.cacheKey();
         m_cursorScale = m_scale;
     }

@@ -35,11 +35,14 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void fit();
+    void passFocus(Qt::FocusReason reason);
     void updateCursor();
     QCursor scaledCursor(const QCursor &cursor);
 
@@ -47,6 +50,7 @@ private:
     QPointer<QWidget> m_host;
     std::function<void()> m_onCloseRequest;
     double m_scale = 1.0;
+    QPoint m_pointer { -1, -1 }; // where the mouse was last seen over the view
     QFont m_toolTipFont;
     // The last pixmap pointer scaled, and its scaled twin.
     qint64 m_cursorKey = 0;

@@ -25,7 +25,7 @@ void requestClose(QWidget *host)
     // modal loop ("end the program?"), and a second request arriving
     // while the first is still inside that handling is taken as accepted
     // and closes the window under the program.
-    QPointer<QWidget> target = QApplication::focusWidget();
+    QPointer<QWidget> target = Screen::focusWidget();
     if (!target || (target != host && !host->isAncestorOf(target)))
         target = host;
     QMetaObject::invokeMethod(
@@ -135,8 +135,11 @@ void Screen::setFullScreen(bool on)
     window();
     if (on == bool(g_scaled))
         return;
-    QPointer<QWidget> focus = QApplication::focusWidget();
     QWidget *h = g_window->host();
+    // The control that has the focus now gets it back in the new window.
+    QPointer<QWidget> focus = Screen::focusWidget();
+    if (!focus || !h->isAncestorOf(focus))
+        focus = h->focusWidget();
     if (on) {
         h->setParent(nullptr);
         g_scaled = new ScaledHost(h, [h] { requestClose(h); });
@@ -171,7 +174,6 @@ void Screen::setTitle(const QString &title)
 
 bool Screen::isFullScreen()
 {
-    window();
     return bool(g_scaled);
 }
 
@@ -215,6 +217,14 @@ void Screen::setMousePointer(int value)
         QApplication::changeOverrideCursor(cursor);
     else
         QApplication::setOverrideCursor(cursor);
+}
+
+QWidget *Screen::focusWidget()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (g_scaled && focus == g_scaled.data())
+        return g_window->host()->focusWidget();
+    return focus;
 }
 
 Form *Screen::activeForm()

@@ -40,6 +40,10 @@ public:
     static int mousePointer();
     static void setMousePointer(int value);
 
+    // The program's widget with the keyboard focus, also while the scaled view
+    // holds the window system's focus for it; may be null.
+    static QWidget *focusWidget();
+
     // The form that has the activation (the last one focused); may be null.
     static Form *activeForm();
 
