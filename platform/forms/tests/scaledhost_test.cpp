@@ -8,8 +8,8 @@
 
 #include <QApplication>
 #include <QListWidget>
-#include <QScrollBar>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
 #include <QWheelEvent>
@@ -109,8 +109,8 @@ TEST_F(ScaledScreen, ClicksAndDragsReachTheControlAtTheSameHostPoint)
         { { 398, 298 }, QStringLiteral("frmZkouska"), { 398, 298 } },
     };
     for (const Row &r : rows) {
-        SCOPED_TRACE(r.control.toStdString() + " at " + std::to_string(r.host.x()) + ","
-            + std::to_string(r.host.y()));
+        SCOPED_TRACE(
+            r.control.toStdString() + " at " + std::to_string(r.host.x()) + "," + std::to_string(r.host.y()));
         downs.clear();
         clicks.clear();
         QTest::mouseClick(window(), Qt::LeftButton, {}, at(r.host));
