@@ -618,6 +618,8 @@ void BM_HotSpotMenuOpen(benchmark::State &state)
         state.SetIterationTime(3);
     }
     state.counters["cpu_pct"] = cpu;
+    // What one frame of the animation costs the process, drawing included.
+    state.counters["cpu_ms_per_paint"] = m.kresleni ? cpu / 100 * 3000 / m.kresleni : 0;
     state.counters["paints"] = m.kresleni;
     state.counters["painted_px_per_paint"] = m.kresleni ? double(m.plocha) / m.kresleni : 0;
     state.counters["painted_bounds_w"] = m.obrys.width();

@@ -11,6 +11,20 @@
 
 namespace platform::forms {
 
+namespace {
+// The platform's boxes the program opens over its screen (questions, warnings, the input box).
+constexpr const char *kBoxes[] = { "QMessageBox", "QInputDialog" };
+
+QFont scaledFont(QFont font, double scale)
+{
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * scale);
+    else if (font.pixelSize() > 0)
+        font.setPixelSize(qRound(font.pixelSize() * scale));
+    return font;
+}
+}
+
 QRect scaledScreenRect(QSize display, QSize screen)
 {
     if (display.isEmpty() || screen.isEmpty())
@@ -47,6 +61,8 @@ ScaledHost::ScaledHost(QWidget *host, std::function<void()> onCloseRequest)
     m_proxy = scene->addWidget(host);
     m_proxy->setPos(0, 0);
     m_toolTipFont = QToolTip::font();
+    for (const char *box : kBoxes)
+        m_boxFonts << QApplication::font(box);
     qApp->installEventFilter(this);
     fit();
 }
@@ -54,6 +70,8 @@ ScaledHost::ScaledHost(QWidget *host, std::function<void()> onCloseRequest)
 ScaledHost::~ScaledHost()
 {
     QToolTip::setFont(m_toolTipFont);
+    for (int i = 0; i < m_boxFonts.size(); ++i)
+        QApplication::setFont(m_boxFonts[i], kBoxes[i]);
     releaseHost();
 }
 
@@ -89,13 +107,11 @@ void ScaledHost::fit()
     if (m_scale <= 0)
         m_scale = 1.0;
     setTransform(QTransform::fromScale(m_scale, m_scale));
-    // Tooltips are windows of their own: their text grows with the screen.
-    QFont tip = m_toolTipFont;
-    if (tip.pointSizeF() > 0)
-        tip.setPointSizeF(tip.pointSizeF() * m_scale);
-    else if (tip.pixelSize() > 0)
-        tip.setPixelSize(qRound(tip.pixelSize() * m_scale));
-    QToolTip::setFont(tip);
+    // Tooltips and the platform's boxes are windows of their own: their text
+    // grows with the screen.
+    QToolTip::setFont(scaledFont(m_toolTipFont, m_scale));
+    for (int i = 0; i < m_boxFonts.size(); ++i)
+        QApplication::setFont(scaledFont(m_boxFonts[i], m_scale), kBoxes[i]);
 }
 
 void ScaledHost::closeEvent(QCloseEvent *event)

@@ -52,6 +52,7 @@ private:
     double m_scale = 1.0;
     QPoint m_pointer { -1, -1 }; // where the mouse was last seen over the view
     QFont m_toolTipFont;
+    QList<QFont> m_boxFonts;
     // The last pixmap pointer scaled, and its scaled twin.
     qint64 m_cursorKey = 0;
     double m_cursorScale = 0;

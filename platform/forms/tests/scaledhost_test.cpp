@@ -233,7 +233,7 @@ TEST_F(ScaledScreen, TextOnACanvasIsDrawnAtTheDisplaysResolution)
     EXPECT_GT(edges(shown), edges(large) * 4 / 5);
 }
 
-TEST_F(ScaledScreen, PointersAndTooltipsGrowWithTheScreen)
+TEST_F(ScaledScreen, PointersTooltipsAndPlatformBoxesGrowWithTheScreen)
 {
     QImage icon(32, 32, QImage::Format_ARGB32);
     icon.fill(Qt::red);
@@ -251,10 +251,11 @@ TEST_F(ScaledScreen, PointersAndTooltipsGrowWithTheScreen)
     QTest::mouseMove(window(), at({ 50, 22 }));
     EXPECT_EQ(view->viewport()->cursor().shape(), Qt::WaitCursor);
 
-    const QFont before = QToolTip::font();
+    const QFont tip = QToolTip::font();
+    const QFont box = QApplication::font("QMessageBox");
     Screen::setFullScreen(false);
-    const QFont unscaled = QToolTip::font();
-    EXPECT_NEAR(before.pointSizeF(), unscaled.pointSizeF() * kScale, 0.01);
+    EXPECT_NEAR(tip.pointSizeF(), QToolTip::font().pointSizeF() * kScale, 0.01);
+    EXPECT_NEAR(box.pointSizeF(), QApplication::font("QMessageBox").pointSizeF() * kScale, 0.01);
 }
 
 TEST_F(ScaledScreen, KeysFocusAndActivationFollowTheControlsAcrossTheSwitch)
