@@ -1,5 +1,6 @@
 #include "platform/forms/canvas.h"
 #include "platform/forms/color.h"
+#include "platform/forms/scaledpaint.h"
 #include "platform/forms/screen.h"
 
 #include <QFontMetricsF>
@@ -410,8 +411,9 @@ QImage Canvas::image() const
 void Canvas::paint(QPainter &painter) const
 {
     fitLayers();
+    const auto whole = [](const QImage &img) { return QRectF(QPointF(0, 0), img.deviceIndependentSize()); };
     if (!m_persistent.isNull()) {
-        painter.drawImage(0, 0, m_persistent);
+        drawPicture(painter, whole(m_persistent), m_persistent);
     } else {
         // What the persistent layer would hold. An opaque picture that covers
         // the surface hides the colour.
@@ -420,10 +422,10 @@ void Canvas::paint(QPainter &painter) const
         if (picture.isNull() || picture.hasAlphaChannel() || !picture.rect().contains(surface))
             painter.fillRect(surface, colorFromBgr(m_backColor));
         if (!picture.isNull())
-            painter.drawImage(0, 0, picture);
+            drawPicture(painter, whole(picture), picture);
     }
     if (!m_transient.isNull())
-        painter.drawImage(0, 0, m_transient);
+        drawPicture(painter, whole(m_transient), m_transient);
 }
 
 }

@@ -78,22 +78,25 @@ TEST_F(ScaledScreen, ClicksAndDragsReachTheControlAtTheSameHostPoint)
         QString control;
         QPointF at;
     };
+    // The handlers below go with this test's lists.
+    QObject listener;
     QList<Hit> downs, moves, ups;
     QStringList clicks;
     for (Control *c : QList<Control *> { form, form->cmdOk, form->imgBtn[1] }) {
         const QString name = c->name();
-        QObject::connect(c, &Control::mouseDown, c, [&downs, name](int, int, double x, double y) {
+        QObject::connect(c, &Control::mouseDown, &listener, [&downs, name](int, int, double x, double y) {
             downs << Hit { name, { x, y } };
         });
-        QObject::connect(c, &Control::mouseMove, c, [&moves, name](int b, int, double x, double y) {
+        QObject::connect(c, &Control::mouseMove, &listener, [&moves, name](int b, int, double x, double y) {
             if (b == 1)
                 moves << Hit { name, { x, y } };
         });
-        QObject::connect(c, &Control::mouseUp, c, [&ups, name](int, int, double x, double y) {
+        QObject::connect(c, &Control::mouseUp, &listener, [&ups, name](int, int, double x, double y) {
             ups << Hit { name, { x, y } };
         });
-        QObject::connect(c, &Control::click, c, [&clicks, name] { clicks << name; });
-        QObject::connect(c, &Control::dblClick, c, [&clicks, name] { clicks << name + QStringLiteral("2"); });
+        QObject::connect(c, &Control::click, &listener, [&clicks, name] { clicks << name; });
+        QObject::connect(
+            c, &Control::dblClick, &listener, [&clicks, name] { clicks << name + QStringLiteral("2"); });
     }
     // Twips for the form, pixels for the controls of its pixel scale.
     struct Row {
@@ -263,9 +266,10 @@ TEST_F(ScaledScreen, KeysFocusAndActivationFollowTheControlsAcrossTheSwitch)
     QCoreApplication::processEvents();
     EXPECT_EQ(Screen::focusWidget(), form->Text1->widget());
     EXPECT_TRUE(form->Text1->hasFocus());
+    QObject listener;
     QStringList keys;
-    QObject::connect(
-        form->Text1, &Control::keyDown, form, [&keys](int &code, int) { keys << QString::number(code); });
+    QObject::connect(form->Text1, &Control::keyDown, &listener,
+        [&keys](int &code, int) { keys << QString::number(code); });
     QTest::keyClick(window(), Qt::Key_K);
     EXPECT_EQ(keys, QStringList { QStringLiteral("75") });
     EXPECT_EQ(form->Text1->text(), QStringLiteral("k"));
@@ -273,7 +277,8 @@ TEST_F(ScaledScreen, KeysFocusAndActivationFollowTheControlsAcrossTheSwitch)
     // A click on another window activates it, and the first one's control
     // hears that it lost the focus.
     QStringList events;
-    QObject::connect(form->Text1, &Control::lostFocus, form, [&events] { events << QStringLiteral("lost"); });
+    QObject::connect(
+        form->Text1, &Control::lostFocus, &listener, [&events] { events << QStringLiteral("lost"); });
     frmDialog *dialog = newInstance<frmDialog>();
     dialog->show();
     form->Text1->setFocus();
