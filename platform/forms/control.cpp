@@ -360,6 +360,11 @@ void Control::setFocus()
         return;
     QWidget *w = m_widget->focusProxy() ? m_widget->focusProxy() : m_widget.data();
     w->setFocus(Qt::OtherFocusReason);
+    // On the unscaled screen a control of a window not shown yet takes the
+    // focus all the same, and its window shows with it; scaled, Qt gives it
+    // no focus event to say so.
+    if (!w->isVisible())
+        EventRouter::instance().embeddedFocus(w);
 }
 
 bool Control::hasFocus() const

@@ -93,13 +93,8 @@ bool EventRouter::eventFilter(QObject *watched, QEvent *event)
     const QEvent::Type type = event->type();
     // Scaled, the host is embedded in a view that keeps the application's
     // focus: its widgets hear of their focus by events only.
-    if (type == QEvent::FocusIn && watched->isWidgetType() && Screen::isFullScreen()) {
-        auto *now = static_cast<QWidget *>(watched);
-        if (now->window() == Screen::host() && now != m_embeddedFocus) {
-            QPointer<QWidget> old = m_embeddedFocus;
-            m_embeddedFocus = now;
-            focusChanged(old, now);
-        }
+    if (type == QEvent::FocusIn && watched->isWidgetType()) {
+        embeddedFocus(static_cast<QWidget *>(watched));
         return false;
     }
     if (!isInput(type) || !watched->isWidgetType())
@@ -126,6 +121,15 @@ bool EventRouter::eventFilter(QObject *watched, QEvent *event)
     default:
         return false;
     }
+}
+
+void EventRouter::embeddedFocus(QWidget *now)
+{
+    if (!Screen::isFullScreen() || now->window() != Screen::host() || now == m_embeddedFocus)
+        return;
+    QPointer<QWidget> old = m_embeddedFocus;
+    m_embeddedFocus = now;
+    focusChanged(old, now);
 }
 
 void EventRouter::deliverKey(QWidget *receiver, QKeyEvent *event)

@@ -54,7 +54,8 @@ void drawPicture(QPainter &painter, const QRectF &target, const QImage &image)
         painter.drawImage(target, image);
         return;
     }
-    const QString key = QStringLiteral("%1/%2x%3").arg(image.cacheKey()).arg(device.width()).arg(device.height());
+    const QString key
+        = QStringLiteral("%1/%2x%3").arg(image.cacheKey()).arg(device.width()).arg(device.height());
     QImage *copy = scaledCopies().object(key);
     if (!copy) {
         QImage scaled = image.scaled(device, Qt::IgnoreAspectRatio,

@@ -14,6 +14,7 @@
 #include "startup/ZasobnikOken.h"
 #include "startup/basVesk.h"
 #include "tests/e2e/soukroma_aplikace.h"
+#include "tests/kit/uzivatel.h"
 
 #include <QTest>
 #include <QWidget>
@@ -141,6 +142,17 @@ TEST_P(PrepnutyDisplej, ClicksAtWhatTheUserSeesDoWhatTheyDoAt800x600)
     ASSERT_TRUE(recept->imgPrepocet->exists(6));
     Klik(recept->imgPrepocet->item(6));
     EXPECT_EQ(recept->ZvolPorce, 6);
+    // The button for any number asks in the portion dialog; the user types into it.
+    {
+        kit::Uzivatel u({ { u"frmDialog"_s, [this](Form *) {
+                               Klavesa(Qt::Key_3);
+                               Klavesa(Qt::Key_Return);
+                           } } });
+        Klik(recept->imgPrepocet->item(10));
+        EXPECT_TRUE(u.dobehl());
+    }
+    EXPECT_EQ(recept->ZvolPorce, 10);
+    EXPECT_EQ(recept->imgPrepocet->item(10)->tag(), u"3"_s);
     Klik(recept->imgBtn->item(1));
     EXPECT_EQ(recept->AktTab, 1);
 

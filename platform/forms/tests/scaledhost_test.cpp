@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 #include <QWheelEvent>
 
@@ -259,6 +260,23 @@ TEST_F(ScaledScreen, PointersTooltipsAndPlatformBoxesGrowWithTheScreen)
     Screen::setFullScreen(false);
     EXPECT_NEAR(tip.pointSizeF(), QToolTip::font().pointSizeF() * kScale, 0.01);
     EXPECT_NEAR(box.pointSizeF(), QApplication::font("QMessageBox").pointSizeF() * kScale, 0.01);
+}
+
+// A dialog's text box is given the focus before its window shows (the portion
+// dialog does so): typing then goes into it.
+TEST_F(ScaledScreen, AControlFocusedBeforeItsWindowShowsGetsTheKeys)
+{
+    frmZkouska *dialog = newInstance<frmZkouska>();
+    dialog->Text1->setFocus();
+    QString typed;
+    QTimer::singleShot(0, dialog, [&] {
+        QTest::keyClick(window(), Qt::Key_3);
+        typed = dialog->Text1->text();
+        dialog->hide();
+    });
+    dialog->show(true, form);
+    EXPECT_EQ(typed, QStringLiteral("3"));
+    dialog->unload();
 }
 
 TEST_F(ScaledScreen, KeysFocusAndActivationFollowTheControlsAcrossTheSwitch)
