@@ -295,9 +295,38 @@ const Kniha &kniha(int recepty)
 // The program running on one book for the rows that need no fresh start.
 std::unique_ptr<Program> program;
 
-Program &bezici(int recepty)
+// The display a row runs on: the designed 800 x 600, or a 1920 x 1080 monitor
+// switched, the screen scaled to fill it.
+constexpr QSize kPrepnutyMonitor(1920, 1080);
+
+bool prepnuto(const benchmark::State &state)
+{
+    return state.range(1) != 0;
+}
+
+void nastavDisplej(bool prepnout)
+{
+    if (prepnout == platform::system::isDisplaySwitched())
+        return;
+    if (prepnout) {
+        platform::system::setFullScreenHandler([](bool on) { Screen::setFullScreen(on); });
+        platform::system::changeDisplayMode(800, 600);
+        // The offscreen screen is smaller than the monitor the row stands for,
+        // and it holds a full-screen window to its own size.
+        Screen::window()->showNormal();
+        Screen::window()->setGeometry(QRect(QPoint(0, 0), kPrepnutyMonitor));
+        if (Screen::displayScale() != 1.8)
+            qFatal("the switched screen is not scaled to 1920 x 1080");
+    } else {
+        platform::system::restoreDisplay();
+    }
+    dokresli();
+}
+
+Program &bezici(int recepty, bool prepnout)
 {
     static int naKnize = 0;
+    nastavDisplej(false);
     if (!program || naKnize != recepty) {
         program.reset();
         program = std::make_unique<Program>(kniha(recepty));
@@ -309,6 +338,7 @@ Program &bezici(int recepty)
         defaultInstance<frmRecept>()->Skryj();
         dokresli();
     }
+    nastavDisplej(prepnout);
     return *program;
 }
 
@@ -365,7 +395,7 @@ void zpetZeSeznamu()
 void BM_OpenRecipeFromList(benchmark::State &state)
 {
     const int n = int(state.range(0));
-    bezici(n);
+    bezici(n, prepnuto(state));
     const std::vector<int> ids = rozlozeneId(n, 400);
     size_t k = 0;
     Vzorky v;
@@ -388,7 +418,7 @@ void BM_OpenRecipeFromList(benchmark::State &state)
 void prepniSekce(benchmark::State &state, int sekce)
 {
     const int n = int(state.range(0));
-    bezici(n);
+    bezici(n, prepnuto(state));
     const std::vector<int> ids = rozlozeneId(n, 400);
     size_t k = 0;
     Vzorky v;
@@ -469,7 +499,7 @@ void hledej(frmMenu *menu)
 
 void BM_IngredientSearch(benchmark::State &state)
 {
-    bezici(int(state.range(0)));
+    bezici(int(state.range(0)), prepnuto(state));
     const Surovina s = surovina(1 << 30);
     Vzorky v;
     for (auto _ : state) {
@@ -525,7 +555,7 @@ void BM_IngredientSearchBusyDisk(benchmark::State &state)
 // by about `kolik` recipes.
 void receptySeSurovinou(benchmark::State &state, int kolik)
 {
-    bezici(int(state.range(0)));
+    bezici(int(state.range(0)), prepnuto(state));
     const Surovina s = surovina(kolik);
     state.counters["hits"] = s.receptu;
     Vzorky v;
@@ -585,7 +615,7 @@ void BM_RestCpuWithMusic(benchmark::State &state)
         samotna.setNotify(false);
         samotna.setCommand(QStringLiteral("close"));
     }
-    bezici(n);
+    bezici(n, prepnuto(state));
     basVesk::Nastaveni[2] = true;
     frmHlavni *hlavni = defaultInstance<frmHlavni>();
     if (hlavni->MMControl1->mode() != platform::mci::Mode::Playing) {
@@ -614,7 +644,7 @@ void BM_RestCpuWithMusic(benchmark::State &state)
 // A hot-spot menu open: the clicked object goes on moving every 100 ms.
 void BM_HotSpotMenuOpen(benchmark::State &state)
 {
-    bezici(int(state.range(0)));
+    bezici(int(state.range(0)), prepnuto(state));
     frmHlavni *hlavni = defaultInstance<frmHlavni>();
     hlavni->MMControl1->setNotify(false);
     hlavni->MMControl1->setCommand(QStringLiteral("stop"));
@@ -629,6 +659,8 @@ void BM_HotSpotMenuOpen(benchmark::State &state)
         state.SetIterationTime(3);
     }
     state.counters["cpu_pct"] = cpu;
+    // What one frame of the animation costs the process, drawing included.
+    state.counters["cpu_ms_per_paint"] = m.kresleni ? cpu / 100 * 3000 / m.kresleni : 0;
     state.counters["paints"] = m.kresleni;
     state.counters["painted_px_per_paint"] = m.kresleni ? double(m.plocha) / m.kresleni : 0;
     state.counters["painted_bounds_w"] = m.obrys.width();
@@ -709,10 +741,13 @@ void BM_StartWithoutIntro(benchmark::State &state)
     v.vykaz(state);
 }
 
+// Each book on the designed display and on the switched 1920 x 1080 one.
 void naKnihach(benchmark::internal::Benchmark *b)
 {
-    for (int n : velikostiKnih())
-        b->Arg(n);
+    b->ArgNames({ "books", "switched1920" });
+    for (int prepnout : { 0, 1 })
+        for (int n : velikostiKnih())
+            b->Args({ n, prepnout });
 }
 
 void zaregistruj()

@@ -1,5 +1,7 @@
 #include "platform/forms/canvas.h"
 #include "platform/forms/color.h"
+#include "platform/forms/scaledpaint.h"
+#include "platform/forms/screen.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -11,13 +13,36 @@ namespace platform::forms {
 namespace {
 constexpr int kDotsPerMeter96 = 3780;
 
-QImage blankImage(QSize size)
+// A layer of `size` surface pixels, with as many image pixels as the display
+// shows for them: drawing on a scaled screen stays sharp.
+QImage layerImage(QSize size)
 {
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    const double ratio = Screen::displayScale();
+    QImage img(ratio == 1.0 ? size : (QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
     img.setDotsPerMeterX(kDotsPerMeter96);
     img.setDotsPerMeterY(kDotsPerMeter96);
+    img.setDevicePixelRatio(ratio);
+    return img;
+}
+
+bool fitsSurface(const QImage &layer, QSize size)
+{
+    return layer.deviceIndependentSize().toSize() == size
+        && layer.devicePixelRatio() == Screen::displayScale();
+}
+
+QImage blankImage(QSize size)
+{
+    QImage img = layerImage(size);
     img.fill(Qt::transparent);
     return img;
+}
+
+// Pictures drawn into a scaled layer are scaled smoothly, as the screen scales the rest.
+void smoothOnScaled(QPainter &p, const QImage &layer)
+{
+    if (layer.devicePixelRatio() != 1.0)
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
 QFont drawingFont(const FontSpec &spec, int characterExtra)
@@ -150,19 +175,21 @@ void Canvas::ensureSize() const
 void Canvas::fitLayers() const
 {
     const QSize size = m_surface->size();
-    if (!m_persistent.isNull() && m_persistent.size() != size) {
+    if (!m_persistent.isNull() && !fitsSurface(m_persistent, size)) {
         const QImage old = m_persistent;
         m_persistent = backgroundImage(size);
         if (!m_persistent.isNull()) {
             QPainter p(&m_persistent);
+            smoothOnScaled(p, m_persistent);
             p.drawImage(0, 0, old);
         }
     }
-    if (!m_transient.isNull() && m_transient.size() != size) {
+    if (!m_transient.isNull() && !fitsSurface(m_transient, size)) {
         const QImage old = m_transient;
         m_transient = blankImage(size);
         if (!m_transient.isNull()) {
             QPainter p(&m_transient);
+            smoothOnScaled(p, m_transient);
             p.drawImage(0, 0, old);
         }
     }
@@ -170,11 +197,9 @@ void Canvas::fitLayers() const
 
 QImage Canvas::backgroundImage(QSize size) const
 {
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    QImage img = layerImage(size);
     if (img.isNull())
         return img;
-    img.setDotsPerMeterX(kDotsPerMeter96);
-    img.setDotsPerMeterY(kDotsPerMeter96);
     paintBackground(img);
     return img;
 }
@@ -184,6 +209,7 @@ void Canvas::paintBackground(QImage &img) const
     img.fill(colorFromBgr(m_backColor));
     if (!m_picture.isNull()) {
         QPainter p(&img);
+        smoothOnScaled(p, img);
         p.drawImage(0, 0, m_picture.image());
     }
 }
@@ -307,6 +333,7 @@ void Canvas::paintPicture(const Picture &picture, double x, double y, double w, 
         = QRect(QPoint(qMin(d0.x(), d0.x() + dw), qMin(d0.y(), d0.y() + dh)), QSize(qAbs(dw), qAbs(dh)));
     const QRect src = QRect(QPoint(qMin(px, px + pw), qMin(py, py + ph)), QSize(qAbs(pw), qAbs(ph)));
     QPainter p(&img);
+    smoothOnScaled(p, img);
     if (!flipX && !flipY && picture.image().rect().contains(src)) {
         // Straight from the picture: no copy of a screen-sized bitmap.
         p.drawImage(dest, picture.image(), src);
@@ -369,18 +396,24 @@ QImage Canvas::image() const
 {
     ensureSize();
     QImage out = m_persistent;
-    if (out.isNull() || m_transient.isNull())
-        return out;
-    QPainter p(&out);
-    p.drawImage(0, 0, m_transient);
+    if (!out.isNull() && !m_transient.isNull()) {
+        QPainter p(&out);
+        p.drawImage(0, 0, m_transient);
+    }
+    // In the surface's own pixels, whatever the display shows.
+    if (!out.isNull() && out.devicePixelRatio() != 1.0) {
+        out = out.scaled(m_surface->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        out.setDevicePixelRatio(1.0);
+    }
     return out;
 }
 
 void Canvas::paint(QPainter &painter) const
 {
     fitLayers();
+    const auto whole = [](const QImage &img) { return QRectF(QPointF(0, 0), img.deviceIndependentSize()); };
     if (!m_persistent.isNull()) {
-        painter.drawImage(0, 0, m_persistent);
+        drawPicture(painter, whole(m_persistent), m_persistent);
     } else {
         // What the persistent layer would hold. An opaque picture that covers
         // the surface hides the colour.
@@ -389,10 +422,10 @@ void Canvas::paint(QPainter &painter) const
         if (picture.isNull() || picture.hasAlphaChannel() || !picture.rect().contains(surface))
             painter.fillRect(surface, colorFromBgr(m_backColor));
         if (!picture.isNull())
-            painter.drawImage(0, 0, picture);
+            drawPicture(painter, whole(picture), picture);
     }
     if (!m_transient.isNull())
-        painter.drawImage(0, 0, m_transient);
+        drawPicture(painter, whole(m_transient), m_transient);
 }
 
 }

@@ -279,7 +279,7 @@ void Control::setContainer(Control *container)
 
 void Control::releaseFocus()
 {
-    const QWidget *focus = QApplication::focusWidget();
+    const QWidget *focus = Screen::focusWidget();
     if (!m_widget || !focus || !(focus == m_widget || m_widget->isAncestorOf(focus)))
         return;
     // Qt would hand the focus to the next widget of the whole screen, maybe on
@@ -410,13 +410,18 @@ void Control::setFocus()
         return;
     QWidget *w = m_widget->focusProxy() ? m_widget->focusProxy() : m_widget.data();
     w->setFocus(Qt::OtherFocusReason);
+    // On the unscaled screen a control of a window not shown yet takes the
+    // focus all the same, and its window shows with it; scaled, Qt gives it
+    // no focus event to say so.
+    if (!w->isVisible())
+        EventRouter::instance().embeddedFocus(w);
 }
 
 bool Control::hasFocus() const
 {
     if (!m_widget)
         return false;
-    const QWidget *f = QApplication::focusWidget();
+    const QWidget *f = Screen::focusWidget();
     return f && fromWidget(f) == this;
 }
 

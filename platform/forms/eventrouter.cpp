@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
+#include <QtMath>
 
 namespace platform::forms {
 
@@ -43,6 +44,7 @@ void EventRouter::resetForTests()
     r->m_lastMouseType = 0;
     r->m_lastMouseStamp = 0;
     r->m_lastMouseGlobal = QPoint();
+    r->m_embeddedFocus = nullptr;
     r->m_warp = QPoint();
     r->m_warpPending = false;
 }
@@ -89,12 +91,19 @@ Form *topVisibleForm(const Form *except)
 bool EventRouter::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    // Scaled, the host is embedded in a view that keeps the application's
+    // focus: its widgets hear of their focus by events only.
+    if (type == QEvent::FocusIn && watched->isWidgetType()) {
+        embeddedFocus(static_cast<QWidget *>(watched));
+        return false;
+    }
     if (!isInput(type) || !watched->isWidgetType())
         return false;
     if (event == m_forwarding)
         return false;
     auto *receiver = static_cast<QWidget *>(watched);
-    if (receiver->window() != Screen::window())
+    // Scaled, the host is a window of its own inside the view.
+    if (receiver->window() != Screen::host()->window())
         return false;
     Control *control = Control::fromWidget(receiver);
     Form *form = control ? control->form() : nullptr;
@@ -112,6 +121,15 @@ bool EventRouter::eventFilter(QObject *watched, QEvent *event)
     default:
         return false;
     }
+}
+
+void EventRouter::embeddedFocus(QWidget *now)
+{
+    if (!Screen::isFullScreen() || now->window() != Screen::host() || now == m_embeddedFocus)
+        return;
+    QPointer<QWidget> old = m_embeddedFocus;
+    m_embeddedFocus = now;
+    focusChanged(old, now);
 }
 
 void EventRouter::deliverKey(QWidget *receiver, QKeyEvent *event)
@@ -224,7 +242,10 @@ bool EventRouter::handleMouse(QWidget *receiver, QMouseEvent *event)
         if (form && form != m_active)
             form->zOrder(0);
     }
-    const QPoint pixel = receiver->mapTo(control->widget(), event->position().toPoint());
+    // Scaled, a display pixel stands for the host pixel under its centre.
+    const double half = 0.5 / Screen::displayScale();
+    const QPointF centre = event->position() + QPointF(half, half);
+    const QPoint pixel = receiver->mapTo(control->widget(), QPoint(qFloor(centre.x()), qFloor(centre.y())));
     const int button
         = event->type() == QEvent::MouseMove ? buttonFromQt(event->buttons()) : buttonFromQt(event->button());
     control->deliverMouse(event->type(), button, shiftFromQt(event->modifiers()), pixel);
@@ -270,7 +291,7 @@ void EventRouter::activate(Form *form)
 
 void EventRouter::formHidden(Form *form)
 {
-    const QWidget *focus = QApplication::focusWidget();
+    const QWidget *focus = Screen::focusWidget();
     const bool hadFocus = focus && form->widget() && form->widget()->isAncestorOf(focus);
     if (!hadFocus && form != m_active)
         return;

@@ -27,6 +27,8 @@ public:
     bool acceptsInput(const Form *form) const;
     void formHidden(Form *form); // moves focus and activation away from it
     void deliverKey(QWidget *receiver, QKeyEvent *event); // the Alt+F4 of a window close
+    // Scaled, the host's widgets hear of their focus by events only: this one has it now.
+    void embeddedFocus(QWidget *now);
     void expectWarp(QPoint global)
     {
         m_warp = global;
@@ -54,6 +56,7 @@ private:
     int m_lastMouseType = 0;
     quint64 m_lastMouseStamp = 0;
     QPoint m_lastMouseGlobal;
+    QPointer<QWidget> m_embeddedFocus; // while the host is scaled
     QPoint m_warp;
     bool m_warpPending = false;
 };

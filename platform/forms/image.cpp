@@ -1,5 +1,6 @@
 #include "platform/forms/image.h"
 #include "platform/forms/paintedwidget.h"
+#include "platform/forms/scaledpaint.h"
 
 #include <QPainter>
 
@@ -11,10 +12,8 @@ Image::Image(Control *container, const QString &name)
     static_cast<PaintedWidget *>(widget())->setPainter([this](QPainter &p) {
         const QRect r = widget()->rect();
         if (!m_picture.isNull()) {
-            if (m_stretch)
-                p.drawImage(r, m_picture.image());
-            else
-                p.drawImage(0, 0, m_picture.image());
+            const QImage &img = m_picture.image();
+            drawPicture(p, m_stretch ? QRectF(r) : QRectF(QPointF(0, 0), QSizeF(img.size())), img);
         }
         if (m_borderStyle == 0)
             return;

@@ -2,6 +2,7 @@
 #include "platform/forms/eventrouter.h"
 #include "platform/forms/font.h"
 #include "platform/forms/form.h"
+#include "platform/forms/scaledhost.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,9 +16,34 @@
 namespace platform::forms {
 
 namespace {
-// The top-level window: black around the centred host in full screen. The
-// window system's close request (Alt+F4, the close button) becomes Alt+F4
+// The window system's close request (Alt+F4, the close button) becomes Alt+F4
 // for the program, which decides about ending.
+void requestClose(QWidget *host)
+{
+    // The key goes where the focus is now, but only once the window
+    // system's close handling has returned: its answer may wait in a
+    // modal loop ("end the program?"), and a second request arriving
+    // while the first is still inside that handling is taken as accepted
+    // and closes the window under the program.
+    QPointer<QWidget> target = Screen::focusWidget();
+    if (!target || (target != host && !host->isAncestorOf(target)))
+        target = host;
+    QMetaObject::invokeMethod(
+        host,
+        [target] {
+            if (!target)
+                return;
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_F4, Qt::AltModifier);
+            EventRouter::instance().deliverKey(target, &press);
+            if (!target)
+                return;
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_F4, Qt::AltModifier);
+            EventRouter::instance().deliverKey(target, &release);
+        },
+        Qt::QueuedConnection);
+}
+
+// The top-level window of the unscaled screen.
 class ScreenWindow : public QWidget {
 public:
     ScreenWindow()
@@ -47,27 +73,7 @@ protected:
     void closeEvent(QCloseEvent *e) override
     {
         e->ignore();
-        // The key goes where the focus is now, but only once the window
-        // system's close handling has returned: its answer may wait in a
-        // modal loop ("end the program?"), and a second request arriving
-        // while the first is still inside that handling is taken as accepted
-        // and closes the window under the program.
-        QPointer<QWidget> target = QApplication::focusWidget();
-        if (!target)
-            target = m_host;
-        QMetaObject::invokeMethod(
-            this,
-            [target] {
-                if (!target)
-                    return;
-                QKeyEvent press(QEvent::KeyPress, Qt::Key_F4, Qt::AltModifier);
-                EventRouter::instance().deliverKey(target, &press);
-                if (!target)
-                    return;
-                QKeyEvent release(QEvent::KeyRelease, Qt::Key_F4, Qt::AltModifier);
-                EventRouter::instance().deliverKey(target, &release);
-            },
-            Qt::QueuedConnection);
+        requestClose(m_host);
     }
 
 private:
@@ -75,6 +81,8 @@ private:
 };
 
 QPointer<ScreenWindow> g_window;
+// While the display is switched: the view that shows the host scaled.
+QPointer<ScaledHost> g_scaled;
 QString g_title;
 int g_pointer = 0;
 
@@ -100,27 +108,58 @@ QWidget *Screen::window()
         g_window->activateWindow();
         QApplication::setActiveWindow(g_window);
     }
+    if (g_scaled)
+        return g_scaled;
     return g_window;
 }
 
 QWidget *Screen::host()
 {
-    return static_cast<ScreenWindow *>(window())->host();
+    window();
+    return g_window->host();
+}
+
+namespace {
+void showActive(QWidget *w, QWidget *focus)
+{
+    w->raise();
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    if (focus)
+        focus->setFocus(Qt::ActiveWindowFocusReason);
+}
 }
 
 void Screen::setFullScreen(bool on)
 {
-    QWidget *w = window();
+    window();
+    if (on == bool(g_scaled))
+        return;
+    QWidget *h = g_window->host();
+    // The control that has the focus now gets it back in the new window.
+    QPointer<QWidget> focus = Screen::focusWidget();
+    if (!focus || !h->isAncestorOf(focus))
+        focus = h->focusWidget();
     if (on) {
-        w->setMinimumSize(kWidthPixels, kHeightPixels);
-        w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        h->setParent(nullptr);
+        g_scaled = new ScaledHost(h, [h] { requestClose(h); });
+        g_scaled->setWindowTitle(g_window->windowTitle());
         // Without a window manager nobody else makes a full-screen window cover the screen.
-        w->setGeometry(screenGeometry());
-        w->showFullScreen();
+        g_scaled->setGeometry(screenGeometry());
+        g_scaled->showFullScreen();
+        h->show();
+        g_window->hide();
+        showActive(g_scaled, focus);
     } else {
-        w->showNormal();
-        w->setFixedSize(kWidthPixels, kHeightPixels);
-        w->move(screenGeometry().topLeft());
+        g_scaled->releaseHost();
+        h->setParent(g_window);
+        h->setGeometry(0, 0, kWidthPixels, kHeightPixels);
+        h->show();
+        delete g_scaled;
+        g_window->setFixedSize(kWidthPixels, kHeightPixels);
+        g_window->move(screenGeometry().topLeft());
+        g_window->show();
+        showActive(g_window, focus);
     }
 }
 
@@ -129,11 +168,18 @@ void Screen::setTitle(const QString &title)
     g_title = title;
     if (g_window)
         g_window->setWindowTitle(title);
+    if (g_scaled)
+        g_scaled->setWindowTitle(title);
 }
 
 bool Screen::isFullScreen()
 {
-    return window()->isFullScreen();
+    return bool(g_scaled);
+}
+
+double Screen::displayScale()
+{
+    return g_scaled ? g_scaled->scale() : 1.0;
 }
 
 double Screen::width()
@@ -171,6 +217,14 @@ void Screen::setMousePointer(int value)
         QApplication::changeOverrideCursor(cursor);
     else
         QApplication::setOverrideCursor(cursor);
+}
+
+QWidget *Screen::focusWidget()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (g_scaled && focus == g_scaled.data())
+        return g_window->host()->focusWidget();
+    return focus;
 }
 
 Form *Screen::activeForm()

@@ -19,11 +19,13 @@ public:
     // The host, created on first use (and with it the event routing and the
     // font substitutes). Forms are its children.
     static QWidget *host();
-    // The top-level window around the host: exactly the host, or in full
-    // screen the host centred on black.
+    // The top-level window that shows the host: exactly the host, or in full
+    // screen a view of it scaled to fill the display, 4:3 centred on black.
     static QWidget *window();
     static void setFullScreen(bool on);
     static bool isFullScreen();
+    // Display pixels per host pixel: 1 unless in full screen.
+    static double displayScale();
     // The title the window system shows for the program's window.
     static void setTitle(const QString &title);
 
@@ -37,6 +39,10 @@ public:
     // 11 hourglass), not a stack.
     static int mousePointer();
     static void setMousePointer(int value);
+
+    // The program's widget with the keyboard focus, also while the scaled view
+    // holds the window system's focus for it; may be null.
+    static QWidget *focusWidget();
 
     // The form that has the activation (the last one focused); may be null.
     static Form *activeForm();

@@ -1,6 +1,6 @@
 // Display modes. The current display size is the real monitor's. "Switching
 // to 800 x 600" asks the program's screen to go full screen (its 800 x 600
-// picture centred on black); switching to any other mode leaves full screen.
+// picture scaled to fill the display); switching to any other mode leaves it.
 // Nothing is persistent: the switch is undone on every way out, a signal
 // (SIGINT, SIGTERM, SIGHUP) included.
 #pragma once

@@ -1,12 +1,13 @@
 // The program's window under a real window manager: a private X server with
 // openbox, the program started from a private copy of the application folder
 // as a user starts it, and its window read back the way the window system
-// sees it (xprop, xwininfo).
+// sees it (xprop, xwininfo) and the screen as the user sees it (ffmpeg).
 #include "tests/testpaths.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -64,7 +65,7 @@ public:
     {
         const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
         const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-        for (const char *nastroj : { "xprop", "xwininfo", "xdotool" })
+        for (const char *nastroj : { "xprop", "xwininfo", "xdotool", "ffmpeg" })
             if (QStandardPaths::findExecutable(QString::fromLatin1(nastroj)).isEmpty())
                 chybi = QStringLiteral("no %1").arg(QString::fromLatin1(nastroj));
         if (xvfb.isEmpty() || openbox.isEmpty()) {
@@ -164,6 +165,32 @@ public:
         return vysledek;
     }
 
+    // The whole screen as the user sees it, without the pointer.
+    QImage snimek() const
+    {
+        QProcess p;
+        p.start(QStringLiteral("ffmpeg"),
+            { QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-f"),
+                QStringLiteral("x11grab"), QStringLiteral("-draw_mouse"), QStringLiteral("0"),
+                QStringLiteral("-i"), display, QStringLiteral("-frames:v"), QStringLiteral("1"),
+                QStringLiteral("-f"), QStringLiteral("image2pipe"), QStringLiteral("-vcodec"),
+                QStringLiteral("png"), QStringLiteral("-") });
+        p.waitForFinished(10000);
+        return QImage::fromData(p.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The pointer moved to a point of the screen, and clicked there.
+    void ukaz(QPoint kde) const
+    {
+        spust(QStringLiteral("xdotool"),
+            { QStringLiteral("mousemove"), QString::number(kde.x()), QString::number(kde.y()) });
+    }
+    void klikni(QPoint kde) const
+    {
+        ukaz(kde);
+        spust(QStringLiteral("xdotool"), { QStringLiteral("click"), QStringLiteral("1") });
+    }
+
     // Keys as the user types them, into that window once it has the focus. The window system
     // hands them to the program in order.
     void klavesy(const QString &okno, const QStringList &klavesy) const
@@ -252,6 +279,34 @@ private:
 
 const QString kTitulek = QStringLiteral("Morivale Vesky - halun pirs");
 
+// How far apart two pictures of the same size are: the mean difference of a
+// colour channel, 0 to 255.
+double Rozdil(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size() || a.isNull())
+        return 255;
+    qint64 soucet = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            soucet += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
+        }
+    return double(soucet) / (3.0 * a.width() * a.height());
+}
+
+// The bounds of the pixels that differ clearly between two pictures of the same size.
+QRect Zmena(const QImage &a, const QImage &b)
+{
+    QRect kde;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q)) > 90)
+                kde |= QRect(x, y, 1, 1);
+        }
+    return kde;
+}
+
 // The first managed window that carries the program's title and shows the main screen's size.
 std::optional<Okno> oknoProgramu(const Displej &d)
 {
@@ -272,14 +327,22 @@ TEST(WindowManager, TheProgramCoversItsScreenWithoutDecoration)
         QStringList druhaOdpoved; // to "go on at this resolution?"
         QRect poloha;
         bool celaObrazovka;
+        QRect obrazovka; // where the display shows the program's 800 x 600 screen
     };
+    // The first row's screen is the picture the others are compared with.
     const Row rows[] = {
-        { "800 x 600: no question", QSize(800, 600), {}, {}, QRect(0, 0, 800, 600), false },
+        { "800 x 600: no question", QSize(800, 600), {}, {}, QRect(0, 0, 800, 600), false,
+            QRect(0, 0, 800, 600) },
         { "1024 x 768, switched: full screen", QSize(1024, 768), { "Return" }, {}, QRect(0, 0, 1024, 768),
-            true },
+            true, QRect(0, 0, 1024, 768) },
+        { "1920 x 1080, switched: full screen, 4:3 between black bars", QSize(1920, 1080), { "Return" }, {},
+            QRect(0, 0, 1920, 1080), true, QRect(240, 0, 1440, 1080) },
         { "1024 x 768, declined: top-left corner", QSize(1024, 768), { "Tab", "Return" }, { "Return" },
-            QRect(0, 0, 800, 600), false },
+            QRect(0, 0, 800, 600), false, QRect(0, 0, 800, 600) },
     };
+    // The main screen at rest, and with the menu of hot spot "Chody" opened by a click.
+    const QPoint chody(694, 233);
+    QImage vzorKlidu, vzorMenu;
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         Displej d(r.displej);
@@ -323,6 +386,58 @@ TEST(WindowManager, TheProgramCoversItsScreenWithoutDecoration)
         EXPECT_EQ(okno->ramecek.remove(u' '), QStringLiteral("0,0,0,0"));
         EXPECT_TRUE(okno->stav.contains(QStringLiteral("_NET_WM_STATE_ABOVE")));
         EXPECT_EQ(okno->stav.contains(QStringLiteral("_NET_WM_STATE_FULLSCREEN")), r.celaObrazovka);
+
+        // What the display shows is the 800 x 600 screen, scaled where switched:
+        // compared at 800 x 600, at rest (the pointer off every hot spot) and
+        // after a click where the user sees a hot spot.
+        const auto obrazovka = [&] {
+            const QImage s = d.snimek();
+            return s.copy(r.obrazovka)
+                .scaled(800, 600, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        d.ukaz(QPoint(r.displej.width() - 1, r.displej.height() - 1));
+        // The main screen drawn after the loading screen, and nothing moving.
+        QImage klid = obrazovka();
+        for (QDeadlineTimer klidna(15000); !klidna.hasExpired();) {
+            QTest::qWait(500);
+            const QImage dalsi = obrazovka();
+            if (Rozdil(dalsi, klid) == 0)
+                break;
+            klid = dalsi;
+        }
+        const QImage cely = d.snimek();
+        ASSERT_EQ(cely.size(), r.displej);
+        for (const QRect &pruh : { QRect(0, 0, r.obrazovka.left(), r.displej.height()),
+                 QRect(r.obrazovka.right() + 1, 0, r.displej.width() - r.obrazovka.right() - 1,
+                     r.displej.height()) })
+            if (r.celaObrazovka && !pruh.isEmpty()) {
+                int svetle = 0;
+                for (int y = pruh.top(); y <= pruh.bottom(); ++y)
+                    for (int x = pruh.left(); x <= pruh.right(); ++x)
+                        svetle += cely.pixel(x, y) != qRgb(0, 0, 0) ? 1 : 0;
+                EXPECT_EQ(svetle, 0) << "the bar beside the screen is black";
+            }
+        const QPoint kde(r.obrazovka.left() + chody.x() * r.obrazovka.width() / 800,
+            r.obrazovka.top() + chody.y() * r.obrazovka.height() / 600);
+        d.klikni(kde);
+        QTest::qWait(1500);
+        const QImage menu = obrazovka();
+        EXPECT_GT(Zmena(klid, menu).width(), 50) << "the click opened no menu";
+        if (vzorKlidu.isNull()) {
+            vzorKlidu = klid;
+            vzorMenu = menu;
+            continue;
+        }
+        EXPECT_LT(Rozdil(klid, vzorKlidu), 4.0) << "the screen at rest";
+        EXPECT_LT(Rozdil(menu, vzorMenu), 4.0) << "the screen with the hot spot's menu";
+        // Where the click changed the first screen: the same change here.
+        const QRect zmena = Zmena(vzorKlidu, vzorMenu);
+        ASSERT_FALSE(zmena.isEmpty());
+        // Text drawn at another size differs a little; a missing menu differs throughout.
+        EXPECT_LT(Rozdil(menu.copy(zmena), vzorMenu.copy(zmena)) * 2,
+            Rozdil(klid.copy(zmena), vzorMenu.copy(zmena)))
+            << "the menu as at 800 x 600";
     }
 }
 

@@ -1,0 +1,329 @@
+// The switched display: the 800 x 600 host shown through a view that scales it
+// to fill a 1920 x 1080 monitor, with every input mapped back to host pixels.
+#include "platform/forms/canvas.h"
+#include "platform/forms/listbox.h"
+#include "platform/forms/scaledhost.h"
+#include "platform/forms/tests/formsfixture.h"
+#include "platform/forms/tests/testforms.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolTip>
+#include <QWheelEvent>
+
+using namespace platform::forms;
+
+namespace {
+
+TEST(ScaledScreenRect, FillsTheSideItMeetsFirstKeepingTheShapeCentred)
+{
+    struct Row {
+        QSize display;
+        QRect shown;
+    };
+    const Row rows[] = {
+        { { 1920, 1080 }, { 240, 0, 1440, 1080 } },
+        { { 1024, 768 }, { 0, 0, 1024, 768 } },
+        { { 800, 600 }, { 0, 0, 800, 600 } },
+        { { 1280, 1024 }, { 0, 32, 1280, 960 } },
+        { { 1366, 768 }, { 171, 0, 1024, 768 } },
+        { { 600, 800 }, { 0, 175, 600, 450 } },
+        { { 0, 0 }, { 0, 0, 800, 600 } },
+    };
+    for (const Row &r : rows)
+        EXPECT_EQ(scaledScreenRect(r.display, QSize(800, 600)), r.shown)
+            << r.display.width() << " x " << r.display.height();
+}
+
+constexpr QSize kMonitor(1920, 1080);
+constexpr double kScale = 1.8;
+
+// frmZkouska on the switched screen of a 1920 x 1080 monitor.
+class ScaledScreen : public FormsTest {
+protected:
+    void SetUp() override
+    {
+        FormsTest::SetUp();
+        form = defaultInstance<frmZkouska>();
+        form->show();
+        form->Text1->setFocus();
+        Screen::setFullScreen(true);
+        // The offscreen screen is not the monitor a user switches on, and it
+        // holds a full-screen window to its own size.
+        Screen::window()->showNormal();
+        Screen::window()->setGeometry(QRect(QPoint(0, 0), kMonitor));
+        QCoreApplication::processEvents();
+        view = dynamic_cast<ScaledHost *>(Screen::window());
+        ASSERT_NE(view, nullptr);
+        ASSERT_DOUBLE_EQ(Screen::displayScale(), kScale);
+    }
+    void TearDown() override
+    {
+        Screen::setFullScreen(false);
+        FormsTest::TearDown();
+    }
+    QWindow *window() const { return view->windowHandle(); }
+    QPoint at(QPoint hostPixel) const { return view->fromHost(hostPixel); }
+
+    frmZkouska *form = nullptr;
+    ScaledHost *view = nullptr;
+};
+
+TEST_F(ScaledScreen, ClicksAndDragsReachTheControlAtTheSameHostPoint)
+{
+    struct Hit {
+        QString control;
+        QPointF at;
+    };
+    // The handlers below go with this test's lists.
+    QObject listener;
+    QList<Hit> downs, moves, ups;
+    QStringList clicks;
+    for (Control *c : QList<Control *> { form, form->cmdOk, form->imgBtn[1] }) {
+        const QString name = c->name();
+        QObject::connect(c, &Control::mouseDown, &listener, [&downs, name](int, int, double x, double y) {
+            downs << Hit { name, { x, y } };
+        });
+        QObject::connect(c, &Control::mouseMove, &listener, [&moves, name](int b, int, double x, double y) {
+            if (b == 1)
+                moves << Hit { name, { x, y } };
+        });
+        QObject::connect(c, &Control::mouseUp, &listener, [&ups, name](int, int, double x, double y) {
+            ups << Hit { name, { x, y } };
+        });
+        QObject::connect(c, &Control::click, &listener, [&clicks, name] { clicks << name; });
+        QObject::connect(
+            c, &Control::dblClick, &listener, [&clicks, name] { clicks << name + QStringLiteral("2"); });
+    }
+    // Twips for the form, pixels for the controls of its pixel scale.
+    struct Row {
+        QPoint host;
+        QString control;
+        QPointF local;
+    };
+    const Row rows[] = {
+        { { 50, 22 }, QStringLiteral("cmdOk"), { 40, 12 } },
+        { { 11, 11 }, QStringLiteral("cmdOk"), { 1, 1 } },
+        { { 216, 26 }, QStringLiteral("imgBtn"), { 16, 16 } },
+        { { 300, 250 }, QStringLiteral("frmZkouska"), { 300, 250 } },
+        { { 398, 298 }, QStringLiteral("frmZkouska"), { 398, 298 } },
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(
+            r.control.toStdString() + " at " + std::to_string(r.host.x()) + "," + std::to_string(r.host.y()));
+        downs.clear();
+        clicks.clear();
+        QTest::mouseClick(window(), Qt::LeftButton, {}, at(r.host));
+        ASSERT_EQ(downs.size(), 1);
+        EXPECT_EQ(downs[0].control, r.control);
+        EXPECT_EQ(downs[0].at, r.local);
+        EXPECT_EQ(clicks, QStringList { r.control });
+    }
+
+    // A drag from the form's middle: the moves with the button held, and the
+    // release where the pointer let go.
+    moves.clear();
+    ups.clear();
+    QTest::mousePress(window(), Qt::LeftButton, {}, at({ 300, 200 }));
+    QTest::mouseMove(window(), at({ 320, 210 }));
+    QTest::mouseMove(window(), at({ 350, 230 }));
+    QTest::mouseRelease(window(), Qt::LeftButton, {}, at({ 350, 230 }));
+    ASSERT_FALSE(moves.isEmpty());
+    EXPECT_EQ(moves.last().at, QPointF(350, 230));
+    ASSERT_EQ(ups.size(), 1);
+    EXPECT_EQ(ups[0].at, QPointF(350, 230));
+
+    clicks.clear();
+    QTest::mouseDClick(window(), Qt::LeftButton, {}, at({ 50, 22 }));
+    EXPECT_TRUE(clicks.contains(QStringLiteral("cmdOk2"))) << clicks.join(u' ').toStdString();
+}
+
+TEST_F(ScaledScreen, TheWheelScrollsTheListUnderIt)
+{
+    auto *list = new ListBox(form, QStringLiteral("lstSeznam"));
+    list->move(200, 100, 150, 100);
+    for (int i = 0; i < 40; ++i)
+        list->addItem(QStringLiteral("Řádek %1").arg(i));
+    list->setVisible(true);
+    QCoreApplication::processEvents();
+    const QPoint pos = at({ 270, 150 });
+    QWheelEvent wheel(QPointF(pos), QPointF(view->mapToGlobal(pos)), QPoint(), QPoint(0, -120), Qt::NoButton,
+        Qt::NoModifier, Qt::NoScrollPhase, false);
+    auto *widget = qobject_cast<QListWidget *>(list->widget());
+    ASSERT_NE(widget, nullptr);
+    QApplication::sendEvent(view->viewport(), &wheel);
+    EXPECT_GT(widget->verticalScrollBar()->value(), 0);
+}
+
+TEST_F(ScaledScreen, TheDisplayShowsTheHostScaledBetweenBlackBars)
+{
+    form->canvas().setAutoRedraw(true);
+    form->canvas().setBackColor(0x80FF80);
+    form->canvas().box(40, 120, 360, 260, 0x2020C0, true);
+    form->canvas().setCurrentX(60);
+    form->canvas().setCurrentY(150);
+    form->canvas().font().size = 16;
+    form->canvas().print(QStringLiteral("Kapr na kmíně"));
+    QCoreApplication::processEvents();
+
+    const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), kMonitor);
+    for (const int x : { 0, 120, 239, 1680, 1800, 1919 })
+        for (const int y : { 0, 540, 1079 })
+            EXPECT_EQ(shown.pixel(x, y), qRgb(0, 0, 0)) << x << "," << y;
+
+    const QImage host = Screen::host()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage reduced = shown.copy(240, 0, 1440, 1080)
+                               .scaled(800, 600, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                               .convertToFormat(QImage::Format_RGB32);
+    qint64 diff = 0;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) {
+            const QRgb a = reduced.pixel(x, y), b = host.pixel(x, y);
+            diff += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
+        }
+    EXPECT_LT(double(diff) / (800 * 600 * 3), 3.0);
+}
+
+// Edges: the sum of the steps between neighbouring pixels of a line, over all
+// lines. Text drawn at the display's resolution has about as much edge as
+// text drawn that large; text enlarged from the host's pixels has less.
+qint64 edges(const QImage &image)
+{
+    const QImage g = image.convertToFormat(QImage::Format_Grayscale8);
+    qint64 sum = 0;
+    for (int y = 0; y < g.height(); ++y) {
+        const uchar *line = g.constScanLine(y);
+        for (int x = 1; x < g.width(); ++x)
+            sum += qAbs(int(line[x]) - int(line[x - 1]));
+    }
+    return sum;
+}
+
+TEST_F(ScaledScreen, TextOnACanvasIsDrawnAtTheDisplaysResolution)
+{
+    Canvas &c = form->canvas();
+    c.setAutoRedraw(true);
+    c.setBackColor(0xFFFFFF);
+    c.setForeColor(0);
+    c.font().name = QStringLiteral("Arial");
+    c.font().size = 10;
+    c.setCurrentX(20);
+    c.setCurrentY(100);
+    const QString text = QStringLiteral("Pstruh na másle");
+    c.print(text);
+    QCoreApplication::processEvents();
+    const QRect textRect(20, 100, 120, 20);
+    const QRect scaled(at(textRect.topLeft()), (QSizeF(textRect.size()) * kScale).toSize());
+
+    const QImage shown = view->grab().toImage().copy(scaled);
+    const QImage enlarged = Screen::host()->grab(textRect).toImage().scaled(
+        scaled.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage large(scaled.size(), QImage::Format_RGB32);
+    large.fill(Qt::white);
+    {
+        QPainter p(&large);
+        p.scale(kScale, kScale);
+        const QFont f = c.fontSpec().toQFont();
+        p.setFont(f);
+        p.setPen(Qt::black);
+        p.drawText(QPointF(0, QFontMetricsF(f).ascent()), text);
+    }
+    EXPECT_GT(edges(shown), edges(enlarged) * 5 / 4);
+    EXPECT_GT(edges(shown), edges(large) * 4 / 5);
+}
+
+TEST_F(ScaledScreen, PointersTooltipsAndPlatformBoxesGrowWithTheScreen)
+{
+    QImage icon(32, 32, QImage::Format_ARGB32);
+    icon.fill(Qt::red);
+    Image *img = form->imgBtn[1];
+    img->setMouseIcon(Picture(icon, Picture::Kind::Cursor, QPoint(4, 10)));
+    img->setMousePointer(99);
+    form->cmdOk->setMousePointer(11);
+
+    QTest::mouseMove(window(), at({ 216, 26 }));
+    QCursor shown = view->viewport()->cursor();
+    EXPECT_EQ(shown.shape(), Qt::BitmapCursor);
+    EXPECT_EQ(shown.pixmap().size(), QSize(58, 58));
+    EXPECT_EQ(shown.hotSpot(), QPoint(7, 18));
+
+    QTest::mouseMove(window(), at({ 50, 22 }));
+    EXPECT_EQ(view->viewport()->cursor().shape(), Qt::WaitCursor);
+
+    const QFont tip = QToolTip::font();
+    const QFont box = QApplication::font("QMessageBox");
+    Screen::setFullScreen(false);
+    EXPECT_NEAR(tip.pointSizeF(), QToolTip::font().pointSizeF() * kScale, 0.01);
+    EXPECT_NEAR(box.pointSizeF(), QApplication::font("QMessageBox").pointSizeF() * kScale, 0.01);
+}
+
+// A dialog's text box is given the focus before its window shows (the portion
+// dialog does so): typing then goes into it.
+TEST_F(ScaledScreen, AControlFocusedBeforeItsWindowShowsGetsTheKeys)
+{
+    frmZkouska *dialog = newInstance<frmZkouska>();
+    dialog->Text1->setFocus();
+    QString typed;
+    QTimer::singleShot(0, dialog, [&] {
+        QTest::keyClick(window(), Qt::Key_3);
+        typed = dialog->Text1->text();
+        dialog->hide();
+    });
+    dialog->show(true, form);
+    EXPECT_EQ(typed, QStringLiteral("3"));
+    dialog->unload();
+}
+
+TEST_F(ScaledScreen, KeysFocusAndActivationFollowTheControlsAcrossTheSwitch)
+{
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Screen::focusWidget(), form->Text1->widget());
+    EXPECT_TRUE(form->Text1->hasFocus());
+    QObject listener;
+    QStringList keys;
+    QObject::connect(form->Text1, &Control::keyDown, &listener,
+        [&keys](int &code, int) { keys << QString::number(code); });
+    QTest::keyClick(window(), Qt::Key_K);
+    EXPECT_EQ(keys, QStringList { QStringLiteral("75") });
+    EXPECT_EQ(form->Text1->text(), QStringLiteral("k"));
+
+    // A click on another window activates it, and the first one's control
+    // hears that it lost the focus.
+    QStringList events;
+    QObject::connect(
+        form->Text1, &Control::lostFocus, &listener, [&events] { events << QStringLiteral("lost"); });
+    frmDialog *dialog = newInstance<frmDialog>();
+    dialog->show();
+    form->Text1->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Screen::activeForm(), form);
+    events.clear();
+    // Below the test window's bottom edge.
+    const QPoint onDialog = dialog->widget()->mapTo(Screen::host(), QPoint(50, 125));
+    QTest::mouseClick(window(), Qt::LeftButton, {}, at(onDialog));
+    EXPECT_EQ(Screen::activeForm(), dialog);
+    EXPECT_EQ(events, QStringList { QStringLiteral("lost") });
+    const int before = form->activations;
+    form->Text1->setFocus();
+    EXPECT_EQ(Screen::activeForm(), form);
+    EXPECT_EQ(form->activations, before + 1);
+    dialog->unload();
+
+    // Switched back, the same control keeps the focus and the keys.
+    Screen::setFullScreen(false);
+    EXPECT_EQ(Screen::displayScale(), 1.0);
+    EXPECT_EQ(Screen::host()->window(), Screen::window());
+    EXPECT_EQ(Screen::window()->size(), QSize(800, 600));
+    EXPECT_EQ(Screen::host()->windowHandle(), nullptr) << "the host kept a native window of its own";
+    EXPECT_EQ(QApplication::focusWidget(), form->Text1->widget());
+    keys.clear();
+    QTest::keyClick(Screen::window()->windowHandle(), Qt::Key_L);
+    EXPECT_EQ(keys, QStringList { QStringLiteral("76") });
+}
+
+}
