@@ -50,6 +50,9 @@ public:
     {
         if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
             ADD_FAILURE() << "cannot open " << path.toStdString();
+        // The book keeps a write-ahead log: a reader opening it while another test's
+        // reader sets up or folds the log away waits instead of failing busy.
+        sqlite3_busy_timeout(m_db, 10000);
         platform::dao::installCzech(m_db);
     }
     ~Db() { sqlite3_close(m_db); }

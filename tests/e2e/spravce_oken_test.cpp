@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
 #include <unistd.h>
@@ -59,6 +60,17 @@ std::ostream &operator<<(std::ostream &os, const Okno &o)
 }
 
 // A private X server with openbox on it, and the tools that read it.
+// Ends a test whose display could not be had, saying why: a machine without
+// Xvfb or openbox skips it; CI, whose set-up installs them, fails it.
+#define BEZ_DISPLEJE_KONEC(displej)                                                                          \
+    do {                                                                                                     \
+        if (!(displej).chybi.isEmpty()) {                                                                    \
+            if (std::getenv("CI"))                                                                           \
+                FAIL() << (displej).chybi.toStdString();                                                     \
+            GTEST_SKIP() << (displej).chybi.toStdString();                                                   \
+        }                                                                                                    \
+    } while (false)
+
 class Displej {
 public:
     explicit Displej(QSize velikost)
@@ -346,8 +358,7 @@ TEST(WindowManager, TheProgramCoversItsScreenWithoutDecoration)
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         Displej d(r.displej);
-        if (!d.chybi.isEmpty())
-            GTEST_SKIP() << d.chybi.toStdString();
+        BEZ_DISPLEJE_KONEC(d);
         SpustenyProgram program(d);
         ASSERT_TRUE(program.ok);
 
@@ -447,8 +458,7 @@ TEST(WindowManager, TheProgramCoversItsScreenWithoutDecoration)
 TEST(WindowManager, TheWindowIsTitledByTheScreenItShows)
 {
     Displej d(QSize(800, 600));
-    if (!d.chybi.isEmpty())
-        GTEST_SKIP() << d.chybi.toStdString();
+    BEZ_DISPLEJE_KONEC(d);
     SpustenyProgram program(d, true);
     ASSERT_TRUE(program.ok);
 
