@@ -852,7 +852,6 @@ void zaregistruj()
         ->Iterations(15)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("reading_window_long_text", BM_ReadingWindowLongText)
-        ->Arg(10000)
         ->Arg(100000)
         ->Arg(1000000)
         ->UseManualTime()
