@@ -670,8 +670,8 @@ void BM_StartWithoutIntro(benchmark::State &state)
 }
 
 // A stored text of about `slov` words as the book writes them: paragraphs of
-// 100 words of one to four syllables (so that few words repeat), with term
-// links, bold words, colours and escaped letters.
+// 100 words of one to three syllables (so that few words repeat), with term
+// links, bold words, colours and escaped letters; about 8 bytes a word.
 QString dlouhyText(int slov)
 {
     static const QString slabiky[] = { QStringLiteral("ku"), QStringLiteral("\\'f8e"),
@@ -694,7 +694,7 @@ QString dlouhyText(int slov)
     };
     for (int i = 0; i < slov; ++i) {
         QString slovo;
-        for (quint32 s = dalsi(4) + 1; s > 0; --s)
+        for (quint32 s = dalsi(3) + 1; s > 0; --s)
             slovo += slabiky[dalsi(std::size(slabiky))];
         if (i % 37 == 5)
             t += QStringLiteral("*12") + slovo + QStringLiteral("* ");
@@ -710,12 +710,17 @@ QString dlouhyText(int slov)
     return t + QStringLiteral("\\par\r\n}");
 }
 
-// Recipe 1 of the running book with a procedure of `slov` words, for one row.
+// The last recipe of the running book with a procedure of `slov` words, for
+// one row. (Not the first: every opening of the recipe table reads its first
+// row whole.)
+constexpr int16_t kDlouhyRecept = 50;
+
 class DlouhyRecept {
 public:
     explicit DlouhyRecept(int slov)
     {
-        auto rs = basVesk::Databaze->openRecordset(QStringLiteral("SELECT Recept FROM Recepty WHERE ID = 1"));
+        auto rs = basVesk::Databaze->openRecordset(
+            QStringLiteral("SELECT Recept FROM Recepty WHERE ID = ?"), { kDlouhyRecept });
         if (rs->isOpen() && !rs->eof())
             m_puvodni = rs->fields(QStringLiteral("Recept")).toString();
         rs->close();
@@ -726,7 +731,8 @@ public:
 private:
     static void nastav(const QString &text)
     {
-        basVesk::Databaze->execute(QStringLiteral("UPDATE Recepty SET Recept = ? WHERE ID = 1"), { text });
+        basVesk::Databaze->execute(
+            QStringLiteral("UPDATE Recepty SET Recept = ? WHERE ID = ?"), { text, kDlouhyRecept });
     }
     QString m_puvodni;
 };
@@ -738,7 +744,7 @@ void BM_OpenRecipeLongText(benchmark::State &state)
     DlouhyRecept dlouhy(int(state.range(0)));
     Vzorky v;
     for (auto _ : state) {
-        const double t = zmer([] { recept()->Zobraz(1); });
+        const double t = zmer([] { recept()->Zobraz(kDlouhyRecept); });
         state.SetIterationTime(t / 1000);
         v.pridej(t);
         recept()->Skryj();
@@ -759,7 +765,7 @@ void ctiDlouhyText(benchmark::State &state, bool zReceptu)
     QString text;
     if (zReceptu) {
         dlouhy = std::make_unique<DlouhyRecept>(slov);
-        recept()->Zobraz(1);
+        recept()->Zobraz(kDlouhyRecept);
         dokresli();
     } else {
         text = dlouhyText(slov);
