@@ -215,6 +215,10 @@ RichTextEditor::RichTextEditor(QWidget *parent)
     : QTextEdit(parent)
 {
     setAcceptRichText(false);
+    // Lines wrap at the box's width, long words anywhere: nothing is ever
+    // wider than the box. (A text laid out in steps can end half a pixel
+    // wider, which showed a bar that scrolled by one pixel.)
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(this, &QTextEdit::textChanged, this, &RichTextEditor::changed);
 }
 
