@@ -10,6 +10,7 @@
 // Without --benchmark_out the figures are also written to vesk_waits.json in
 // the current folder.
 #include "app/SkutecnaOkna.h"
+#include "extras/FrmTabulky.h"
 #include "navigation/Priprava.h"
 #include "navigation/frmHlavni.h"
 #include "navigation/frmMenu.h"
@@ -741,6 +742,151 @@ void BM_StartWithoutIntro(benchmark::State &state)
     v.vykaz(state);
 }
 
+// A stored text of about `slov` words as the book writes them: paragraphs of
+// 100 words of one to three syllables (so that few words repeat), with term
+// links, bold words, colours and escaped letters; about 8 bytes a word.
+QString dlouhyText(int slov)
+{
+    static const QString slabiky[] = { QStringLiteral("ku"), QStringLiteral("\\'f8e"),
+        QStringLiteral("c\\'ed"), QStringLiteral("ste"), QStringLiteral("hna"), QStringLiteral("na"),
+        QStringLiteral("\\'e8es"), QStringLiteral("ne"), QStringLiteral("pe"), QStringLiteral("\\'e8e"),
+        QStringLiteral("me"), QStringLiteral("tro"), QStringLiteral("u"), QStringLiteral("b\\'ec"),
+        QStringLiteral("p\\'f8i"), QStringLiteral("ma"), QStringLiteral("so"), QStringLiteral("\\'9a\\'9dav"),
+        QStringLiteral("t\\'e9"), QStringLiteral("k\\'f9"), QStringLiteral("\\'9ee"), QStringLiteral("zla"),
+        QStringLiteral("ta"), QStringLiteral("v\\'e1"), QStringLiteral("k\\'f8e"), QStringLiteral("pa"),
+        QStringLiteral("s\\'f9l"), QStringLiteral("dlo"), QStringLiteral("vo"), QStringLiteral("mi") };
+    QString t = QStringLiteral(
+        "{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1029{\\fonttbl{\\f0\\fswiss\\fcharset238{\\*\\fname "
+        "Arial;}Arial CE;}{\\f1\\froman\\fcharset238{\\*\\fname Times New Roman;}Times New Roman CE;}}\r\n"
+        "{\\colortbl\\red0\\green0\\blue0;\\red128\\green0\\blue0;}\r\n\\pard\\plain\\f1\\fs24 ");
+    t.reserve(qsizetype(slov) * 12);
+    quint32 nahoda = 12345;
+    const auto dalsi = [&nahoda](quint32 z) {
+        nahoda = nahoda * 1103515245u + 12345u;
+        return (nahoda >> 16) % z;
+    };
+    for (int i = 0; i < slov; ++i) {
+        QString slovo;
+        for (quint32 s = dalsi(3) + 1; s > 0; --s)
+            slovo += slabiky[dalsi(std::size(slabiky))];
+        if (i % 37 == 5)
+            t += QStringLiteral("*12") + slovo + QStringLiteral("* ");
+        else if (i % 23 == 7)
+            t += QStringLiteral("\\b ") + slovo + QStringLiteral("\\b0  ");
+        else if (i % 29 == 11)
+            t += QStringLiteral("\\cf1 ") + slovo + QStringLiteral(",\\cf0  ");
+        else
+            t += slovo + u' ';
+        if (i % 100 == 99)
+            t += QStringLiteral("\\par\r\n");
+    }
+    return t + QStringLiteral("\\par\r\n}");
+}
+
+// The last recipe of the running book with a procedure of `slov` words, for
+// one row. (Not the first: every opening of the recipe table reads its first
+// row whole.)
+constexpr int16_t kDlouhyRecept = 50;
+
+class DlouhyRecept {
+public:
+    explicit DlouhyRecept(int slov)
+    {
+        auto rs = basVesk::Databaze->openRecordset(
+            QStringLiteral("SELECT Recept FROM Recepty WHERE ID = ?"), { kDlouhyRecept });
+        if (rs->isOpen() && !rs->eof())
+            m_puvodni = rs->fields(QStringLiteral("Recept")).toString();
+        rs->close();
+        nastav(dlouhyText(slov));
+    }
+    ~DlouhyRecept() { nastav(m_puvodni); }
+
+private:
+    static void nastav(const QString &text)
+    {
+        basVesk::Databaze->execute(
+            QStringLiteral("UPDATE Recepty SET Recept = ? WHERE ID = ?"), { text, kDlouhyRecept });
+    }
+    QString m_puvodni;
+};
+
+// Opening a recipe whose procedure is longer than the screen can ever show.
+void BM_OpenRecipeLongText(benchmark::State &state)
+{
+    bezici(50, false);
+    DlouhyRecept dlouhy(int(state.range(0)));
+    Vzorky v;
+    for (auto _ : state) {
+        const double t = zmer([] { recept()->Zobraz(kDlouhyRecept); });
+        state.SetIterationTime(t / 1000);
+        v.pridej(t);
+        recept()->Skryj();
+        dokresli();
+    }
+    v.vykaz(state);
+}
+
+// The reading window opened on a long text, from the call to the text shown
+// and painted; the window's own 10 ms start timer included. `zReceptu`: the
+// recipe screen's procedure sent there by the keyboard, else the text as a
+// quick recipe hands it over.
+void ctiDlouhyText(benchmark::State &state, bool zReceptu)
+{
+    bezici(50, false);
+    const int slov = int(state.range(0));
+    std::unique_ptr<DlouhyRecept> dlouhy;
+    QString text;
+    if (zReceptu) {
+        dlouhy = std::make_unique<DlouhyRecept>(slov);
+        recept()->Zobraz(kDlouhyRecept);
+        dokresli();
+    } else {
+        text = dlouhyText(slov);
+    }
+    Vzorky v;
+    for (auto _ : state) {
+        double t = 0;
+        QTimer hlidac;
+        hlidac.setInterval(1);
+        Clock::time_point t0;
+        QObject::connect(&hlidac, &QTimer::timeout, &hlidac, [&] {
+            auto *f = qobject_cast<FrmTabulky *>(basVesk::ZasobnikOken().Horni());
+            if (!f || !f->Nacteno())
+                return;
+            hlidac.stop();
+            dokresli();
+            t = ms(Clock::now() - t0);
+            int esc = 27;
+            f->Form_KeyDown(esc, 0);
+        });
+        hlidac.start();
+        t0 = Clock::now();
+        if (zReceptu) {
+            recept()->AktTab = 1;
+            recept()->CtiPolozku();
+        } else {
+            okna().FrmTabulkyZobraz(0, text, QStringLiteral("Dlouhý text"));
+        }
+        dokresli();
+        state.SetIterationTime(t / 1000);
+        v.pridej(t);
+    }
+    v.vykaz(state);
+    if (zReceptu) {
+        recept()->Skryj();
+        dokresli();
+    }
+}
+
+void BM_ReadingWindowLongText(benchmark::State &state)
+{
+    ctiDlouhyText(state, false);
+}
+void BM_RecipeTextToReadingWindow(benchmark::State &state)
+{
+    ctiDlouhyText(state, true);
+}
+
 // Each book on the designed display and on the switched 1920 x 1080 one.
 void naKnihach(benchmark::internal::Benchmark *b)
 {
@@ -780,6 +926,24 @@ void zaregistruj()
         ->Arg(50)
         ->UseManualTime()
         ->Iterations(3)
+        ->Unit(benchmark::kMillisecond);
+    // Long stored texts on the book of 50 recipes; the argument is the text's words.
+    benchmark::RegisterBenchmark("open_recipe_long_text", BM_OpenRecipeLongText)
+        ->Arg(100000)
+        ->Arg(1000000)
+        ->UseManualTime()
+        ->Iterations(15)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("reading_window_long_text", BM_ReadingWindowLongText)
+        ->Arg(100000)
+        ->Arg(1000000)
+        ->UseManualTime()
+        ->Iterations(5)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("recipe_text_to_reading_window", BM_RecipeTextToReadingWindow)
+        ->Arg(1000000)
+        ->UseManualTime()
+        ->Iterations(5)
         ->Unit(benchmark::kMillisecond);
 }
 

@@ -296,7 +296,7 @@ void FrmTabulky::tmrStart_Timer()
             box->setSelAlignment(0);
         }
         box->setSelStart(int(box->text().size()));
-        box->setSelRtf(m_PRtfText);
+        box->appendRtf(m_PRtfText);
         box->setSelStart(0);
         MaOdkazy = MaHvezdickoveOdkazy(box->text());
     }

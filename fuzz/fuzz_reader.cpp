@@ -65,10 +65,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     start.scaleWidth = 7000;
     start.font = rtflayout::freshFont();
     start.font.size = 12;
-    const rtflayout::Layout layout = rtflayout::Rozvrhni(text, start, qRgb(0, 0, 0), FixedMetrics(),
-        { qRgb(0, 0, 0), qRgb(0, 128, 0), qRgb(0, 0, 255), qRgb(192, 0, 192) });
+    const rtflayout::LinkColours colours { qRgb(0, 0, 0), qRgb(0, 128, 0), qRgb(0, 0, 255),
+        qRgb(192, 0, 192) };
+    const rtflayout::Layout layout = rtflayout::Rozvrhni(text, start, qRgb(0, 0, 0), FixedMetrics(), colours);
     for (const rtflayout::LinkArea &a : layout.links)
         if (a.width < 0 || a.height < 0 || a.tag.isEmpty())
             std::abort();
+    // Laid out only as far as a box shows (one of a few lines, one above the
+    // text): what it keeps is the whole layout's, in its order, and it passes
+    // on the whole text's colour.
+    for (double bottom : { 600.0, -1e5 }) {
+        start.bottom = bottom;
+        const rtflayout::Layout cut
+            = rtflayout::Rozvrhni(text, start, qRgb(0, 0, 0), FixedMetrics(), colours);
+        if (cut.carriedColour.value() != layout.carriedColour.value())
+            std::abort();
+        qsizetype i = 0;
+        for (const rtflayout::TextRun &r : layout.runs)
+            if (i < cut.runs.size() && cut.runs[i].text == r.text && cut.runs[i].x == r.x
+                && cut.runs[i].baseline == r.baseline)
+                ++i;
+        if (i != cut.runs.size())
+            std::abort();
+    }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "recipe/ZobrazTabulkuRtf.h"
 
 #include "platform/richtext/richtextdocument.h"
+#include "platform/richtext/rtfreader.h"
 #include "recipe/kurzor.h"
 #include "startup/Okna.h"
 
@@ -8,10 +9,14 @@ namespace basVesk {
 
 QString SpojTextyRtf(const QString &Rtf1, const QString &Rtf2, const QString &Rtf3)
 {
+    const QStringList texty = kurzor::NeprazdneTexty(Rtf1, Rtf2, Rtf3);
+    // One stored text needs no joining: written out by the converter it would
+    // read back the same, and a long one would be read and written for nothing.
+    if (texty.size() == 1 && platform::richtext::looksLikeRtf(texty[0]))
+        return texty[0];
     // A converter of its own, so that the note editor's text and changed mark
     // are never touched.
     platform::richtext::RichTextDocument prevodnik;
-    const QStringList texty = kurzor::NeprazdneTexty(Rtf1, Rtf2, Rtf3);
     for (int i = 0; i < texty.size(); ++i) {
         if (i == 0) {
             prevodnik.setTextRtf(texty[i]);

@@ -6,6 +6,10 @@
 #include "recipe/OdkazoveStitky.h"
 #include "recipe/rtflayout.h"
 
+#include <QHash>
+#include <deque>
+#include <optional>
+
 namespace basZobrazRtfVesk {
 
 namespace {
@@ -15,7 +19,7 @@ namespace rt = platform::richtext;
 
 // The pending word's colour outlives a call: a text that sets none before
 // its first word goes on in the colour the previous text ended with.
-QRgb g_barvaSlova = qRgb(0, 0, 0);
+rtflayout::CarriedColour g_barvaSlova;
 
 rt::FontSpec zPlatna(const platform::forms::FontSpec &f)
 {
@@ -36,6 +40,8 @@ void prenes(platform::forms::FontSpec &to, const rt::FontSpec &from)
 }
 
 // Measures with the picture box itself, so that layout and painting agree.
+// A text measures the same words in few fonts over and over: each is
+// measured once a call.
 class MereniPlatna : public rtflayout::TextMetrics {
 public:
     explicit MereniPlatna(Canvas &c)
@@ -45,14 +51,38 @@ public:
 
     double textWidth(const QString &text, const rt::FontSpec &font) const override
     {
-        return merit(font, [&] { return m_c.textWidth(text); });
+        QHash<QString, double> &sirky = pismo(font).sirky;
+        const auto it = sirky.constFind(text);
+        if (it != sirky.cend())
+            return *it;
+        const double w = merit(font, [&] { return m_c.textWidth(text); });
+        sirky.insert(text, w);
+        return w;
     }
     double textHeight(const rt::FontSpec &font) const override
     {
-        return merit(font, [&] { return m_c.textHeight(QStringLiteral("T")); });
+        Pismo &p = pismo(font);
+        if (!p.vyska)
+            p.vyska = merit(font, [&] { return m_c.textHeight(QStringLiteral("T")); });
+        return *p.vyska;
     }
 
 private:
+    struct Pismo {
+        rt::FontSpec font;
+        std::optional<double> vyska;
+        QHash<QString, double> sirky;
+    };
+
+    Pismo &pismo(const rt::FontSpec &font) const
+    {
+        for (Pismo &p : m_pisma)
+            if (p.font == font)
+                return p;
+        m_pisma.push_back(Pismo { font, std::nullopt, {} });
+        return m_pisma.back();
+    }
+
     template <class F> double merit(const rt::FontSpec &font, F mer) const
     {
         const platform::forms::FontSpec puvodni = m_c.fontSpec();
@@ -65,6 +95,7 @@ private:
     }
 
     Canvas &m_c;
+    mutable std::deque<Pismo> m_pisma;
 };
 
 long bgr(QRgb c)
@@ -85,6 +116,10 @@ void ZobrazRtf(platform::forms::PictureBox *pic, const QString &TextRtf)
     start.currentY = c.currentY();
     start.font = zPlatna(c.fontSpec());
     start.foreColor = platform::forms::colorFromBgr(c.foreColor()).rgb();
+    // Nothing below the box is ever drawn into it: a long text is laid out
+    // only as far as it shows.
+    if (c.scaleHeight() > 0)
+        start.bottom = c.scaleTop() + c.scaleHeight();
 
     OdkazoveStitky *stitky = OdkazoveStitky::NaPlose(pic);
     // A box without link labels draws the words in the labels' design colours.

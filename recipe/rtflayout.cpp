@@ -2,6 +2,9 @@
 
 #include "platform/system/numbers.h"
 
+#include <cmath>
+#include <optional>
+
 namespace rtflayout {
 
 namespace {
@@ -11,6 +14,31 @@ using platform::richtext::ReadSink;
 using platform::richtext::Word;
 
 using platform::system::roundToWhole;
+
+// No colour a text sets is transparent: this one stands for a carried colour
+// that is still unread.
+constexpr QRgb kNeprectena = qRgba(0, 0, 0, 0);
+
+// How far above its baseline a word in this font can paint: its glyphs stay
+// within its line, its link label lies 70 below the line's top. Half a line
+// more is room for a face whose glyphs overshoot.
+double dosah(const TextMetrics &m, const FontSpec &font)
+{
+    return 1.5 * m.textHeight(font);
+}
+
+// The farthest any later word can reach: that of the largest font a text can
+// have, with room for a face whose line is a third taller than the default's.
+double nejdelsiDosah(const TextMetrics &m)
+{
+    return 2 * m.textHeight(platform::richtext::plainFont(platform::richtext::kFontSizeLimit));
+}
+
+class NicNekresli : public ReadSink {
+public:
+    void word(const Word &) override { }
+    void paragraphEnd(int) override { }
+};
 
 // Copying a font goes property by property; one the target refuses (no face,
 // no size) keeps its old value.
@@ -28,10 +56,13 @@ void copyFont(FontSpec &to, const FontSpec &from)
 
 class Renderer : public ReadSink {
 public:
-    Renderer(const Target &start, const TextMetrics &m, const LinkColours &colours)
+    Renderer(
+        const Target &start, const CarriedColour &carried, const TextMetrics &m, const LinkColours &colours)
         : m_t(start)
+        , m_start(carried)
         , m_m(m)
         , m_colours(colours)
+        , m_nejdelsiDosah(std::isfinite(start.bottom) ? nejdelsiDosah(m) : 0)
     {
         MaxSirkaRadku = roundToWhole<long>(start.scaleWidth - Okraje);
     }
@@ -39,28 +70,36 @@ public:
     void word(const Word &w) override
     {
         // A tab shows as a blank, on its own or inside a link word, as it prints.
-        if (w.text.contains(u'\t')) {
-            Word blank = w;
-            blank.text.replace(u'\t', u' ');
-            PridejSlovo(blank);
+        if (w.text.contains(u'\t') || w.style.color == kNeprectena) {
+            Word c = w;
+            c.text.replace(u'\t', u' ');
+            if (c.style.color == kNeprectena)
+                c.style.color = m_start.value();
+            PridejSlovo(c);
         } else {
             PridejSlovo(w);
         }
     }
     void paragraphEnd(int) override { VypisRadek(); }
+    // Every later word lies on this line or below it.
+    bool keepReading() override { return m_t.currentY - m_nejdelsiDosah < m_t.bottom; }
 
     // The first baseline lies one line of the target's font below where it stood.
     void NastavZakladnu() { lineEnd(); }
 
-    Layout finish(QRgb carried)
+    Layout finish(const QString &text, const platform::richtext::ReadResult &read)
     {
         VypisRadek();
         Layout out;
         out.drawn = true;
+        out.complete = !read.stopped;
         out.runs = std::move(m_runs);
         out.links = std::move(m_links);
         out.end = m_t;
-        out.carriedColour = carried;
+        // A text that has set a colour leaves one of its own, whatever it started in.
+        const CarriedColour zatim
+            = read.endStyle.color == kNeprectena ? m_start : CarriedColour(read.endStyle.color);
+        out.carriedColour = read.stopped ? CarriedColour::after(text, zatim) : zatim;
         return out;
     }
 
@@ -80,6 +119,10 @@ private:
     // called when a word does not fit, so the line's own words always do.
     void VypisRadekZarovnany()
     {
+        if (skryty()) {
+            preskoc();
+            return;
+        }
         const qsizetype n = SlovaRadku.size();
         if (n > 0) {
             const float g = n > 1 ? float(MaxSirkaRadku - SirkaRadku) / float(n - 1) : 0.0f;
@@ -104,9 +147,44 @@ private:
 
     void VypisRadek()
     {
+        if (skryty()) {
+            preskoc();
+            return;
+        }
         m_t.currentX = LevyOkraj;
         for (const Word &w : SlovaRadku)
             printWord(w);
+        newLine();
+    }
+
+    // No word of the line reaches above the bottom.
+    bool skryty() const
+    {
+        if (m_t.currentY < m_t.bottom)
+            return false;
+        FontSpec f = m_t.font;
+        for (const Word &w : SlovaRadku) {
+            copyFont(f, w.style.font);
+            if (m_t.currentY - dosah(m_m, f) < m_t.bottom)
+                return false;
+        }
+        return true;
+    }
+
+    // A line that cannot show is not printed; the target is left as printing
+    // it would leave it: in the font and colour of its last word.
+    void preskoc()
+    {
+        if (!SlovaRadku.isEmpty()) {
+            const Word &w = SlovaRadku.last();
+            copyFont(m_t.font, w.style.font);
+            if (w.link.isLink()) {
+                m_t.foreColor = m_colours[size_t(w.link.kind)];
+                m_t.font.underline = true;
+            } else {
+                m_t.foreColor = w.style.color;
+            }
+        }
         newLine();
     }
 
@@ -119,8 +197,10 @@ private:
             m_t.foreColor = m_colours[size_t(w.link.kind)];
             m_t.font.underline = true;
             // 70 below the top of the text line, as the labels always lay.
-            m_links.append(LinkArea { w.link.kind, w.link.tag(), m_t.currentX,
-                m_t.currentY - double(height) + 70, double(width), double(height) });
+            const double top = m_t.currentY - double(height) + 70;
+            if (top < m_t.bottom)
+                m_links.append(
+                    LinkArea { w.link.kind, w.link.tag(), m_t.currentX, top, double(width), double(height) });
         } else {
             m_t.foreColor = w.style.color;
         }
@@ -132,7 +212,8 @@ private:
     {
         if (text.isEmpty())
             return;
-        m_runs.append(TextRun { text, m_t.font, m_t.foreColor, m_t.currentX, m_t.currentY });
+        if (m_t.currentY < m_t.bottom || m_t.currentY - dosah(m_m, m_t.font) < m_t.bottom)
+            m_runs.append(TextRun { text, m_t.font, m_t.foreColor, m_t.currentX, m_t.currentY });
         m_t.currentX += m_m.textWidth(text, m_t.font);
     }
 
@@ -150,8 +231,10 @@ private:
     }
 
     Target m_t;
+    CarriedColour m_start;
     const TextMetrics &m_m;
     const LinkColours &m_colours;
+    double m_nejdelsiDosah;
     QList<Word> SlovaRadku;
     long SirkaRadku = 0;
     long MaxSirkaRadku = 0;
@@ -176,8 +259,52 @@ ReadOptions ctiJakoObrazovka(QRgb carriedColour)
     return options;
 }
 
-Layout Rozvrhni(const QString &TextRtf, const Target &start, QRgb carriedColour, const TextMetrics &metrics,
-    const LinkColours &linkColours)
+struct CarriedColour::Unread {
+    QString text;
+    CarriedColour start;
+    int depth; // unread texts in the chain, this one included
+    std::optional<QRgb> value;
+};
+
+CarriedColour::CarriedColour(QRgb colour)
+    : m_colour(colour)
+{
+}
+
+CarriedColour CarriedColour::after(const QString &text, const CarriedColour &start)
+{
+    CarriedColour from = start;
+    // Each unread text is held whole: a chain of them is read before it grows long.
+    if (!from.isKnown() && from.m_unread->depth >= 4)
+        from = CarriedColour(from.value());
+    const int depth = from.isKnown() ? 1 : from.m_unread->depth + 1;
+    CarriedColour c;
+    c.m_unread = std::make_shared<Unread>(Unread { text, from, depth, std::nullopt });
+    return c;
+}
+
+bool CarriedColour::isKnown() const
+{
+    return !m_unread || m_unread->value.has_value();
+}
+
+QRgb CarriedColour::value() const
+{
+    if (!m_unread)
+        return m_colour;
+    if (!m_unread->value) {
+        NicNekresli nic;
+        m_unread->value = platform::richtext::readStoredText(
+            m_unread->text, ctiJakoObrazovka(m_unread->start.value()), nic)
+                              .endStyle.color;
+        m_unread->text.clear();
+        m_unread->start = CarriedColour();
+    }
+    return *m_unread->value;
+}
+
+Layout Rozvrhni(const QString &TextRtf, const Target &start, const CarriedColour &carriedColour,
+    const TextMetrics &metrics, const LinkColours &linkColours)
 {
     // Only blanks count as empty, as for the text functions the texts were written for.
     bool blanksOnly = true;
@@ -193,10 +320,12 @@ Layout Rozvrhni(const QString &TextRtf, const Target &start, QRgb carriedColour,
         return none;
     }
 
-    Renderer r(start, metrics, linkColours);
+    Renderer r(start, carriedColour, metrics, linkColours);
     r.NastavZakladnu();
-    const auto read = platform::richtext::readStoredText(TextRtf, ctiJakoObrazovka(carriedColour), r);
-    return r.finish(read.endStyle.color);
+    // An unread colour is read only when a word is drawn in it.
+    const QRgb barva = carriedColour.isKnown() ? carriedColour.value() : kNeprectena;
+    const auto read = platform::richtext::readStoredText(TextRtf, ctiJakoObrazovka(barva), r);
+    return r.finish(TextRtf, read);
 }
 
 }

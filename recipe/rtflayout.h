@@ -15,6 +15,8 @@
 #include <QRgb>
 #include <QString>
 #include <array>
+#include <limits>
+#include <memory>
 
 namespace rtflayout {
 
@@ -37,6 +39,26 @@ struct Target {
     double currentY = 0;
     FontSpec font; // face and size given
     QRgb foreColor = qRgb(0, 0, 0);
+    // Nothing at or below it shows (the bottom of the box): the text is laid
+    // out only until no later word can reach above it.
+    double bottom = std::numeric_limits<double>::infinity();
+};
+
+// The colour a text leaves to the next one. A text laid out only as far as
+// its box shows leaves it unread: the rest of it is read only if a later text
+// draws a word before it sets a colour of its own.
+class CarriedColour {
+public:
+    CarriedColour(QRgb colour = qRgb(0, 0, 0)); // NOLINT: a known colour converts
+    // What `text` leaves when it starts in `start`.
+    static CarriedColour after(const QString &text, const CarriedColour &start);
+    bool isKnown() const;
+    QRgb value() const;
+
+private:
+    struct Unread;
+    QRgb m_colour;
+    std::shared_ptr<Unread> m_unread;
 };
 
 struct TextRun {
@@ -58,10 +80,13 @@ struct LinkArea {
 
 struct Layout {
     bool drawn = false; // false: a text of blanks only, nothing changes
+    // false: the reading stopped below the bottom; `end` is where it stopped,
+    // and runs and link areas that cannot show are left out.
+    bool complete = true;
     QList<TextRun> runs; // in painting order
     QList<LinkArea> links;
     Target end; // the target after the call
-    QRgb carriedColour = qRgb(0, 0, 0); // the colour the next text starts with
+    CarriedColour carriedColour; // the colour the next text starts with
 };
 
 inline constexpr double LevyOkraj = 70;
@@ -73,8 +98,8 @@ using LinkColours = std::array<QRgb, 4>;
 
 // `carriedColour` is what the previous text left (black at the first call):
 // a text that sets no colour before its first word starts with it.
-Layout Rozvrhni(const QString &TextRtf, const Target &start, QRgb carriedColour, const TextMetrics &metrics,
-    const LinkColours &linkColours);
+Layout Rozvrhni(const QString &TextRtf, const Target &start, const CarriedColour &carriedColour,
+    const TextMetrics &metrics, const LinkColours &linkColours);
 
 // The face a fresh font object has before a text sets one.
 FontSpec freshFont();

@@ -345,11 +345,20 @@ void Canvas::paintPicture(const Picture &picture, double x, double y, double w, 
     m_surface->update(dest);
 }
 
+const Canvas::Metrics &Canvas::metrics() const
+{
+    if (!m_metrics || m_metrics->spec != m_font || m_metrics->characterExtra != m_characterExtra) {
+        const QFont f = drawingFont(m_font, m_characterExtra);
+        m_metrics.emplace(Metrics { m_font, m_characterExtra, f, QFontMetricsF(f) });
+    }
+    return *m_metrics;
+}
+
 void Canvas::drawText(const QString &text)
 {
     QImage &img = target();
-    const QFont f = drawingFont(m_font, m_characterExtra);
-    const QFontMetricsF fm(f);
+    const QFont &f = metrics().font;
+    const QFontMetricsF &fm = metrics().fm;
     const ScaleSystem s = scaleSystem();
     if (!img.isNull() && !text.isEmpty()) {
         QPointF at = toPixels(m_currentX, m_currentY);
@@ -371,23 +380,26 @@ void Canvas::print(const QString &text)
 void Canvas::printLine(const QString &text)
 {
     drawText(text);
-    const QFontMetricsF fm(drawingFont(m_font, m_characterExtra));
+    const QFontMetricsF &fm = metrics().fm;
     m_currentX = scaleLeft();
     m_currentY += scaleSystem().lengthFromPixelsY(qRound(fm.lineSpacing()));
 }
 
 double Canvas::textWidth(const QString &text) const
 {
-    const QFontMetricsF fm(drawingFont(m_font, m_characterExtra));
+    const QFontMetricsF &fm = metrics().fm;
     double widest = 0;
-    for (const QString &line : text.split(QLatin1Char('\n')))
-        widest = qMax(widest, fm.horizontalAdvance(QString(line).remove(QLatin1Char('\r'))));
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+        widest = fm.horizontalAdvance(text);
+    else
+        for (const QString &line : text.split(QLatin1Char('\n')))
+            widest = qMax(widest, fm.horizontalAdvance(QString(line).remove(QLatin1Char('\r'))));
     return scaleSystem().lengthFromPixelsX(widest);
 }
 
 double Canvas::textHeight(const QString &text) const
 {
-    const QFontMetricsF fm(drawingFont(m_font, m_characterExtra));
+    const QFontMetricsF &fm = metrics().fm;
     const int lines = qMax<qsizetype>(1, text.count(QLatin1Char('\n')) + 1);
     return scaleSystem().lengthFromPixelsY(lines * qRound(fm.lineSpacing()));
 }

@@ -8,6 +8,7 @@
 #include "platform/forms/picture.h"
 #include "platform/forms/scale.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QString>
 #include <optional>
@@ -100,6 +101,15 @@ private:
     QImage &target(bool updateAll = true);
     QPointF toPixels(double x, double y) const;
     void drawText(const QString &text);
+    // The font text is drawn and measured in, and its metrics: made again
+    // only when the font changes (a text measures word by word).
+    struct Metrics {
+        FontSpec spec;
+        int characterExtra;
+        QFont font;
+        QFontMetricsF fm;
+    };
+    const Metrics &metrics() const;
 
     QWidget *m_surface;
     ScaleSystem m_scale;
@@ -115,6 +125,7 @@ private:
     int m_characterExtra = 0;
     mutable QImage m_persistent;
     mutable QImage m_transient;
+    mutable std::optional<Metrics> m_metrics;
 };
 
 }

@@ -66,6 +66,10 @@ void RichTextBox::setSelRtf(const QString &rtf)
 {
     m_editor->setSelRtf(rtf);
 }
+void RichTextBox::appendRtf(const QString &rtf)
+{
+    m_editor->appendRtf(rtf);
+}
 void RichTextBox::setSelAlignment(int alignment)
 {
     m_editor->setSelAlignment(alignment);

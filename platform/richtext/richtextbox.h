@@ -43,6 +43,9 @@ public:
     void setSelText(const QString &text);
     QString selRtf() const;
     void setSelRtf(const QString &rtf);
+    // As setSelRtf at the end of the text; the caret and the selection stay,
+    // and a long text shows without waiting for all of it to be laid out.
+    void appendRtf(const QString &rtf);
 
     // 0 left, 1 right, 2 centre: of the paragraph the caret is in; set on
     // every paragraph the selection touches.

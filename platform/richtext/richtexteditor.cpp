@@ -2,6 +2,7 @@
 
 #include "platform/richtext/rtfwriter.h"
 
+#include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -129,17 +130,11 @@ private:
 
 }
 
-void insertStoredText(QTextCursor &cursor, const QString &text)
+namespace {
+
+// A stored text read in at the cursor, run by run and paragraph by paragraph.
+void readInto(QTextCursor &c, const QString &text)
 {
-    if (!looksLikeRtf(text)) {
-        cursor.insertText(normalisedBreaks(text));
-        return;
-    }
-    // Built apart and inserted whole, so that a text inserted into the
-    // middle of a paragraph splits it the way it would split typed text.
-    QTextDocument loaded;
-    loaded.setDefaultFont(cursor.document()->defaultFont());
-    QTextCursor c(&loaded);
     ReadOptions options;
     options.markers = Markers::Literal;
     options.keepTabs = true;
@@ -152,6 +147,22 @@ void insertStoredText(QTextCursor &cursor, const QString &text)
     const ReadResult r = readStoredText(text, options, sink);
     sink.finish(r);
     c.endEditBlock();
+}
+
+}
+
+void insertStoredText(QTextCursor &cursor, const QString &text)
+{
+    if (!looksLikeRtf(text)) {
+        cursor.insertText(normalisedBreaks(text));
+        return;
+    }
+    // Built apart and inserted whole, so that a text inserted into the
+    // middle of a paragraph splits it the way it would split typed text.
+    QTextDocument loaded;
+    loaded.setDefaultFont(cursor.document()->defaultFont());
+    QTextCursor c(&loaded);
+    readInto(c, text);
     // One edit block: the document is laid out once at its end, not after each run.
     cursor.beginEditBlock();
     cursor.insertFragment(QTextDocumentFragment(&loaded));
@@ -204,6 +215,10 @@ RichTextEditor::RichTextEditor(QWidget *parent)
     : QTextEdit(parent)
 {
     setAcceptRichText(false);
+    // Lines wrap at the box's width, long words anywhere: nothing is ever
+    // wider than the box. (A text laid out in steps can end half a pixel
+    // wider, which showed a bar that scrolled by one pixel.)
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(this, &QTextEdit::textChanged, this, &RichTextEditor::changed);
 }
 
@@ -299,6 +314,44 @@ void RichTextEditor::setSelRtf(const QString &rtf)
     insertStoredText(c, rtf);
     c.endEditBlock();
     setTextCursor(c);
+}
+
+void RichTextEditor::appendRtf(const QString &rtf)
+{
+    // Inserted into the shown document, the text would be laid out whole
+    // before the call returns. A document the editor is given anew is laid
+    // out from its top as far as it shows, the rest in steps while events run.
+    const QTextCursor caret = textCursor();
+    const int anchor = caret.anchor(), position = caret.position();
+    QTextCursor end(document());
+    end.movePosition(QTextCursor::End);
+    const QTextCharFormat format = position == end.position() ? caret.charFormat() : end.charFormat();
+
+    QPointer<QTextDocument> old = document();
+    QTextDocument *added = old->clone(this);
+    // Nobody undoes the building of a text: no steps are kept for it.
+    added->setUndoRedoEnabled(false);
+    QTextCursor c(added);
+    c.movePosition(QTextCursor::End);
+    c.setCharFormat(format);
+    // At the end of a paragraph the text goes straight in, as a whole text
+    // inserted there would.
+    if (looksLikeRtf(rtf))
+        readInto(c, rtf);
+    else
+        c.insertText(normalisedBreaks(rtf));
+    added->setUndoRedoEnabled(true);
+
+    QSignalBlocker quiet(this);
+    setDocument(added);
+    if (old && old->parent() == this)
+        delete old;
+    QTextCursor k(added);
+    k.setPosition(anchor);
+    k.setPosition(position, QTextCursor::KeepAnchor);
+    setTextCursor(k);
+    quiet.unblock();
+    emit changed();
 }
 
 void RichTextEditor::setSelAlignment(int alignment)

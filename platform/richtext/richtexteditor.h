@@ -43,6 +43,11 @@ public:
     void setSelText(const QString &text);
     QString selRtf() const;
     void setSelRtf(const QString &rtf);
+    // What setSelRtf gives with the caret at the end of the text, but the
+    // caret and the selection stay where they are, and a long text is laid
+    // out only as far as it is shown before the call returns (the rest a
+    // step at a time while events run).
+    void appendRtf(const QString &rtf);
 
     // 0 left, 1 right, 2 centre: the paragraphs the selection touches.
     void setSelAlignment(int alignment);

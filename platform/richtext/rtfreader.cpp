@@ -356,7 +356,7 @@ private:
             selectFont(w[1].unicode() - '0');
         } else if (w.startsWith(u"fs")) {
             const double size = system::val(w.mid(2)) / 2.0;
-            if (size > 0 && size < 1639)
+            if (size > 0 && size < kFontSizeLimit)
                 font.size = size;
         } else if (w == u"i" || w == u"i0") {
             font.italic = w == u"i";

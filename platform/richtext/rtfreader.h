@@ -36,6 +36,10 @@ struct TextStyle {
 // The default font "\plain" selects.
 FontSpec plainFont(double size = 12);
 
+// A size word asking for this many points or more is refused: no text can
+// have a larger font.
+inline constexpr double kFontSizeLimit = 1639;
+
 enum class LinkKind { None = 0, Term = 1, Photo = 2, Video = 3 };
 
 struct Link {

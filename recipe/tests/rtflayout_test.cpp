@@ -2,7 +2,10 @@
 
 #include <QColor>
 #include <QRectF>
+#include <QStringList>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace rtflayout;
 
@@ -48,7 +51,7 @@ Target start()
     return t;
 }
 
-Layout layout(const QString &text, QRgb carried = qRgb(0, 0, 0))
+Layout layout(const QString &text, const CarriedColour &carried = qRgb(0, 0, 0))
 {
     return Rozvrhni(text, start(), carried, FixedMetrics(), kLinkColours);
 }
@@ -148,7 +151,7 @@ TEST(RtfLayout, TextOfBlanksOnlyChangesNothing)
         EXPECT_FALSE(l.drawn);
         EXPECT_TRUE(l.runs.isEmpty());
         EXPECT_EQ(l.end.currentY, 0);
-        EXPECT_EQ(l.carriedColour, qRgb(1, 2, 3));
+        EXPECT_EQ(l.carriedColour.value(), qRgb(1, 2, 3));
     }
 }
 
@@ -171,5 +174,89 @@ TEST(RtfLayout, ColourCarriesIntoTheNextText)
     ASSERT_EQ(l.runs.size(), 2);
     EXPECT_EQ(l.runs[0].color, qRgb(0, 0, 200));
     EXPECT_EQ(l.runs[0].font.face, freshFont().face);
-    EXPECT_EQ(l.carriedColour, qRgb(192, 0, 0));
+    EXPECT_EQ(l.carriedColour.value(), qRgb(192, 0, 0));
+}
+
+namespace {
+
+// One 10-point term link a line, line k at baseline 200 k, far more lines
+// than any box holds; `obr` is put on line 8 in 100 points; `konec` ends it.
+QString dlouhyText(bool obr, const char *konec = "")
+{
+    QString body;
+    for (int k = 1; k <= 2000; ++k)
+        body += k == 8 && obr ? QStringLiteral("\\fs200 OBR\\fs20\\par ")
+                              : QStringLiteral("*%1r*\\par ").arg(k);
+    return stored((body + QString::fromUtf8(konec)).toUtf8().constData());
+}
+
+Layout doSpodu(const QString &text, double bottom, const CarriedColour &carried = qRgb(0, 0, 0))
+{
+    Target t = start();
+    t.bottom = bottom;
+    return Rozvrhni(text, t, carried, FixedMetrics(), kLinkColours);
+}
+
+}
+
+TEST(RtfLayout, TextLongerThanTheBoxIsLaidOutOnlyWhereItShows)
+{
+    for (const bool obr : { false, true }) {
+        SCOPED_TRACE(obr ? "with a large word below the bottom" : "lines of one size");
+        const Layout cela = layout(dlouhyText(obr));
+        const Layout kratka = doSpodu(dlouhyText(obr), 1000);
+        EXPECT_TRUE(cela.complete);
+        EXPECT_FALSE(kratka.complete);
+        EXPECT_LT(kratka.runs.size(), cela.runs.size() / 4);
+        // Every run and link area it keeps is the whole layout's, in its order;
+        // all those that start above the bottom are kept.
+        qsizetype i = 0;
+        for (const TextRun &r : cela.runs) {
+            const bool ponechan = i < kratka.runs.size() && kratka.runs[i].text == r.text
+                && kratka.runs[i].baseline == r.baseline && kratka.runs[i].x == r.x;
+            if (ponechan)
+                ++i;
+            else
+                EXPECT_GE(r.baseline, 1000) << r.text.toStdString();
+        }
+        EXPECT_EQ(i, kratka.runs.size());
+        QStringList odkazy, odkazyNad;
+        for (const LinkArea &a : kratka.links)
+            odkazy << a.tag + u'@' + QString::number(a.top);
+        for (const LinkArea &a : cela.links)
+            if (a.top < 1000)
+                odkazyNad << a.tag + u'@' + QString::number(a.top);
+        // Line 5 (baseline 1000) has its label over the bottom; line 6's lies below it.
+        EXPECT_EQ(odkazy, odkazyNad);
+        EXPECT_EQ(odkazy.last(), QStringLiteral("5@870"));
+    }
+    // A word whose glyphs reach up into the box from below the bottom is drawn.
+    const Layout kratka = doSpodu(dlouhyText(true), 1000);
+    const auto obr = std::find_if(
+        kratka.runs.cbegin(), kratka.runs.cend(), [](const TextRun &r) { return r.text == u"OBR"; });
+    ASSERT_NE(obr, kratka.runs.cend());
+    EXPECT_EQ(obr->baseline, 1600);
+    EXPECT_EQ(obr->font.size, 100);
+}
+
+TEST(RtfLayout, ColourOfATextCutShortIsReadOnlyWhenTheNextTextNeedsIt)
+{
+    // The long text ends in the second colour; it starts in the first.
+    const QString dlouhy = dlouhyText(false, "\\cf1 x\\par");
+    const Layout kratka = doSpodu(dlouhy, 1000, qRgb(0, 0, 200));
+    ASSERT_FALSE(kratka.complete);
+    EXPECT_FALSE(kratka.carriedColour.isKnown());
+
+    // A text that sets its own colour first leaves it unread.
+    const Layout sBarvou = layout(stored("\\cf1 a\\par"), kratka.carriedColour);
+    EXPECT_FALSE(kratka.carriedColour.isKnown());
+    EXPECT_EQ(sBarvou.carriedColour.value(), qRgb(192, 0, 0));
+
+    // One that draws a word before it sets one draws it in the colour the
+    // whole long text leaves, and passes it on.
+    const Layout bezBarvy = layout(kHeader + QStringLiteral("\\pard y\\par\r\n}"), kratka.carriedColour);
+    ASSERT_EQ(bezBarvy.runs.size(), 1);
+    EXPECT_EQ(bezBarvy.runs[0].color, qRgb(192, 0, 0));
+    EXPECT_EQ(bezBarvy.carriedColour.value(), qRgb(192, 0, 0));
+    EXPECT_EQ(bezBarvy.runs[0].color, layout(dlouhy).carriedColour.value());
 }

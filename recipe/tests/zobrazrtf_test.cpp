@@ -208,3 +208,66 @@ TEST_F(ZobrazRtfTest, TextOfBlanksLeavesTheBoxAsItWas)
     EXPECT_EQ(pic->canvas().currentY(), 500);
     EXPECT_EQ(tags(stitky->OdkazIndex), (QList<QString> { "0:" }));
 }
+
+TEST_F(ZobrazRtfTest, TextLongerThanTheBoxDrawsWhatTheWholeTextDrawsThere)
+{
+    // The recipe text, then one term link a line to well below the box, with a
+    // 300-point word a few lines under its bottom whose glyphs reach up into it.
+    QByteArray body = kPostup;
+    for (int k = 1; k <= 400; ++k)
+        body += k == 30 ? QByteArray("\\fs600 OBR\\fs24\\par\r\n")
+                        : "*" + QByteArray::number(k) + "ř\\'e1dek*\\par\r\n";
+    const QString text = stored(body.constData());
+
+    // The same text in a box that holds all of it is the whole layout.
+    auto *cely = new PictureBox(form, QStringLiteral("picCely"));
+    cely->move(300, 300, 10500, 120000);
+    cely->setBorderStyle(0);
+    cely->canvas().setAutoRedraw(true);
+    cely->canvas().setBackColor(platform::forms::rgb(255, 255, 240));
+    auto *celeStitky = new OdkazoveStitky(cely, [] { return 7; });
+    for (PictureBox *b : { pic, cely }) {
+        b->canvas().cls();
+        b->canvas().setCurrentY(150);
+        basZobrazRtfVesk::ZobrazRtf(b, text);
+    }
+    ASSERT_GT(cely->canvas().currentY(), 7500 + 10000);
+    ASSERT_LT(cely->canvas().currentY(), 120000);
+
+    const QImage kratky = pic->canvas().image();
+    EXPECT_TRUE(kratky == cely->canvas().image().copy(kratky.rect()));
+
+    // The labels that lie on the short box, in the same places.
+    const auto stitkyNa = [](const OdkazoveStitky *s, int vyska) {
+        QStringList out;
+        for (const auto *pole : { s->OdkazIndex, s->OdkazFoto, s->OdkazVideo })
+            for (int i : pole->indexes()) {
+                const QRect r = pole->item(i)->widget()->geometry();
+                if (i > 0 && r.top() < vyska)
+                    out << QStringLiteral("%1 %2,%3 %4x%5")
+                               .arg(pole->item(i)->tag())
+                               .arg(r.x())
+                               .arg(r.y())
+                               .arg(r.width())
+                               .arg(r.height());
+            }
+        return out;
+    };
+    const QStringList naKratkem = stitkyNa(stitky, kratky.height());
+    EXPECT_EQ(naKratkem, stitkyNa(celeStitky, kratky.height()));
+    EXPECT_GT(naKratkem.size(), 20);
+    // The last label reaches past the bottom of the box.
+    const QRect posledni = stitky->OdkazIndex->item(stitky->OdkazIndex->uBound())->widget()->geometry();
+    EXPECT_GT(posledni.bottom(), kratky.height());
+
+    // The large word does paint into the box from below it.
+    auto *bezObr = new PictureBox(form, QStringLiteral("picBezObr"));
+    bezObr->move(300, 300, 10500, 7500);
+    bezObr->setBorderStyle(0);
+    bezObr->canvas().setAutoRedraw(true);
+    bezObr->canvas().setBackColor(platform::forms::rgb(255, 255, 240));
+    bezObr->canvas().setCurrentY(150);
+    basZobrazRtfVesk::ZobrazRtf(
+        bezObr, QString(text).replace(QStringLiteral("\\fs600 OBR"), QStringLiteral("\\fs24 OBR")));
+    EXPECT_FALSE(kratky == bezObr->canvas().image());
+}

@@ -316,3 +316,66 @@ TEST(RichTextEditor, AHundredKilobyteParagraphLoadsQuickly)
     EXPECT_EQ(box.text(), plain);
     EXPECT_LT(ms, 2000) << "loading took " << ms << " ms";
 }
+
+// The reading window's loading: a heading typed in its own format, then a
+// stored text added at the end.
+TEST(RichTextEditor, AppendingGivesWhatInsertingAtTheEndGivesAndLeavesTheCaret)
+{
+    struct Row {
+        const char *name;
+        bool heading;
+        QString added;
+    };
+    const Row rows[] = {
+        { "StoredTextAfterAHeading", true,
+            stored("\\pard\\plain\\f1\\fs20 prvn\\'ed \\b tu\\'e8n\\'e9\\b0\\par\r\n\\par\r\n\\cf1 "
+                   "druh\\'fd\\par\r\n") },
+        { "StoredTextIntoAnEmptyBox", false, stored("\\pard\\plain\\f1\\fs28 jen\\par\r\n") },
+        { "PlainTextTakesTheFormatAtTheEnd", true, QStringLiteral("Index *12sůl\r\nvysvětlení") },
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        RichTextEditor vlozeny(nullptr), pridany(nullptr);
+        for (RichTextEditor *box : { &vlozeny, &pridany }) {
+            QFont f(QStringLiteral("Times New Roman"));
+            f.setItalic(true);
+            f.setPointSizeF(12);
+            box->setFont(f);
+            if (r.heading) {
+                QTextCharFormat nadpis;
+                nadpis.setFontPointSize(16);
+                nadpis.setFontWeight(QFont::Bold);
+                box->setCurrentCharFormat(nadpis);
+                box->setSelText(QStringLiteral("Nadpis\r\n"));
+            }
+            box->setSelStart(int(box->text().size()));
+        }
+        vlozeny.setSelRtf(r.added);
+        pridany.appendRtf(r.added);
+        EXPECT_EQ(pridany.text(), vlozeny.text());
+        EXPECT_EQ(formatsOf(*pridany.document()), formatsOf(*vlozeny.document()));
+        EXPECT_EQ(pridany.textRtf(), vlozeny.textRtf());
+        // The caret stays where it was; inserting through the selection moves it past the text.
+        EXPECT_EQ(pridany.selStart(), r.heading ? 7 : 0);
+        EXPECT_EQ(pridany.selLength(), 0);
+    }
+}
+
+TEST(RichTextEditor, ALongAppendedTextIsLaidOutOnlyWhereItShowsAtFirst)
+{
+    QString body = QStringLiteral("\\pard\\plain\\f1\\fs24 ");
+    for (int i = 0; i < 3000; ++i)
+        body += QStringLiteral("odstavec textu, kter\\'fd se nevejde\\par\r\n");
+    RichTextEditor box(nullptr);
+    box.resize(600, 400);
+    box.show();
+    box.setSelStart(1);
+    box.appendRtf(stored(body.toUtf8().constData()));
+    const QTextDocument &doc = *box.document();
+    EXPECT_EQ(doc.blockCount(), 3000);
+    EXPECT_GT(doc.firstBlock().layout()->lineCount(), 0);
+    EXPECT_EQ(doc.lastBlock().layout()->lineCount(), 0);
+    // Whatever is asked for later is laid out then.
+    box.setSelStart(int(box.text().size()));
+    EXPECT_GT(doc.lastBlock().layout()->lineCount(), 0);
+}
