@@ -7,6 +7,7 @@
 #include "platform/system/desktop.h"
 #include "platform/system/display.h"
 #include "platform/system/machine.h"
+#include "platform/system/numbers.h"
 #include "resources/resources.h"
 #include "startup/Okna.h"
 #include "startup/basSluzby.h"
@@ -49,27 +50,6 @@ QString velikostVPixelech()
     return QStringLiteral("%1,%2")
         .arg(qRound(sirkaObrazovky() / platform::system::twipsPerPixelX()))
         .arg(qRound(vyskaObrazovky() / platform::system::twipsPerPixelY()));
-}
-
-// CBool: numbers are true unless zero, "True"/"False" in any case; anything
-// else (Null, other text) cannot be converted.
-std::optional<bool> naBoolean(const QVariant &v)
-{
-    if (!v.isValid() || v.isNull())
-        return std::nullopt;
-    if (v.typeId() == QMetaType::QString) {
-        const QString t = v.toString().trimmed();
-        if (t.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0)
-            return true;
-        if (t.compare(QStringLiteral("false"), Qt::CaseInsensitive) == 0)
-            return false;
-        bool ok = false;
-        const double d = t.toDouble(&ok);
-        return ok ? std::optional<bool>(d != 0) : std::nullopt;
-    }
-    bool ok = false;
-    const double d = v.toDouble(&ok);
-    return ok ? std::optional<bool>(d != 0) : std::nullopt;
 }
 
 }
@@ -408,7 +388,8 @@ void frmSplash::NactiNastaveni()
     while (rs->isOpen() && !rs->eof()) {
         // A sixth row has no element to go to; a value that is no Boolean leaves it.
         if (citac < int(Nastaveni.size())) {
-            if (const std::optional<bool> hodnota = naBoolean(rs->field(QStringLiteral("hodnota"))))
+            if (const std::optional<bool> hodnota
+                = platform::system::readBoolean(rs->field(QStringLiteral("hodnota"))))
                 Nastaveni[citac] = *hodnota;
         }
         rs->moveNext();
