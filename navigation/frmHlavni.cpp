@@ -27,8 +27,6 @@ using namespace platform::forms;
 using basVesk::CestaMedia;
 using basVesk::Nastaveni;
 
-void (*frmHlavni::Pipni)() = platform::system::beep;
-
 namespace {
 
 // Runs its action once, from the event loop, after the watched widget's next
@@ -283,7 +281,7 @@ void frmHlavni::imgClick_Click(int Index)
     // behind it with every key going to a hidden window.
     if (!menu->isVisible()) {
         SkryjMenu();
-        Pipni();
+        platform::system::beep();
     }
 }
 
@@ -355,7 +353,7 @@ void frmHlavni::Form_KeyDown(int &KeyCode, int Shift)
         return;
     case BodyHlavni::Akce::Pipnuti:
         KeyCode = 0;
-        Pipni();
+        platform::system::beep();
         return;
     }
 }

@@ -8,6 +8,7 @@
 #include "platform/dao/database.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/screen.h"
+#include "platform/system/desktop.h"
 #include "platform/system/numbers.h"
 #include "startup/Okna.h"
 #include "startup/ZasobnikOken.h"
@@ -16,7 +17,6 @@
 #include "startup/basVesk.h"
 #include "startup/frmMessage.h"
 
-#include <QElapsedTimer>
 #include <QPointer>
 #include <algorithm>
 #include <map>
@@ -25,16 +25,6 @@
 #include <vector>
 
 using namespace platform::forms;
-
-double frmSeznam::VychoziHodiny()
-{
-    static QElapsedTimer hodiny;
-    if (!hodiny.isValid())
-        hodiny.start();
-    return double(hodiny.nsecsElapsed()) / 1e6;
-}
-
-double (*frmSeznam::Hodiny)() = frmSeznam::VychoziHodiny;
 
 namespace {
 
@@ -405,7 +395,7 @@ void frmSeznam::Posun(int d)
 
 void frmSeznam::imgSipky_MouseDown(int Index, int, int, double, double)
 {
-    m_stisk = Hodiny();
+    m_stisk = 1000 * platform::system::clockSeconds();
     m_kroku = 0;
     Timer2->setInterval(ProdlevaOpakovani);
     Timer2->setEnabled(true);
@@ -440,7 +430,7 @@ void frmSeznam::Timer2_Timer()
         return;
     if (Timer2->interval() != KrokOpakovani)
         Timer2->setInterval(KrokOpakovani);
-    const double uplynulo = Hodiny() - m_stisk;
+    const double uplynulo = 1000 * platform::system::clockSeconds() - m_stisk;
     const int splatne
         = uplynulo < ProdlevaOpakovani ? 0 : 1 + int((uplynulo - ProdlevaOpakovani) / KrokOpakovani);
     while (m_kroku < splatne && Timer2->isEnabled()) {

@@ -38,9 +38,6 @@ public:
     // step every KrokOpakovani.
     static constexpr int ProdlevaOpakovani = 500;
     static constexpr int KrokOpakovani = 50;
-    // Milliseconds on a steady clock; tests put their own clock here.
-    static double (*Hodiny)();
-    static double VychoziHodiny();
 
     frmSeznam();
     ~frmSeznam() override;
@@ -123,6 +120,6 @@ private:
     platform::forms::Label *Radka(int Index) const;
 
     bool m_vyber = false; // an item is selected: rsSeznam stands on its row
-    double m_stisk = 0; // when the held arrow was pressed (Hodiny)
+    double m_stisk = 0; // when the held arrow was pressed, ms on the desktop clock
     int m_kroku = 0; // steps it has made since
 };

@@ -16,6 +16,7 @@
 #include "tests/kit/ZaznamOken.h"
 #include "tests/kit/cisty_beh.h"
 #include "tests/kit/odpovidac.h"
+#include "tests/kit/odpovidac_plochy.h"
 #include "tests/kit/schema.h"
 #include "tests/testpaths.h"
 
@@ -112,7 +113,6 @@ protected:
     void TearDown() override
     {
         zprava.reset();
-        frmSeznam::Hodiny = frmSeznam::VychoziHodiny;
         CistyBeh::TearDown();
     }
 
@@ -518,15 +518,14 @@ TEST_F(Seznam, ArrowsScrollWithoutChangingTheSelectedItem)
     EXPECT_EQ(f->VybranyId, 21);
 }
 
-static double casSipky = 0; // the list's clock in these tests, milliseconds
-
 TEST_F(Seznam, HeldArrowStepsTwentyTimesASecondUntilItIsLetGo)
 {
     for (int i = 31; i <= 200; ++i)
         ASSERT_TRUE(basVesk::Databaze->execute(
             QStringLiteral("INSERT INTO Recepty (ID, Nazev, Porce) VALUES (?, ?, 4)"),
             { i, QStringLiteral("Recept %1").arg(i) }));
-    frmSeznam::Hodiny = [] { return casSipky; };
+    kit::OdpovidacPlochy plocha; // its clock, set in milliseconds below
+    const auto casSipky = [&](double ms) { plocha.cas = ms / 1000; };
     enum class Konec { Drzi, Pusteni, Esc, Mys };
     struct Row {
         const char *name;
@@ -549,11 +548,11 @@ TEST_F(Seznam, HeldArrowStepsTwentyTimesASecondUntilItIsLetGo)
         SCOPED_TRACE(row.name);
         f->Zobraz(Ids(1, 200), QStringLiteral("recepty"));
         ASSERT_EQ(f->Pocet, 200);
-        casSipky = 1000;
+        casSipky(1000);
         f->imgSipky_MouseDown(row.sipka, 1, 0, 5, 5);
         EXPECT_EQ(f->imgSipky->item(row.sipka)->borderStyle(), 1);
         for (int t : row.tiky) {
-            casSipky = 1000 + t;
+            casSipky(1000 + t);
             f->Timer2_Timer();
         }
         EXPECT_EQ(f->Prvni, row.prvni);
@@ -573,7 +572,7 @@ TEST_F(Seznam, HeldArrowStepsTwentyTimesASecondUntilItIsLetGo)
         if (row.konec != Konec::Drzi) {
             EXPECT_FALSE(f->Timer2->isEnabled());
             EXPECT_EQ(f->imgSipky->item(row.sipka)->borderStyle(), row.konec == Konec::Mys ? 1 : 0);
-            casSipky += 5000;
+            *plocha.cas += 5; // seconds
             f->Timer2_Timer();
             EXPECT_EQ(f->Prvni, row.prvni) << "no step after it stopped";
         }
