@@ -1,5 +1,6 @@
 #include "navigation/ProvedOdkaz.h"
 
+#include "navigation/ZobrazNapovedu.h"
 #include "navigation/basMenu.h"
 #include "navigation/frmHlavni.h"
 #include "platform/dao/database.h"
@@ -150,7 +151,7 @@ void Akce(int16_t Index, int16_t Kod, const QString &Parametr)
         break;
     case 4:
         if (Index == 1) {
-            okna().ZobrazNapovedu(QStringLiteral("10"));
+            ZobrazNapovedu(QStringLiteral("10"));
         } else if (const auto co = basMenu::CeleCislo(Parametr)) {
             okna().FrmTabulkyZobraz(*co, QString(), QString());
         }

@@ -2,6 +2,7 @@
 
 #include "navigation/BodyHlavni.h"
 #include "navigation/ObrazkyHlavni.h"
+#include "navigation/ZobrazNapovedu.h"
 #include "navigation/frmMenu.h"
 #include "platform/forms/guard.h"
 #include "platform/forms/keys.h"
@@ -327,7 +328,7 @@ void frmHlavni::Form_KeyDown(int &KeyCode, int Shift)
     case BodyHlavni::Akce::Nic:
         return;
     case BodyHlavni::Akce::Napoveda:
-        okna().ZobrazNapovedu(QStringLiteral("100"));
+        basVesk::ZobrazNapovedu(QStringLiteral("100"));
         KeyCode = 0;
         return;
     case BodyHlavni::Akce::Konec:

@@ -2,6 +2,7 @@
 
 #include "navigation/ObrazkySeznam.h"
 #include "navigation/SeznamVypocty.h"
+#include "navigation/ZobrazNapovedu.h"
 #include "navigation/basMenu.h"
 #include "navigation/frmHlavni.h"
 #include "navigation/frmRychlyRecept.h"
@@ -471,7 +472,7 @@ void frmSeznam::Form_KeyDown(int &KeyCode, int Shift)
     switch (KeyCode) {
     case KeyF1:
         if (!JeNapoveda())
-            okna().ZobrazNapovedu(QStringLiteral("200"));
+            basVesk::ZobrazNapovedu(QStringLiteral("200"));
         break;
     case 'C':
     case KeyReturn: {

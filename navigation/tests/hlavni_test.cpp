@@ -3,6 +3,7 @@
 #include "navigation/frmHlavni.h"
 #include "navigation/frmMenu.h"
 #include "navigation/tests/menufixture.h"
+#include "navigation/tests/zachyt_napovedy.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/timer.h"
 #include "platform/mci/control.h"
@@ -101,7 +102,6 @@ protected:
         basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
         plocha.emplace();
         asked.clear();
-        napoveda.clear();
         nastaveni = 0;
         // Menus 5 and 12 have rows; every other hot spot's menu has none.
         menu = std::make_unique<MenuFixture>();
@@ -109,9 +109,10 @@ protected:
         for (const char *id : { "50", "51", "120", "121" })
             ASSERT_TRUE(
                 menu->radek(QString::fromLatin1(id), QStringLiteral("Položka"), QStringLiteral("1,")));
+        // The main screen's help topic, for the help list to open at.
+        ASSERT_TRUE(menu->db().execute(
+            QStringLiteral("INSERT INTO Help (ID, Nazev, Recept) VALUES (100, 'Hlavní obrazovka', '')"), {}));
         basVesk::Databaze = menu->takeDb();
-        okna.priVolani(
-            QStringLiteral("ZobrazNapovedu"), [this](const QVariantList &a) { napoveda << a[0].toString(); });
         okna.priVolani(QStringLiteral("frmNastavHudbuZobraz"), [this](const QVariantList &) { ++nastaveni; });
     }
 
@@ -149,7 +150,7 @@ protected:
     QList<kit::MediaDouble *> players;
     QStringList asked;
     std::optional<basVesk::NahradniZprava> zprava;
-    QStringList napoveda;
+    ZachytNapovedy napoveda; // the help lists opened, closed at once
     int nastaveni = 0;
     ZaznamOken okna;
 };
@@ -390,7 +391,7 @@ TEST_F(Hlavni, F1OpensTheMainScreensHelpWithoutABeep)
 {
     frmHlavni *hlavni = Spust();
     QTest::keyClick(hlavni->widget(), Qt::Key_F1);
-    EXPECT_EQ(napoveda, QStringList { "100" });
+    EXPECT_EQ(napoveda.temata, QStringList { "100" });
     EXPECT_EQ(plocha->pipnuti, 0);
 }
 
@@ -414,7 +415,7 @@ TEST_F(Hlavni, AnOpenMenuTakesEveryKeyAndAClickAnywhereClosesIt)
         EXPECT_TRUE(rec.texts().isEmpty());
     }
     EXPECT_TRUE(asked.isEmpty());
-    EXPECT_TRUE(napoveda.isEmpty());
+    EXPECT_TRUE(napoveda.temata.isEmpty());
     EXPECT_EQ(plocha->pipnuti, 0);
     EXPECT_TRUE(hlavni->MenuZobrazeno);
 

@@ -9,6 +9,7 @@
 #include "tests/kit/mediadouble.h"
 
 #include "navigation/tests/surovinyfixture.h"
+#include "navigation/tests/zachyt_napovedy.h"
 #include "platform/dao/czech.h"
 #include "platform/dao/recordset.h"
 #include "platform/forms/form.h"
@@ -19,10 +20,12 @@
 #include "tests/kit/ZaznamOken.h"
 #include "tests/kit/cisty_beh.h"
 #include "tests/kit/odpovidac_plochy.h"
+#include "tests/kit/schema.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <map>
@@ -53,8 +56,6 @@ public:
         const auto zapis = [this](const QString &jmeno, auto text) {
             okna.priVolani(jmeno, [this, text](const QVariantList &a) { Zapis(text(a)); });
         };
-        zapis(QStringLiteral("ZobrazNapovedu"),
-            [](const QVariantList &a) { return QStringLiteral("Napoveda(") + a[0].toString() + u')'; });
         zapis(QStringLiteral("FrmTabulkyZobraz"), [](const QVariantList &a) {
             return QStringLiteral("Tabulky(%1|%2|%3)")
                 .arg(a[0].toInt())
@@ -67,6 +68,7 @@ public:
         zapis(QStringLiteral("frmSponzorZobraz"), [](const QVariantList &a) {
             return QStringLiteral("Sponzor(%1|%2)").arg(a[0].toInt()).arg(a[1].toString());
         });
+        napoveda.zapis = [this](const QString &tema) { Zapis(QStringLiteral("Napoveda(") + tema + u')'); };
         m_plocha.zapis = [this](const QString &udalost) {
             if (udalost == u"Beep()")
                 Zapis(udalost);
@@ -101,6 +103,7 @@ public:
     // Runs instead of the list screen's recording, when set.
     std::function<void()> priSeznamu;
     ZaznamOken okna;
+    ZachytNapovedy napoveda;
     basVesk::NahradaObrazovekAkci nahrada;
 
 private:
@@ -166,6 +169,11 @@ const Pripad kPripady[] = {
 
 TEST_F(ProvedOdkaz, EachMenuNumberReachesItsScreenWithItsArguments)
 {
+    // The help list opens at its contents, topic 10.
+    QTemporaryDir dir;
+    basVesk::Databaze = kit::otevriVesk(dir.filePath(QStringLiteral("Vesk.drc")),
+        QStringLiteral("INSERT INTO Help VALUES (10, 'Obsah', '');"));
+    ASSERT_TRUE(basVesk::Databaze);
     for (const Pripad &p : kPripady) {
         SCOPED_TRACE(p.nazev);
         Zapisovac z;

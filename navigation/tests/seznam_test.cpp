@@ -2,6 +2,7 @@
 #include "navigation/ZobrazNapovedu.h"
 #include "navigation/frmRychlyRecept.h"
 #include "navigation/frmSeznam.h"
+#include "navigation/tests/zachyt_napovedy.h"
 #include "platform/dao/czech.h"
 #include "platform/dao/database.h"
 #include "platform/forms/screen.h"
@@ -93,8 +94,6 @@ protected:
             otazky << prompt;
             return 7;
         });
-        okna.priVolani(
-            QStringLiteral("ZobrazNapovedu"), [this](const QVariantList &a) { napoveda << a[0].toString(); });
         okna.priVolani(QStringLiteral("FrmTabulkyZobraz"), [this](const QVariantList &a) {
             cteni << QStringLiteral("%1|%2|%3").arg(a[0].toInt()).arg(a[1].toString(), a[2].toString());
         });
@@ -139,7 +138,7 @@ protected:
     QTemporaryDir dir;
     QPointer<frmDole> dole;
     frmSeznam *f = nullptr;
-    QStringList otazky, napoveda, cteni;
+    QStringList otazky, cteni;
     std::optional<basVesk::NahradniZprava> zprava;
     ZaznamOken okna;
 };
@@ -380,8 +379,6 @@ TEST_F(Seznam, EnterAndCActOnceOnWhatIsSelectedOrFocused)
     okna.priVolani(QStringLiteral("FrmTabulkyZobraz"), [&](const QVariantList &a) {
         deje << QStringLiteral("čtení|%1|%2|%3").arg(a[0].toInt()).arg(a[1].toString(), a[2].toString());
     });
-    okna.priVolani(QStringLiteral("ZobrazNapovedu"),
-        [&](const QVariantList &a) { deje << QStringLiteral("nápověda|") + a[0].toString(); });
     okna.priVolani(QStringLiteral("frmNastavHudbuZobraz"),
         [&](const QVariantList &) { deje << QStringLiteral("nastavení"); });
     okna.priVolani(QStringLiteral("frmSaveZobraz"),
@@ -470,6 +467,9 @@ TEST_F(Seznam, EnterAndCActOnceOnWhatIsSelectedOrFocused)
             h->Zobraz(row.seznam, QStringLiteral("Help"));
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         } else {
+            // A help list the keys open is noted and closed; the help rows show their own.
+            ZachytNapovedy napoveda;
+            napoveda.zapis = [&](const QString &tema) { deje << QStringLiteral("nápověda|") + tema; };
             f->Zobraz(
                 row.seznam, row.druh == Rychle ? QStringLiteral("RychleRecepty") : QStringLiteral("recepty"));
             stiskni();
@@ -655,8 +655,11 @@ TEST_F(Seznam, EscGoesBackAndTheSameWindowServesTheQuickRecipes)
 TEST_F(Seznam, EnterOpensTheSelectedRecipeAndF1TheListHelp)
 {
     f->Zobraz(QStringLiteral("5,6,7,"), QStringLiteral("recepty"));
-    Klavesa(Qt::Key_F1);
-    EXPECT_EQ(napoveda, QStringList { QStringLiteral("200") });
+    {
+        ZachytNapovedy napoveda;
+        Klavesa(Qt::Key_F1);
+        EXPECT_EQ(napoveda.temata, QStringList { QStringLiteral("200") });
+    }
 
     Klavesa(Qt::Key_Down);
     Klavesa(Qt::Key_Return);
