@@ -214,6 +214,29 @@ void frmSeznam::Zobraz(const QString &seznam, const QString &Kde)
 
 void frmSeznam::Zobraz(QString &seznam, QString &Kde)
 {
+    const QString tabulka = OtevriTabulku(Kde);
+    const int tema = NactiPolozky(seznam, tabulka);
+    ZobrazPrvniStranku();
+
+    auto &zasobnik = basVesk::ZasobnikOken();
+    // Only the help instance closes by unloading, which is what ends a modal show.
+    if (Kde == QLatin1String("help") && JeNapoveda()) {
+        // A topic past the first page is scrolled onto it; a topic that is
+        // not listed leaves nothing selected rather than some other topic.
+        if (tema >= Radku)
+            Posun(tema);
+        if (tema >= 0)
+            lblSeznam_Click(tema - Prvni + 1);
+        zasobnik.Add(this);
+        show(true, zasobnik.Item(zasobnik.Count() - 1));
+        return;
+    }
+
+    UkazSeznam();
+}
+
+QString frmSeznam::OtevriTabulku(QString &Kde)
+{
     basVesk::DokonciPripravy(); // opened before the main screen's first frame
     Kde = Kde.toLower();
     if (hasDefaultInstance<frmHlavni>())
@@ -235,11 +258,16 @@ void frmSeznam::Zobraz(QString &seznam, QString &Kde)
             rsSeznam->setIndex(QStringLiteral("PrimaryKey"));
         }
     }
+    return tabulka;
+}
+
+int frmSeznam::NactiPolozky(const QString &seznam, const QString &tabulka)
+{
     Radku = std::max(0, lblSeznam->uBound());
     Seznam.clear();
     Seznam.reserve(MaxPolozek);
 
-    int tema = -1; // the requested help topic's index; -1 not listed
+    int tema = -1; // the requested topic's index; -1 not listed
     if (JeNapoveda()) {
         for (bool radek = rsSeznam && rsSeznam->moveFirst();
              radek && !rsSeznam->eof() && int(Seznam.size()) < MaxPolozek; radek = rsSeznam->moveNext()) {
@@ -267,6 +295,11 @@ void frmSeznam::Zobraz(QString &seznam, QString &Kde)
         if (posledni)
             basVesk::NajdiZaznam(*rsSeznam, *posledni);
     }
+    return tema;
+}
+
+void frmSeznam::ZobrazPrvniStranku()
+{
     Pocet = int(Seznam.size());
     for (int i = 0; i < 4; ++i)
         if (Image *s = imgSipky->item(i))
@@ -281,21 +314,11 @@ void frmSeznam::Zobraz(QString &seznam, QString &Kde)
     ZobrazRadky();
     imgJablko->setTop(-2 * imgJablko->height());
     Screen::setMousePointer(PointerDefault);
+}
 
+void frmSeznam::UkazSeznam()
+{
     auto &zasobnik = basVesk::ZasobnikOken();
-    // Only the help instance closes by unloading, which is what ends a modal show.
-    if (Kde == QLatin1String("help") && JeNapoveda()) {
-        // A topic past the first page is scrolled onto it; a topic that is
-        // not listed leaves nothing selected rather than some other topic.
-        if (tema >= Radku)
-            Posun(tema);
-        if (tema >= 0)
-            lblSeznam_Click(tema - Prvni + 1);
-        zasobnik.Add(this);
-        show(true, zasobnik.Item(zasobnik.Count() - 1));
-        return;
-    }
-
     const bool rychle = JineNezRecepty;
     for (int i = 0; i < 3; ++i) {
         if (Image *b = imgBtn->item(i))

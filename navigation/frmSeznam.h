@@ -115,6 +115,17 @@ private:
     void Posun(int d);
     void Zpet();
     void NastavFokus();
+    // Zobraz's steps. The table of the list kind Kde (lower-cased) opened;
+    // its name, empty when none.
+    QString OtevriTabulku(QString &Kde);
+    // Seznam read: the help topics, or the IDs of the list text that the
+    // table holds. The index of help topic `seznam`, -1 when not listed.
+    int NactiPolozky(const QString &seznam, const QString &tabulka);
+    // The first page drawn with nothing selected.
+    void ZobrazPrvniStranku();
+    // The list (not the help) placed over the main screen and shown, the
+    // quick recipes' panel beside it.
+    void UkazSeznam();
     void ZobrazRadky();
     void VyberRadek(int Index);
     platform::forms::Label *Radka(int Index) const;

@@ -136,6 +136,24 @@ void frmSplash::Vycentruj(Control *c)
 
 bool frmSplash::Zobraz()
 {
+    UkazNacitani();
+    NactiObrazovky();
+    if (!ZkontrolujObrazovku())
+        return false;
+    OtevriObrazky();
+    UvodniVideo();
+    PripravObrazovky();
+    NactiNastaveni();
+    // While the intro plays, the screens left for after the main screen's first
+    // frame are built behind it: a key that skips it finds them ready.
+    if (!VideoSkonceno)
+        DokonciPripravy();
+    UkonciNacitani();
+    return true;
+}
+
+void frmSplash::UkazNacitani()
+{
     VideoSkonceno = false;
     ZaverecneVideo = false;
     Screen::setMousePointer(PointerHourglass);
@@ -155,7 +173,10 @@ bool frmSplash::Zobraz()
     show();
     zpracuj();
     Pruh(100);
+}
 
+void frmSplash::NactiObrazovky()
+{
     okna().NactiSit();
     zpracuj();
     Pruh(150);
@@ -179,10 +200,10 @@ bool frmSplash::Zobraz()
     okna().NactiHlavni();
     Pruh(300);
     zpracuj();
+}
 
-    if (!ZkontrolujObrazovku())
-        return false;
-
+void frmSplash::OtevriObrazky()
+{
     Data1->setReadOnly(true); // only read: a write-protected copy must show its pictures too
     Data1->setDatabaseName(platform::system::nativePath(CestaAplikace + QStringLiteral("ZUr.bj")));
     Data1->refresh();
@@ -197,9 +218,10 @@ bool frmSplash::Zobraz()
     zpracuj();
     NavazObrazek();
     zpracuj();
+}
 
-    UvodniVideo();
-
+void frmSplash::PripravObrazovky()
+{
     Slovo(QStringLiteral("hlavni"));
     zpracuj();
     Pruh(500);
@@ -223,13 +245,10 @@ bool frmSplash::Zobraz()
     zpracuj();
     Pruh(1250);
     okna().PripravSeznam();
+}
 
-    NactiNastaveni();
-    // While the intro plays, the screens left for after the main screen's first
-    // frame are built behind it: a key that skips it finds them ready.
-    if (!VideoSkonceno)
-        DokonciPripravy();
-
+void frmSplash::UkonciNacitani()
+{
     Slovo(QStringLiteral("video"));
     zpracuj();
     Pruh(1250);
@@ -245,7 +264,6 @@ bool frmSplash::Zobraz()
     Data1->close();
     disconnect(Data1, nullptr, this, nullptr);
     imgPomPic->setPicture(Picture());
-    return true;
 }
 
 void frmSplash::Titulek()
