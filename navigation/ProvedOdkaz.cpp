@@ -1,5 +1,6 @@
 #include "navigation/ProvedOdkaz.h"
 
+#include "navigation/ZobrazNapovedu.h"
 #include "navigation/basMenu.h"
 #include "navigation/frmHlavni.h"
 #include "platform/dao/database.h"
@@ -16,6 +17,7 @@
 #include "navigation/frmSeznam.h"
 #include "navigation/frmSit.h"
 
+#include <QList>
 #include <optional>
 
 using platform::forms::Form;
@@ -28,26 +30,9 @@ namespace {
 constexpr int Presypaci = 11;
 constexpr int Vychozi = 0;
 
-class SkutecneObrazovky final : public ObrazovkyAkci {
-public:
-    void frmSeznamZobraz(const QString &pSeznam, const QString &Tabulka) override
-    {
-        platform::forms::defaultInstance<frmSeznam>()->Zobraz(pSeznam, Tabulka);
-    }
-    void frmSitZobraz() override { platform::forms::defaultInstance<frmSit>()->Zobraz(); }
-    void frmFotoBigZobraz(
-        const QString &ObrName, bool PautPosun, bool Male, const QList<int> &pSeznam, int pPozice) override
-    {
-        frmFotoBig::Zobraz(ObrName, PautPosun, Male, pSeznam, pPozice);
-    }
-};
-
-ObrazovkyAkci *nahrada = nullptr;
-
-ObrazovkyAkci &Obrazovky()
+void SeznamZobraz(const QString &pSeznam, const QString &Tabulka)
 {
-    static SkutecneObrazovky skutecne;
-    return nahrada ? *nahrada : skutecne;
+    platform::forms::defaultInstance<frmSeznam>()->Zobraz(pSeznam, Tabulka);
 }
 
 // Format(Index, "000"): the search writes result r as "0" + r in two digits,
@@ -133,12 +118,11 @@ bool SeznamReceptu(int16_t Kod)
 
 void Akce(int16_t Index, int16_t Kod, const QString &Parametr)
 {
-    ObrazovkyAkci &cile = Obrazovky();
     switch (Kod) {
     case 0: {
         const QString seznam = ReceptySeSurovinou(Index);
         if (!seznam.isEmpty())
-            cile.frmSeznamZobraz(seznam, QStringLiteral("recepty"));
+            SeznamZobraz(seznam, QStringLiteral("recepty"));
         else
             platform::system::beep();
         break;
@@ -150,7 +134,7 @@ void Akce(int16_t Index, int16_t Kod, const QString &Parametr)
         break;
     case 4:
         if (Index == 1) {
-            okna().ZobrazNapovedu(QStringLiteral("10"));
+            ZobrazNapovedu(QStringLiteral("10"));
         } else if (const auto co = basMenu::CeleCislo(Parametr)) {
             okna().FrmTabulkyZobraz(*co, QString(), QString());
         }
@@ -165,9 +149,9 @@ void Akce(int16_t Index, int16_t Kod, const QString &Parametr)
             QList<int> vse;
             for (int id = 1; id <= 50; ++id)
                 vse.append(id);
-            cile.frmFotoBigZobraz(QStringLiteral("1"), true, false, vse, 0);
+            frmFotoBig::Zobraz(QStringLiteral("1"), true, false, vse, 0);
         } else {
-            cile.frmSitZobraz();
+            platform::forms::defaultInstance<frmSit>()->Zobraz();
         }
         break;
     case 18:
@@ -175,23 +159,12 @@ void Akce(int16_t Index, int16_t Kod, const QString &Parametr)
             okna().frmVideoZobraz(*video);
         break;
     default:
-        cile.frmSeznamZobraz(
+        SeznamZobraz(
             Parametr, SeznamReceptu(Kod) ? QStringLiteral("recepty") : QStringLiteral("RychleRecepty"));
         break;
     }
 }
 
-}
-
-NahradaObrazovekAkci::NahradaObrazovekAkci(ObrazovkyAkci &nahradni)
-    : m_predchozi(nahrada)
-{
-    nahrada = &nahradni;
-}
-
-NahradaObrazovekAkci::~NahradaObrazovekAkci()
-{
-    nahrada = m_predchozi;
 }
 
 void ProvedOdkaz(int16_t Index, int16_t Kod, const QString &Parametr)

@@ -2,6 +2,7 @@
 
 #include "navigation/BodyHlavni.h"
 #include "navigation/ObrazkyHlavni.h"
+#include "navigation/ZobrazNapovedu.h"
 #include "navigation/frmMenu.h"
 #include "platform/forms/guard.h"
 #include "platform/forms/keys.h"
@@ -26,8 +27,6 @@
 using namespace platform::forms;
 using basVesk::CestaMedia;
 using basVesk::Nastaveni;
-
-void (*frmHlavni::Pipni)() = platform::system::beep;
 
 namespace {
 
@@ -283,7 +282,7 @@ void frmHlavni::imgClick_Click(int Index)
     // behind it with every key going to a hidden window.
     if (!menu->isVisible()) {
         SkryjMenu();
-        Pipni();
+        platform::system::beep();
     }
 }
 
@@ -329,7 +328,7 @@ void frmHlavni::Form_KeyDown(int &KeyCode, int Shift)
     case BodyHlavni::Akce::Nic:
         return;
     case BodyHlavni::Akce::Napoveda:
-        okna().ZobrazNapovedu(QStringLiteral("100"));
+        basVesk::ZobrazNapovedu(QStringLiteral("100"));
         KeyCode = 0;
         return;
     case BodyHlavni::Akce::Konec:
@@ -355,7 +354,7 @@ void frmHlavni::Form_KeyDown(int &KeyCode, int Shift)
         return;
     case BodyHlavni::Akce::Pipnuti:
         KeyCode = 0;
-        Pipni();
+        platform::system::beep();
         return;
     }
 }

@@ -53,9 +53,6 @@ public:
     // Opens the chosen background sound and plays it with its end notified.
     void ZacniHudbu();
 
-    // The beep of a key without meaning; tests count it.
-    static void (*Pipni)();
-
     // Controls. imgClick 1-18 and the tooltips come from PripravHlavni.
     platform::forms::ControlArray<platform::forms::Image> *imgClick;
     platform::forms::ControlArray<platform::forms::ImageList> *imgLstPohyb; // frames of hot spot i

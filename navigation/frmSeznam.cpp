@@ -2,12 +2,14 @@
 
 #include "navigation/ObrazkySeznam.h"
 #include "navigation/SeznamVypocty.h"
+#include "navigation/ZobrazNapovedu.h"
 #include "navigation/basMenu.h"
 #include "navigation/frmHlavni.h"
 #include "navigation/frmRychlyRecept.h"
 #include "platform/dao/database.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/screen.h"
+#include "platform/system/desktop.h"
 #include "platform/system/numbers.h"
 #include "startup/Okna.h"
 #include "startup/ZasobnikOken.h"
@@ -16,7 +18,6 @@
 #include "startup/basVesk.h"
 #include "startup/frmMessage.h"
 
-#include <QElapsedTimer>
 #include <QPointer>
 #include <algorithm>
 #include <map>
@@ -25,16 +26,6 @@
 #include <vector>
 
 using namespace platform::forms;
-
-double frmSeznam::VychoziHodiny()
-{
-    static QElapsedTimer hodiny;
-    if (!hodiny.isValid())
-        hodiny.start();
-    return double(hodiny.nsecsElapsed()) / 1e6;
-}
-
-double (*frmSeznam::Hodiny)() = frmSeznam::VychoziHodiny;
 
 namespace {
 
@@ -223,6 +214,29 @@ void frmSeznam::Zobraz(const QString &seznam, const QString &Kde)
 
 void frmSeznam::Zobraz(QString &seznam, QString &Kde)
 {
+    const QString tabulka = OtevriTabulku(Kde);
+    const int tema = NactiPolozky(seznam, tabulka);
+    ZobrazPrvniStranku();
+
+    auto &zasobnik = basVesk::ZasobnikOken();
+    // Only the help instance closes by unloading, which is what ends a modal show.
+    if (Kde == QLatin1String("help") && JeNapoveda()) {
+        // A topic past the first page is scrolled onto it; a topic that is
+        // not listed leaves nothing selected rather than some other topic.
+        if (tema >= Radku)
+            Posun(tema);
+        if (tema >= 0)
+            lblSeznam_Click(tema - Prvni + 1);
+        zasobnik.Add(this);
+        show(true, zasobnik.Item(zasobnik.Count() - 1));
+        return;
+    }
+
+    UkazSeznam();
+}
+
+QString frmSeznam::OtevriTabulku(QString &Kde)
+{
     basVesk::DokonciPripravy(); // opened before the main screen's first frame
     Kde = Kde.toLower();
     if (hasDefaultInstance<frmHlavni>())
@@ -244,11 +258,16 @@ void frmSeznam::Zobraz(QString &seznam, QString &Kde)
             rsSeznam->setIndex(QStringLiteral("PrimaryKey"));
         }
     }
+    return tabulka;
+}
+
+int frmSeznam::NactiPolozky(const QString &seznam, const QString &tabulka)
+{
     Radku = std::max(0, lblSeznam->uBound());
     Seznam.clear();
     Seznam.reserve(MaxPolozek);
 
-    int tema = -1; // the requested help topic's index; -1 not listed
+    int tema = -1; // the requested topic's index; -1 not listed
     if (JeNapoveda()) {
         for (bool radek = rsSeznam && rsSeznam->moveFirst();
              radek && !rsSeznam->eof() && int(Seznam.size()) < MaxPolozek; radek = rsSeznam->moveNext()) {
@@ -276,6 +295,11 @@ void frmSeznam::Zobraz(QString &seznam, QString &Kde)
         if (posledni)
             basVesk::NajdiZaznam(*rsSeznam, *posledni);
     }
+    return tema;
+}
+
+void frmSeznam::ZobrazPrvniStranku()
+{
     Pocet = int(Seznam.size());
     for (int i = 0; i < 4; ++i)
         if (Image *s = imgSipky->item(i))
@@ -290,21 +314,11 @@ void frmSeznam::Zobraz(QString &seznam, QString &Kde)
     ZobrazRadky();
     imgJablko->setTop(-2 * imgJablko->height());
     Screen::setMousePointer(PointerDefault);
+}
 
+void frmSeznam::UkazSeznam()
+{
     auto &zasobnik = basVesk::ZasobnikOken();
-    // Only the help instance closes by unloading, which is what ends a modal show.
-    if (Kde == QLatin1String("help") && JeNapoveda()) {
-        // A topic past the first page is scrolled onto it; a topic that is
-        // not listed leaves nothing selected rather than some other topic.
-        if (tema >= Radku)
-            Posun(tema);
-        if (tema >= 0)
-            lblSeznam_Click(tema - Prvni + 1);
-        zasobnik.Add(this);
-        show(true, zasobnik.Item(zasobnik.Count() - 1));
-        return;
-    }
-
     const bool rychle = JineNezRecepty;
     for (int i = 0; i < 3; ++i) {
         if (Image *b = imgBtn->item(i))
@@ -405,7 +419,7 @@ void frmSeznam::Posun(int d)
 
 void frmSeznam::imgSipky_MouseDown(int Index, int, int, double, double)
 {
-    m_stisk = Hodiny();
+    m_stisk = 1000 * platform::system::clockSeconds();
     m_kroku = 0;
     Timer2->setInterval(ProdlevaOpakovani);
     Timer2->setEnabled(true);
@@ -440,7 +454,7 @@ void frmSeznam::Timer2_Timer()
         return;
     if (Timer2->interval() != KrokOpakovani)
         Timer2->setInterval(KrokOpakovani);
-    const double uplynulo = Hodiny() - m_stisk;
+    const double uplynulo = 1000 * platform::system::clockSeconds() - m_stisk;
     const int splatne
         = uplynulo < ProdlevaOpakovani ? 0 : 1 + int((uplynulo - ProdlevaOpakovani) / KrokOpakovani);
     while (m_kroku < splatne && Timer2->isEnabled()) {
@@ -481,7 +495,7 @@ void frmSeznam::Form_KeyDown(int &KeyCode, int Shift)
     switch (KeyCode) {
     case KeyF1:
         if (!JeNapoveda())
-            okna().ZobrazNapovedu(QStringLiteral("200"));
+            basVesk::ZobrazNapovedu(QStringLiteral("200"));
         break;
     case 'C':
     case KeyReturn: {

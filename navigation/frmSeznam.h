@@ -38,9 +38,6 @@ public:
     // step every KrokOpakovani.
     static constexpr int ProdlevaOpakovani = 500;
     static constexpr int KrokOpakovani = 50;
-    // Milliseconds on a steady clock; tests put their own clock here.
-    static double (*Hodiny)();
-    static double VychoziHodiny();
 
     frmSeznam();
     ~frmSeznam() override;
@@ -118,11 +115,22 @@ private:
     void Posun(int d);
     void Zpet();
     void NastavFokus();
+    // Zobraz's steps. The table of the list kind Kde (lower-cased) opened;
+    // its name, empty when none.
+    QString OtevriTabulku(QString &Kde);
+    // Seznam read: the help topics, or the IDs of the list text that the
+    // table holds. The index of help topic `seznam`, -1 when not listed.
+    int NactiPolozky(const QString &seznam, const QString &tabulka);
+    // The first page drawn with nothing selected.
+    void ZobrazPrvniStranku();
+    // The list (not the help) placed over the main screen and shown, the
+    // quick recipes' panel beside it.
+    void UkazSeznam();
     void ZobrazRadky();
     void VyberRadek(int Index);
     platform::forms::Label *Radka(int Index) const;
 
     bool m_vyber = false; // an item is selected: rsSeznam stands on its row
-    double m_stisk = 0; // when the held arrow was pressed (Hodiny)
+    double m_stisk = 0; // when the held arrow was pressed, ms on the desktop clock
     int m_kroku = 0; // steps it has made since
 };

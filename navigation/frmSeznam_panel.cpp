@@ -248,7 +248,7 @@ void frmSeznam::imgBtnHlavni_Click(int Index)
         break;
     }
     case 2:
-        okna().ZobrazNapovedu(QStringLiteral("200"));
+        basVesk::ZobrazNapovedu(QStringLiteral("200"));
         break;
     case 3:
         Zpet();

@@ -102,19 +102,13 @@ void ZpracujUdalosti()
         Screen::doEvents();
 }
 
-namespace {
-
-// The bytes of the sound last started; they must outlive its asynchronous play.
-QByteArray DataZvuku;
-
-}
-
 void PrehrajZvuk(int16_t Cislo)
 {
-    DataZvuku.clear();
+    QByteArray &data = Stav().DataZvuku;
+    data.clear();
     QFile zdroj(QStringLiteral(":/vesk/zvuky/%1").arg(int(Cislo) + 1));
     if (zdroj.open(QIODevice::ReadOnly))
-        DataZvuku = zdroj.readAll();
+        data = zdroj.readAll();
     // No sound resources are built in: DataZvuku stays empty and the hover
     // stays silent, as it always has.
     ZpracujUdalosti();

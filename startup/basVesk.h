@@ -2,6 +2,7 @@
 // window calls.
 #pragma once
 
+#include <QByteArray>
 #include <QPointer>
 #include <QString>
 #include <array>
@@ -46,6 +47,8 @@ struct StavBehu {
     std::unique_ptr<platform::system::Announcer> Oznamovac;
     // One-time layouts the main screen's first frame does not need (OdlozPripravu).
     std::deque<std::function<void()>> OdlozenePripravy;
+    // The bytes of the sound PrehrajZvuk last started: they must outlive its asynchronous play.
+    QByteArray DataZvuku;
 };
 
 // The run: its construction starts the run state afresh, its destruction

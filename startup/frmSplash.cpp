@@ -7,6 +7,7 @@
 #include "platform/system/desktop.h"
 #include "platform/system/display.h"
 #include "platform/system/machine.h"
+#include "platform/system/numbers.h"
 #include "resources/resources.h"
 #include "startup/Okna.h"
 #include "startup/basSluzby.h"
@@ -49,27 +50,6 @@ QString velikostVPixelech()
     return QStringLiteral("%1,%2")
         .arg(qRound(sirkaObrazovky() / platform::system::twipsPerPixelX()))
         .arg(qRound(vyskaObrazovky() / platform::system::twipsPerPixelY()));
-}
-
-// CBool: numbers are true unless zero, "True"/"False" in any case; anything
-// else (Null, other text) cannot be converted.
-std::optional<bool> naBoolean(const QVariant &v)
-{
-    if (!v.isValid() || v.isNull())
-        return std::nullopt;
-    if (v.typeId() == QMetaType::QString) {
-        const QString t = v.toString().trimmed();
-        if (t.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0)
-            return true;
-        if (t.compare(QStringLiteral("false"), Qt::CaseInsensitive) == 0)
-            return false;
-        bool ok = false;
-        const double d = t.toDouble(&ok);
-        return ok ? std::optional<bool>(d != 0) : std::nullopt;
-    }
-    bool ok = false;
-    const double d = v.toDouble(&ok);
-    return ok ? std::optional<bool>(d != 0) : std::nullopt;
 }
 
 }
@@ -156,6 +136,24 @@ void frmSplash::Vycentruj(Control *c)
 
 bool frmSplash::Zobraz()
 {
+    UkazNacitani();
+    NactiObrazovky();
+    if (!ZkontrolujObrazovku())
+        return false;
+    OtevriObrazky();
+    UvodniVideo();
+    PripravObrazovky();
+    NactiNastaveni();
+    // While the intro plays, the screens left for after the main screen's first
+    // frame are built behind it: a key that skips it finds them ready.
+    if (!VideoSkonceno)
+        DokonciPripravy();
+    UkonciNacitani();
+    return true;
+}
+
+void frmSplash::UkazNacitani()
+{
     VideoSkonceno = false;
     ZaverecneVideo = false;
     Screen::setMousePointer(PointerHourglass);
@@ -175,7 +173,10 @@ bool frmSplash::Zobraz()
     show();
     zpracuj();
     Pruh(100);
+}
 
+void frmSplash::NactiObrazovky()
+{
     okna().NactiSit();
     zpracuj();
     Pruh(150);
@@ -199,10 +200,10 @@ bool frmSplash::Zobraz()
     okna().NactiHlavni();
     Pruh(300);
     zpracuj();
+}
 
-    if (!ZkontrolujObrazovku())
-        return false;
-
+void frmSplash::OtevriObrazky()
+{
     Data1->setReadOnly(true); // only read: a write-protected copy must show its pictures too
     Data1->setDatabaseName(platform::system::nativePath(CestaAplikace + QStringLiteral("ZUr.bj")));
     Data1->refresh();
@@ -217,9 +218,10 @@ bool frmSplash::Zobraz()
     zpracuj();
     NavazObrazek();
     zpracuj();
+}
 
-    UvodniVideo();
-
+void frmSplash::PripravObrazovky()
+{
     Slovo(QStringLiteral("hlavni"));
     zpracuj();
     Pruh(500);
@@ -243,13 +245,10 @@ bool frmSplash::Zobraz()
     zpracuj();
     Pruh(1250);
     okna().PripravSeznam();
+}
 
-    NactiNastaveni();
-    // While the intro plays, the screens left for after the main screen's first
-    // frame are built behind it: a key that skips it finds them ready.
-    if (!VideoSkonceno)
-        DokonciPripravy();
-
+void frmSplash::UkonciNacitani()
+{
     Slovo(QStringLiteral("video"));
     zpracuj();
     Pruh(1250);
@@ -265,7 +264,6 @@ bool frmSplash::Zobraz()
     Data1->close();
     disconnect(Data1, nullptr, this, nullptr);
     imgPomPic->setPicture(Picture());
-    return true;
 }
 
 void frmSplash::Titulek()
@@ -408,7 +406,8 @@ void frmSplash::NactiNastaveni()
     while (rs->isOpen() && !rs->eof()) {
         // A sixth row has no element to go to; a value that is no Boolean leaves it.
         if (citac < int(Nastaveni.size())) {
-            if (const std::optional<bool> hodnota = naBoolean(rs->field(QStringLiteral("hodnota"))))
+            if (const std::optional<bool> hodnota
+                = platform::system::readBoolean(rs->field(QStringLiteral("hodnota"))))
                 Nastaveni[citac] = *hodnota;
         }
         rs->moveNext();

@@ -64,6 +64,16 @@ private:
     void Picture1_Click();
     void MMControl1_Done(int NotifyCode);
 
+    // Zobraz's steps: the loading screen centred and shown; the screens
+    // loaded; the picture store opened onto its first picture; the screens
+    // laid out, a picture each; the bar full, the intro waited for, its
+    // player and the pictures let go.
+    void UkazNacitani();
+    void NactiObrazovky();
+    void OtevriObrazky();
+    void PripravObrazovky();
+    void UkonciNacitani();
+
     void Pruh(int sirka);
     void Slovo(const QString &slovo);
     void Titulek();

@@ -6,6 +6,7 @@
 #include "navigation/frmMenu.h"
 #include "navigation/frmSit.h"
 #include "navigation/tests/menufixture.h"
+#include "navigation/tests/zachyt_obrazovek.h"
 #include "platform/forms/screen.h"
 #include "recipe/frmFotoBig.h"
 #include "startup/ZasobnikOken.h"
@@ -101,26 +102,8 @@ protected:
 
     MenuFixture data;
     Form *hlavni = nullptr;
-    // The lists the dispatcher opened: "list|table".
-    struct Seznamy : basVesk::ObrazovkyAkci {
-        QStringList &seznamy;
-        explicit Seznamy(QStringList &s)
-            : seznamy(s)
-        {
-        }
-        void frmSeznamZobraz(const QString &seznam, const QString &tabulka) override
-        {
-            seznamy << seznam + u'|' + tabulka;
-        }
-        void frmSitZobraz() override { defaultInstance<frmSit>()->Zobraz(); }
-        void frmFotoBigZobraz(const QString &o, bool a, bool m, const QList<int> &l, int p) override
-        {
-            frmFotoBig::Zobraz(o, a, m, l, p);
-        }
-    };
-    QStringList seznamy;
-    Seznamy zaznamSeznamu { seznamy };
-    basVesk::NahradaObrazovekAkci nahrada { zaznamSeznamu };
+    // The screens the dispatcher opened, as they showed.
+    ZachytObrazovek obrazovky;
     kit::OdpovidacPlochy plocha;
 };
 
@@ -376,7 +359,7 @@ TEST_F(MenuOkno, SearchMenuShowsTheSearchBoxInPlaceOfItsFirstItem)
     Klavesa(m, Qt::Key_Down);
     EXPECT_EQ(m->vybrano, 2);
     Klavesa(m, Qt::Key_Return);
-    EXPECT_TRUE(seznamy.isEmpty()) << "item 2 is not chosen";
+    EXPECT_TRUE(obrazovky.obrazovky().isEmpty()) << "item 2 is not chosen";
     ASSERT_TRUE(m->frmPodmenu);
     EXPECT_EQ(m->frmPodmenu->IdMenu, "0") << "the search ran";
 }
@@ -422,21 +405,26 @@ TEST_F(MenuOkno, ManyItemsMakeColumnsAndATallMenuKeepsItsTopOnTheScreen)
 
 TEST_F(MenuOkno, ActionItemGoesToTheDispatcherWithTheMenusNumber)
 {
+    // The recipes the item lists, for the list screen to show.
+    ASSERT_TRUE(basVesk::Databaze->execute(
+        QStringLiteral("INSERT INTO Recepty (ID, Nazev, DlouhyNazev, Porce) "
+                       "VALUES (12, 'Kapr', 'Kapr', 4), (5, 'Pstruh', 'Pstruh', 4)"),
+        {}));
     frmMenu *m = Otevri("5");
     m->lblOdkaz_Click(1);
     QPointer<frmMenu> podmenu = m->frmPodmenu;
     ASSERT_TRUE(podmenu);
     QTest::mouseClick(podmenu->lblOdkaz->item(1)->widget(), Qt::LeftButton);
-    EXPECT_EQ(seznamy, QStringList { "12,5,|recepty" });
+    EXPECT_EQ(obrazovky.obrazovky(), QStringList { "Seznam(12,5,|recepty)" });
     EXPECT_FALSE(m->isVisible()) << "the dispatcher hides every menu";
     EXPECT_FALSE(podmenu && podmenu->isVisible());
 
-    seznamy.clear();
+    obrazovky.vymaz();
     frmMenu *velke = newInstance<frmMenu>();
     velke->Zobraz("40000", 1000, 600, 1500);
     ASSERT_TRUE(velke->isVisible());
     velke->lblOdkaz_Click(1);
-    EXPECT_TRUE(seznamy.isEmpty()) << "a menu number beyond 16 bits runs nothing";
+    EXPECT_TRUE(obrazovky.obrazovky().isEmpty()) << "a menu number beyond 16 bits runs nothing";
     velke->unload();
 }
 

@@ -3,6 +3,7 @@
 #include "navigation/frmHlavni.h"
 #include "navigation/frmMenu.h"
 #include "navigation/tests/menufixture.h"
+#include "navigation/tests/zachyt_napovedy.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/timer.h"
 #include "platform/mci/control.h"
@@ -27,6 +28,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 using platform::forms::defaultInstance;
 using platform::forms::Form;
@@ -34,7 +36,6 @@ using platform::forms::hasDefaultInstance;
 
 namespace {
 
-int pipnuti = 0;
 const QColor kPozadi(10, 120, 30);
 
 // Notes the paints of one widget while it lives.
@@ -99,20 +100,19 @@ protected:
             return 7;
         });
         basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
-        pipnuti = 0;
+        plocha.emplace();
         asked.clear();
-        napoveda.clear();
         nastaveni = 0;
-        frmHlavni::Pipni = [] { ++pipnuti; };
         // Menus 5 and 12 have rows; every other hot spot's menu has none.
         menu = std::make_unique<MenuFixture>();
         ASSERT_TRUE(menu->ok());
         for (const char *id : { "50", "51", "120", "121" })
             ASSERT_TRUE(
                 menu->radek(QString::fromLatin1(id), QStringLiteral("Položka"), QStringLiteral("1,")));
+        // The main screen's help topic, for the help list to open at.
+        ASSERT_TRUE(menu->db().execute(
+            QStringLiteral("INSERT INTO Help (ID, Nazev, Recept) VALUES (100, 'Hlavní obrazovka', '')"), {}));
         basVesk::Databaze = menu->takeDb();
-        okna.priVolani(
-            QStringLiteral("ZobrazNapovedu"), [this](const QVariantList &a) { napoveda << a[0].toString(); });
         okna.priVolani(QStringLiteral("frmNastavHudbuZobraz"), [this](const QVariantList &) { ++nastaveni; });
     }
 
@@ -140,17 +140,17 @@ protected:
 
     void TearDown() override
     {
-        frmHlavni::Pipni = platform::system::beep;
         zprava.reset();
         CistyBeh::TearDown();
     }
 
+    std::optional<kit::OdpovidacPlochy> plocha; // counts the beeps; afresh with each SetUp
     QTemporaryDir tmp;
     std::unique_ptr<MenuFixture> menu;
     QList<kit::MediaDouble *> players;
     QStringList asked;
     std::optional<basVesk::NahradniZprava> zprava;
-    QStringList napoveda;
+    ZachytNapovedy napoveda; // the help lists opened, closed at once
     int nastaveni = 0;
     ZaznamOken okna;
 };
@@ -338,7 +338,7 @@ TEST_F(Hlavni, ArrowsVisitEveryHotSpotAndAnnounceIt)
     EXPECT_EQ(vybrane, kruh);
     EXPECT_EQ(rec.texts(), ocekavane);
     EXPECT_EQ(rec.texts().last(), "0Konec programu");
-    EXPECT_EQ(pipnuti, 0);
+    EXPECT_EQ(plocha->pipnuti, 0);
 }
 
 TEST_F(Hlavni, KeysChooseByLetterAndEnterClicksTheChosenHotSpot)
@@ -383,7 +383,7 @@ TEST_F(Hlavni, KeysChooseByLetterAndEnterClicksTheChosenHotSpot)
         EXPECT_EQ(asked.size(), r.asks ? 1 : 0);
         EXPECT_EQ(nastaveni, r.settings ? 1 : 0);
         EXPECT_EQ(hlavni->MenuZobrazeno, r.menu);
-        EXPECT_EQ(pipnuti, r.beeps);
+        EXPECT_EQ(plocha->pipnuti, r.beeps);
     }
 }
 
@@ -391,8 +391,8 @@ TEST_F(Hlavni, F1OpensTheMainScreensHelpWithoutABeep)
 {
     frmHlavni *hlavni = Spust();
     QTest::keyClick(hlavni->widget(), Qt::Key_F1);
-    EXPECT_EQ(napoveda, QStringList { "100" });
-    EXPECT_EQ(pipnuti, 0);
+    EXPECT_EQ(napoveda.temata, QStringList { "100" });
+    EXPECT_EQ(plocha->pipnuti, 0);
 }
 
 TEST_F(Hlavni, AnOpenMenuTakesEveryKeyAndAClickAnywhereClosesIt)
@@ -415,8 +415,8 @@ TEST_F(Hlavni, AnOpenMenuTakesEveryKeyAndAClickAnywhereClosesIt)
         EXPECT_TRUE(rec.texts().isEmpty());
     }
     EXPECT_TRUE(asked.isEmpty());
-    EXPECT_TRUE(napoveda.isEmpty());
-    EXPECT_EQ(pipnuti, 0);
+    EXPECT_TRUE(napoveda.temata.isEmpty());
+    EXPECT_EQ(plocha->pipnuti, 0);
     EXPECT_TRUE(hlavni->MenuZobrazeno);
 
     // On a hot spot, which takes no clicks while the menu is open.
@@ -497,7 +497,7 @@ TEST_F(Hlavni, AMenuWithoutRowsGivesTheMainScreenBackWithABeep)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_FALSE(hlavni->MenuZobrazeno);
         EXPECT_FALSE(hasDefaultInstance<frmMenu>() && defaultInstance<frmMenu>()->isVisible());
-        EXPECT_EQ(pipnuti, 1);
+        EXPECT_EQ(plocha->pipnuti, 1);
         EXPECT_FALSE(hlavni->TmrPohyby->isEnabled());
         EXPECT_EQ(hlavni->mousePointer(), platform::forms::PointerDefault);
         for (int i = 0; i < 19; ++i)
@@ -562,9 +562,8 @@ TEST_F(Hlavni, NoMusicWhenTheScreenOrThePlayerWasTakenBeforeItsFirstFrame)
         { "the program ended",
             [&](frmHlavni *) {
                 basVesk::NahradniZprava ano([](const QString &, int32_t) { return 6; });
-                kit::OdpovidacPlochy plocha;
                 basVesk::UkonciProgram();
-                konec += plocha.konce;
+                konec += plocha->konce;
             },
             {}, 524 },
         { "a video silenced the player",

@@ -7,6 +7,7 @@
 #include "navigation/frmHlavni.h"
 #include "navigation/frmMenu.h"
 #include "navigation/tests/surovinyfixture.h"
+#include "navigation/tests/zachyt_obrazovek.h"
 #include "platform/dao/czech.h"
 #include "platform/forms/screen.h"
 #include "platform/mci/control.h"
@@ -261,15 +262,8 @@ TEST_F(HledaniZHlavni, ChosenResultListsItsRecipesAndClosesTheMenus)
     ASSERT_TRUE(data.ok());
     basVesk::Databaze = data.takeDb();
     platform::mci::setBackendFactory([] { return std::make_unique<kit::MediaDouble>(); });
-    // The list screen as the dispatcher opens it, recorded.
-    struct Seznamy : basVesk::ObrazovkyAkci {
-        QStringList seznamy;
-        void frmSeznamZobraz(const QString &l, const QString &t) override { seznamy << l + u'|' + t; }
-        void frmSitZobraz() override { }
-        void frmFotoBigZobraz(const QString &, bool, bool, const QList<int> &, int) override { }
-    } zaznam;
-    basVesk::NahradaObrazovekAkci nahrada(zaznam);
-    QStringList &seznamy = zaznam.seznamy;
+    // The list screen as the dispatcher opens it.
+    ZachytObrazovek obrazovky;
 
     frmHlavni *hlavni = platform::forms::defaultInstance<frmHlavni>();
     hlavni->MenuZobrazeno = true;
@@ -284,7 +278,7 @@ TEST_F(HledaniZHlavni, ChosenResultListsItsRecipesAndClosesTheMenus)
     vysledky->lblOdkaz_Click(1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    EXPECT_EQ(seznamy, QStringList { QStringLiteral("12,4,1,5,2,|recepty") });
+    EXPECT_EQ(obrazovky.obrazovky(), QStringList { QStringLiteral("Seznam(12,4,1,5,2,|recepty)") });
     EXPECT_FALSE(vysledky);
     for (platform::forms::Form *f : platform::forms::loadedForms())
         EXPECT_NE(f->name(), QStringLiteral("frmMenu"));

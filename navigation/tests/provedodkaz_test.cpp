@@ -9,20 +9,25 @@
 #include "tests/kit/mediadouble.h"
 
 #include "navigation/tests/surovinyfixture.h"
+#include "navigation/tests/zachyt_napovedy.h"
+#include "navigation/tests/zachyt_obrazovek.h"
 #include "platform/dao/czech.h"
 #include "platform/dao/recordset.h"
 #include "platform/forms/form.h"
 #include "platform/forms/guard.h"
 #include "platform/forms/screen.h"
+#include "startup/ZasobnikOken.h"
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
 #include "tests/kit/ZaznamOken.h"
 #include "tests/kit/cisty_beh.h"
 #include "tests/kit/odpovidac_plochy.h"
+#include "tests/kit/schema.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <map>
@@ -44,17 +49,16 @@ QString Seznam(const QList<int> &l)
 class ProvedOdkaz : public kit::CistyBeh { };
 
 // Every target writes one line "Target(arguments)"; the state around the
-// action is noted with it.
-class Zapisovac : public basVesk::ObrazovkyAkci {
+// action is noted with it. The screens of this folder open for real and are
+// read as they show (ZachytObrazovek); they go with the recorder, so that the
+// next one sees them show again.
+class Zapisovac {
 public:
     Zapisovac()
-        : nahrada(*this)
     {
         const auto zapis = [this](const QString &jmeno, auto text) {
             okna.priVolani(jmeno, [this, text](const QVariantList &a) { Zapis(text(a)); });
         };
-        zapis(QStringLiteral("ZobrazNapovedu"),
-            [](const QVariantList &a) { return QStringLiteral("Napoveda(") + a[0].toString() + u')'; });
         zapis(QStringLiteral("FrmTabulkyZobraz"), [](const QVariantList &a) {
             return QStringLiteral("Tabulky(%1|%2|%3)")
                 .arg(a[0].toInt())
@@ -67,43 +71,49 @@ public:
         zapis(QStringLiteral("frmSponzorZobraz"), [](const QVariantList &a) {
             return QStringLiteral("Sponzor(%1|%2)").arg(a[0].toInt()).arg(a[1].toString());
         });
+        napoveda.zapis = [this](const QString &tema) { Zapis(QStringLiteral("Napoveda(") + tema + u')'); };
+        obrazovky.priZobrazeni = [this](const QString &) { Zapis({}); };
         m_plocha.zapis = [this](const QString &udalost) {
             if (udalost == u"Beep()")
                 Zapis(udalost);
         };
     }
 
-    void frmSeznamZobraz(const QString &l, const QString &t) override
+    ~Zapisovac()
     {
-        if (priSeznamu)
-            priSeznamu();
-        Zapis(QStringLiteral("Seznam(") + l + u'|' + t + u')');
+        basVesk::ZasobnikOken().Clear();
+        for (Form *f : platform::forms::loadedForms())
+            f->unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    void frmSitZobraz() override { Zapis(QStringLiteral("Sit()")); }
-    void frmFotoBigZobraz(const QString &obr, bool posun, bool male, const QList<int> &l, int pozice) override
+
+    // The targets in order; an empty entry is the next screen that showed.
+    QStringList Cile() const
     {
-        Zapis(
-            QStringLiteral("Foto(%1|%2|%3|%4|%5)").arg(obr).arg(posun).arg(male).arg(Seznam(l)).arg(pozice));
+        QStringList vse;
+        QStringList zobrazene = obrazovky.obrazovky();
+        for (const QString &c : m_cile)
+            vse << (c.isEmpty() && !zobrazene.isEmpty() ? zobrazene.takeFirst() : c);
+        return vse;
     }
 
     void Zapis(const QString &cil)
     {
-        cile << cil;
+        m_cile << cil;
         ukazatel << Screen::mousePointer();
         for (Form *f : platform::forms::loadedForms())
             if (f->name() == QLatin1String("frmMenu"))
                 menuViditelne |= f->isVisible();
     }
 
-    QStringList cile;
     QList<int> ukazatel;
     bool menuViditelne = false;
-    // Runs instead of the list screen's recording, when set.
-    std::function<void()> priSeznamu;
     ZaznamOken okna;
-    basVesk::NahradaObrazovekAkci nahrada;
+    ZachytNapovedy napoveda;
+    ZachytObrazovek obrazovky;
 
 private:
+    QStringList m_cile;
     kit::OdpovidacPlochy m_plocha;
 };
 
@@ -161,11 +171,25 @@ const Pripad kPripady[] = {
     { "rychle recepty 22", 1, 22, "3,", "Seznam(3,|RychleRecepty)" },
     { "rychle recepty 70", 1, 70, "3,", "Seznam(3,|RychleRecepty)" },
     { "rychle recepty 73", 1, 73, "3,", "Seznam(3,|RychleRecepty)" },
-    { "rychle recepty 100", 1, 100, "12,5", "Seznam(12,5|RychleRecepty)" },
+    // The list reads only the IDs a comma ends.
+    { "rychle recepty 100", 1, 100, "12,5", "Seznam(12,|RychleRecepty)" },
 };
 
 TEST_F(ProvedOdkaz, EachMenuNumberReachesItsScreenWithItsArguments)
 {
+    // The help list opens at its contents, topic 10; the lists show the
+    // recipes and quick recipes they name.
+    QString radky
+        = QStringLiteral("INSERT INTO Help VALUES (10, 'Obsah', '');"
+                         "INSERT INTO RychleRecepty VALUES (1, 'a', ''), (2, 'b', ''), (3, 'c', ''),"
+                         " (5, 'd', ''), (12, 'e', '');");
+    for (int id : { 1, 2, 3, 4, 5, 6, 7, 12, 40 })
+        radky
+            += QStringLiteral("INSERT INTO Recepty (ID, Nazev, DlouhyNazev, Porce) VALUES (%1, 'R', 'R', 4);")
+                   .arg(id);
+    QTemporaryDir dir;
+    basVesk::Databaze = kit::otevriVesk(dir.filePath(QStringLiteral("Vesk.drc")), radky);
+    ASSERT_TRUE(basVesk::Databaze);
     for (const Pripad &p : kPripady) {
         SCOPED_TRACE(p.nazev);
         Zapisovac z;
@@ -175,7 +199,7 @@ TEST_F(ProvedOdkaz, EachMenuNumberReachesItsScreenWithItsArguments)
             cekano << QString::fromUtf8(p.cil);
         if (p.Kod == 10 && p.Index == 1)
             cekano << QStringLiteral("Foto(1|1|0|%1|0)").arg(Vse50);
-        EXPECT_EQ(z.cile.join(u'\n').toStdString(), cekano.join(u'\n').toStdString());
+        EXPECT_EQ(z.Cile().join(u'\n').toStdString(), cekano.join(u'\n').toStdString());
     }
 }
 
@@ -206,7 +230,7 @@ TEST_F(ProvedOdkaz, SearchResultListsTheRecipesOfItsIngredient)
         SCOPED_TRACE(p.nazev);
         Zapisovac z;
         basVesk::ProvedOdkaz(p.Index, 0, QString::fromUtf8(p.Parametr));
-        EXPECT_EQ(z.cile, QStringList { QString::fromUtf8(p.cil) });
+        EXPECT_EQ(z.Cile(), QStringList { QString::fromUtf8(p.cil) });
         EXPECT_EQ(Screen::mousePointer(), 0);
     }
 }
@@ -310,8 +334,8 @@ TEST_F(ProvedOdkaz, SearchResultOfManyRecipesListsTheFirst251OfTheWholeResult)
         }
         Zapisovac z;
         basVesk::ProvedOdkaz(p.Index, 0, QString());
-        ASSERT_EQ(z.cile.size(), 1);
-        const QString cil = z.cile.first();
+        ASSERT_EQ(z.Cile().size(), 1);
+        const QString cil = z.Cile().first();
         ASSERT_TRUE(cil.startsWith(QStringLiteral("Seznam(")) && cil.endsWith(QStringLiteral("|recepty)")))
             << cil.toStdString();
         EXPECT_EQ(IdSeznamu(cil.mid(7, cil.size() - 7 - 9)), cekano[p.surovina]);
@@ -323,7 +347,7 @@ TEST_F(ProvedOdkaz, SearchResultWithoutDatabaseBeeps)
     basVesk::Databaze.reset();
     Zapisovac z;
     basVesk::ProvedOdkaz(1, 0, QStringLiteral("7"));
-    EXPECT_EQ(z.cile, QStringList { QStringLiteral("Beep()") });
+    EXPECT_EQ(z.Cile(), QStringList { QStringLiteral("Beep()") });
 }
 
 // The menus are hidden (still loaded) and the hourglass is up while the
@@ -331,12 +355,14 @@ TEST_F(ProvedOdkaz, SearchResultWithoutDatabaseBeeps)
 // action failed or opened nothing.
 TEST_F(ProvedOdkaz, MenusHideAndPointerReturnsAroundEveryAction)
 {
+    // The list screen puts the default pointer back itself before it shows.
     struct {
         const char *nazev;
         int16_t Kod;
         bool selze;
-    } pripady[] = { { "seznam", 3, false }, { "modalni okno", 7, false }, { "akce selze", 3, true },
-        { "nic se neotevre", 4, false } };
+        int ukazatel; // while the action runs
+    } pripady[] = { { "seznam", 3, false, 0 }, { "mrizka", 10, false, 11 }, { "modalni okno", 7, false, 11 },
+        { "akce selze", 7, true, 11 }, { "nic se neotevre", 4, false, 0 } };
     for (const auto &p : pripady) {
         SCOPED_TRACE(p.nazev);
         QPointer<Form> menu = new Form(QStringLiteral("frmMenu"));
@@ -347,15 +373,15 @@ TEST_F(ProvedOdkaz, MenusHideAndPointerReturnsAroundEveryAction)
         podmenu->show();
         Zapisovac z;
         if (p.selze)
-            z.priSeznamu = [&z] {
-                z.Zapis(QStringLiteral("Seznam"));
-                throw std::runtime_error("seznam nejde otevrit");
-            };
+            z.okna.priVolani(QStringLiteral("frmNastavHudbuZobraz"), [&z](const QVariantList &) {
+                z.Zapis(QStringLiteral("Hudba()"));
+                throw std::runtime_error("okno nejde otevrit");
+            });
         const int chyby = platform::forms::guardedFailures();
         basVesk::ProvedOdkaz(2, p.Kod, QStringLiteral("abc"));
         if (p.Kod != 4) {
             ASSERT_EQ(z.ukazatel.size(), 1);
-            EXPECT_EQ(z.ukazatel[0], 11);
+            EXPECT_EQ(z.ukazatel[0], p.ukazatel);
             EXPECT_FALSE(z.menuViditelne);
         }
         EXPECT_EQ(platform::forms::guardedFailures() - chyby, p.selze ? 1 : 0);

@@ -508,8 +508,6 @@ protected:
         platform::system::setUpMachine(testpaths::appDir(), QStringLiteral("vesk.ini"));
         basVesk::CestaMedia = QStringLiteral("D:\\");
         basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
-        okna.priVolani(QStringLiteral("ZobrazNapovedu"),
-            [](const QVariantList &a) { basVesk::ZobrazNapovedu(a[0].toString()); });
 
         dole = new Form(QStringLiteral("frmDole"));
         dole->move(0, 0, basVesk::SirkaObrazovky, basVesk::VyskaObrazovky);

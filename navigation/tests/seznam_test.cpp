@@ -2,6 +2,7 @@
 #include "navigation/ZobrazNapovedu.h"
 #include "navigation/frmRychlyRecept.h"
 #include "navigation/frmSeznam.h"
+#include "navigation/tests/zachyt_napovedy.h"
 #include "platform/dao/czech.h"
 #include "platform/dao/database.h"
 #include "platform/forms/screen.h"
@@ -16,6 +17,7 @@
 #include "tests/kit/ZaznamOken.h"
 #include "tests/kit/cisty_beh.h"
 #include "tests/kit/odpovidac.h"
+#include "tests/kit/odpovidac_plochy.h"
 #include "tests/kit/schema.h"
 #include "tests/testpaths.h"
 
@@ -92,8 +94,6 @@ protected:
             otazky << prompt;
             return 7;
         });
-        okna.priVolani(
-            QStringLiteral("ZobrazNapovedu"), [this](const QVariantList &a) { napoveda << a[0].toString(); });
         okna.priVolani(QStringLiteral("FrmTabulkyZobraz"), [this](const QVariantList &a) {
             cteni << QStringLiteral("%1|%2|%3").arg(a[0].toInt()).arg(a[1].toString(), a[2].toString());
         });
@@ -112,7 +112,6 @@ protected:
     void TearDown() override
     {
         zprava.reset();
-        frmSeznam::Hodiny = frmSeznam::VychoziHodiny;
         CistyBeh::TearDown();
     }
 
@@ -139,7 +138,7 @@ protected:
     QTemporaryDir dir;
     QPointer<frmDole> dole;
     frmSeznam *f = nullptr;
-    QStringList otazky, napoveda, cteni;
+    QStringList otazky, cteni;
     std::optional<basVesk::NahradniZprava> zprava;
     ZaznamOken okna;
 };
@@ -380,8 +379,6 @@ TEST_F(Seznam, EnterAndCActOnceOnWhatIsSelectedOrFocused)
     okna.priVolani(QStringLiteral("FrmTabulkyZobraz"), [&](const QVariantList &a) {
         deje << QStringLiteral("čtení|%1|%2|%3").arg(a[0].toInt()).arg(a[1].toString(), a[2].toString());
     });
-    okna.priVolani(QStringLiteral("ZobrazNapovedu"),
-        [&](const QVariantList &a) { deje << QStringLiteral("nápověda|") + a[0].toString(); });
     okna.priVolani(QStringLiteral("frmNastavHudbuZobraz"),
         [&](const QVariantList &) { deje << QStringLiteral("nastavení"); });
     okna.priVolani(QStringLiteral("frmSaveZobraz"),
@@ -470,6 +467,9 @@ TEST_F(Seznam, EnterAndCActOnceOnWhatIsSelectedOrFocused)
             h->Zobraz(row.seznam, QStringLiteral("Help"));
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         } else {
+            // A help list the keys open is noted and closed; the help rows show their own.
+            ZachytNapovedy napoveda;
+            napoveda.zapis = [&](const QString &tema) { deje << QStringLiteral("nápověda|") + tema; };
             f->Zobraz(
                 row.seznam, row.druh == Rychle ? QStringLiteral("RychleRecepty") : QStringLiteral("recepty"));
             stiskni();
@@ -518,15 +518,14 @@ TEST_F(Seznam, ArrowsScrollWithoutChangingTheSelectedItem)
     EXPECT_EQ(f->VybranyId, 21);
 }
 
-static double casSipky = 0; // the list's clock in these tests, milliseconds
-
 TEST_F(Seznam, HeldArrowStepsTwentyTimesASecondUntilItIsLetGo)
 {
     for (int i = 31; i <= 200; ++i)
         ASSERT_TRUE(basVesk::Databaze->execute(
             QStringLiteral("INSERT INTO Recepty (ID, Nazev, Porce) VALUES (?, ?, 4)"),
             { i, QStringLiteral("Recept %1").arg(i) }));
-    frmSeznam::Hodiny = [] { return casSipky; };
+    kit::OdpovidacPlochy plocha; // its clock, set in milliseconds below
+    const auto casSipky = [&](double ms) { plocha.cas = ms / 1000; };
     enum class Konec { Drzi, Pusteni, Esc, Mys };
     struct Row {
         const char *name;
@@ -549,11 +548,11 @@ TEST_F(Seznam, HeldArrowStepsTwentyTimesASecondUntilItIsLetGo)
         SCOPED_TRACE(row.name);
         f->Zobraz(Ids(1, 200), QStringLiteral("recepty"));
         ASSERT_EQ(f->Pocet, 200);
-        casSipky = 1000;
+        casSipky(1000);
         f->imgSipky_MouseDown(row.sipka, 1, 0, 5, 5);
         EXPECT_EQ(f->imgSipky->item(row.sipka)->borderStyle(), 1);
         for (int t : row.tiky) {
-            casSipky = 1000 + t;
+            casSipky(1000 + t);
             f->Timer2_Timer();
         }
         EXPECT_EQ(f->Prvni, row.prvni);
@@ -573,7 +572,7 @@ TEST_F(Seznam, HeldArrowStepsTwentyTimesASecondUntilItIsLetGo)
         if (row.konec != Konec::Drzi) {
             EXPECT_FALSE(f->Timer2->isEnabled());
             EXPECT_EQ(f->imgSipky->item(row.sipka)->borderStyle(), row.konec == Konec::Mys ? 1 : 0);
-            casSipky += 5000;
+            *plocha.cas += 5; // seconds
             f->Timer2_Timer();
             EXPECT_EQ(f->Prvni, row.prvni) << "no step after it stopped";
         }
@@ -656,8 +655,11 @@ TEST_F(Seznam, EscGoesBackAndTheSameWindowServesTheQuickRecipes)
 TEST_F(Seznam, EnterOpensTheSelectedRecipeAndF1TheListHelp)
 {
     f->Zobraz(QStringLiteral("5,6,7,"), QStringLiteral("recepty"));
-    Klavesa(Qt::Key_F1);
-    EXPECT_EQ(napoveda, QStringList { QStringLiteral("200") });
+    {
+        ZachytNapovedy napoveda;
+        Klavesa(Qt::Key_F1);
+        EXPECT_EQ(napoveda.temata, QStringList { QStringLiteral("200") });
+    }
 
     Klavesa(Qt::Key_Down);
     Klavesa(Qt::Key_Return);

@@ -117,6 +117,9 @@ protected:
 
     void TearDown() override
     {
+        // The host window outlives the test and Qt sends no move onto the
+        // spot the pointer stands on: the next test's first move must reach it.
+        QTest::mouseMove(okno(), QPoint(0, 0));
         zprava.reset();
         CistyBeh::TearDown();
     }

@@ -19,18 +19,19 @@ using namespace platform::dao;
 
 namespace {
 
-// A tiny recipe database: keys inserted out of order, Czech names, Null and empty notes,
-// menu IDs as text, ingredient rows whose index order differs from their stored order.
+// A tiny database in the book's manner, under names of its own: keys inserted out of order,
+// Czech names, Null and empty notes, tree IDs as text, ingredient rows whose index order
+// differs from their stored order.
 const char *const kSchema = R"(
 CREATE TABLE Suroviny (ID INTEGER PRIMARY KEY, Polozka TEXT COLLATE CZECH);
 INSERT INTO Suroviny VALUES (30, 'cibule'), (10, 'Chléb'), (20, 'Čočka'), (50, 'Hrách'), (40, 'citron');
-CREATE TABLE Recepty (ID INTEGER PRIMARY KEY, Nazev TEXT COLLATE CZECH, Vlastni TEXT);
-INSERT INTO Recepty VALUES (1, 'Čočková polévka', NULL), (2, 'Hrachová kaše', '');
+CREATE TABLE Kniha (ID INTEGER PRIMARY KEY, Nazev TEXT COLLATE CZECH, Vlastni TEXT);
+INSERT INTO Kniha VALUES (1, 'Čočková polévka', NULL), (2, 'Hrachová kaše', '');
 CREATE TABLE SpojSur (ID_Receptu INTEGER, ID_Polozky INTEGER, MnozstviKg REAL);
 CREATE INDEX SpojSurPodle ON SpojSur (ID_Receptu, ID_Polozky);
 INSERT INTO SpojSur VALUES (1, 30, 0.1), (1, 10, 0.2), (2, 50, 0.3), (1, 20, 0.4);
-CREATE TABLE Menu (ID TEXT COLLATE CZECH PRIMARY KEY, Label TEXT COLLATE CZECH, Odkazy TEXT);
-INSERT INTO Menu VALUES ('12', 'Hledání', ''), ('121', 'b', ''), ('120', 'a', ''), ('1210', 'c', ''),
+CREATE TABLE Strom (ID TEXT COLLATE CZECH PRIMARY KEY, Label TEXT COLLATE CZECH, Odkazy TEXT);
+INSERT INTO Strom VALUES ('12', 'Hledání', ''), ('121', 'b', ''), ('120', 'a', ''), ('1210', 'c', ''),
   ('13', 'd', ''), ('0', 'e', ''), ('001', 'f', ''), ('002', 'g', ''), ('1', 'h', '');
 )";
 
@@ -112,7 +113,7 @@ const Case kCases[] = {
         } },
     { "menu rows are sought by digit text",
         [](Fixture &f) {
-            auto rs = f.db->openRecordset(QStringLiteral("Menu"));
+            auto rs = f.db->openRecordset(QStringLiteral("Strom"));
             ASSERT_TRUE(rs->setIndex(QStringLiteral("primarykey")));
             rs->seek(QStringLiteral("="), QStringLiteral("12"));
             EXPECT_FALSE(rs->noMatch());
@@ -132,7 +133,7 @@ const Case kCases[] = {
         } },
     { "Null differs from empty text",
         [](Fixture &f) {
-            auto rs = f.db->openRecordset(QStringLiteral("Recepty"));
+            auto rs = f.db->openRecordset(QStringLiteral("Kniha"));
             ASSERT_TRUE(rs->setIndex(QStringLiteral("PrimaryKey")));
             rs->seek(QStringLiteral("="), 1);
             EXPECT_TRUE(rs->fields(QStringLiteral("Vlastni")).isValid());
@@ -202,44 +203,44 @@ const Case kCases[] = {
     { "menu patterns select children by their text IDs",
         [](Fixture &f) {
             auto rs
-                = f.db->openRecordset(QStringLiteral("SELECT * FROM menu WHERE ID LIKE '12?' ORDER BY Id"),
+                = f.db->openRecordset(QStringLiteral("SELECT * FROM strom WHERE ID LIKE '12?' ORDER BY Id"),
                     RecordsetType::ForwardOnly);
             EXPECT_EQ(column(*rs, QStringLiteral("id")), QStringList({ "120", "121" }));
             EXPECT_FALSE(rs->movePrevious());
-            EXPECT_EQ(query(*f.db, QStringLiteral("SELECT * FROM menu WHERE ID LIKE ? ORDER BY Id"),
+            EXPECT_EQ(query(*f.db, QStringLiteral("SELECT * FROM strom WHERE ID LIKE ? ORDER BY Id"),
                           { QStringLiteral("0*") }),
                 QStringList({ "0", "001", "002" }));
-            EXPECT_EQ(query(*f.db, QStringLiteral("SELECT * FROM menu WHERE ID LIKE ? ORDER BY Id"),
+            EXPECT_EQ(query(*f.db, QStringLiteral("SELECT * FROM strom WHERE ID LIKE ? ORDER BY Id"),
                           { QStringLiteral("1*") }),
                 QStringList({ "1", "12", "120", "121", "1210", "13" }));
         } },
     { "a join keeps its wording",
         [](Fixture &f) {
             const QString sql
-                = QStringLiteral("SELECT DISTINCT Recepty.Nazev, Recepty.ID, SpojSur.ID_Polozky "
-                                 "FROM Recepty INNER JOIN SpojSur ON Recepty.ID = SpojSur.ID_Receptu "
-                                 "WHERE (((SpojSur.ID_Polozky) = ?)) ORDER BY Recepty.Nazev; ");
+                = QStringLiteral("SELECT DISTINCT Kniha.Nazev, Kniha.ID, SpojSur.ID_Polozky "
+                                 "FROM Kniha INNER JOIN SpojSur ON Kniha.ID = SpojSur.ID_Receptu "
+                                 "WHERE (((SpojSur.ID_Polozky) = ?)) ORDER BY Kniha.Nazev; ");
             EXPECT_EQ(query(*f.db, sql, { 20 }, QStringLiteral("nazev")), QStringList({ "Čočková polévka" }));
         } },
     { "an edit is written back",
         [](Fixture &f) {
-            auto rs = f.db->openRecordset(QStringLiteral("Recepty"));
+            auto rs = f.db->openRecordset(QStringLiteral("Kniha"));
             ASSERT_TRUE(rs->setIndex(QStringLiteral("PrimaryKey")));
             rs->seek(QStringLiteral("="), 1);
             ASSERT_TRUE(rs->edit());
             ASSERT_TRUE(rs->setField(QStringLiteral("VLASTNI"), QStringLiteral("Méně soli")));
             ASSERT_TRUE(rs->update()) << rs->errorString().toStdString();
             EXPECT_EQ(rs->field(QStringLiteral("Vlastni")).toString(), QStringLiteral("Méně soli"));
-            EXPECT_EQ(query(*f.db, QStringLiteral("SELECT Vlastni FROM Recepty WHERE ID = 1"), {},
+            EXPECT_EQ(query(*f.db, QStringLiteral("SELECT Vlastni FROM Kniha WHERE ID = 1"), {},
                           QStringLiteral("Vlastni")),
                 QStringList({ "Méně soli" }));
-            EXPECT_EQ(query(*f.db, QStringLiteral("SELECT Nazev FROM Recepty WHERE ID = 2"), {},
+            EXPECT_EQ(query(*f.db, QStringLiteral("SELECT Nazev FROM Kniha WHERE ID = 2"), {},
                           QStringLiteral("Nazev")),
                 QStringList({ "Hrachová kaše" }));
         } },
     { "an added row is written and the current row stays",
         [](Fixture &f) {
-            auto rs = f.db->openRecordset(QStringLiteral("Menu"));
+            auto rs = f.db->openRecordset(QStringLiteral("Strom"));
             ASSERT_TRUE(rs->setIndex(QStringLiteral("PrimaryKey")));
             rs->seek(QStringLiteral("="), QStringLiteral("13"));
             ASSERT_TRUE(rs->addNew());
@@ -256,22 +257,22 @@ const Case kCases[] = {
     { "an update without edit or a read-only recordset changes nothing",
         [](Fixture &f) {
             auto table = f.db->openRecordset(
-                QStringLiteral("Recepty"), RecordsetType::Default, RecordsetOption::ReadOnly);
+                QStringLiteral("Kniha"), RecordsetType::Default, RecordsetOption::ReadOnly);
             EXPECT_FALSE(table->edit());
             EXPECT_FALSE(table->setField(QStringLiteral("Vlastni"), QStringLiteral("x")));
             EXPECT_FALSE(table->update());
-            auto rows = f.db->openRecordset(QStringLiteral("SELECT * FROM Recepty"));
+            auto rows = f.db->openRecordset(QStringLiteral("SELECT * FROM Kniha"));
             EXPECT_FALSE(rows->edit());
             EXPECT_FALSE(rows->addNew());
         } },
     { "execute deletes with the stored wording",
         [](Fixture &f) {
-            ASSERT_TRUE(f.db->execute(QStringLiteral("DELETE * FROM Menu WHERE ID LIKE '0*';")))
+            ASSERT_TRUE(f.db->execute(QStringLiteral("DELETE * FROM Strom WHERE ID LIKE '0*';")))
                 << f.db->errorString().toStdString();
-            EXPECT_EQ(
-                query(*f.db, QStringLiteral("SELECT ID FROM Menu WHERE ID LIKE ?"), { QStringLiteral("0*") }),
+            EXPECT_EQ(query(*f.db, QStringLiteral("SELECT ID FROM Strom WHERE ID LIKE ?"),
+                          { QStringLiteral("0*") }),
                 QStringList());
-            EXPECT_EQ(f.db->openRecordset(QStringLiteral("Menu"))->recordCount(), 6);
+            EXPECT_EQ(f.db->openRecordset(QStringLiteral("Strom"))->recordCount(), 6);
         } },
     { "values stay values, never SQL",
         [](Fixture &f) {
@@ -281,8 +282,8 @@ const Case kCases[] = {
                 QStringList());
             EXPECT_TRUE(f.db->execute(QStringLiteral("DELETE FROM Suroviny WHERE Polozka = ?"), { hostile }));
             EXPECT_EQ(f.db->openRecordset(QStringLiteral("Suroviny"))->recordCount(), 5);
-            EXPECT_FALSE(f.db->execute(QStringLiteral("DELETE FROM Menu; DELETE FROM Suroviny")));
-            EXPECT_EQ(f.db->openRecordset(QStringLiteral("Menu"))->recordCount(), 9);
+            EXPECT_FALSE(f.db->execute(QStringLiteral("DELETE FROM Strom; DELETE FROM Suroviny")));
+            EXPECT_EQ(f.db->openRecordset(QStringLiteral("Strom"))->recordCount(), 9);
         } },
     { "errors carry the engine's message",
         [](Fixture &f) {
@@ -292,7 +293,7 @@ const Case kCases[] = {
             EXPECT_TRUE(rs->errorString().contains(QStringLiteral("no such table")));
             EXPECT_FALSE(f.db->execute(QStringLiteral("DELETE * FROM Nic")));
             EXPECT_TRUE(f.db->errorString().contains(QStringLiteral("no such table")));
-            EXPECT_FALSE(f.db->openRecordset(QStringLiteral("SELECT * FROM Menu WHERE ID = ?"))->isOpen());
+            EXPECT_FALSE(f.db->openRecordset(QStringLiteral("SELECT * FROM Strom WHERE ID = ?"))->isOpen());
         } },
     { "a closed database fails its recordsets",
         [](Fixture &f) {

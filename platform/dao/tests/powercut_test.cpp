@@ -317,7 +317,7 @@ struct Stav {
     else
         check = QString::fromUtf8(sqlite3_errmsg(db));
     sqlite3_finalize(st);
-    if (sqlite3_prepare_v2(db, "SELECT Vlastni FROM Recepty WHERE ID = 1", -1, &st, nullptr) == SQLITE_OK
+    if (sqlite3_prepare_v2(db, "SELECT Vlastni FROM Kniha WHERE ID = 1", -1, &st, nullptr) == SQLITE_OK
         && sqlite3_step(st) == SQLITE_ROW)
         note = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
     sqlite3_finalize(st);
@@ -344,9 +344,9 @@ TEST(PowerCut, AtAnyMomentTheFileStaysWholeAndASavedNoteStays)
                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, "unix"),
             SQLITE_OK);
         ASSERT_EQ(sqlite3_exec(raw,
-                      "CREATE TABLE Recepty (ID INTEGER PRIMARY KEY, Nazev TEXT, Vlastni TEXT);"
-                      "INSERT INTO Recepty VALUES (1, 'Guláš', 'žádná'), (2, 'Kaše', NULL);"
-                      "CREATE TABLE Menu (ID TEXT PRIMARY KEY, Label TEXT, Odkazy TEXT);",
+                      "CREATE TABLE Kniha (ID INTEGER PRIMARY KEY, Nazev TEXT, Vlastni TEXT);"
+                      "INSERT INTO Kniha VALUES (1, 'Guláš', 'žádná'), (2, 'Kaše', NULL);"
+                      "CREATE TABLE Strom (ID TEXT PRIMARY KEY, Label TEXT, Odkazy TEXT);",
                       nullptr, nullptr, nullptr),
             SQLITE_OK);
         sqlite3_close(raw);
@@ -380,7 +380,7 @@ TEST(PowerCut, AtAnyMomentTheFileStaysWholeAndASavedNoteStays)
         {
             Transaction t(*db);
             ASSERT_TRUE(t.isActive());
-            ASSERT_TRUE(db->execute(QStringLiteral("UPDATE Recepty SET Vlastni = ? WHERE ID = 1"), { note }));
+            ASSERT_TRUE(db->execute(QStringLiteral("UPDATE Kniha SET Vlastni = ? WHERE ID = 1"), { note }));
             ASSERT_TRUE(t.commit()) << t.errorString().toStdString();
         }
         EXPECT_GT(disk.v.syncs, pred) << "a saved note must be on the disk before the save returns";
@@ -390,9 +390,9 @@ TEST(PowerCut, AtAnyMomentTheFileStaysWholeAndASavedNoteStays)
         const int pred = disk.v.syncs;
         Transaction t(*db, Durability::Unflushed);
         ASSERT_TRUE(t.isActive());
-        ASSERT_TRUE(db->execute(QStringLiteral("DELETE * FROM Menu WHERE ID LIKE '0*'")));
+        ASSERT_TRUE(db->execute(QStringLiteral("DELETE * FROM Strom WHERE ID LIKE '0*'")));
         for (int r = 1; r <= n; ++r)
-            ASSERT_TRUE(db->execute(QStringLiteral("INSERT INTO Menu VALUES (?, ?, ?)"),
+            ASSERT_TRUE(db->execute(QStringLiteral("INSERT INTO Strom VALUES (?, ?, ?)"),
                 { QStringLiteral("0%1").arg(r, 2, 10, QLatin1Char('0')), QStringLiteral("Sůl %1").arg(r),
                     r }))
                 << db->errorString().toStdString();

@@ -35,12 +35,12 @@ public:
     ~OtherProgram() { sqlite3_close(m_db); }
     bool exec(const char *sql) { return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
     // BEGIN and a SELECT read to its end: a shared lock until the transaction ends.
-    bool holdReadLock() { return exec("BEGIN; SELECT count(*) FROM Recepty;"); }
-    bool holdWriteLock() { return exec("BEGIN IMMEDIATE; UPDATE Recepty SET Nazev = Nazev WHERE ID = 2;"); }
+    bool holdReadLock() { return exec("BEGIN; SELECT count(*) FROM Kniha;"); }
+    bool holdWriteLock() { return exec("BEGIN IMMEDIATE; UPDATE Kniha SET Nazev = Nazev WHERE ID = 2;"); }
     int count()
     {
         sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(m_db, "SELECT count(*) FROM Recepty", -1, &st, nullptr);
+        sqlite3_prepare_v2(m_db, "SELECT count(*) FROM Kniha", -1, &st, nullptr);
         const int n = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
         sqlite3_finalize(st);
         return n;
@@ -48,7 +48,7 @@ public:
     QString note()
     {
         sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(m_db, "SELECT Vlastni FROM Recepty WHERE ID = 1", -1, &st, nullptr);
+        sqlite3_prepare_v2(m_db, "SELECT Vlastni FROM Kniha WHERE ID = 1", -1, &st, nullptr);
         QString text = QStringLiteral("<none>");
         if (sqlite3_step(st) == SQLITE_ROW)
             text = sqlite3_column_type(st, 0) == SQLITE_NULL
@@ -75,8 +75,8 @@ struct TransactionFixture {
             == SQLITE_OK;
         ok = ok
             && sqlite3_exec(raw,
-                   "CREATE TABLE Recepty (ID INTEGER PRIMARY KEY, Nazev TEXT, Vlastni TEXT);"
-                   "INSERT INTO Recepty VALUES (1, 'Guláš', NULL), (2, 'Kaše', NULL);",
+                   "CREATE TABLE Kniha (ID INTEGER PRIMARY KEY, Nazev TEXT, Vlastni TEXT);"
+                   "INSERT INTO Kniha VALUES (1, 'Guláš', NULL), (2, 'Kaše', NULL);",
                    nullptr, nullptr, nullptr)
                 == SQLITE_OK;
         sqlite3_close(raw);
@@ -89,7 +89,7 @@ struct TransactionFixture {
     // The note written the way the recipe screen writes it: a table recordset, in a transaction.
     bool saveNote(const QString &text, QString *why)
     {
-        auto rs = db->openRecordset(QStringLiteral("Recepty"), RecordsetType::Table);
+        auto rs = db->openRecordset(QStringLiteral("Kniha"), RecordsetType::Table);
         rs->setIndex(QStringLiteral("PrimaryKey"));
         rs->seek(QStringLiteral("="), 1);
         Transaction t(*db);
@@ -129,7 +129,7 @@ const TransactionCase kTransactionCases[] = {
             {
                 Transaction t(*f.db, Durability::Unflushed);
                 ASSERT_TRUE(t.isActive()) << t.errorString().toStdString();
-                ASSERT_TRUE(f.db->execute(QStringLiteral("DELETE FROM Recepty WHERE ID = 2")));
+                ASSERT_TRUE(f.db->execute(QStringLiteral("DELETE FROM Kniha WHERE ID = 2")));
                 EXPECT_TRUE(t.commit()) << t.errorString().toStdString();
             }
             EXPECT_EQ(reader.count(), 2);
@@ -154,7 +154,7 @@ const TransactionCase kTransactionCases[] = {
             {
                 Transaction t(*f.db);
                 ASSERT_TRUE(t.isActive()) << t.errorString().toStdString();
-                ASSERT_TRUE(f.db->execute(QStringLiteral("DELETE FROM Recepty WHERE ID = 2")));
+                ASSERT_TRUE(f.db->execute(QStringLiteral("DELETE FROM Kniha WHERE ID = 2")));
                 ASSERT_TRUE(disk.zaplneni());
                 EXPECT_FALSE(t.commit());
                 EXPECT_TRUE(t.errorString().contains(QStringLiteral("full")))
@@ -163,7 +163,7 @@ const TransactionCase kTransactionCases[] = {
             }
             disk.uvolni();
             EXPECT_FALSE(f.inTransaction());
-            EXPECT_EQ(f.db->openRecordset(QStringLiteral("Recepty"))->recordCount(), 2);
+            EXPECT_EQ(f.db->openRecordset(QStringLiteral("Kniha"))->recordCount(), 2);
             QString why;
             EXPECT_TRUE(f.saveNote(QStringLiteral("Ahoj"), &why)) << why.toStdString();
             f.db.reset();
@@ -187,10 +187,10 @@ const TransactionCase kTransactionCases[] = {
         [](TransactionFixture &f) {
             {
                 Transaction t(*f.db);
-                ASSERT_TRUE(f.db->execute(QStringLiteral("DELETE FROM Recepty")));
+                ASSERT_TRUE(f.db->execute(QStringLiteral("DELETE FROM Kniha")));
             }
             EXPECT_FALSE(f.inTransaction());
-            EXPECT_EQ(f.db->openRecordset(QStringLiteral("Recepty"))->recordCount(), 2);
+            EXPECT_EQ(f.db->openRecordset(QStringLiteral("Kniha"))->recordCount(), 2);
         } },
     { "transaction statements cannot be run around the object",
         [](TransactionFixture &f) {
@@ -225,7 +225,7 @@ const TransactionCase kTransactionCases[] = {
         } },
     { "a full database refuses the save and keeps the old note",
         [](TransactionFixture &f) {
-            ASSERT_TRUE(OtherProgram(f.path).exec("UPDATE Recepty SET Vlastni = 'staré' WHERE ID = 1"));
+            ASSERT_TRUE(OtherProgram(f.path).exec("UPDATE Kniha SET Vlastni = 'staré' WHERE ID = 1"));
             auto pages = f.db->openRecordset(QStringLiteral("PRAGMA page_count"));
             const int count = pages->fields(QStringLiteral("page_count")).toInt();
             ASSERT_GT(count, 0);
@@ -254,7 +254,7 @@ TEST(Transaction, AWriteIntoATransactionNobodyOwnsIsRefusedAndTheTransactionUndo
     ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(f.path).constData(), &raw, SQLITE_OPEN_READWRITE, nullptr),
         SQLITE_OK);
     detail::Connection connection(raw);
-    ASSERT_EQ(sqlite3_exec(raw, "BEGIN; DELETE FROM Recepty;", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw, "BEGIN; DELETE FROM Kniha;", nullptr, nullptr, nullptr), SQLITE_OK);
     QString why;
     EXPECT_FALSE(connection.mayWrite(&why));
     EXPECT_FALSE(why.isEmpty());
