@@ -31,7 +31,10 @@ void SkutecnaOkna::NactiSit()
 }
 void SkutecnaOkna::NactiRecept()
 {
-    defaultInstance<frmRecept>();
+    // The recipe screen's controls take longer to build than any other step of
+    // the loading screen and none of them shows before a recipe is opened: they
+    // are built after the main screen's first frame, or when a recipe opens sooner.
+    basVesk::OdlozPripravu([] { defaultInstance<frmRecept>(); });
 }
 void SkutecnaOkna::NactiHlavni()
 {

@@ -15,6 +15,7 @@
 // CPU time and the page faults of the process so far: on a loaded machine these
 // move less than the wall time.
 #include "app/SkutecnaOkna.h"
+#include "platform/forms/font.h"
 #include "platform/forms/form.h"
 #include "platform/mci/control.h"
 #include "platform/mci/videoview.h"
@@ -180,6 +181,7 @@ int runOne(int argc, char **argv, const QString &scenario, qint64 spawned, const
 {
     platform::system::useLargeHeapPages(); // as Run does
     QApplication app(argc, argv);
+    const std::jthread fonty = platform::forms::fillFontDatabaseAside(); // as Run does
     const QDir dir(folder);
     // The lock of this run is private; the sound server stays the caller's.
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");

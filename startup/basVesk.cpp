@@ -2,6 +2,7 @@
 
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
+#include "platform/forms/font.h"
 #include "platform/forms/form.h"
 #include "platform/forms/screen.h"
 #include "platform/mci/control.h"
@@ -118,6 +119,7 @@ int Run(int argc, char **argv)
 {
     platform::system::useLargeHeapPages();
     QApplication app(argc, argv);
+    const std::jthread fonty = platform::forms::fillFontDatabaseAside();
     platform::system::setUpMachine(QCoreApplication::applicationDirPath(), QStringLiteral("vesk.ini"));
     // Released before the application: windows and the player go while Qt still runs.
     Beh beh;

@@ -1,5 +1,7 @@
 #include "platform/forms/font.h"
 
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QtMath>
 
 namespace platform::forms {
@@ -58,6 +60,14 @@ void installFontSubstitutes()
         const QString name = QString::fromLatin1(face);
         QFont::insertSubstitutions(name, standInFor(name).faces);
     }
+}
+
+std::jthread fillFontDatabaseAside()
+{
+    // Some platforms make their font database object when first asked, unguarded:
+    // here, in this thread, before the other one asks.
+    (void)QGuiApplication::font();
+    return std::jthread([] { (void)QFontDatabase::families(); });
 }
 
 }

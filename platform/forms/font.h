@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <thread>
+
 namespace platform::forms {
 
 struct FontSpec {
@@ -38,5 +40,11 @@ StandIn standInFor(const QString &face);
 // sans face) for text that does not go through FontSpec (rich text);
 // idempotent, called by the screen at start.
 void installFontSubstitutes();
+
+// Fills the font database on a thread of its own: fontconfig reading its
+// configuration and caches takes about 10 ms, which the first text of the start
+// would otherwise wait for while the process has a core to spare. Call with the
+// application made; the thread is joined when the returned object goes.
+std::jthread fillFontDatabaseAside();
 
 }
