@@ -518,7 +518,7 @@ void BM_IngredientSearch(benchmark::State &state)
 // for the disk.
 void BM_IngredientSearchBusyDisk(benchmark::State &state)
 {
-    bezici(int(state.range(0)));
+    bezici(int(state.range(0)), prepnuto(state));
     const Surovina s = surovina(1 << 30);
     std::atomic<bool> konec { false };
     const QByteArray soubor
