@@ -45,6 +45,22 @@ void smoothOnScaled(QPainter &p, const QImage &layer)
         p.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
+// Whether an image of `image` surface pixels at the origin covers a surface
+// of `surface` pixels in whole device pixels. On a scaled screen a layer can
+// fall a pixel short of the surface's edge, and nothing under the surface is
+// painted any more.
+bool coversInDevicePixels(const QPainter &painter, QSizeF image, QSize surface)
+{
+    const QTransform &t = painter.deviceTransform();
+    const QRectF device = t.mapRect(QRectF(QPointF(0, 0), image));
+    const QRectF shown = t.mapRect(QRectF(QPointF(0, 0), QSizeF(surface)));
+    const auto whole = [](double v) { return qAbs(v - qRound(v)) < 0.01; };
+    // The pixels the image's copy fills, against the last ones the surface touches.
+    return whole(device.left()) && whole(device.top())
+        && device.left() + qFloor(device.width() + 0.01) >= qCeil(shown.right() - 0.01)
+        && device.top() + qFloor(device.height() + 0.01) >= qCeil(shown.bottom() - 0.01);
+}
+
 QFont drawingFont(const FontSpec &spec, int characterExtra)
 {
     QFont f = spec.toQFont();
@@ -57,6 +73,8 @@ QFont drawingFont(const FontSpec &spec, int characterExtra)
 Canvas::Canvas(QWidget *surface)
     : m_surface(surface)
 {
+    // paint() covers every pixel: what lies under the surface need not be drawn.
+    surface->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void Canvas::setScaleMode(ScaleMode mode)
@@ -412,14 +430,17 @@ void Canvas::paint(QPainter &painter) const
 {
     fitLayers();
     const auto whole = [](const QImage &img) { return QRectF(QPointF(0, 0), img.deviceIndependentSize()); };
+    const QRect surface(QPoint(0, 0), m_surface->size());
     if (!m_persistent.isNull()) {
+        if (!coversInDevicePixels(painter, m_persistent.deviceIndependentSize(), surface.size()))
+            painter.fillRect(surface, colorFromBgr(m_backColor));
         drawPicture(painter, whole(m_persistent), m_persistent);
     } else {
         // What the persistent layer would hold. An opaque picture that covers
         // the surface hides the colour.
-        const QRect surface(QPoint(0, 0), m_surface->size());
         const QImage &picture = m_picture.image();
-        if (picture.isNull() || picture.hasAlphaChannel() || !picture.rect().contains(surface))
+        if (picture.isNull() || picture.hasAlphaChannel() || !picture.rect().contains(surface)
+            || !coversInDevicePixels(painter, whole(picture).size(), surface.size()))
             painter.fillRect(surface, colorFromBgr(m_backColor));
         if (!picture.isNull())
             drawPicture(painter, whole(picture), picture);
