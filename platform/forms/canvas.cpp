@@ -45,20 +45,28 @@ void smoothOnScaled(QPainter &p, const QImage &layer)
         p.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
-// Whether an image of `image` surface pixels at the origin covers a surface
-// of `surface` pixels in whole device pixels. On a scaled screen a layer can
-// fall a pixel short of the surface's edge, and nothing under the surface is
-// painted any more.
-bool coversInDevicePixels(const QPainter &painter, QSizeF image, QSize surface)
+// On a scaled screen an image's whole pixels can fall a pixel short of its
+// surface's edge, and nothing under the surface is painted any more: the
+// display pixels an image of `image` surface pixels at the origin leaves out
+// get the colour.
+void fillUncovered(QPainter &painter, QSizeF image, QSize surface, const QColor &colour)
 {
-    const QTransform &t = painter.deviceTransform();
-    const QRectF device = t.mapRect(QRectF(QPointF(0, 0), image));
-    const QRectF shown = t.mapRect(QRectF(QPointF(0, 0), QSizeF(surface)));
-    const auto whole = [](double v) { return qAbs(v - qRound(v)) < 0.01; };
-    // The pixels the image's copy fills, against the last ones the surface touches.
-    return whole(device.left()) && whole(device.top())
-        && device.left() + qFloor(device.width() + 0.01) >= qCeil(shown.right() - 0.01)
-        && device.top() + qFloor(device.height() + 0.01) >= qCeil(shown.bottom() - 0.01);
+    const QTransform device = painter.deviceTransform();
+    if (device.type() > QTransform::TxScale)
+        return;
+    const QPointF at = device.map(QPointF(0, 0));
+    // Where drawPicture puts the image's pixels.
+    const QRect drawn(QPoint(qRound(at.x()), qRound(at.y())),
+        QSize(qRound(image.width() * device.m11()), qRound(image.height() * device.m22())));
+    const QRegion gap
+        = QRegion(device.mapRect(QRectF(QPointF(0, 0), QSizeF(surface))).toAlignedRect()) - drawn;
+    if (gap.isEmpty())
+        return;
+    painter.save();
+    painter.setWorldTransform(device.inverted() * painter.worldTransform());
+    for (const QRect &r : gap)
+        painter.fillRect(r, colour);
+    painter.restore();
 }
 
 QFont drawingFont(const FontSpec &spec, int characterExtra)
@@ -432,16 +440,17 @@ void Canvas::paint(QPainter &painter) const
     const auto whole = [](const QImage &img) { return QRectF(QPointF(0, 0), img.deviceIndependentSize()); };
     const QRect surface(QPoint(0, 0), m_surface->size());
     if (!m_persistent.isNull()) {
-        if (!coversInDevicePixels(painter, m_persistent.deviceIndependentSize(), surface.size()))
-            painter.fillRect(surface, colorFromBgr(m_backColor));
+        fillUncovered(
+            painter, m_persistent.deviceIndependentSize(), surface.size(), colorFromBgr(m_backColor));
         drawPicture(painter, whole(m_persistent), m_persistent);
     } else {
         // What the persistent layer would hold. An opaque picture that covers
         // the surface hides the colour.
         const QImage &picture = m_picture.image();
-        if (picture.isNull() || picture.hasAlphaChannel() || !picture.rect().contains(surface)
-            || !coversInDevicePixels(painter, whole(picture).size(), surface.size()))
+        if (picture.isNull() || picture.hasAlphaChannel() || !picture.rect().contains(surface))
             painter.fillRect(surface, colorFromBgr(m_backColor));
+        else
+            fillUncovered(painter, whole(picture).size(), surface.size(), colorFromBgr(m_backColor));
         if (!picture.isNull())
             drawPicture(painter, whole(picture), picture);
     }
