@@ -45,6 +45,30 @@ void smoothOnScaled(QPainter &p, const QImage &layer)
         p.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
+// On a scaled screen an image's whole pixels can fall a pixel short of its
+// surface's edge, and nothing under the surface is painted any more: the
+// display pixels an image of `image` surface pixels at the origin leaves out
+// get the colour.
+void fillUncovered(QPainter &painter, QSizeF image, QSize surface, const QColor &colour)
+{
+    const QTransform device = painter.deviceTransform();
+    if (device.type() > QTransform::TxScale)
+        return;
+    const QPointF at = device.map(QPointF(0, 0));
+    // Where drawPicture puts the image's pixels.
+    const QRect drawn(QPoint(qRound(at.x()), qRound(at.y())),
+        QSize(qRound(image.width() * device.m11()), qRound(image.height() * device.m22())));
+    const QRegion gap
+        = QRegion(device.mapRect(QRectF(QPointF(0, 0), QSizeF(surface))).toAlignedRect()) - drawn;
+    if (gap.isEmpty())
+        return;
+    painter.save();
+    painter.setWorldTransform(device.inverted() * painter.worldTransform());
+    for (const QRect &r : gap)
+        painter.fillRect(r, colour);
+    painter.restore();
+}
+
 QFont drawingFont(const FontSpec &spec, int characterExtra)
 {
     QFont f = spec.toQFont();
@@ -57,6 +81,8 @@ QFont drawingFont(const FontSpec &spec, int characterExtra)
 Canvas::Canvas(QWidget *surface)
     : m_surface(surface)
 {
+    // paint() covers every pixel: what lies under the surface need not be drawn.
+    surface->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void Canvas::setScaleMode(ScaleMode mode)
@@ -424,15 +450,19 @@ void Canvas::paint(QPainter &painter) const
 {
     fitLayers();
     const auto whole = [](const QImage &img) { return QRectF(QPointF(0, 0), img.deviceIndependentSize()); };
+    const QRect surface(QPoint(0, 0), m_surface->size());
     if (!m_persistent.isNull()) {
+        fillUncovered(
+            painter, m_persistent.deviceIndependentSize(), surface.size(), colorFromBgr(m_backColor));
         drawPicture(painter, whole(m_persistent), m_persistent);
     } else {
         // What the persistent layer would hold. An opaque picture that covers
         // the surface hides the colour.
-        const QRect surface(QPoint(0, 0), m_surface->size());
         const QImage &picture = m_picture.image();
         if (picture.isNull() || picture.hasAlphaChannel() || !picture.rect().contains(surface))
             painter.fillRect(surface, colorFromBgr(m_backColor));
+        else
+            fillUncovered(painter, whole(picture).size(), surface.size(), colorFromBgr(m_backColor));
         if (!picture.isNull())
             drawPicture(painter, whole(picture), picture);
     }

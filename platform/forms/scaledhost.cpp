@@ -45,6 +45,8 @@ ScaledHost::ScaledHost(QWidget *host, std::function<void()> onCloseRequest)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAlignment(Qt::AlignCenter);
     setBackgroundBrush(Qt::black);
+    // The view paints its black itself, and only where the host does not cover it.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
     pal.setColor(QPalette::Base, Qt::black);
@@ -112,6 +114,17 @@ void ScaledHost::fit()
     QToolTip::setFont(scaledFont(m_toolTipFont, m_scale));
     for (int i = 0; i < m_boxFonts.size(); ++i)
         QApplication::setFont(scaledFont(m_boxFonts[i], m_scale), kBoxes[i]);
+}
+
+void ScaledHost::drawBackground(QPainter *painter, const QRectF &rect)
+{
+    // The host paints every pixel of its own rectangle: black under it would
+    // be a second full-screen fill on every paint.
+    QRegion bars(rect.toAlignedRect());
+    if (m_host)
+        bars -= m_proxy->sceneBoundingRect().toRect();
+    for (const QRect &r : bars)
+        painter->fillRect(r, backgroundBrush());
 }
 
 void ScaledHost::closeEvent(QCloseEvent *event)

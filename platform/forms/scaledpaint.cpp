@@ -24,13 +24,23 @@ bool sameSize(double a, double b)
     return qAbs(a - b) < 0.01;
 }
 
-// One image pixel a device pixel: nothing to filter.
+// One image pixel a device pixel: nothing to filter. Drawn with the painter
+// moved to whole device pixels and no scale, which the raster engine copies
+// row by row; under the view's scale it would sample each pixel instead.
 void drawOneToOne(QPainter &painter, const QRectF &target, const QImage &image)
 {
-    const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+    const QTransform device = painter.deviceTransform();
+    const QPointF at = device.map(target.topLeft());
+    const QPoint pixel(qRound(at.x()), qRound(at.y()));
+    painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(target, image);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    if (device.type() > QTransform::TxTranslate || at != QPointF(pixel))
+        painter.setWorldTransform(
+            QTransform::fromTranslate(pixel.x(), pixel.y()) * device.inverted() * painter.worldTransform());
+    else
+        painter.translate(target.topLeft());
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(image.size())), image, QRectF(image.rect()));
+    painter.restore();
 }
 }
 

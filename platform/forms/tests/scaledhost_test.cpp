@@ -2,6 +2,7 @@
 // to fill a 1920 x 1080 monitor, with every input mapped back to host pixels.
 #include "platform/forms/canvas.h"
 #include "platform/forms/listbox.h"
+#include "platform/forms/picturebox.h"
 #include "platform/forms/scaledhost.h"
 #include "platform/forms/tests/formsfixture.h"
 #include "platform/forms/tests/testforms.h"
@@ -187,6 +188,55 @@ TEST_F(ScaledScreen, TheDisplayShowsTheHostScaledBetweenBlackBars)
             diff += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
         }
     EXPECT_LT(double(diff) / (800 * 600 * 3), 3.0);
+}
+
+// A box's own pixels do not fill whole display pixels at these places and
+// sizes; what lies under the box is no longer drawn, so the box must cover
+// the display pixels its edge touches.
+TEST_F(ScaledScreen, PictureBoxesAtOddPlacesAreTheirColourToTheEdge)
+{
+    enum class Fill { Drawing, Picture };
+    struct Row {
+        QRect box;
+        Fill fill;
+    };
+    const Row rows[] = {
+        { { 153, 103, 84, 49 }, Fill::Drawing },
+        { { 258, 203, 89, 54 }, Fill::Drawing },
+        { { 153, 203, 84, 49 }, Fill::Picture },
+    };
+    const QRgb formColour = qRgb(0x80, 0xFF, 0x80), boxColour = qRgb(0x20, 0x20, 0xC0);
+    form->canvas().setBackColor(0x80FF80);
+    for (const Row &r : rows) {
+        SCOPED_TRACE(std::to_string(r.box.x()) + "," + std::to_string(r.box.y()));
+        PictureBox box(form, QStringLiteral("picBox"));
+        box.setBorderStyle(0);
+        box.move(r.box.x(), r.box.y(), r.box.width(), r.box.height());
+        box.canvas().setBackColor(0xC02020);
+        if (r.fill == Fill::Drawing) {
+            box.canvas().setAutoRedraw(true);
+            box.canvas().box(0, 0, 10, 10, 0xC02020, true);
+        } else {
+            QImage picture(r.box.size(), QImage::Format_RGB32);
+            picture.fill(boxColour);
+            box.canvas().setPicture(Picture(picture));
+        }
+        box.widget()->show();
+        QCoreApplication::processEvents();
+
+        const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect inside(at(r.box.topLeft()), at(r.box.bottomRight()));
+        QStringList wrong;
+        for (int y = inside.top() - 3; y <= inside.bottom() + 3; ++y)
+            for (int x = inside.left() - 3; x <= inside.right() + 3; ++x) {
+                const QRgb c = shown.pixel(x, y);
+                if (c != boxColour && c != formColour)
+                    wrong << QStringLiteral("%1,%2 %3").arg(x).arg(y).arg(c, 0, 16);
+                else if (inside.contains(x, y) && c != boxColour)
+                    wrong << QStringLiteral("%1,%2 inside").arg(x).arg(y);
+            }
+        EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << " pixels, first " << wrong.value(0).toStdString();
+    }
 }
 
 // Edges: the sum of the steps between neighbouring pixels of a line, over all
