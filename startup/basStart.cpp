@@ -2,6 +2,7 @@
 
 #include "platform/dao/database.h"
 #include "platform/forms/form.h"
+#include "platform/forms/screen.h"
 #include "platform/mci/control.h"
 #include "platform/system/desktop.h"
 #include "platform/system/display.h"
@@ -171,6 +172,8 @@ bool Main()
         return false;
     }
 
+    // Building the loading screen makes the program's window appear: with its title already.
+    platform::forms::Screen::setTitle(frmSplash::Nadpis());
     if (!platform::forms::defaultInstance<frmSplash>()->Zobraz()) {
         UkonciIhned();
         return false;

@@ -64,10 +64,15 @@ bool PtatSeNaRozliseni(const QString &S, double SirkaTwips, double VyskaTwips)
 
 }
 
+QString frmSplash::Nadpis()
+{
+    return QStringLiteral("Morivale Vesky - načítání");
+}
+
 frmSplash::frmSplash()
     : Form(QStringLiteral("frmSplash"))
 {
-    setCaption(QStringLiteral("Morivale Vesky - načítání"));
+    setCaption(Nadpis());
     canvas().setBackColor(kCerna);
     canvas().setForeColor(kTmaveCervena);
     canvas().font().name = QStringLiteral("Arial");

@@ -25,6 +25,10 @@ class frmSplash : public platform::forms::Form {
 public:
     frmSplash();
 
+    // The loading screen's caption; it titles the program's window from the moment
+    // the window first appears, which is when this screen is built.
+    static QString Nadpis();
+
     // The start sequence. Returns when the screens are laid out (the program's
     // windows leave the recipe and list screens for after the main screen's
     // first frame), the settings read and the intro video over; false when the

@@ -51,6 +51,7 @@ void resetFormsForTests()
     defaults().clear();
     EventRouter::resetForTests();
     Screen::setMousePointer(0);
+    Screen::reactivateForTests();
 }
 
 namespace detail {

@@ -163,6 +163,15 @@ void Screen::setFullScreen(bool on)
     }
 }
 
+void Screen::reactivateForTests()
+{
+    if (!g_window)
+        return;
+    QWidget *w = window();
+    w->show();
+    showActive(w, nullptr);
+}
+
 void Screen::setTitle(const QString &title)
 {
     g_title = title;

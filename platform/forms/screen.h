@@ -55,6 +55,10 @@ public:
     // DoEvents: lets pending events run (an unloaded form is still deleted only
     // when control returns to the event loop that unloaded it).
     static void doEvents();
+
+    // Makes the screen's window the active one again, as the program's only
+    // window is; a test's message box or second window may have taken that.
+    static void reactivateForTests();
 };
 
 }
