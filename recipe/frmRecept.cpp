@@ -22,6 +22,8 @@
 #include "startup/basVesk.h"
 #include "startup/frmMessage.h"
 
+#include <QScopedValueRollback>
+
 using namespace platform::forms;
 
 namespace {
@@ -304,18 +306,22 @@ void frmRecept::Zobraz(int16_t Recept)
 
     if (!otevreny) {
         show(false, basVesk::ZasobnikOken().Horni());
-        refresh();
         basVesk::ZasobnikOken().Add(this);
     }
     setFocus();
 
     KurzorPoz = 7;
     AktTab = 6;
-    if (basVesk::RezimS) {
-        int k = KeyRight;
-        Form_KeyDown(k, 0);
-    } else {
-        imgBtn_Click(1);
+    {
+        // The screen's one paint comes once its first section is drawn: an
+        // earlier one would show an empty box and cost a whole frame.
+        const QScopedValueRollback otevira(Otevira, true);
+        if (basVesk::RezimS) {
+            int k = KeyRight;
+            Form_KeyDown(k, 0);
+        } else {
+            imgBtn_Click(1);
+        }
     }
     ZvyraznenyBtn = 1;
     AktOdkaz = 1;
@@ -595,7 +601,8 @@ void frmRecept::ZvolSekci(int Index)
         c.setAutoRedraw(true);
         c.cls();
         c.paintPicture(picPodklad, 0, 0);
-        picRecept->refresh();
+        if (!Otevira)
+            picRecept->refresh();
         c.setCurrentY(50);
     }
     basVesk::ZapisAkci(lblIkona->item(Index)->toolTipText());

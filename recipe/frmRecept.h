@@ -100,6 +100,7 @@ public:
     int16_t IDReceptu = 0;
     int16_t PodVyberPorce = 0; // 2-10 portion buttons, 12 units button
     bool EditPoznamky = false; // the note editor is open
+    bool Otevira = false; // a recipe is being opened: its section is not shown yet
 
 protected:
     void onLoad() override;

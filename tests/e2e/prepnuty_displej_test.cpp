@@ -178,6 +178,46 @@ TEST_P(PrepnutyDisplej, KeysChooseAndAnnounceAsAt800x600)
     EXPECT_NE(OtevrenePrepnuteMenu(u"3"_s), nullptr);
 }
 
+// Paints of the recipe screen's own window and of its content box, counted
+// while this lives.
+class SnimkyReceptu : public QObject {
+public:
+    SnimkyReceptu() { qApp->installEventFilter(this); }
+    ~SnimkyReceptu() override { qApp->removeEventFilter(this); }
+    int okno = 0;
+    int obsah = 0;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            // The box paints on a surface inside its control's widget.
+            if (const Control *c = Control::fromWidget(qobject_cast<QWidget *>(o))) {
+                okno += c->widget() == o && c->name() == u"frmRecept";
+                obsah += c->name() == u"picRecept";
+            }
+        }
+        return false;
+    }
+};
+
+// A recipe opened from the list is drawn once, with its text already in its box.
+TEST_P(PrepnutyDisplej, ARecipeOpenedFromTheListIsDrawnOnce)
+{
+    auto *seznam = defaultInstance<frmSeznam>();
+    seznam->Zobraz(u"5,6,"_s, u"recepty"_s);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    SnimkyReceptu snimky;
+    seznam->lblSeznam_DblClick(1);
+    EXPECT_EQ(snimky.okno + snimky.obsah, 0) << "drawn before its text";
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(VrchniOkno(), u"frmRecept"_s);
+    EXPECT_EQ(snimky.okno, 1);
+    EXPECT_EQ(snimky.obsah, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Displej, PrepnutyDisplej, ::testing::Values(false, true), [](const ::testing::TestParamInfo<bool> &i) {
         return i.param ? std::string("Switched1920x1080") : std::string("At800x600");
