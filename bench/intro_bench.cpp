@@ -179,7 +179,7 @@ public:
 // `folder` the application folder prepared for it.
 int runOne(int argc, char **argv, const QString &scenario, qint64 spawned, const QString &folder)
 {
-    platform::system::useLargeHeapPages(); // as Run does
+    platform::system::keepLargeBlocksOnHeap(); // as Run does
     QApplication app(argc, argv);
     const std::jthread fonty = platform::forms::fillFontDatabaseAside(); // as Run does
     const QDir dir(folder);

@@ -117,7 +117,7 @@ float ZaokrouhliMnozstvi(float Mnozstvi)
 
 int Run(int argc, char **argv)
 {
-    platform::system::useLargeHeapPages();
+    platform::system::keepLargeBlocksOnHeap();
     QApplication app(argc, argv);
     const std::jthread fonty = platform::forms::fillFontDatabaseAside();
     platform::system::setUpMachine(QCoreApplication::applicationDirPath(), QStringLiteral("vesk.ini"));

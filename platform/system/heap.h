@@ -4,10 +4,9 @@
 namespace platform::system {
 
 // Keeps large blocks (pictures, database rows) on the heap, reused when freed,
-// and asks for the heap in 2 MiB pages where the kernel offers them. The start
-// touches tens of megabytes at once, and on a virtual machine every 4 KiB page
-// fault costs microseconds: this halves the faults of the start. Call it first
-// thing in main(); it only reserves address space.
-void useLargeHeapPages();
+// so the start does not map, fault in and unmap them again. Pages stay 4 KiB:
+// on this kind of virtual machine a fresh 2 MiB page stalled the thread that
+// touched it first for 40 to 100 ms. Call it first thing in main().
+void keepLargeBlocksOnHeap();
 
 }
