@@ -13,4 +13,6 @@ export LC_ALL=C.UTF-8
 
 # Sounds need somewhere to go: a private PulseAudio with a null sink. The printing tests
 # start private print servers of their own (scripts/print-server.sh).
+# Each test program runs once whole in a shuffled order first, then every test in a process of its own.
+./scripts/with-sound.sh ./scripts/shuffled-tests.sh
 ./scripts/with-sound.sh ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 300
