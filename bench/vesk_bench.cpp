@@ -8,7 +8,7 @@
 #include "platform/richtext/richtexteditor.h"
 #include "platform/richtext/rtfreader.h"
 #include "printing/frmPrint.h"
-#include "recipe/rtflayout.h"
+#include "recipe/RozvrzeniTextu.h"
 #include "sampledata/generator.h"
 #include "startup/basVesk.h"
 

@@ -4,7 +4,7 @@
 // links on words it drew.
 #include "fuzz/fuzz_support.h"
 #include "platform/richtext/rtfreader.h"
-#include "recipe/rtflayout.h"
+#include "recipe/RozvrzeniTextu.h"
 
 #include <cstdlib>
 

@@ -4,8 +4,8 @@
 
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
-#include "recipe/suroviny.h"
-#include "recipe/suroviny_data.h"
+#include "recipe/Suroviny.h"
+#include "recipe/SurovinyData.h"
 #include "startup/basSluzby.h"
 #include "startup/basVesk.h"
 

@@ -6,7 +6,7 @@
 #include "platform/richtext/rtfreader.h"
 #include "platform/system/codepage.h"
 #include "platform/system/numbers.h"
-#include "recipe/rtflayout.h"
+#include "recipe/RozvrzeniTextu.h"
 #include "startup/basSluzby.h"
 
 #include <cmath>

@@ -1,11 +1,11 @@
 #include "recipe/OdkazoveStitky.h"
 
 #include "platform/forms/color.h"
+#include "recipe/Prohlizeni.h"
 #include "recipe/basZobrazRtfVesk.h"
 #include "recipe/frmFotoBig.h"
 #include "recipe/frmIndex.h"
 #include "recipe/frmRecept.h"
-#include "recipe/prohlizeni.h"
 #include "startup/Okna.h"
 
 #include <QPainter>

@@ -11,7 +11,7 @@
 #include "platform/forms/controlarray.h"
 #include "platform/forms/label.h"
 #include "platform/forms/picturebox.h"
-#include "recipe/rtflayout.h"
+#include "recipe/RozvrzeniTextu.h"
 
 #include <QList>
 #include <QObject>

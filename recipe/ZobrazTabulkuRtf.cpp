@@ -2,7 +2,7 @@
 
 #include "platform/richtext/richtextdocument.h"
 #include "platform/richtext/rtfreader.h"
-#include "recipe/kurzor.h"
+#include "recipe/Kurzor.h"
 #include "startup/Okna.h"
 
 namespace basVesk {

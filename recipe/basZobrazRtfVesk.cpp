@@ -4,7 +4,7 @@
 #include "platform/forms/picturebox.h"
 #include "platform/forms/screen.h"
 #include "recipe/OdkazoveStitky.h"
-#include "recipe/rtflayout.h"
+#include "recipe/RozvrzeniTextu.h"
 
 #include <QHash>
 #include <deque>

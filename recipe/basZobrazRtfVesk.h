@@ -1,6 +1,6 @@
 // The text renderer: draws a stored text into a picture box as justified
 // lines on common baselines, in the text's fonts and colours, with a
-// clickable label over every link word. The arithmetic is rtflayout.h; this
+// clickable label over every link word. The arithmetic is RozvrzeniTextu.h; this
 // module measures with the picture box, paints, and lays the labels.
 #pragma once
 

@@ -3,7 +3,7 @@
 #include "platform/forms/color.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/screen.h"
-#include "recipe/suroviny.h"
+#include "recipe/Suroviny.h"
 #include "startup/basRamecky.h"
 #include "startup/frmMessage.h"
 

@@ -6,7 +6,7 @@
 #include "platform/forms/screen.h"
 #include "platform/system/desktop.h"
 #include "platform/system/numbers.h"
-#include "recipe/prohlizeni.h"
+#include "recipe/Prohlizeni.h"
 #include "resources/resources.h"
 #include "startup/ZasobnikOken.h"
 #include "startup/basRamecky.h"

@@ -5,7 +5,7 @@
 #include "platform/forms/keys.h"
 #include "platform/forms/screen.h"
 #include "platform/system/numbers.h"
-#include "recipe/umisteni.h"
+#include "recipe/Umisteni.h"
 #include "resources/resources.h"
 #include "startup/ZasobnikOken.h"
 #include "startup/basVesk.h"

@@ -1,11 +1,11 @@
 // The recipe screen from the keyboard: the cursor over tabs and main buttons,
 // the Up/Down choice inside a section, and the section's text for the
 // reading window.
+#include "recipe/Kurzor.h"
+#include "recipe/Suroviny.h"
 #include "recipe/ZobrazTabulkuRtf.h"
 #include "recipe/basRecepty.h"
 #include "recipe/frmRecept.h"
-#include "recipe/kurzor.h"
-#include "recipe/suroviny.h"
 
 #include "platform/dao/recordset.h"
 #include "platform/forms/screen.h"

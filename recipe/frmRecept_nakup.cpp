@@ -1,10 +1,10 @@
 // The shopping-list section: the portion and units buttons with their frames,
 // the ingredient list in up to two columns (or gathered as text), and the
 // portion dialog for any number of persons.
+#include "recipe/Suroviny.h"
+#include "recipe/SurovinyData.h"
 #include "recipe/frmDialog.h"
 #include "recipe/frmRecept.h"
-#include "recipe/suroviny.h"
-#include "recipe/suroviny_data.h"
 
 #include "platform/dao/database.h"
 #include "platform/forms/color.h"

@@ -1,7 +1,7 @@
 #include "recipe/frmIndex.h"
 
+#include "recipe/Umisteni.h"
 #include "recipe/tests/podkladove_okno.h"
-#include "recipe/umisteni.h"
 #include "startup/ZasobnikOken.h"
 #include "tests/kit/tisk_qt.h"
 

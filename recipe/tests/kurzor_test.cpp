@@ -1,4 +1,4 @@
-#include "recipe/kurzor.h"
+#include "recipe/Kurzor.h"
 
 #include "tests/kit/tisk_qt.h"
 

@@ -1,4 +1,4 @@
-#include "recipe/suroviny_data.h"
+#include "recipe/SurovinyData.h"
 
 #include "platform/dao/database.h"
 #include "tests/kit/schema.h"

@@ -1,4 +1,4 @@
-#include "recipe/suroviny.h"
+#include "recipe/Suroviny.h"
 
 #include "tests/kit/tisk_qt.h"
 

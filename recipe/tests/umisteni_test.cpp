@@ -1,4 +1,4 @@
-#include "recipe/umisteni.h"
+#include "recipe/Umisteni.h"
 
 #include "tests/kit/tisk_qt.h"
 

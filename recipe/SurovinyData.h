@@ -1,7 +1,7 @@
 // The ingredient rows of a recipe read from the database, names looked up by key.
 #pragma once
 
-#include "recipe/suroviny.h"
+#include "recipe/Suroviny.h"
 
 namespace platform::dao {
 class Database;

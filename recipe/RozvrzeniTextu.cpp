@@ -1,4 +1,4 @@
-#include "recipe/rtflayout.h"
+#include "recipe/RozvrzeniTextu.h"
 
 #include "platform/system/numbers.h"
 

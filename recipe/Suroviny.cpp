@@ -1,4 +1,4 @@
-#include "recipe/suroviny.h"
+#include "recipe/Suroviny.h"
 
 #include "platform/system/numbers.h"
 #include "startup/basVesk.h"

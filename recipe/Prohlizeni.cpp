@@ -1,4 +1,4 @@
-#include "recipe/prohlizeni.h"
+#include "recipe/Prohlizeni.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "recipe/umisteni.h"
+#include "recipe/Umisteni.h"
 
 #include "platform/system/numbers.h"
 #include "startup/basVesk.h"
