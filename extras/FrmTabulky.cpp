@@ -278,7 +278,7 @@ void FrmTabulky::tmrStart_Timer()
         rs->close();
     } else {
         platform::richtext::FontSpec obyc;
-        obyc.face = QStringLiteral("Times New Roman");
+        obyc.name = QStringLiteral("Times New Roman");
         obyc.size = 12;
         obyc.italic = true;
         box->setSelFont(obyc);

@@ -39,7 +39,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // As the recipe screen shows a section: the old labels go, the box starts empty.
     screen.labels->OdstranStitky();
     screen.pic->canvas().cls();
-    basZobrazRtfVesk::ZobrazRtf(screen.pic, fuzz::storedText(data, size));
+    // Each input starts in black; the colour it leaves is read out too, which
+    // reads the rest of a text cut at the box's bottom.
+    const rtflayout::CarriedColour barva
+        = basZobrazRtfVesk::ZobrazRtf(screen.pic, fuzz::storedText(data, size), rtflayout::CarriedColour(),
+            basZobrazRtfVesk::MereniPlatna(screen.pic->canvas()), screen.labels);
+    (void)barva.value();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
 }

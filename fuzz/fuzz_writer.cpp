@@ -43,7 +43,7 @@ QList<StyledParagraph> paragraphsOf(fuzz::Bytes &in)
             continue;
         }
         TextStyle s;
-        s.font.face = QString::fromLatin1(kFaces[in.byte() % 9]);
+        s.font.name = QString::fromLatin1(kFaces[in.byte() % 9]);
         s.font.charset = 238;
         s.font.size = 1 + in.byte() % 120 / 2.0;
         s.font.bold = op & 16;
@@ -94,7 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     fuzz::Bytes in(data, size);
     const QList<StyledParagraph> paragraphs = paragraphsOf(in);
-    const QString rtf = writeStoredText(paragraphs, FontSpec { QStringLiteral("Arial"), 238, 10 });
+    const QString rtf = writeStoredText(
+        paragraphs, FontSpec { .name = QStringLiteral("Arial"), .size = 10, .charset = 238 });
     for (QChar c : rtf)
         if (c.unicode() >= 128)
             std::abort(); // the written text is 7-bit

@@ -50,7 +50,7 @@ void NakresliText(PictureBox *pic, const QString &TextRtf)
     if (OdkazoveStitky *stitky = OdkazoveStitky::NaPlose(pic))
         stitky->ZobrazText(TextRtf);
     else
-        basZobrazRtfVesk::ZobrazRtf(pic, TextRtf);
+        basZobrazRtfVesk::ZobrazRtfDal(pic, TextRtf);
 }
 
 // The wines of a recipe, one a line, in the order the database keeps them.

@@ -76,7 +76,7 @@ public:
     // --- text engine, printed pages, lists and auxiliary recipes (printing/frmPrint_tisk*.cpp) ---
     struct SlovoTisku {
         QString Text;
-        platform::printer::Font Font;
+        platform::forms::FontSpec Font;
         QRgb Color = 0;
     };
 
@@ -98,7 +98,6 @@ public:
 
     void TiskniRtf(QString &text);
     void TiskniText(QString &text);
-    static void PrenesFont(const platform::printer::Font &src, platform::printer::Font &dst);
     void PridejSlovo();
     void TiskniRadek();
     void UkonciOdstavec();

@@ -11,7 +11,7 @@
 
 using platform::dao::RecordsetOption;
 using platform::dao::RecordsetType;
-using platform::printer::Font;
+using platform::forms::FontSpec;
 
 void frmPrint::TiskniSuroviny(float &koef)
 {
@@ -97,7 +97,12 @@ void frmPrint::TiskniNadpis(QString &text, int16_t &size, bool &underline)
     auto &p = Tiskarna();
     if (size == 0)
         size = 12;
-    const Font nadpis { QStringLiteral("Arial"), 238, static_cast<double>(size), true, true, underline };
+    const FontSpec nadpis { .name = QStringLiteral("Arial"),
+        .size = static_cast<double>(size),
+        .bold = true,
+        .italic = true,
+        .underline = underline,
+        .charset = 238 };
     p.font() = nadpis;
     p.print(QStringLiteral(" "));
     if (p.currentY() + HorniOkraj + 2 * p.textHeight(QStringLiteral("H")) > VyskaStranky) {
@@ -107,5 +112,6 @@ void frmPrint::TiskniNadpis(QString &text, int16_t &size, bool &underline)
     p.setCurrentX(LevyOkraj);
     p.print(text);
     p.print(QStringLiteral(" "));
-    p.font() = Font { QStringLiteral("Times New Roman"), 238, 12, false, true, false };
+    p.font()
+        = FontSpec { .name = QStringLiteral("Times New Roman"), .size = 12, .italic = true, .charset = 238 };
 }

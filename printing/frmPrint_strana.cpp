@@ -12,13 +12,15 @@
 
 #include <cmath>
 
-using platform::printer::Font;
+using platform::forms::FontSpec;
 
 namespace {
 
 using platform::system::roundToWhole;
 
-const Font kTeloStranky { QStringLiteral("Times New Roman"), 238, 12, false, true, false };
+const FontSpec kTeloStranky {
+    .name = QStringLiteral("Times New Roman"), .size = 12, .italic = true, .charset = 238
+};
 
 // Chco indexes of the sections.
 enum Oddil { Naradi = 0, Nakup = 1, Foto = 2, Odkazy = 3, Vino = 4, Postup = 5, Servis = 6, Poznamka = 7 };
@@ -65,7 +67,8 @@ void frmPrint::NovaStrana()
     // running text had when the page broke; the text gets its own back.
     const bool zakladna = p.baselineAlign();
     p.setBaselineAlign(false);
-    p.font() = Font { QStringLiteral("Times New Roman"), 238, 8, false, true, false };
+    p.font()
+        = FontSpec { .name = QStringLiteral("Times New Roman"), .size = 8, .italic = true, .charset = 238 };
     p.setCurrentY(y + hL / 2 - roundToWhole(p.textHeight(QStringLiteral("l"))) / 2);
     const QString hlavicka = QStringLiteral("CD talvirna - ") + Zahlavi;
     p.setCurrentX(pravy - p.textWidth(hlavicka));
@@ -136,7 +139,12 @@ void ZacniPolozku(frmPrint &f)
         f.prgRecept->setValue(2);
     f.PrvniStrana = 2;
 
-    p.font() = Font { QStringLiteral("Arial"), 238, 14, true, true, true };
+    p.font() = FontSpec { .name = QStringLiteral("Arial"),
+        .size = 14,
+        .bold = true,
+        .italic = true,
+        .underline = true,
+        .charset = 238 };
 }
 
 // A help topic or a quick recipe: its name and its one text.

@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-using platform::printer::Font;
+using platform::forms::FontSpec;
 
 namespace {
 
@@ -23,20 +23,23 @@ const QString kKonecOdstavce = QStringLiteral("endPara");
 
 using platform::system::roundToWhole;
 
-// The reader leaves a face or size it was not given empty: the font keeps its own.
-Font ZeSpec(const platform::richtext::FontSpec &spec, const Font &dosavadni)
-{
-    Font f = dosavadni;
-    if (!spec.face.isEmpty())
-        f.name = spec.face;
-    f.charset = spec.charset;
-    if (spec.size > 0)
-        f.size = spec.size;
-    f.bold = spec.bold;
-    f.italic = spec.italic;
-    f.underline = spec.underline;
-    return f;
-}
+// The printer as runs are drawn onto it: a run's text stands on the line's y
+// as the printer aligns text.
+class PlochaTiskarny : public rtflayout::Plocha {
+public:
+    explicit PlochaTiskarny(platform::printer::Printer &p)
+        : m_p(p)
+    {
+    }
+    void setFont(const FontSpec &font) override { m_p.setFont(font); }
+    void setForeColor(QRgb colour) override { m_p.setForeColor(colour); }
+    void setCurrentX(double x) override { m_p.setCurrentX(x); }
+    void setCurrentY(double y) override { m_p.setCurrentY(y); }
+    void print(const QString &text) override { m_p.print(text, false); }
+
+private:
+    platform::printer::Printer &m_p;
+};
 
 void NovyBuffer(QList<frmPrint::SlovoTisku> &buffer, int posledni)
 {
@@ -55,7 +58,7 @@ public:
 
     void word(const platform::richtext::Word &w) override
     {
-        m_f.AktSlovo.Font = ZeSpec(w.style.font, m_f.AktSlovo.Font);
+        m_f.AktSlovo.Font.apply(w.style.font);
         m_f.AktSlovo.Color = w.style.color;
         // A tab is a blank, on its own or inside a link word.
         m_f.AktSlovo.Text = w.text;
@@ -79,16 +82,6 @@ private:
 
 }
 
-void frmPrint::PrenesFont(const Font &src, Font &dst)
-{
-    dst.name = src.name;
-    dst.charset = src.charset;
-    dst.size = src.size;
-    dst.bold = src.bold;
-    dst.italic = src.italic;
-    dst.underline = src.underline;
-}
-
 void frmPrint::TiskniRtf(QString &text)
 {
     if (text.isEmpty())
@@ -103,7 +96,7 @@ void frmPrint::TiskniRtf(QString &text)
         prgRecept->setMax(text.size() + 10);
 
     const platform::richtext::ReadOptions o = rtflayout::ctiJakoObrazovka(AktSlovo.Color);
-    AktSlovo.Font = ZeSpec(o.startStyle.font, Font {});
+    AktSlovo.Font = o.startStyle.font;
     CtenarTisku ctenar(*this);
     const auto vysledek = platform::richtext::readStoredText(text, o, ctenar);
     AktSlovo.Color = vysledek.endStyle.color;
@@ -127,8 +120,7 @@ void frmPrint::TiskniText(QString &text)
         text += u' ';
 
     AktSlovo.Color = 0;
-    AktSlovo.Font = Font {};
-    PrenesFont(p.font(), AktSlovo.Font);
+    AktSlovo.Font = p.font();
     AktSlovo.Text.clear();
 
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -162,7 +154,7 @@ void frmPrint::PridejSlovo()
         return;
     }
     auto &p = Tiskarna();
-    PrenesFont(AktSlovo.Font, p.font());
+    p.setFont(AktSlovo.Font);
     const int w = roundToWhole(p.textWidth(AktSlovo.Text));
     // A word wider than the column opens its own line directly, with no empty line before it.
     if (SirkaRadku + w > SirkaTextu && PocetSlov > 0)
@@ -171,11 +163,7 @@ void frmPrint::PridejSlovo()
     ++PocetSlov;
     if (PocetSlov >= SlovaRadku.size())
         SlovaRadku.resize(PocetSlov + kBufferGrowth + 1);
-    SlovoTisku ulozene;
-    ulozene.Text = AktSlovo.Text;
-    ulozene.Color = AktSlovo.Color;
-    PrenesFont(AktSlovo.Font, ulozene.Font);
-    SlovaRadku[PocetSlov] = ulozene;
+    SlovaRadku[PocetSlov] = AktSlovo;
     AktSlovo.Text.clear();
 }
 
@@ -198,22 +186,20 @@ void frmPrint::TiskniRadek()
     if (mezera != 0)
         vypln = QString(roundToWhole(gap) / mezera + 1, u' ');
 
+    const double y = p.currentY();
+    QList<rtflayout::TextRun> radek;
     for (int i = 1; i < n; ++i) {
         const SlovoTisku &s = SlovaRadku[i];
-        p.setCurrentX(x);
-        PrenesFont(s.Font, p.font());
-        p.setForeColor(s.Color);
-        const double sirka = p.textWidth(s.Text);
-        p.print(s.Text, false);
+        const double sirka = p.textWidth(s.Text, s.Font);
+        radek.append({ s.Text, s.Font, s.Color, x, y });
         if (s.Font.underline && SlovaRadku[i + 1].Font.underline)
-            p.print(vypln, false);
+            radek.append({ vypln, s.Font, s.Color, x + sirka, y });
         x = x + gap + roundToWhole(sirka);
     }
     const SlovoTisku &posledni = SlovaRadku[n];
-    p.setCurrentX(x);
-    PrenesFont(posledni.Font, p.font());
-    p.setForeColor(posledni.Color);
-    p.print(posledni.Text, false);
+    radek.append({ posledni.Text, posledni.Font, posledni.Color, x, y });
+    PlochaTiskarny plocha(p);
+    rtflayout::Nakresli(radek, plocha);
 
     p.newLine();
     if (prgRecept)
@@ -228,13 +214,17 @@ void frmPrint::UkonciOdstavec()
     auto &p = Tiskarna();
     if (p.currentY() + HorniOkraj > VyskaStranky)
         NovaStrana();
-    p.setCurrentX(LevyOkraj);
+    // The words follow each other, each where the one before ended.
+    const double y = p.currentY();
+    double x = LevyOkraj;
+    QList<rtflayout::TextRun> radek;
     for (int i = 1; i <= PocetSlov && i < SlovaRadku.size(); ++i) {
         const SlovoTisku &s = SlovaRadku[i];
-        PrenesFont(s.Font, p.font());
-        p.setForeColor(s.Color);
-        p.print(s.Text, false);
+        radek.append({ s.Text, s.Font, s.Color, x, y });
+        x += p.textWidth(s.Text, s.Font);
     }
+    PlochaTiskarny plocha(p);
+    rtflayout::Nakresli(radek, plocha);
     p.newLine();
     if (prgRecept)
         prgRecept->setValue(PoziceVTextu);

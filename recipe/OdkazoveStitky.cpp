@@ -121,7 +121,7 @@ OdkazoveStitky *OdkazoveStitky::NaPanelu(platform::forms::PictureBox *pic)
 void OdkazoveStitky::ZobrazText(const QString &TextRtf)
 {
     OdstranStitky();
-    basZobrazRtfVesk::ZobrazRtf(m_picRecept, TextRtf);
+    basZobrazRtfVesk::ZobrazRtfDal(m_picRecept, TextRtf, this);
 }
 
 void OdkazoveStitky::OdstranStitky()

@@ -1,8 +1,8 @@
 // Three arrays of link labels on one picture box and what a click on one
 // opens. frmRecept builds them on its content box picRecept, the help list
-// and the quick-recipe panel on the boxes their texts are drawn into; the
-// renderer puts the labels of a text only into the arrays of the box it draws
-// into, so a box without them has no clickable links.
+// and the quick-recipe panel on the boxes their texts are drawn into; whoever
+// draws a text into a box hands the renderer that box's arrays, so a box
+// without them has no clickable links.
 //
 // Element 0 of each array is the hidden template a new label copies (colour,
 // pointer icon, tooltip, transparent background); labels are loaded from 1.

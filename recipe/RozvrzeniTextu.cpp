@@ -3,7 +3,6 @@
 #include "platform/system/numbers.h"
 
 #include <cmath>
-#include <optional>
 
 namespace rtflayout {
 
@@ -32,26 +31,6 @@ double dosah(const TextMetrics &m, const FontSpec &font)
 double nejdelsiDosah(const TextMetrics &m)
 {
     return 2 * m.textHeight(platform::richtext::plainFont(platform::richtext::kFontSizeLimit));
-}
-
-class NicNekresli : public ReadSink {
-public:
-    void word(const Word &) override { }
-    void paragraphEnd(int) override { }
-};
-
-// Copying a font goes property by property; one the target refuses (no face,
-// no size) keeps its old value.
-void copyFont(FontSpec &to, const FontSpec &from)
-{
-    if (!from.face.isEmpty())
-        to.face = from.face;
-    to.charset = from.charset;
-    if (from.size > 0)
-        to.size = from.size;
-    to.bold = from.bold;
-    to.italic = from.italic;
-    to.underline = from.underline;
 }
 
 class Renderer : public ReadSink {
@@ -99,14 +78,16 @@ public:
         // A text that has set a colour leaves one of its own, whatever it started in.
         const CarriedColour zatim
             = read.endStyle.color == kNeprectena ? m_start : CarriedColour(read.endStyle.color);
-        out.carriedColour = read.stopped ? CarriedColour::after(text, zatim) : zatim;
+        // The reading of the rest starts in what `zatim` turns out to be.
+        out.carriedColour
+            = read.stopped ? CarriedColour::after(text, zatim, ctiJakoObrazovka(qRgb(0, 0, 0))) : zatim;
         return out;
     }
 
 private:
     void PridejSlovo(const Word &w)
     {
-        copyFont(m_t.font, w.style.font);
+        m_t.font.apply(w.style.font);
         const long width = roundToWhole<long>(m_m.textWidth(w.text, m_t.font));
         // A word wider than the line opens its own line directly, with no empty line before it.
         if (SirkaRadku + width > MaxSirkaRadku && !SlovaRadku.isEmpty())
@@ -164,7 +145,7 @@ private:
             return false;
         FontSpec f = m_t.font;
         for (const Word &w : SlovaRadku) {
-            copyFont(f, w.style.font);
+            f.apply(w.style.font);
             if (m_t.currentY - dosah(m_m, f) < m_t.bottom)
                 return false;
         }
@@ -177,7 +158,7 @@ private:
     {
         if (!SlovaRadku.isEmpty()) {
             const Word &w = SlovaRadku.last();
-            copyFont(m_t.font, w.style.font);
+            m_t.font.apply(w.style.font);
             if (w.link.isLink()) {
                 m_t.foreColor = m_colours[size_t(w.link.kind)];
                 m_t.font.underline = true;
@@ -190,7 +171,7 @@ private:
 
     long printWord(const Word &w)
     {
-        copyFont(m_t.font, w.style.font);
+        m_t.font.apply(w.style.font);
         const long width = roundToWhole<long>(m_m.textWidth(w.text, m_t.font));
         const long height = roundToWhole<long>(m_m.textHeight(m_t.font));
         if (w.link.isLink()) {
@@ -246,7 +227,7 @@ private:
 
 FontSpec freshFont()
 {
-    return FontSpec { QStringLiteral("MS Sans Serif"), 238, 8.25 };
+    return FontSpec { .name = QStringLiteral("MS Sans Serif"), .size = 8.25, .charset = 238 };
 }
 
 ReadOptions ctiJakoObrazovka(QRgb carriedColour)
@@ -259,48 +240,15 @@ ReadOptions ctiJakoObrazovka(QRgb carriedColour)
     return options;
 }
 
-struct CarriedColour::Unread {
-    QString text;
-    CarriedColour start;
-    int depth; // unread texts in the chain, this one included
-    std::optional<QRgb> value;
-};
-
-CarriedColour::CarriedColour(QRgb colour)
-    : m_colour(colour)
+void Nakresli(const QList<TextRun> &runs, Plocha &plocha)
 {
-}
-
-CarriedColour CarriedColour::after(const QString &text, const CarriedColour &start)
-{
-    CarriedColour from = start;
-    // Each unread text is held whole: a chain of them is read before it grows long.
-    if (!from.isKnown() && from.m_unread->depth >= 4)
-        from = CarriedColour(from.value());
-    const int depth = from.isKnown() ? 1 : from.m_unread->depth + 1;
-    CarriedColour c;
-    c.m_unread = std::make_shared<Unread>(Unread { text, from, depth, std::nullopt });
-    return c;
-}
-
-bool CarriedColour::isKnown() const
-{
-    return !m_unread || m_unread->value.has_value();
-}
-
-QRgb CarriedColour::value() const
-{
-    if (!m_unread)
-        return m_colour;
-    if (!m_unread->value) {
-        NicNekresli nic;
-        m_unread->value = platform::richtext::readStoredText(
-            m_unread->text, ctiJakoObrazovka(m_unread->start.value()), nic)
-                              .endStyle.color;
-        m_unread->text.clear();
-        m_unread->start = CarriedColour();
+    for (const TextRun &r : runs) {
+        plocha.setFont(r.font);
+        plocha.setForeColor(r.color);
+        plocha.setCurrentX(r.x);
+        plocha.setCurrentY(r.baseline);
+        plocha.print(r.text);
     }
-    return *m_unread->value;
 }
 
 Layout Rozvrhni(const QString &TextRtf, const Target &start, const CarriedColour &carriedColour,

@@ -16,7 +16,6 @@
 #include <QString>
 #include <array>
 #include <limits>
-#include <memory>
 
 namespace rtflayout {
 
@@ -44,22 +43,9 @@ struct Target {
     double bottom = std::numeric_limits<double>::infinity();
 };
 
-// The colour a text leaves to the next one. A text laid out only as far as
-// its box shows leaves it unread: the rest of it is read only if a later text
-// draws a word before it sets a colour of its own.
-class CarriedColour {
-public:
-    CarriedColour(QRgb colour = qRgb(0, 0, 0)); // NOLINT: a known colour converts
-    // What `text` leaves when it starts in `start`.
-    static CarriedColour after(const QString &text, const CarriedColour &start);
-    bool isKnown() const;
-    QRgb value() const;
-
-private:
-    struct Unread;
-    QRgb m_colour;
-    std::shared_ptr<Unread> m_unread;
-};
+// The colour a text leaves to the next one; a text laid out only as far as
+// its box shows leaves it unread until a later text draws a word in it.
+using platform::richtext::CarriedColour;
 
 struct TextRun {
     QString text;
@@ -68,6 +54,24 @@ struct TextRun {
     double x;
     double baseline;
 };
+
+// What laid-out runs are drawn onto: the picture box on the screen, the
+// printer on paper, each in its own units and with its own painter.
+class Plocha {
+public:
+    virtual ~Plocha() = default;
+    virtual void setFont(const FontSpec &font) = 0;
+    virtual void setForeColor(QRgb colour) = 0;
+    virtual void setCurrentX(double x) = 0;
+    virtual void setCurrentY(double y) = 0;
+    // Draws at the current position; the position moves right by its width.
+    virtual void print(const QString &text) = 0;
+};
+
+// The one step from positioned runs to drawing calls, the same for the screen
+// and the printer: each run in its font and colour from its own x on its line.
+// The surface is left in the font and colour of the last run.
+void Nakresli(const QList<TextRun> &runs, Plocha &plocha);
 
 struct LinkArea {
     LinkKind kind;

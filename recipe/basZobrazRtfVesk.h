@@ -4,20 +4,59 @@
 // module measures with the picture box, paints, and lays the labels.
 #pragma once
 
+#include "recipe/RozvrzeniTextu.h"
+
+#include <QHash>
 #include <QString>
+#include <deque>
+#include <optional>
+
+class OdkazoveStitky;
 
 namespace platform::forms {
+class Canvas;
 class PictureBox;
 }
 
 namespace basZobrazRtfVesk {
 
+// Measures with a picture box's canvas in any font, the box's own font left
+// as it is, so that layout and painting agree. A text measures the same words
+// in few fonts over and over: each is measured once in the measurer's life.
+class MereniPlatna : public rtflayout::TextMetrics {
+public:
+    explicit MereniPlatna(const platform::forms::Canvas &c);
+    double textWidth(const QString &text, const rtflayout::FontSpec &font) const override;
+    double textHeight(const rtflayout::FontSpec &font) const override;
+
+private:
+    struct Pismo {
+        rtflayout::FontSpec font;
+        std::optional<double> vyska;
+        QHash<QString, double> sirky;
+    };
+    Pismo &pismo(const rtflayout::FontSpec &font) const;
+
+    const platform::forms::Canvas &m_c;
+    mutable std::deque<Pismo> m_pisma;
+};
+
 // Draws TextRtf from the box's current position down, hidden while it draws
 // and shown at the end, and leaves the position at the start of the line
-// below. A text of blanks only changes nothing. Link labels are made only in
-// the arrays built on `pic` itself (OdkazoveStitky::NaPlose): a box without
-// them shows its link words in the link colours, but nothing there is
-// clickable, and no other window ever gets labels for this box's text.
-void ZobrazRtf(platform::forms::PictureBox *pic, const QString &TextRtf);
+// below. `BarvaSlova` is the colour the text drawn before left: a text that
+// sets none before its first word goes on in it; the colour this one leaves is
+// returned for the next. A text of blanks only changes nothing and returns
+// `BarvaSlova`. `mereni` measures for the box (MereniPlatna on its canvas).
+// The labels of the link words go into `stitky`, the arrays built on `pic`;
+// without them the link words show in the link colours, but nothing there is
+// clickable.
+rtflayout::CarriedColour ZobrazRtf(platform::forms::PictureBox *pic, const QString &TextRtf,
+    const rtflayout::CarriedColour &BarvaSlova, const rtflayout::TextMetrics &mereni,
+    OdkazoveStitky *stitky = nullptr);
+
+// ZobrazRtf in the program's one chain of texts: every text drawn anywhere
+// starts in the colour the one drawn before it left, from black at the start
+// of the run (basVesk::StavBehu::BarvaSlova).
+void ZobrazRtfDal(platform::forms::PictureBox *pic, const QString &TextRtf, OdkazoveStitky *stitky = nullptr);
 
 }

@@ -625,8 +625,8 @@ void frmRecept::ZvolSekci(int Index)
         break;
     case 2:
         ZobrazText(Pole("Uvod"));
-        basZobrazRtfVesk::ZobrazRtf(picRecept, Pole("Prezentace"));
-        basZobrazRtfVesk::ZobrazRtf(picRecept, Pole("Poznamka"));
+        basZobrazRtfVesk::ZobrazRtfDal(picRecept, Pole("Prezentace"), Stitky);
+        basZobrazRtfVesk::ZobrazRtfDal(picRecept, Pole("Poznamka"), Stitky);
         break;
     case 3:
         ZobrazOdkazy();
@@ -836,7 +836,7 @@ void frmRecept::optOdkaz_Click(int Index)
         platform::system::beep();
     } else {
         c.setCurrentY(500);
-        basZobrazRtfVesk::ZobrazRtf(picRecept, odkaz->Text);
+        basZobrazRtfVesk::ZobrazRtfDal(picRecept, odkaz->Text, Stitky);
     }
     picRecept->setFocus();
     Screen::setMousePointer(PointerDefault);

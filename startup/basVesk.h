@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/richtext/rtfreader.h"
 #include "startup/ZasobnikOken.h"
 #include "startup/basRamecky.h"
 #include "startup/basSluzby.h"
@@ -49,6 +50,9 @@ struct StavBehu {
     std::deque<std::function<void()>> OdlozenePripravy;
     // The bytes of the sound PrehrajZvuk last started: they must outlive its asynchronous play.
     QByteArray DataZvuku;
+    // The colour the stored text drawn last left (basZobrazRtfVesk::ZobrazRtfDal):
+    // a text that sets none before its first word goes on in it.
+    platform::richtext::CarriedColour BarvaSlova;
 };
 
 // The run: its construction starts the run state afresh, its destruction

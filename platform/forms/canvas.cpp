@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QWidget>
 #include <QtMath>
+#include <algorithm>
 
 namespace platform::forms {
 
@@ -371,41 +372,54 @@ void Canvas::paintPicture(const Picture &picture, double x, double y, double w, 
     m_surface->update(dest);
 }
 
-const Canvas::Metrics &Canvas::metrics() const
+const Canvas::Metrics &Canvas::metrics(const FontSpec &font) const
 {
-    if (!m_metrics || m_metrics->spec != m_font || m_metrics->characterExtra != m_characterExtra) {
-        const QFont f = drawingFont(m_font, m_characterExtra);
-        m_metrics.emplace(Metrics { m_font, m_characterExtra, f, QFontMetricsF(f) });
+    for (auto it = m_metrics.begin(); it != m_metrics.end(); ++it) {
+        if (it->spec == font && it->characterExtra == m_characterExtra) {
+            if (it != m_metrics.begin())
+                std::rotate(m_metrics.begin(), it, it + 1);
+            return m_metrics.front();
+        }
     }
-    return *m_metrics;
+    // Bold, italic and underlined link words of two or three faces and sizes.
+    constexpr size_t kFonts = 8;
+    if (m_metrics.size() >= kFonts)
+        m_metrics.pop_back();
+    const QFont f = drawingFont(font, m_characterExtra);
+    m_metrics.push_front(Metrics { font, m_characterExtra, f, QFontMetricsF(f) });
+    return m_metrics.front();
 }
 
-void Canvas::drawText(const QString &text)
+void Canvas::drawText(const QString &text, const FontSpec &font, const QColor &colour)
 {
     QImage &img = target();
-    const QFont &f = metrics().font;
-    const QFontMetricsF &fm = metrics().fm;
+    const Metrics &m = metrics(font);
     const ScaleSystem s = scaleSystem();
     if (!img.isNull() && !text.isEmpty()) {
         QPointF at = toPixels(m_currentX, m_currentY);
         if (m_textAlign == TextAlign::Top)
-            at.ry() += fm.ascent();
+            at.ry() += m.fm.ascent();
         QPainter p(&img);
-        p.setFont(f);
-        p.setPen(colorFromBgr(m_foreColor));
+        p.setFont(m.font);
+        p.setPen(colour);
         p.drawText(QPointF(qRound(at.x()), qRound(at.y())), text);
     }
-    m_currentX += s.lengthFromPixelsX(fm.horizontalAdvance(text));
+    m_currentX += s.lengthFromPixelsX(m.fm.horizontalAdvance(text));
 }
 
 void Canvas::print(const QString &text)
 {
-    drawText(text);
+    drawText(text, m_font, colorFromBgr(m_foreColor));
+}
+
+void Canvas::print(const QString &text, const FontSpec &font, QRgb colour)
+{
+    drawText(text, font, QColor(colour));
 }
 
 void Canvas::printLine(const QString &text)
 {
-    drawText(text);
+    print(text);
     const QFontMetricsF &fm = metrics().fm;
     m_currentX = scaleLeft();
     m_currentY += scaleSystem().lengthFromPixelsY(qRound(fm.lineSpacing()));
@@ -413,7 +427,12 @@ void Canvas::printLine(const QString &text)
 
 double Canvas::textWidth(const QString &text) const
 {
-    const QFontMetricsF &fm = metrics().fm;
+    return textWidth(text, m_font);
+}
+
+double Canvas::textWidth(const QString &text, const FontSpec &font) const
+{
+    const QFontMetricsF &fm = metrics(font).fm;
     double widest = 0;
     if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
         widest = fm.horizontalAdvance(text);
@@ -425,7 +444,12 @@ double Canvas::textWidth(const QString &text) const
 
 double Canvas::textHeight(const QString &text) const
 {
-    const QFontMetricsF &fm = metrics().fm;
+    return textHeight(text, m_font);
+}
+
+double Canvas::textHeight(const QString &text, const FontSpec &font) const
+{
+    const QFontMetricsF &fm = metrics(font).fm;
     const int lines = qMax<qsizetype>(1, text.count(QLatin1Char('\n')) + 1);
     return scaleSystem().lengthFromPixelsY(lines * qRound(fm.lineSpacing()));
 }

@@ -10,7 +10,9 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QRgb>
 #include <QString>
+#include <deque>
 #include <optional>
 
 class QPainter;
@@ -87,6 +89,12 @@ public:
     void printLine(const QString &text = QString());
     double textWidth(const QString &text) const; // in the surface's units
     double textHeight(const QString &text) const; // lines x line height
+    // The same in `font`, and print in `font` and `colour` (#RRGGBB), while
+    // the surface keeps its own font and foreColor: a text of many fonts is
+    // measured and drawn without switching them word by word.
+    double textWidth(const QString &text, const FontSpec &font) const;
+    double textHeight(const QString &text, const FontSpec &font) const;
+    void print(const QString &text, const FontSpec &font, QRgb colour);
 
     // What the surface shows: persistent image with the transient layer over it.
     QImage image() const;
@@ -100,16 +108,17 @@ private:
     void resetPersistent() const;
     QImage &target(bool updateAll = true);
     QPointF toPixels(double x, double y) const;
-    void drawText(const QString &text);
-    // The font text is drawn and measured in, and its metrics: made again
-    // only when the font changes (a text measures word by word).
+    void drawText(const QString &text, const FontSpec &font, const QColor &colour);
+    // A font text is drawn and measured in, and its metrics: kept for the few
+    // fonts last used (a text measures word by word in several).
     struct Metrics {
         FontSpec spec;
         int characterExtra;
         QFont font;
         QFontMetricsF fm;
     };
-    const Metrics &metrics() const;
+    const Metrics &metrics(const FontSpec &font) const;
+    const Metrics &metrics() const { return metrics(m_font); }
 
     QWidget *m_surface;
     ScaleSystem m_scale;
@@ -125,7 +134,7 @@ private:
     int m_characterExtra = 0;
     mutable QImage m_persistent;
     mutable QImage m_transient;
-    mutable std::optional<Metrics> m_metrics;
+    mutable std::deque<Metrics> m_metrics; // the last used first
 };
 
 }

@@ -32,8 +32,32 @@ StandIn standInFor(const QString &face)
     return { { f }, 100 };
 }
 
-QFont FontSpec::toQFont() const
+void FontSpec::apply(const FontSpec &given)
 {
+    if (!given.name.isEmpty())
+        name = given.name;
+    charset = given.charset;
+    if (given.size > 0)
+        size = given.size;
+    bold = given.bold;
+    italic = given.italic;
+    underline = given.underline;
+}
+
+QFont FontSpec::toQFont(FontDevice device) const
+{
+    if (device == FontDevice::Paper) {
+        // The printed pages were laid out with the face as the print system
+        // finds it by name, at its exact size.
+        QFont f(name);
+        if (size > 0)
+            f.setPointSizeF(size);
+        f.setBold(bold);
+        f.setItalic(italic);
+        f.setUnderline(underline);
+        f.setStrikeOut(strikethrough);
+        return f;
+    }
     const StandIn s = standInFor(name);
     QFont f(s.faces.value(0));
     f.setFamilies(s.faces);

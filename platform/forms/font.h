@@ -1,6 +1,7 @@
-// The font of a form, picture box or control as the program sets it: name,
-// fractional point size, styles and character set (238 is accepted and has
-// no effect: text is Unicode here).
+// The one font value of the program: what a form, picture box or control
+// draws in, what the printer prints in, and what a rich text's style sets.
+// Name, fractional point size, styles and character set (238 is accepted and
+// has no effect: text is Unicode here).
 #pragma once
 
 #include <QFont>
@@ -11,6 +12,10 @@
 
 namespace platform::forms {
 
+// The screen sizes text in pixels at 96 dpi with the faces that stand in for
+// the named ones; paper takes the exact point size and the face by its name.
+enum class FontDevice { Screen, Paper };
+
 struct FontSpec {
     QString name = QStringLiteral("MS Sans Serif");
     double size = 8.25; // points
@@ -20,9 +25,15 @@ struct FontSpec {
     bool strikethrough = false;
     int charset = 238;
 
-    // The installed stand-in for the named face, sized in pixels (96 dpi) so
-    // that text measures the same on every device.
-    QFont toQFont() const;
+    // Takes the properties `given` sets, one by one as a font object takes
+    // them: an empty name or a size of 0 (a text that did not give one) leaves
+    // this font's own. Strikethrough, which no text sets, stays.
+    void apply(const FontSpec &given);
+
+    // On the screen: the installed stand-in for the named face, sized in
+    // pixels (96 dpi) so that text measures the same on every display. On
+    // paper: the named face at its point size; a size of 0 keeps Qt's own.
+    QFont toQFont(FontDevice device = FontDevice::Screen) const;
     bool operator==(const FontSpec &) const = default;
 };
 

@@ -109,25 +109,19 @@ double Printer::height() const
     return device().pageLayout().fullRect(QPageLayout::Millimeter).height() * kTwipsPerInch / 25.4;
 }
 
-QFont Printer::qfont() const
-{
-    QFont f(m_font.name);
-    if (m_font.size > 0)
-        f.setPointSizeF(m_font.size);
-    f.setBold(m_font.bold);
-    f.setItalic(m_font.italic);
-    f.setUnderline(m_font.underline);
-    return f;
-}
-
 double Printer::textWidth(const QString &text) const
 {
-    return toTwips(QFontMetricsF(qfont(), &device()).horizontalAdvance(text));
+    return textWidth(text, m_font);
+}
+
+double Printer::textWidth(const QString &text, const forms::FontSpec &font) const
+{
+    return toTwips(QFontMetricsF(font.toQFont(forms::FontDevice::Paper), &device()).horizontalAdvance(text));
 }
 
 double Printer::textHeight(const QString &) const
 {
-    return toTwips(QFontMetricsF(qfont(), &device()).height());
+    return toTwips(QFontMetricsF(m_font.toQFont(forms::FontDevice::Paper), &device()).height());
 }
 
 // A PDF writer needs a file it can create; without a print system or a
@@ -163,7 +157,7 @@ bool Printer::begin()
 void Printer::print(const QString &text, bool lineEnd)
 {
     if (!text.isEmpty() && begin()) {
-        const QFont f = qfont();
+        const QFont f = m_font.toQFont(forms::FontDevice::Paper);
         QFontMetricsF fm(f, &device());
         m_painter->setFont(f);
         m_painter->setPen(QColor(m_foreColor));

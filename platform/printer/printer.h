@@ -10,6 +10,8 @@
 // document begins, and the file goes to that printer at its end.
 #pragma once
 
+#include "platform/forms/font.h"
+
 #include <QImage>
 #include <QRgb>
 #include <QString>
@@ -20,16 +22,6 @@ class QPainter;
 class QPdfWriter;
 
 namespace platform::printer {
-
-struct Font {
-    QString name = QStringLiteral("Arial");
-    int charset = 0;
-    double size = 10; // points
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    bool operator==(const Font &) const = default;
-};
 
 class Printer {
 public:
@@ -56,9 +48,9 @@ public:
     void setCurrentX(double x) { m_x = x; }
     void setCurrentY(double y) { m_y = y; }
 
-    const Font &font() const { return m_font; }
-    Font &font() { return m_font; }
-    void setFont(const Font &font) { m_font = font; }
+    const forms::FontSpec &font() const { return m_font; }
+    forms::FontSpec &font() { return m_font; }
+    void setFont(const forms::FontSpec &font) { m_font = font; }
     QRgb foreColor() const { return m_foreColor; }
     void setForeColor(QRgb color) { m_foreColor = color; }
     int drawWidth() const { return m_drawWidth; }
@@ -70,6 +62,8 @@ public:
 
     // In the current font, twips.
     double textWidth(const QString &text) const;
+    // In `font`, which need not be the current one.
+    double textWidth(const QString &text, const forms::FontSpec &font) const;
     double textHeight(const QString &text = QStringLiteral("H")) const;
 
     // Prints text at the current position; without a line end the position
@@ -103,7 +97,6 @@ private:
     void reset();
     double toDevice(double twips) const;
     double toTwips(double device) const;
-    QFont qfont() const;
 
     const QString m_pdfFile; // empty: the print system
     mutable std::unique_ptr<Job> m_job;
@@ -112,7 +105,7 @@ private:
     int m_pages = 0;
     double m_x = 0;
     double m_y = 0;
-    Font m_font;
+    forms::FontSpec m_font { .name = QStringLiteral("Arial"), .size = 10, .charset = 0 };
     QRgb m_foreColor = qRgb(0, 0, 0);
     int m_drawWidth = 1;
     bool m_baseline = false;

@@ -84,8 +84,8 @@ int RichTextBox::selAlignment() const
 FontSpec RichTextBox::selFont() const
 {
     const QFont f = m_editor->textCursor().charFormat().font().resolve(m_editor->document()->defaultFont());
-    FontSpec s;
-    s.face = f.family();
+    FontSpec s = unsetFont();
+    s.name = f.family();
     // Fonts sized in pixels (as the forms size them) count at 96 dpi.
     s.size = f.pointSizeF() > 0 ? f.pointSizeF() : f.pixelSize() * 72.0 / 96.0;
     s.bold = f.bold();
@@ -97,8 +97,8 @@ FontSpec RichTextBox::selFont() const
 void RichTextBox::setSelFont(const FontSpec &font)
 {
     QTextCharFormat f;
-    if (!font.face.isEmpty())
-        f.setFontFamilies({ font.face });
+    if (!font.name.isEmpty())
+        f.setFontFamilies({ font.name });
     if (font.size > 0)
         f.setFontPointSize(font.size);
     f.setFontWeight(font.bold ? QFont::Bold : QFont::Normal);

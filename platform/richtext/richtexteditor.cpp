@@ -18,8 +18,8 @@ constexpr int kCharsetProperty = QTextFormat::UserProperty + 238;
 QTextCharFormat formatOf(const TextStyle &s)
 {
     QTextCharFormat f;
-    if (!s.font.face.isEmpty())
-        f.setFontFamilies(QStringList { s.font.face });
+    if (!s.font.name.isEmpty())
+        f.setFontFamilies(QStringList { s.font.name });
     if (s.font.size > 0)
         f.setFontPointSize(s.font.size);
     f.setFontWeight(s.font.bold ? QFont::Bold : QFont::Normal);
@@ -44,7 +44,7 @@ TextStyle styleOf(const QTextCharFormat &f, const QFont &documentFont)
 {
     const QFont font = f.font().resolve(documentFont);
     TextStyle s;
-    s.font.face = font.family();
+    s.font.name = font.family();
     s.font.size = pointSize(font);
     s.font.bold = font.bold();
     s.font.italic = font.italic();
@@ -196,8 +196,8 @@ QString storedTextOf(const QTextDocument &document, int from, int to)
         }
         paragraphs.append(p);
     }
-    FontSpec fallback;
-    fallback.face = base.family();
+    FontSpec fallback = unsetFont();
+    fallback.name = base.family();
     fallback.size = pointSize(base);
     return writeStoredText(paragraphs, fallback);
 }

@@ -4,6 +4,7 @@
 #include "platform/system/numbers.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace platform::richtext {
 
@@ -317,7 +318,7 @@ private:
             return;
         const FontEntry &e = m_r.fonts[entry];
         if (!e.name.isEmpty())
-            m_style.font.face = e.name;
+            m_style.font.name = e.name;
         m_style.font.charset = e.charset;
     }
 
@@ -408,7 +409,7 @@ public:
 
 FontSpec plainFont(double size)
 {
-    return FontSpec { QStringLiteral("Times New Roman"), 238, size };
+    return FontSpec { .name = QStringLiteral("Times New Roman"), .size = size, .charset = 238 };
 }
 
 QString Link::key() const
@@ -450,6 +451,62 @@ StoredText readDocument(QStringView text, const ReadOptions &options)
     out.result = readStoredText(text, options, c);
     out.tokens = std::move(c.tokens);
     return out;
+}
+
+namespace {
+
+class ReadsNothing : public ReadSink {
+public:
+    void word(const Word &) override { }
+    void paragraphEnd(int) override { }
+};
+
+}
+
+struct CarriedColour::Unread {
+    QString text;
+    CarriedColour start;
+    ReadOptions options;
+    int depth; // unread texts in the chain, this one included
+    std::optional<QRgb> value;
+};
+
+CarriedColour::CarriedColour(QRgb colour)
+    : m_colour(colour)
+{
+}
+
+CarriedColour CarriedColour::after(
+    const QString &text, const CarriedColour &start, const ReadOptions &options)
+{
+    CarriedColour from = start;
+    // Each unread text is held whole: a chain of them is read before it grows long.
+    if (!from.isKnown() && from.m_unread->depth >= 4)
+        from = CarriedColour(from.value());
+    const int depth = from.isKnown() ? 1 : from.m_unread->depth + 1;
+    CarriedColour c;
+    c.m_unread = std::make_shared<Unread>(Unread { text, from, options, depth, std::nullopt });
+    return c;
+}
+
+bool CarriedColour::isKnown() const
+{
+    return !m_unread || m_unread->value.has_value();
+}
+
+QRgb CarriedColour::value() const
+{
+    if (!m_unread)
+        return m_colour;
+    if (!m_unread->value) {
+        ReadOptions o = m_unread->options;
+        o.startStyle.color = m_unread->start.value();
+        ReadsNothing nic;
+        m_unread->value = readStoredText(m_unread->text, o, nic).endStyle.color;
+        m_unread->text.clear();
+        m_unread->start = CarriedColour();
+    }
+    return *m_unread->value;
 }
 
 bool looksLikeRtf(QStringView text)

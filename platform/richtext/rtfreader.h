@@ -10,25 +10,28 @@
 // listed with its position instead.
 #pragma once
 
+#include "platform/forms/font.h"
+
 #include <QList>
 #include <QRgb>
 #include <QString>
 #include <QStringView>
+#include <memory>
 
 namespace platform::richtext {
 
-struct FontSpec {
-    QString face; // empty: not given; whoever draws keeps the face it had
-    int charset = 0;
-    double size = 0; // points; 0: not given
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    bool operator==(const FontSpec &) const = default;
-};
+using platform::forms::FontSpec;
+
+// A style's font holds what the text gave: an empty name, a size of 0 and
+// character set 0 are not given, and whoever draws keeps its own
+// (FontSpec::apply).
+inline FontSpec unsetFont()
+{
+    return FontSpec { .name = QString(), .size = 0, .charset = 0 };
+}
 
 struct TextStyle {
-    FontSpec font;
+    FontSpec font = unsetFont();
     QRgb color = qRgb(0, 0, 0);
     bool operator==(const TextStyle &) const = default;
 };
@@ -139,6 +142,25 @@ struct StoredText {
 };
 
 StoredText readDocument(QStringView text, const ReadOptions &options = {});
+
+// The colour a text leaves to the next one when it ends, as `options` read
+// it. It can be left unread: the text is then read to its end only when the
+// colour is asked for (a text drawn only as far as its box shows, whose colour
+// a later text may never need).
+class CarriedColour {
+public:
+    CarriedColour(QRgb colour = qRgb(0, 0, 0)); // NOLINT: a known colour converts
+    // What `text` leaves when it starts in `start`, read with `options` (their
+    // start colour is `start`'s) when first asked.
+    static CarriedColour after(const QString &text, const CarriedColour &start, const ReadOptions &options);
+    bool isKnown() const;
+    QRgb value() const;
+
+private:
+    struct Unread;
+    QRgb m_colour;
+    std::shared_ptr<Unread> m_unread;
+};
 
 // Whether a text is rich text at all; anything else is shown as plain text.
 bool looksLikeRtf(QStringView text);

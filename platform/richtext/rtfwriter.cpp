@@ -44,8 +44,8 @@ public:
         : m_paragraphs(paragraphs)
         , m_fallback(fallback)
     {
-        if (cleanFaceName(m_fallback.face).isEmpty())
-            m_fallback.face = QStringLiteral("Times New Roman");
+        if (cleanFaceName(m_fallback.name).isEmpty())
+            m_fallback.name = QStringLiteral("Times New Roman");
         if (m_fallback.size <= 0)
             m_fallback.size = 12;
         m_colours.append(qRgb(0, 0, 0));
@@ -56,7 +56,7 @@ public:
             }
         }
         if (m_faces.isEmpty())
-            m_faces.append(FontEntry { cleanFaceName(m_fallback.face), 238 });
+            m_faces.append(FontEntry { cleanFaceName(m_fallback.name), 238 });
     }
 
     QString write()
@@ -94,9 +94,9 @@ public:
 private:
     TextStyle resolved(TextStyle s) const
     {
-        s.font.face = cleanFaceName(s.font.face);
-        if (s.font.face.isEmpty())
-            s.font.face = cleanFaceName(m_fallback.face);
+        s.font.name = cleanFaceName(s.font.name);
+        if (s.font.name.isEmpty())
+            s.font.name = cleanFaceName(m_fallback.name);
         if (s.font.size <= 0)
             s.font.size = m_fallback.size;
         if (s.font.charset == 0)
@@ -107,7 +107,7 @@ private:
     // Font number 1 upwards, as the body selects it.
     int fontNumber(const FontSpec &f)
     {
-        const FontEntry e { f.face, f.charset };
+        const FontEntry e { f.name, f.charset };
         const int i = int(m_faces.indexOf(e));
         if (i >= 0)
             return i + 1;

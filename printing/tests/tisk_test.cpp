@@ -233,9 +233,9 @@ TEST_F(Tisk, ANoteOutsideTheCodePagePrintsItsCharacters)
     const QString poznamka = QString::fromUtf8("Ωμέγα 日本 œuvre, řeč");
     const QString ulozena = platform::richtext::writeStoredText(
         { { { poznamka,
-            platform::richtext::TextStyle {
-                platform::richtext::FontSpec { QStringLiteral("Arial"), 238, 10 } } } } },
-        platform::richtext::FontSpec { QStringLiteral("Arial"), 238, 10 });
+            platform::richtext::TextStyle { platform::richtext::FontSpec {
+                .name = QStringLiteral("Arial"), .size = 10, .charset = 238 } } } } },
+        platform::richtext::FontSpec { .name = QStringLiteral("Arial"), .size = 10, .charset = 238 });
     ASSERT_TRUE(basVesk::Databaze->execute(
         QStringLiteral("UPDATE Recepty SET Vlastni = ? WHERE ID = 2"), { ulozena }));
     Vytiskni(QStringLiteral("Recepty"), ReceptyFixture::Bez_Niceho);
@@ -527,7 +527,9 @@ TEST_F(Tisk, AWordWiderThanTheColumnGetsALineOfItsOwn)
 {
     Stranka(1000, 1000, 16838);
     auto &p = platform::printer::printer();
-    p.font() = platform::printer::Font { QStringLiteral("Times New Roman"), 238, 12, false, true, false };
+    p.font() = platform::forms::FontSpec {
+        .name = QStringLiteral("Times New Roman"), .size = 12, .italic = true, .charset = 238
+    };
     const double radek = p.textHeight();
     const double y = p.currentY();
     QString text = QStringLiteral("nejneobhospodařovávatelnějšímu a");

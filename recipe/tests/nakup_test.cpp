@@ -248,13 +248,13 @@ TEST_F(NakupTest, TheListKeepsItsColourWhateverTextWasDrawnBefore)
     };
     f->JednotkyKg = true;
     f->Zobraz(ReceptyFixture::S_Vsim);
-    basZobrazRtfVesk::ZobrazRtf(f->picRecept, hlava + u"Hotovo.\\par }"_s);
+    basZobrazRtfVesk::ZobrazRtfDal(f->picRecept, hlava + u"Hotovo.\\par }"_s, f->Stitky);
     f->imgBtn_Click(5);
     const QImage cisty = f->picRecept->canvas().image();
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         f->imgBtn_Click(0);
-        basZobrazRtfVesk::ZobrazRtf(f->picRecept, hlava + QString::fromLatin1(r.body));
+        basZobrazRtfVesk::ZobrazRtfDal(f->picRecept, hlava + QString::fromLatin1(r.body), f->Stitky);
         f->imgBtn_Click(5);
         EXPECT_EQ(f->picRecept->canvas().image(), cisty);
     }

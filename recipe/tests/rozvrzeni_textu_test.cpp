@@ -47,7 +47,7 @@ Target start()
 {
     Target t;
     t.scaleWidth = 1105;
-    t.font = platform::richtext::FontSpec { QStringLiteral("Arial"), 238, 10 };
+    t.font = platform::richtext::FontSpec { .name = QStringLiteral("Arial"), .size = 10, .charset = 238 };
     return t;
 }
 
@@ -74,8 +74,8 @@ std::string dump(const Layout &l)
             out += u'_';
         if (r.color != qRgb(0, 0, 0))
             out += QColor(r.color).name();
-        if (r.font.face != QLatin1String("Arial"))
-            out += u'[' + r.font.face + u']';
+        if (r.font.name != QLatin1String("Arial"))
+            out += u'[' + r.font.name + u']';
     }
     return out.toStdString();
 }
@@ -173,8 +173,47 @@ TEST(RtfLayout, ColourCarriesIntoTheNextText)
     const Layout l = layout(text, qRgb(0, 0, 200));
     ASSERT_EQ(l.runs.size(), 2);
     EXPECT_EQ(l.runs[0].color, qRgb(0, 0, 200));
-    EXPECT_EQ(l.runs[0].font.face, freshFont().face);
+    EXPECT_EQ(l.runs[0].font.name, freshFont().name);
     EXPECT_EQ(l.carriedColour.value(), qRgb(192, 0, 0));
+}
+
+// Screen and paper draw runs through the same step: each run in its own font
+// and colour from its own place, the surface left in the last run's font
+// (the printer's next line is one line of it lower).
+TEST(RtfLayout, RunsBecomeTheSameDrawingCallsOnEverySurface)
+{
+    class Zapis : public rtflayout::Plocha {
+    public:
+        void setFont(const FontSpec &font) override { m_font = font; }
+        void setForeColor(QRgb colour) override { m_barva = colour; }
+        void setCurrentX(double x) override { m_x = x; }
+        void setCurrentY(double y) override { m_y = y; }
+        void print(const QString &text) override
+        {
+            vytisteno.append(TextRun { text, m_font, m_barva, m_x, m_y });
+            m_x += text.size();
+        }
+        QList<TextRun> vytisteno;
+        FontSpec m_font;
+        QRgb m_barva = 0;
+        double m_x = 0;
+        double m_y = 0;
+    };
+    const Layout l = layout(stored("a \\b *1bb* \\cf1 cc\\par \\fs40 d\\par"));
+    ASSERT_GE(l.runs.size(), 4);
+    Zapis z;
+    rtflayout::Nakresli(l.runs, z);
+    ASSERT_EQ(z.vytisteno.size(), l.runs.size());
+    for (qsizetype i = 0; i < l.runs.size(); ++i) {
+        SCOPED_TRACE(l.runs[i].text.toStdString());
+        EXPECT_EQ(z.vytisteno[i].text, l.runs[i].text);
+        EXPECT_EQ(z.vytisteno[i].font, l.runs[i].font);
+        EXPECT_EQ(z.vytisteno[i].color, l.runs[i].color);
+        EXPECT_EQ(z.vytisteno[i].x, l.runs[i].x);
+        EXPECT_EQ(z.vytisteno[i].baseline, l.runs[i].baseline);
+    }
+    EXPECT_EQ(z.m_font, l.runs.last().font);
+    EXPECT_EQ(z.m_barva, l.runs.last().color);
 }
 
 namespace {

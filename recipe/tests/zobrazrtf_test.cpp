@@ -4,6 +4,7 @@
 #include "platform/forms/screen.h"
 #include "recipe/OdkazoveStitky.h"
 #include "recipe/basZobrazRtfVesk.h"
+#include "startup/basVesk.h"
 #include "tests/kit/ZaznamOken.h"
 #include "tests/kit/cisty_beh.h"
 
@@ -128,7 +129,7 @@ TEST_F(ZobrazRtfTest, ShowingATextRemovesTheLabelsOfTheOneBefore)
     EXPECT_EQ(tags(stitky->OdkazIndex), (QList<QString> { "0:", "1:9" }));
     EXPECT_EQ(tags(stitky->OdkazFoto), (QList<QString> { "0:" }));
     // Drawn below without ZobrazText, a second text adds its labels.
-    basZobrazRtfVesk::ZobrazRtf(pic, stored("\\pard\\plain *4e* \\par"));
+    basZobrazRtfVesk::ZobrazRtfDal(pic, stored("\\pard\\plain *4e* \\par"), stitky);
     EXPECT_EQ(tags(stitky->OdkazIndex), (QList<QString> { "0:", "1:9", "2:4" }));
 }
 
@@ -180,7 +181,7 @@ TEST_F(ZobrazRtfTest, LinkLabelsBelongToTheBoxTheTextIsDrawnInto)
     auto *vlastni = new OdkazoveStitky(s, [] { return 3; });
     const QString text = stored("\\pard\\plain\\fs24 *12sůl* \\par");
 
-    basZobrazRtfVesk::ZobrazRtf(bez, text);
+    basZobrazRtfVesk::ZobrazRtfDal(bez, text);
     EXPECT_EQ(tags(stitky->OdkazIndex), (QList<QString> { "0:" }));
     // The link word is still drawn in the link colour, only not clickable.
     int zelene = 0;
@@ -190,7 +191,7 @@ TEST_F(ZobrazRtfTest, LinkLabelsBelongToTheBoxTheTextIsDrawnInto)
             zelene += (img.pixel(x, y) & 0xFFFFFF) == 0x008000;
     EXPECT_GT(zelene, 5);
 
-    basZobrazRtfVesk::ZobrazRtf(s, text);
+    basZobrazRtfVesk::ZobrazRtfDal(s, text, vlastni);
     EXPECT_EQ(tags(stitky->OdkazIndex), (QList<QString> { "0:" }));
     EXPECT_EQ(tags(vlastni->OdkazIndex), (QList<QString> { "0:", "1:12" }));
     EXPECT_EQ(vlastni->OdkazIndex->item(1)->container(), s);
@@ -199,11 +200,40 @@ TEST_F(ZobrazRtfTest, LinkLabelsBelongToTheBoxTheTextIsDrawnInto)
     EXPECT_EQ(OdkazoveStitky::NaPlose(bez), nullptr);
 }
 
+// A text that sets no colour before its first word goes on in the colour the
+// text drawn before it left, in whatever box; each run starts in black.
+TEST_F(ZobrazRtfTest, ColourCarriesFromTextToTextWithinTheRun)
+{
+    EXPECT_EQ(basVesk::Stav().BarvaSlova.value(), qRgb(0, 0, 0));
+    Form druhe(QStringLiteral("frmJine"));
+    druhe.move(0, 0, 12000, 9000);
+    auto *jiny = new PictureBox(&druhe, QStringLiteral("picText"));
+    jiny->move(300, 300, 5000, 3000);
+    jiny->canvas().setAutoRedraw(true);
+    const auto cervene = [&] {
+        int n = 0;
+        const QImage img = jiny->canvas().image();
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                n += (img.pixel(x, y) & 0xFFFFFF) == 0x800000;
+        return n;
+    };
+    const QString bezBarvy = kHeader + QStringLiteral("\\pard\\fs28 HHHH\\par\r\n}");
+
+    basZobrazRtfVesk::ZobrazRtfDal(jiny, bezBarvy);
+    EXPECT_EQ(cervene(), 0);
+    basZobrazRtfVesk::ZobrazRtfDal(pic, stored("\\pard\\plain a \\cf1 b\\par"), stitky);
+    EXPECT_EQ(basVesk::Stav().BarvaSlova.value(), qRgb(128, 0, 0));
+    jiny->canvas().cls();
+    basZobrazRtfVesk::ZobrazRtfDal(jiny, bezBarvy);
+    EXPECT_GT(cervene(), 5);
+}
+
 TEST_F(ZobrazRtfTest, TextOfBlanksLeavesTheBoxAsItWas)
 {
     pic->hide();
     pic->canvas().setCurrentY(500);
-    basZobrazRtfVesk::ZobrazRtf(pic, QStringLiteral("   "));
+    basZobrazRtfVesk::ZobrazRtfDal(pic, QStringLiteral("   "), stitky);
     EXPECT_FALSE(pic->isVisible());
     EXPECT_EQ(pic->canvas().currentY(), 500);
     EXPECT_EQ(tags(stitky->OdkazIndex), (QList<QString> { "0:" }));
@@ -226,10 +256,10 @@ TEST_F(ZobrazRtfTest, TextLongerThanTheBoxDrawsWhatTheWholeTextDrawsThere)
     cely->canvas().setAutoRedraw(true);
     cely->canvas().setBackColor(platform::forms::rgb(255, 255, 240));
     auto *celeStitky = new OdkazoveStitky(cely, [] { return 7; });
-    for (PictureBox *b : { pic, cely }) {
+    for (const auto &[b, s] : { std::pair { pic, stitky }, std::pair { cely, celeStitky } }) {
         b->canvas().cls();
         b->canvas().setCurrentY(150);
-        basZobrazRtfVesk::ZobrazRtf(b, text);
+        basZobrazRtfVesk::ZobrazRtfDal(b, text, s);
     }
     ASSERT_GT(cely->canvas().currentY(), 7500 + 10000);
     ASSERT_LT(cely->canvas().currentY(), 120000);
@@ -267,7 +297,7 @@ TEST_F(ZobrazRtfTest, TextLongerThanTheBoxDrawsWhatTheWholeTextDrawsThere)
     bezObr->canvas().setAutoRedraw(true);
     bezObr->canvas().setBackColor(platform::forms::rgb(255, 255, 240));
     bezObr->canvas().setCurrentY(150);
-    basZobrazRtfVesk::ZobrazRtf(
+    basZobrazRtfVesk::ZobrazRtfDal(
         bezObr, QString(text).replace(QStringLiteral("\\fs600 OBR"), QStringLiteral("\\fs24 OBR")));
     EXPECT_FALSE(kratky == bezObr->canvas().image());
 }

@@ -261,6 +261,88 @@ TEST(Fonts, TheProgramsFacesMapToInstalledOnes)
     EXPECT_EQ((FontSpec { QStringLiteral("Arial"), 12 }.toQFont().pixelSize()), 16);
 }
 
+// A style's font sets what it gives; a face or size it leaves out keeps the font's own.
+TEST(Fonts, ApplyingAStyleTakesWhatItGives)
+{
+    const FontSpec puvodni {
+        .name = QStringLiteral("Arial"), .size = 12, .bold = true, .strikethrough = true
+    };
+    struct Row {
+        const char *name;
+        FontSpec given;
+        FontSpec expected;
+    } const rows[] = {
+        { "all given", { .name = QStringLiteral("Times New Roman"), .size = 9, .italic = true, .charset = 0 },
+            { .name = QStringLiteral("Times New Roman"),
+                .size = 9,
+                .italic = true,
+                .strikethrough = true,
+                .charset = 0 } },
+        { "no face, no size", { .name = QString(), .size = 0, .underline = true, .charset = 238 },
+            { .name = QStringLiteral("Arial"), .size = 12, .underline = true, .strikethrough = true } },
+        { "a negative size is none", { .name = QStringLiteral("Courier New"), .size = -3 },
+            { .name = QStringLiteral("Courier New"), .size = 12, .strikethrough = true } },
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        FontSpec f = puvodni;
+        f.apply(r.given);
+        EXPECT_EQ(f, r.expected);
+    }
+}
+
+// Paper takes the named face at its exact point size; the screen its stand-in in whole pixels.
+TEST(Fonts, PaperKeepsThePointSizeAndTheName)
+{
+    const FontSpec f {
+        .name = QStringLiteral("Times New Roman"), .size = 8.25, .bold = true, .underline = true
+    };
+    const QFont papir = f.toQFont(FontDevice::Paper);
+    EXPECT_EQ(papir.family(), QStringLiteral("Times New Roman"));
+    EXPECT_DOUBLE_EQ(papir.pointSizeF(), 8.25);
+    EXPECT_TRUE(papir.bold());
+    EXPECT_TRUE(papir.underline());
+    EXPECT_FALSE(papir.italic());
+    EXPECT_EQ(f.toQFont().pixelSize(), 11);
+    EXPECT_EQ(f.toQFont().stretch(), 96);
+    // No size given: Qt's own for the face stays.
+    EXPECT_DOUBLE_EQ(FontSpec { .size = 0 }.toQFont(FontDevice::Paper).pointSizeF(),
+        QFont(QStringLiteral("MS Sans Serif")).pointSizeF());
+}
+
+// A text of many fonts is measured and drawn without switching the surface's
+// font: the same widths and pixels, and the surface's font and colour stay.
+TEST(Canvas, MeasuresAndPrintsInAFontOfItsOwn)
+{
+    const FontSpec vlastni { .name = QStringLiteral("Arial"), .size = 10 };
+    const FontSpec fonts[] = { { .name = QStringLiteral("Times New Roman"), .size = 14, .italic = true },
+        { .name = QStringLiteral("Arial"), .size = 9, .bold = true, .underline = true }, vlastni };
+    for (const FontSpec &f : fonts) {
+        SCOPED_TRACE(f.name.toStdString() + ' ' + std::to_string(f.size));
+        Surface prepnuty(QSize(200, 40));
+        prepnuty.canvas.setFontSpec(f);
+        prepnuty.canvas.setForeColor(kRed);
+        Surface s(QSize(200, 40));
+        s.canvas.setFontSpec(vlastni);
+        s.canvas.setForeColor(kBlue);
+        for (Surface *x : { &prepnuty, &s }) {
+            x->canvas.setTextAlign(TextAlign::Baseline);
+            x->canvas.setCurrentX(3.4);
+            x->canvas.setCurrentY(30);
+        }
+        EXPECT_EQ(s.canvas.textWidth(QStringLiteral("Kuře s rýží"), f),
+            prepnuty.canvas.textWidth(QStringLiteral("Kuře s rýží")));
+        EXPECT_EQ(s.canvas.textHeight(QStringLiteral("a\nb"), f),
+            prepnuty.canvas.textHeight(QStringLiteral("a\nb")));
+        prepnuty.canvas.print(QStringLiteral("Kuře s rýží"));
+        s.canvas.print(QStringLiteral("Kuře s rýží"), f, qRgb(255, 0, 0));
+        EXPECT_EQ(s.canvas.image(), prepnuty.canvas.image());
+        EXPECT_EQ(s.canvas.currentX(), prepnuty.canvas.currentX());
+        EXPECT_EQ(s.canvas.fontSpec(), vlastni);
+        EXPECT_EQ(s.canvas.foreColor(), kBlue);
+    }
+}
+
 TEST(Pictures, SizesInHimetricAndCursorHotSpots)
 {
     const Picture icon(QImage(32, 32, QImage::Format_ARGB32), Picture::Kind::Icon);

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-using platform::printer::Font;
+using platform::forms::FontSpec;
 using platform::printer::Printer;
 
 namespace {
@@ -38,13 +38,20 @@ TEST(Printer, MeasuresInTwipsOfAnA4Sheet)
     EXPECT_NEAR(p.width(), 11906, 2);
     EXPECT_NEAR(p.height(), 16838, 2);
     EXPECT_NEAR(p.scaleWidth(), 11906 - 2 * 360, 2);
-    p.setFont(Font { QStringLiteral("Times New Roman"), 238, 12 });
+    p.setFont(FontSpec { .name = QStringLiteral("Times New Roman"), .size = 12, .charset = 238 });
     // A 12-point line is a little over 240 twips; twice the text is twice as wide.
     EXPECT_GT(p.textHeight(), 240);
     EXPECT_LT(p.textHeight(), 360);
     EXPECT_NEAR(p.textWidth(QStringLiteral("abcabc")), 2 * p.textWidth(QStringLiteral("abc")), 1);
-    p.setFont(Font { QStringLiteral("Times New Roman"), 238, 24 });
+    // Measured in another font, the current one stays.
+    const FontSpec gross {
+        .name = QStringLiteral("Times New Roman"), .size = 24, .bold = true, .charset = 238
+    };
+    const double vGross = p.textWidth(QStringLiteral("abc"), gross);
+    EXPECT_EQ(p.font().size, 12);
+    p.setFont(gross);
     EXPECT_GT(p.textHeight(), 480);
+    EXPECT_EQ(p.textWidth(QStringLiteral("abc")), vGross);
 }
 
 TEST(Printer, PrintMovesThePositionAndWritesCzechOnPages)
@@ -53,7 +60,7 @@ TEST(Printer, PrintMovesThePositionAndWritesCzechOnPages)
     const QString pdf = dir.filePath(QStringLiteral("b.pdf"));
     {
         Printer p(pdf);
-        p.setFont(Font { QStringLiteral("Arial"), 238, 12 });
+        p.setFont(FontSpec { .name = QStringLiteral("Arial"), .size = 12, .charset = 238 });
         p.setCurrentX(1000);
         p.setCurrentY(1000);
         const double w = p.textWidth(QStringLiteral("Příliš "));

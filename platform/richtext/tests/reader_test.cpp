@@ -23,7 +23,7 @@ QString stored(const QString &body, const QString &colours = kColours)
 
 QString describe(const TextStyle &s)
 {
-    QString d = s.font.face + u' ' + QString::number(s.font.size);
+    QString d = s.font.name + u' ' + QString::number(s.font.size);
     if (s.font.bold)
         d += QStringLiteral(" b");
     if (s.font.italic)

@@ -67,7 +67,7 @@ TEST_F(RichTextBoxControl, ReadOnlyBoxMovesTheCaretAndSelectsButKeepsItsText)
 TEST_F(RichTextBoxControl, SelectionFontAndAlignmentApplyToWhatIsInsertedAtTheCaret)
 {
     FontSpec text;
-    text.face = QStringLiteral("Times New Roman");
+    text.name = QStringLiteral("Times New Roman");
     text.size = 12;
     text.italic = true;
     FontSpec heading = text;

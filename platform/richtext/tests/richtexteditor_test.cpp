@@ -101,7 +101,7 @@ TEST(RichTextEditor, TypedNoteReadsBackThroughTheReaders)
             text += t.kind == Token::ParagraphEnd ? QStringLiteral("¶") : t.word.text;
         EXPECT_EQ(text, QStringLiteral("Pridat 2*3 {vejce}¶konec¶"));
         ASSERT_FALSE(d.tokens.isEmpty());
-        EXPECT_EQ(d.tokens[0].word.style.font.face, QStringLiteral("DejaVu Sans"));
+        EXPECT_EQ(d.tokens[0].word.style.font.name, QStringLiteral("DejaVu Sans"));
         EXPECT_EQ(d.tokens[0].word.style.font.size, 10);
     }
 }

@@ -14,10 +14,16 @@ const QRgb kBlack = qRgb(0, 0, 0), kRed = qRgb(192, 0, 0), kGreen = qRgb(0, 128,
 TextStyle style(
     const char *face, double size, QRgb color = kBlack, bool b = false, bool i = false, bool u = false)
 {
-    return TextStyle { FontSpec { QString::fromUtf8(face), 238, size, b, i, u }, color };
+    return TextStyle { FontSpec { .name = QString::fromUtf8(face),
+                           .size = size,
+                           .bold = b,
+                           .italic = i,
+                           .underline = u,
+                           .charset = 238 },
+        color };
 }
 
-const FontSpec kFallback { QStringLiteral("MS Sans Serif"), 238, 9.75 };
+const FontSpec kFallback { .name = QStringLiteral("MS Sans Serif"), .size = 9.75, .charset = 238 };
 
 // Each paragraph as its characters, each character with its style: what a
 // reader must give back, however it cuts the text into words.
@@ -31,7 +37,7 @@ std::string show(const QList<Styled> &paragraphs)
             const TextStyle &s = p[i].second;
             if (i == 0 || !(s == p[i - 1].second))
                 out += QStringLiteral("[%1 %2 %3%4%5 %6 cs%7]")
-                           .arg(s.font.face)
+                           .arg(s.font.name)
                            .arg(s.font.size)
                            .arg(s.font.bold ? "b" : "", s.font.italic ? "i" : "", s.font.underline ? "u" : "")
                            .arg(s.color, 8, 16)
@@ -179,7 +185,8 @@ TEST(RtfWriter, UnsetFaceAndSizeComeFromTheFallback)
     const StoredText d = readDocument(rtf);
     ASSERT_FALSE(d.tokens.isEmpty());
     // 9.75 points is not a whole number of half points.
-    EXPECT_EQ(d.tokens[0].word.style.font, (FontSpec { "MS Sans Serif", 238, 10 }));
+    EXPECT_EQ(
+        d.tokens[0].word.style.font, (FontSpec { .name = "MS Sans Serif", .size = 10, .charset = 238 }));
 }
 
 TEST(RtfWriter, FacesBeyondNineAreWrittenAsTheFirst)
@@ -191,6 +198,6 @@ TEST(RtfWriter, FacesBeyondNineAreWrittenAsTheFirst)
     const StoredText d = readDocument(writeStoredText({ p }, kFallback));
     ASSERT_EQ(d.tokens.size(), kMaxFonts + 2);
     for (int i = 0; i < kMaxFonts; ++i)
-        EXPECT_EQ(d.tokens[i].word.style.font.face, QStringLiteral("Face%1").arg(i + 1));
-    EXPECT_EQ(d.tokens[kMaxFonts].word.style.font.face, QStringLiteral("Face1"));
+        EXPECT_EQ(d.tokens[i].word.style.font.name, QStringLiteral("Face%1").arg(i + 1));
+    EXPECT_EQ(d.tokens[kMaxFonts].word.style.font.name, QStringLiteral("Face1"));
 }
