@@ -21,7 +21,10 @@ class OdpovidacTest : public kit::CistyBeh {
 protected:
     void SetUp() override { platform::forms::Screen::host(); }
 
-    static int32_t Zeptej(const QString &text, int32_t styl) { return basVesk::ZobrazZpravu(text, styl, true); }
+    static int32_t Zeptej(const QString &text, int32_t styl)
+    {
+        return basVesk::ZobrazZpravu(text, styl, true);
+    }
 };
 
 TEST_F(OdpovidacTest, NotesWhatEachBoxShowedAndPressesTheNamedButton)
