@@ -1,5 +1,6 @@
 #include "extras/FrmTabulky.h"
 
+#include "extras/frmVideo.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "platform/forms/color.h"
@@ -9,7 +10,6 @@
 #include "platform/system/desktop.h"
 #include "platform/system/numbers.h"
 #include "resources/resources.h"
-#include "startup/Okna.h"
 #include "startup/ZasobnikOken.h"
 #include "startup/basRamecky.h"
 #include "startup/basSluzby.h"
@@ -434,7 +434,7 @@ void FrmTabulky::ZobrazOdkaz()
     } else if (Znacka == u'#') {
         platform::system::beep();
     } else if (Znacka == u'@') {
-        okna().frmVideoZobraz(Cislo);
+        defaultInstance<frmVideo>()->Zobraz(Cislo);
     }
 }
 

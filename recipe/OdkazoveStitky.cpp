@@ -85,8 +85,6 @@ ControlArray<Label> *sablona(platform::forms::PictureBox *pic, const QString &jm
 
 OdkazoveStitky::OdkazoveStitky(platform::forms::PictureBox *picRecept, std::function<int()> idReceptu)
     : QObject(picRecept)
-    , frmIndexZobraz(&frmIndex::Zobraz)
-    , frmFotoBigZobraz(&frmFotoBig::Zobraz)
     , m_picRecept(picRecept)
     , m_idReceptu(std::move(idReceptu))
 {
@@ -177,7 +175,7 @@ rtflayout::LinkColours OdkazoveStitky::Barvy() const
 void OdkazoveStitky::OdkazIndex_Click(int Index)
 {
     if (Label *l = OdkazIndex->item(Index))
-        frmIndexZobraz(l);
+        frmIndex::Zobraz(l);
 }
 
 void OdkazoveStitky::OdkazFoto_Click(int Index)
@@ -187,7 +185,7 @@ void OdkazoveStitky::OdkazFoto_Click(int Index)
         return;
     // The photo belongs to the recipe shown, also when the link is in an auxiliary recipe.
     const QString ObrName = prohlizeni::NazevMaleFotky(m_idReceptu(), l->tag().toInt());
-    frmFotoBigZobraz(ObrName, false, true, {}, 0);
+    frmFotoBig::Zobraz(ObrName, false, true, {}, 0);
 }
 
 void OdkazoveStitky::OdkazVideo_Click(int Index)

@@ -13,7 +13,6 @@
 #include "platform/forms/picturebox.h"
 #include "recipe/RozvrzeniTextu.h"
 
-#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QRectF>
@@ -49,13 +48,6 @@ public:
     void OdkazIndex_Click(int Index);
     void OdkazFoto_Click(int Index);
     void OdkazVideo_Click(int Index);
-
-    // Where a term link and a photo link lead: frmIndex.Zobraz and
-    // frmFotoBig.Zobraz, unless a test watches the clicks of these labels.
-    std::function<void(platform::forms::Control *kamClick)> frmIndexZobraz;
-    std::function<void(
-        const QString &ObrName, bool PautPosun, bool Male, const QList<int> &pSeznam, int pPozice)>
-        frmFotoBigZobraz;
 
 private:
     platform::forms::ControlArray<platform::forms::Label> *pole(rtflayout::LinkKind kind) const;

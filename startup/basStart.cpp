@@ -17,7 +17,6 @@
 
 #include <QDir>
 #include <optional>
-#include <utility>
 
 using platform::forms::Form;
 using platform::system::DriveType;
@@ -30,17 +29,6 @@ const QString kVyvojar = QStringLiteral("c:\\qoxqoxqox.txt");
 const QString kVyvojarCD = QStringLiteral("c:\\qoxqoxqoxCD.txt");
 const QString kVyvojarMedia = QStringLiteral("c:\\palit\\");
 const QString kZnacka = QStringLiteral("Hudba.wav");
-
-std::function<int32_t(const QString &, int32_t)> &nahradniZprava()
-{
-    static std::function<int32_t(const QString &, int32_t)> z;
-    return z;
-}
-
-int32_t zpravaStartu(const QString &prompt, int32_t buttons)
-{
-    return nahradniZprava() ? nahradniZprava()(prompt, buttons) : ZobrazZpravu(prompt, buttons, false);
-}
 
 bool jeCd(const QString &koren)
 {
@@ -58,16 +46,6 @@ QString bezMezer(const QString &text)
     return text.mid(a, b - a);
 }
 
-}
-
-NahradniZprava::NahradniZprava(std::function<int32_t(const QString &Prompt, int32_t Buttons)> Zprava)
-    : m_predchozi(std::exchange(nahradniZprava(), std::move(Zprava)))
-{
-}
-
-NahradniZprava::~NahradniZprava()
-{
-    nahradniZprava() = std::move(m_predchozi);
 }
 
 QString CtiRegistr(const QString &JmenoHodnoty)
@@ -126,17 +104,17 @@ bool NajdiCestuMedia()
                     return false;
                 pismeno = PismenoJednotky(odpoved);
                 if (!pismeno)
-                    zpravaStartu(QStringLiteral("Toto není CD ROM mechanika!"), 16);
+                    ZobrazZpravu(QStringLiteral("Toto není CD ROM mechanika!"), 16);
             }
             const QString kandidat = *pismeno + QStringLiteral(":\\");
             if (!jeCd(kandidat))
-                zpravaStartu(QStringLiteral("Toto není CD ROM mechanika!"), 16);
+                ZobrazZpravu(QStringLiteral("Toto není CD ROM mechanika!"), 16);
             CestaMedia = kandidat;
         }
     }
 
     while (!platform::system::fileExists(CestaMedia + kZnacka)) {
-        if (zpravaStartu(QStringLiteral("Vložte prosím CD MORIVALE Vesky"), 65) == 2)
+        if (ZobrazZpravu(QStringLiteral("Vložte prosím CD MORIVALE Vesky"), 65) == 2)
             return false;
         // The user may have mounted the disc or mended vesk.ini meanwhile.
         platform::system::rereadMachine();
@@ -167,7 +145,7 @@ bool Main()
         const QString zprava = proc == platform::dao::OpenFailure::NotFound
             ? QStringLiteral("Databáze %1 nebyla nalezena. Program bude ukončen.")
             : QStringLiteral("Databázi %1 nelze otevřít pro čtení a zápis. Program bude ukončen.");
-        zpravaStartu(zprava.arg(QDir::toNativeSeparators(soubor)), 16);
+        ZobrazZpravu(zprava.arg(QDir::toNativeSeparators(soubor)), 16);
         UkonciIhned();
         return false;
     }
@@ -205,7 +183,7 @@ void UkonciIhned()
 void UkonciProgram()
 {
     // Only "Ano" ends: a box closed any other way keeps the program running.
-    if (zpravaStartu(QStringLiteral("Chcete ukončit program?  "), 36) != 6)
+    if (ZobrazZpravu(QStringLiteral("Chcete ukončit program?  "), 36) != 6)
         return;
 
     if (platform::mci::MultimediaControl *hudba = okna().HlavniHudba()) {

@@ -4,8 +4,6 @@
 #pragma once
 
 #include <QString>
-#include <cstdint>
-#include <functional>
 #include <optional>
 
 namespace basVesk {
@@ -37,19 +35,5 @@ void UkonciProgram();
 // Ends the program at once (the display is switched back first). Used by
 // UkonciProgram and by the start when the user gives up.
 void UkonciIhned();
-
-// The program's box (frmMessage) as the start and the end ask with it; a test
-// answers in its place while a NahradniZprava lives (the one before it again
-// afterwards).
-class NahradniZprava {
-public:
-    explicit NahradniZprava(std::function<int32_t(const QString &Prompt, int32_t Buttons)> Zprava);
-    ~NahradniZprava();
-    NahradniZprava(const NahradniZprava &) = delete;
-    NahradniZprava &operator=(const NahradniZprava &) = delete;
-
-private:
-    std::function<int32_t(const QString &, int32_t)> m_predchozi;
-};
 
 }

@@ -1,15 +1,18 @@
 // The reading window as the user works it: help pages by number, texts under
 // a heading with their links, term pages over it, and the way back.
 #include "extras/FrmTabulky.h"
+#include "extras/frmVideo.h"
 #include "extras/tests/okna.h"
 #include "platform/dao/database.h"
 #include "platform/forms/screen.h"
+#include "platform/mci/control.h"
 #include "platform/richtext/richtextbox.h"
 #include "startup/ZasobnikOken.h"
 #include "startup/basVesk.h"
-#include "tests/kit/ZaznamOken.h"
+#include "tests/kit/mediadouble.h"
 #include "tests/kit/odpovidac_plochy.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -153,9 +156,10 @@ TEST(ReadingWindow, EnterBeepsAndOpensTheVideoOfTheSelectedLink)
 {
     OknaTest t(kDataTabulek);
     ASSERT_TRUE(t.ok());
-    QList<int> videa;
-    ZaznamOken okna;
-    okna.priVolani(QStringLiteral("frmVideoZobraz"), [&](const QVariantList &a) { videa << a[0].toInt(); });
+    DiskSVidei disk({ 3, 4 });
+    ASSERT_TRUE(disk.ok());
+
+    QList<int> videa; // the video players that started, by the number of the video they opened
     kit::OdpovidacPlochy plocha;
     int pipnuti = -1;
     QString vybrano;
@@ -164,10 +168,22 @@ TEST(ReadingWindow, EnterBeepsAndOpensTheVideoOfTheSelectedLink)
         Klavesa(f, Qt::Key_Tab);
         Klavesa(f, Qt::Key_Tab);
         vybrano = Vybrano(f);
-        Klavesa(f, Qt::Key_Return);
+        Klavesa(f, Qt::Key_Return); // the video player opens modally: the next step runs in it
         pipnuti = plocha.pipnuti;
         Klavesa(f, Qt::Key_Escape);
     });
+    const auto prehravac = []() -> frmVideo * {
+        auto *v = hasDefaultInstance<frmVideo>() ? defaultInstance<frmVideo>() : nullptr;
+        return v && v->isVisible() && !v->tmrStart->isEnabled() ? v : nullptr;
+    };
+    s.kdyz([&] { return prehravac() != nullptr; },
+        [&] {
+            frmVideo *v = prehravac();
+            const auto *video = static_cast<kit::MediaDouble *>(v->MMControlVideo->backend());
+            if (video->isPlaying())
+                videa << QFileInfo(video->openedPath()).baseName().toInt();
+            QTest::keyClick(v->widget(), Qt::Key_Escape);
+        });
     defaultInstance<FrmTabulky>()->Zobraz(0, kText, QString());
     EXPECT_TRUE(s.dobehl());
     EXPECT_EQ(vybrano, QStringLiteral("@3ukázka@"));

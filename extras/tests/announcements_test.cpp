@@ -9,7 +9,6 @@
 #include "platform/mci/control.h"
 #include "platform/richtext/richtextbox.h"
 #include "startup/basVesk.h"
-#include "tests/kit/ZaznamOken.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -53,12 +52,15 @@ TEST(OznameniCteni, EachKeySaysWhatTheLinkNavigationGivesAndNothingElse)
     const QString kFoto = u"#2foto#"_s;
     const QString kPosledni = u"*7bez řádku*"_s;
     const QString kNejsou = u"Nejsou odkazy"_s;
+    const QString kOteviram = u"Chvilku prosím počkejte, otevírám soubor s videem...."_s;
+    const QString kOtevreno = u"Soubor otevřen, začínám přehrávat ...."_s;
     struct Row {
         const char *name;
         int help; // a Help page by number, or 0 for the text
         QString text;
         std::vector<Klavesa> keys;
         QStringList said;
+        bool video = false; // the keys open the video player, closed with Esc once it plays
     };
     const Row rows[] = {
         { "help_page_answers_every_link_key_alike", 100, {}, { kTab, kZpet, kMezera, kEnter },
@@ -68,9 +70,9 @@ TEST(OznameniCteni, EachKeySaysWhatTheLinkNavigationGivesAndNothingElse)
         { "tab_walks_every_link_and_starts_again", 0, kOdkazy, { kTab, kTab, kTab, kTab, kTab },
             { kPrvni, kVideo, kFoto, kPosledni, kPrvni } },
         { "shift_tab_goes_back", 0, kOdkazy, { kTab, kTab, kTab, kZpet }, { kPrvni, kVideo, kFoto, kVideo } },
-        // Space selects the link again before it follows it.
+        // Space selects the link again before it follows it; then the player speaks.
         { "space_follows_the_selected_video", 0, kOdkazy, { kTab, kTab, kMezera },
-            { kPrvni, kVideo, kVideo } },
+            { kPrvni, kVideo, kVideo, kOteviram, kOtevreno }, true },
         { "space_on_a_photograph_only_beeps", 0, kOdkazy, { kTab, kTab, kTab, kMezera },
             { kPrvni, kVideo, kFoto, kFoto } },
         { "space_with_the_caret_on_no_link", 0, kOdkazy, { kMezera }, { kPrvni, u" Není vybrán odkaz! "_s } },
@@ -81,13 +83,21 @@ TEST(OznameniCteni, EachKeySaysWhatTheLinkNavigationGivesAndNothingElse)
         ASSERT_TRUE(t.ok());
         ASSERT_TRUE(basVesk::Databaze->execute(
             u"INSERT INTO Help VALUES (100, 'Hlavní obrazovka', ?)"_s, { kNapoveda }));
-        ZaznamOken okna;
+        DiskSVidei disk({ 3 });
+        ASSERT_TRUE(disk.ok());
         kit::Uzivatel s;
         NaCteni(s, [&](FrmTabulky *f) {
             for (const Klavesa &k : r.keys)
                 QTest::keyClick(f->RichTextBox1->widget(), k.key, k.mod);
             QTest::keyClick(f->RichTextBox1->widget(), Qt::Key_Escape);
         });
+        if (r.video)
+            s.kdyz(
+                [] {
+                    return hasDefaultInstance<frmVideo>() && defaultInstance<frmVideo>()->isVisible()
+                        && !defaultInstance<frmVideo>()->tmrStart->isEnabled();
+                },
+                [] { QTest::keyClick(defaultInstance<frmVideo>()->widget(), Qt::Key_Escape); });
         if (r.help)
             defaultInstance<FrmTabulky>()->Zobraz(r.help);
         else

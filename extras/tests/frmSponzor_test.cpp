@@ -8,8 +8,8 @@
 #include "platform/system/machine.h"
 #include "recipe/frmIndex.h"
 #include "startup/ZasobnikOken.h"
-#include "startup/basStart.h"
 #include "startup/basVesk.h"
+#include "tests/kit/odpovidac.h"
 #include "tests/testpaths.h"
 
 #include <QTest>
@@ -247,11 +247,8 @@ TEST(SponsorPages, XAndF4EndTheProgramOnlyWithAltAlone)
 {
     OknaTest t(kHesla);
     ASSERT_TRUE(t.ok());
-    QStringList otazky;
-    basVesk::NahradniZprava zprava([&](const QString &text, int32_t) {
-        otazky << text;
-        return 7; // "Ne": the program goes on
-    });
+    kit::Odpovidac uzivatel;
+    uzivatel.odpoved = [](const kit::Zprava &) { return QStringLiteral("Ne"); }; // the program goes on
     frmSponzor *f = Otevri(1);
     const struct {
         Qt::Key klavesa;
@@ -267,7 +264,7 @@ TEST(SponsorPages, XAndF4EndTheProgramOnlyWithAltAlone)
     for (const auto &r : rows) {
         SCOPED_TRACE(r.klavesa);
         Klavesa(f, r.klavesa, r.s);
-        EXPECT_EQ(otazky.size(), r.otazek);
+        EXPECT_EQ(uzivatel.zpravy.size(), r.otazek);
         EXPECT_FALSE(f->isUnloaded());
     }
 }

@@ -4,11 +4,15 @@
 #include "platform/dao/database.h"
 #include "platform/forms/screen.h"
 #include "platform/resetfortests.h"
+#include "platform/system/inifile.h"
+#include "platform/system/machine.h"
 #include "startup/ZasobnikOken.h"
 #include "startup/basVesk.h"
 #include "tests/kit/schema.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 
 using namespace platform::forms;
 
@@ -43,6 +47,21 @@ OknaTest::~OknaTest()
     Vyprazdni();
     basVesk::ObnovBeh();
     platform::resetForTests();
+}
+
+DiskSVidei::DiskSVidei(const QList<int> &videa)
+{
+    if (!QDir().mkpath(m_dir.filePath(QStringLiteral("d/VIDEO"))))
+        return;
+    for (int cislo : videa) {
+        QFile video(m_dir.filePath(QStringLiteral("d/VIDEO/%1.AVI").arg(cislo)));
+        if (!video.open(QIODevice::WriteOnly))
+            return;
+    }
+    platform::system::setUpMachine(
+        m_dir.path(), platform::system::IniFile::parse(QStringLiteral("[Drives]\nD=d\n")), {});
+    basVesk::CestaMedia = QStringLiteral("D:\\");
+    m_ok = true;
 }
 
 int OknaTest::hloubka() const

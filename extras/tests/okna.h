@@ -5,8 +5,10 @@
 
 #include "platform/forms/form.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
+#include "tests/kit/mediadouble.h"
 #include "tests/kit/uzivatel.h"
 
+#include <QList>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <functional>
@@ -28,6 +30,19 @@ private:
     QTemporaryDir m_dir;
     QPointer<platform::forms::Form> m_hlavni;
     std::unique_ptr<hookwt_twin::Recording> m_zaznam;
+    bool m_ok = false;
+};
+
+// Drive D: as the media root, a disc holding the numbered videos
+// ("VIDEO\<n>.AVI"), which test players play while it lives.
+class DiskSVidei {
+public:
+    explicit DiskSVidei(const QList<int> &videa);
+    bool ok() const { return m_ok; }
+
+private:
+    QTemporaryDir m_dir;
+    kit::MediaDoubles m_prehravace;
     bool m_ok = false;
 };
 

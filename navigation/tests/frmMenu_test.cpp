@@ -10,10 +10,10 @@
 #include "platform/forms/screen.h"
 #include "recipe/frmFotoBig.h"
 #include "startup/ZasobnikOken.h"
-#include "startup/basStart.h"
 #include "startup/basVesk.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
 #include "tests/kit/cisty_beh.h"
+#include "tests/kit/odpovidac.h"
 #include "tests/kit/odpovidac_plochy.h"
 #include "tests/testpaths.h"
 
@@ -366,15 +366,12 @@ TEST_F(MenuOkno, SearchMenuShowsTheSearchBoxInPlaceOfItsFirstItem)
 
 TEST_F(MenuOkno, AltXDeclinedLeavesTheMenusAsTheyWere)
 {
-    QStringList otazky;
-    basVesk::NahradniZprava zprava([&](const QString &text, int32_t) {
-        otazky << text.trimmed();
-        return 7;
-    });
+    kit::Odpovidac uzivatel;
+    uzivatel.odpoved = [](const kit::Zprava &) { return QStringLiteral("Ne"); };
     frmMenu *m = Otevri("5");
     m->lblOdkaz_Click(1);
     Klavesa(m->frmPodmenu, Qt::Key_X, Qt::AltModifier);
-    EXPECT_EQ(otazky, QStringList { "Chcete ukončit program?" });
+    EXPECT_EQ(uzivatel.zpravy, QStringList { "Chcete ukončit program?  " });
     EXPECT_TRUE(m->isVisible());
     ASSERT_TRUE(m->frmPodmenu);
     EXPECT_TRUE(m->frmPodmenu->isVisible());

@@ -18,6 +18,7 @@
 #include "tests/kit/ZaznamOken.h"
 #include "tests/kit/cisty_beh.h"
 #include "tests/kit/mediadouble.h"
+#include "tests/kit/odpovidac.h"
 #include "tests/kit/odpovidac_plochy.h"
 
 #include <QCoreApplication>
@@ -30,6 +31,7 @@
 #include <memory>
 #include <optional>
 
+using kit::Odpovidac;
 using platform::forms::defaultInstance;
 using platform::forms::Form;
 using platform::forms::hasDefaultInstance;
@@ -95,13 +97,10 @@ protected:
             players << p.get();
             return p;
         });
-        zprava.emplace([this](const QString &prompt, int32_t) {
-            asked << prompt;
-            return 7;
-        });
+        uzivatel.emplace();
+        uzivatel->odpoved = [](const kit::Zprava &) { return QStringLiteral("Ne"); };
         basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
         plocha.emplace();
-        asked.clear();
         nastaveni = 0;
         // Menus 5 and 12 have rows; every other hot spot's menu has none.
         menu = std::make_unique<MenuFixture>();
@@ -140,7 +139,7 @@ protected:
 
     void TearDown() override
     {
-        zprava.reset();
+        uzivatel.reset();
         CistyBeh::TearDown();
     }
 
@@ -148,8 +147,7 @@ protected:
     QTemporaryDir tmp;
     std::unique_ptr<MenuFixture> menu;
     QList<kit::MediaDouble *> players;
-    QStringList asked;
-    std::optional<basVesk::NahradniZprava> zprava;
+    std::optional<Odpovidac> uzivatel; // at the question before the end: "Ne"
     ZachytNapovedy napoveda; // the help lists opened, closed at once
     int nastaveni = 0;
     ZaznamOken okna;
@@ -194,9 +192,9 @@ TEST_F(Hlavni, EscAltXAndAltF4AskToEnd)
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(QKeySequence(r.key | r.modifiers).toString().toStdString());
-        asked.clear();
+        uzivatel->zpravy.clear();
         QTest::keyClick(hlavni->widget(), r.key, r.modifiers);
-        EXPECT_EQ(asked, r.asks ? QStringList { "Chcete ukončit program?  " } : QStringList {});
+        EXPECT_EQ(uzivatel->zpravy, r.asks ? QStringList { "Chcete ukončit program?  " } : QStringList {});
     }
     EXPECT_FALSE(hlavni->isUnloaded()); // "Ne"
 }
@@ -211,7 +209,7 @@ TEST_F(Hlavni, AKeyWithAnotherWindowOnTopGoesToThatWindow)
     basVesk::ZasobnikOken().Add(recept);
     hlavni->setFocus();
     QTest::keyClick(hlavni->widget(), Qt::Key_Escape);
-    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_TRUE(uzivatel->zpravy.isEmpty());
     EXPECT_EQ(platform::forms::Screen::activeForm(), recept);
 }
 
@@ -361,7 +359,8 @@ TEST_F(Hlavni, KeysChooseByLetterAndEnterClicksTheChosenHotSpot)
     };
     const Row rows[] = {
         { "EnterWithNothingChosenBeeps", { Qt::Key_Return }, frmHlavni::Zadny, false, false, false, 1 },
-        { "EndThenEnterAsksToEnd", { Qt::Key_End, Qt::Key_Return }, 0, true, false, false, 0 },
+        // The question beeps as it shows.
+        { "EndThenEnterAsksToEnd", { Qt::Key_End, Qt::Key_Return }, 0, true, false, false, 1 },
         { "ZThenEnterOpensTheSoundSettings", { Qt::Key_Z, Qt::Key_Return }, 7, false, true, false, 0 },
         { "YIsZ", { Qt::Key_Y, Qt::Key_Return }, 7, false, true, false, 0 },
         { "HThenEnterOpensItsMenu", { Qt::Key_H, Qt::Key_Return }, 12, false, false, true, 0 },
@@ -380,7 +379,7 @@ TEST_F(Hlavni, KeysChooseByLetterAndEnterClicksTheChosenHotSpot)
         for (const Klik &k : r.keys)
             QTest::keyClick(hlavni->widget(), k.key, k.modifiers);
         EXPECT_EQ(hlavni->Vybrany, r.vybrany);
-        EXPECT_EQ(asked.size(), r.asks ? 1 : 0);
+        EXPECT_EQ(uzivatel->zpravy.size(), r.asks ? 1 : 0);
         EXPECT_EQ(nastaveni, r.settings ? 1 : 0);
         EXPECT_EQ(hlavni->MenuZobrazeno, r.menu);
         EXPECT_EQ(plocha->pipnuti, r.beeps);
@@ -414,7 +413,7 @@ TEST_F(Hlavni, AnOpenMenuTakesEveryKeyAndAClickAnywhereClosesIt)
             QTest::keyClick(hlavni->widget(), k);
         EXPECT_TRUE(rec.texts().isEmpty());
     }
-    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_TRUE(uzivatel->zpravy.isEmpty());
     EXPECT_TRUE(napoveda.temata.isEmpty());
     EXPECT_EQ(plocha->pipnuti, 0);
     EXPECT_TRUE(hlavni->MenuZobrazeno);
@@ -424,7 +423,7 @@ TEST_F(Hlavni, AnOpenMenuTakesEveryKeyAndAClickAnywhereClosesIt)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(hlavni->MenuZobrazeno);
     EXPECT_FALSE(hasDefaultInstance<frmMenu>());
-    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_TRUE(uzivatel->zpravy.isEmpty());
     EXPECT_FALSE(hlavni->TmrPohyby->isEnabled());
     EXPECT_EQ(hlavni->AktPohyb, 5); // the last frame stays until the free surface
     EXPECT_EQ(hlavni->mousePointer(), platform::forms::PointerDefault);
@@ -506,7 +505,7 @@ TEST_F(Hlavni, AMenuWithoutRowsGivesTheMainScreenBackWithABeep)
         // The keys reach the main screen again: Esc and Alt+X ask to end.
         QTest::keyClick(hlavni->widget(), Qt::Key_Escape);
         QTest::keyClick(hlavni->widget(), Qt::Key_X, Qt::AltModifier);
-        EXPECT_EQ(asked, QStringList(2, QStringLiteral("Chcete ukončit program?  ")));
+        EXPECT_EQ(uzivatel->zpravy, QStringList(2, QStringLiteral("Chcete ukončit program?  ")));
         QTest::keyClick(hlavni->widget(), Qt::Key_H);
         EXPECT_EQ(hlavni->Vybrany, 12) << "the arrows and letters choose hot spots again";
     }
@@ -560,8 +559,11 @@ TEST_F(Hlavni, NoMusicWhenTheScreenOrThePlayerWasTakenBeforeItsFirstFrame)
         { "the screen unloaded", [](frmHlavni *h) { h->unload(); }, {}, 524 },
         { "the screen hidden", [](frmHlavni *h) { h->setVisible(false); }, {}, 524 },
         { "the program ended",
-            [&](frmHlavni *) {
-                basVesk::NahradniZprava ano([](const QString &, int32_t) { return 6; });
+            [&](frmHlavni *h) {
+                // Answered before the screen's first frame, which the question's
+                // own wait would otherwise let come.
+                h->widget()->setUpdatesEnabled(false);
+                Odpovidac ano({ QStringLiteral("Ano") });
                 basVesk::UkonciProgram();
                 konec += plocha->konce;
             },

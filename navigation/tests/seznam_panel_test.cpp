@@ -13,10 +13,11 @@
 #include "recipe/OdkazoveStitky.h"
 #include "recipe/basZobrazRtfVesk.h"
 #include "recipe/frmFotoBig.h"
+#include "recipe/frmIndex.h"
 #include "recipe/frmRecept.h"
 #include "resources/resources.h"
 #include "startup/ZasobnikOken.h"
-#include "startup/basStart.h"
+#include "startup/basSluzby.h"
 #include "startup/basVesk.h"
 #include "startup/frmMessage.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
@@ -346,15 +347,12 @@ TEST_F(Panel, BottomButtonsOpenTheSoundSettingsAndAskBeforeTheEnd)
 {
     int nastaveni = 0;
     okna.priVolani(QStringLiteral("frmNastavHudbuZobraz"), [&](const QVariantList &) { ++nastaveni; });
-    QStringList otazky;
-    basVesk::NahradniZprava zprava([&](const QString &p, int32_t) {
-        otazky << p;
-        return 7;
-    });
+    Odpovidac odpovidac;
+    odpovidac.odpoved = [](const kit::Zprava &) { return QStringLiteral("Ne"); };
     f->imgBtnHlavni_Click(5);
     f->imgBtnHlavni_Click(4);
     EXPECT_EQ(nastaveni, 1);
-    EXPECT_EQ(otazky, QStringList { QStringLiteral("Chcete ukončit program?  ") });
+    EXPECT_EQ(odpovidac.zpravy, QStringList { QStringLiteral("Chcete ukončit program?  ") });
     EXPECT_TRUE(f->isVisible());
 
     f->imgBtnHlavni_MouseDown(2, 1, 0, 0, 0);
@@ -657,11 +655,51 @@ struct Odkaz {
     const char *otevreno; // what the click opened
 };
 
+// Term 12 of the sample is "Jíška"; the recipe screen shows recipe 1, whose photo 3 the disc has.
 const Odkaz kOdkazyPanelu[] = {
-    { "term", "OdkazIndex", " Vysvětlení pojmu ", "term 12" },
-    { "photo", "OdkazFoto", " Doprovodné foto ", "photo podfota\\male\\r7t3.bmp" },
+    { "term", "OdkazIndex", " Vysvětlení pojmu ", "term Jíška" },
+    { "photo", "OdkazFoto", " Doprovodné foto ", "photo podfota\\male\\r1t3.bmp" },
     { "video", "OdkazVideo", " Ukázka videa ", "frmVideoZobraz(4)" },
 };
+
+// Whether the photo viewer shows the picture of this name below "foto\", pixel for pixel.
+bool UkazujeFotku(frmFotoBig *prohlizec, const QString &nazev)
+{
+    const QImage fotka
+        = basVesk::NactiObrazek(basVesk::CestaMedia + QStringLiteral("foto\\") + nazev).image();
+    const QImage plocha = prohlizec->canvas().image();
+    if (fotka.isNull() || plocha.isNull())
+        return false;
+    // Inside the drawn frame and below the drag strip.
+    for (const QPoint &bod : { fotka.rect().center(), QPoint(fotka.width() / 4, fotka.height() / 3),
+             QPoint(fotka.width() * 3 / 4, fotka.height() * 3 / 4) })
+        if (plocha.pixel(bod) != fotka.pixel(bod))
+            return false;
+    return true;
+}
+
+// What a click opened, read off the real term pop-up and photo viewer, which
+// are closed again: "term <heading>", "photo <picture>" for the single
+// picture, "browse" for the photographs of recipes.
+QStringList Otevreno()
+{
+    QStringList otevreno;
+    if (hasDefaultInstance<frmIndex>() && defaultInstance<frmIndex>()->isVisible()) {
+        frmIndex *heslo = defaultInstance<frmIndex>();
+        otevreno << QStringLiteral("term ") + heslo->lblNadpis->caption();
+        heslo->Skryj();
+    }
+    if (hasDefaultInstance<frmFotoBig>() && defaultInstance<frmFotoBig>()->isVisible()) {
+        frmFotoBig *foto = defaultInstance<frmFotoBig>();
+        const QString r1t3 = QStringLiteral("podfota\\male\\r1t3.bmp");
+        otevreno << (foto->Prohlizeni ? QStringLiteral("browse")
+                                      : QStringLiteral("photo ")
+                    + (UkazujeFotku(foto, r1t3) ? r1t3 : QStringLiteral("another picture")));
+        foto->Skryj();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return otevreno;
+}
 
 // Clicks the one label of each kind on the panel `pic` and tells what each click opened.
 void KlikniNaOdkazy(PictureBox *pic, ZaznamOken &okna)
@@ -669,11 +707,6 @@ void KlikniNaOdkazy(PictureBox *pic, ZaznamOken &okna)
     OdkazoveStitky *stitky = OdkazoveStitky::NaPlose(pic);
     ASSERT_NE(stitky, nullptr);
     QStringList otevreno;
-    stitky->frmIndexZobraz
-        = [&](Control *kamClick) { otevreno << QStringLiteral("term ") + kamClick->tag(); };
-    stitky->frmFotoBigZobraz = [&](const QString &ObrName, bool, bool Male, const QList<int> &, int) {
-        otevreno << (Male ? QStringLiteral("photo ") : QStringLiteral("browse ")) + ObrName;
-    };
     for (const Odkaz &o : kOdkazyPanelu) {
         SCOPED_TRACE(o.name);
         auto *pole = pic->findChild<ControlArray<Label> *>(QLatin1String(o.pole));
@@ -687,6 +720,7 @@ void KlikniNaOdkazy(PictureBox *pic, ZaznamOken &okna)
         otevreno.clear();
         okna.hovory.clear();
         QTest::mouseClick(l->widget(), Qt::LeftButton);
+        otevreno << Otevreno();
         for (const ZaznamOken::Hovor &h : okna.volani(QStringLiteral("frmVideoZobraz")))
             otevreno << h.text();
         EXPECT_EQ(otevreno, QStringList { QString::fromUtf8(o.otevreno) });
@@ -703,7 +737,7 @@ TEST_F(Vzorek, LinksInTheHelpAndQuickRecipePanelsOpenTheirTargets)
     for (const char *sql : { "INSERT INTO Help (ID, Nazev, Recept) VALUES (2, 'Odkazy', ?), (3, 'Zase', ?)",
              "INSERT INTO RychleRecepty (ID, Nazev, Recept) VALUES (90, 'Odkazy', ?), (91, 'Zase', ?)" })
         ASSERT_TRUE(basVesk::Databaze->execute(QString::fromLatin1(sql), { kOdkazy, kOdkazy }));
-    defaultInstance<frmRecept>()->IDReceptu = 7;
+    defaultInstance<frmRecept>()->IDReceptu = 1;
 
     {
         SCOPED_TRACE("help list");

@@ -10,7 +10,6 @@
 #include "platform/system/machine.h"
 #include "recipe/frmRecept.h"
 #include "startup/ZasobnikOken.h"
-#include "startup/basStart.h"
 #include "startup/basVesk.h"
 #include "startup/frmMessage.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
@@ -90,10 +89,8 @@ protected:
         ASSERT_TRUE(basVesk::Databaze);
         basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
         basVesk::CestaMedia.clear();
-        zprava.emplace([this](const QString &prompt, int32_t) {
-            otazky << prompt;
-            return 7;
-        });
+        uzivatel.emplace();
+        uzivatel->odpoved = [](const kit::Zprava &) { return QStringLiteral("Ne"); };
         okna.priVolani(QStringLiteral("FrmTabulkyZobraz"), [this](const QVariantList &a) {
             cteni << QStringLiteral("%1|%2|%3").arg(a[0].toInt()).arg(a[1].toString(), a[2].toString());
         });
@@ -111,7 +108,7 @@ protected:
 
     void TearDown() override
     {
-        zprava.reset();
+        uzivatel.reset();
         CistyBeh::TearDown();
     }
 
@@ -138,8 +135,8 @@ protected:
     QTemporaryDir dir;
     QPointer<frmDole> dole;
     frmSeznam *f = nullptr;
-    QStringList otazky, cteni;
-    std::optional<basVesk::NahradniZprava> zprava;
+    QStringList cteni;
+    std::optional<Odpovidac> uzivatel; // at the question before the end: "Ne"
     ZaznamOken okna;
 };
 
@@ -383,13 +380,12 @@ TEST_F(Seznam, EnterAndCActOnceOnWhatIsSelectedOrFocused)
         [&](const QVariantList &) { deje << QStringLiteral("nastavení"); });
     okna.priVolani(QStringLiteral("frmSaveZobraz"),
         [&](const QVariantList &a) { deje << QStringLiteral("tisk|") + a[1].toString(); });
-    basVesk::NahradniZprava jinaZprava([&](const QString &prompt, int32_t) {
-        deje << QStringLiteral("zpráva|") + prompt.trimmed();
-        return 7;
-    });
-
-    // The program's own box says that nothing is selected.
+    // The program's own box says that nothing is selected, or asks before the end ("Ne").
     Odpovidac odpovidac;
+    odpovidac.odpoved = [&](const kit::Zprava &z) {
+        deje << QStringLiteral("zpráva|") + z.text.trimmed();
+        return z.tlacitka.contains(u"Ne") ? QStringLiteral("Ne") : QString();
+    };
     enum Druh { Recepty, Rychle, Napoveda };
     struct Row {
         const char *name;
@@ -474,9 +470,6 @@ TEST_F(Seznam, EnterAndCActOnceOnWhatIsSelectedOrFocused)
                 row.seznam, row.druh == Rychle ? QStringLiteral("RychleRecepty") : QStringLiteral("recepty"));
             stiskni();
         }
-        for (const QString &zprava : odpovidac.zpravy)
-            deje << QStringLiteral("zpráva|") + zprava;
-        odpovidac.zpravy.clear();
         EXPECT_EQ(deje, row.deje);
         EXPECT_EQ(basVesk::ZasobnikOken().Count(), 1);
     }
@@ -679,7 +672,7 @@ TEST_F(Seznam, AltF4AnsweredNoLeavesTheListOpen)
     f->Zobraz(Ids(1, 22), QStringLiteral("recepty"));
     Klavesa(Qt::Key_Down);
     Klavesa(Qt::Key_F4, Qt::AltModifier);
-    EXPECT_EQ(otazky.size(), 1);
+    EXPECT_EQ(uzivatel->zpravy.size(), 1);
     EXPECT_EQ(f->Radek, 2);
     EXPECT_EQ(f->left(), 0);
     EXPECT_EQ(basVesk::ZasobnikOken().Horni(), f);

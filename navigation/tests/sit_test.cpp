@@ -13,7 +13,6 @@
 #include "recipe/frmFotoBig.h"
 #include "recipe/frmRecept.h"
 #include "startup/ZasobnikOken.h"
-#include "startup/basStart.h"
 #include "startup/basVesk.h"
 #include "startup/frmMessage.h"
 #include "startup/frmSplash.h"
@@ -100,10 +99,8 @@ protected:
         ASSERT_TRUE(basVesk::Databaze);
 
         platform::mci::setBackendFactory([] { return std::make_unique<kit::MediaDouble>(); });
-        zprava.emplace([this](const QString &prompt, int32_t) {
-            otazky << prompt;
-            return 7;
-        });
+        uzivatel.emplace();
+        uzivatel->odpoved = [](const kit::Zprava &) { return QStringLiteral("Ne"); };
         defaultInstance<frmHlavni>();
         hlavni = defaultInstance<frmHlavni>();
         hlavni->Zobraz();
@@ -120,7 +117,7 @@ protected:
         // The host window outlives the test and Qt sends no move onto the
         // spot the pointer stands on: the next test's first move must reach it.
         QTest::mouseMove(okno(), QPoint(0, 0));
-        zprava.reset();
+        uzivatel.reset();
         CistyBeh::TearDown();
     }
 
@@ -158,8 +155,7 @@ protected:
     QTemporaryDir tmp;
     frmHlavni *hlavni = nullptr;
     frmSit *sit = nullptr;
-    QStringList otazky;
-    std::optional<basVesk::NahradniZprava> zprava;
+    std::optional<Odpovidac> uzivatel; // at the question before the end: "Ne"
     kit::OdpovidacPlochy plocha;
 };
 
@@ -277,14 +273,14 @@ TEST_F(Sit, AnswersOnlyEscAltXAndAltF4AndSwallowsEveryOtherKeyWithoutABeep)
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
-        otazky.clear();
+        uzivatel->zpravy.clear();
         plocha.pipnuti = 0;
         sit->Zobraz();
         EXPECT_EQ(stisk(r.key, r.shift), 0);
         EXPECT_EQ(sit->isVisible(), r.open);
-        EXPECT_EQ(
-            otazky, r.asked ? QStringList { QStringLiteral("Chcete ukončit program?  ") } : QStringList {});
-        EXPECT_EQ(plocha.pipnuti, 0);
+        EXPECT_EQ(uzivatel->zpravy,
+            r.asked ? QStringList { QStringLiteral("Chcete ukončit program?  ") } : QStringList {});
+        EXPECT_EQ(plocha.pipnuti, r.asked ? 1 : 0); // the question's own beep alone
         if (sit->isVisible())
             stisk(KeyEscape, 0);
         EXPECT_EQ(basVesk::ZasobnikOken().Count(), 1);

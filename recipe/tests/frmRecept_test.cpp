@@ -8,11 +8,11 @@
 #include "recipe/ZvukReceptu.h"
 #include "recipe/frmRecept.h"
 #include "startup/ZasobnikOken.h"
-#include "startup/basStart.h"
 #include "startup/basVesk.h"
 #include "tests/kit/ZaznamOken.h"
 #include "tests/kit/cisty_beh.h"
 #include "tests/kit/mediadouble.h"
+#include "tests/kit/odpovidac.h"
 #include "tests/kit/receptyfixture.h"
 #include "tests/kit/tisk_qt.h"
 
@@ -59,10 +59,11 @@ public:
                           .arg(a[2].toBool())
                           .arg(a[3].toString());
         });
-        zprava.emplace([this](const QString &text, int32_t) {
-            volani << QStringLiteral("otazka ") + text.trimmed();
-            return 7; // "Ne": the program goes on
-        });
+        uzivatel.emplace();
+        uzivatel->odpoved = [this](const kit::Zprava &z) {
+            volani << QStringLiteral("otazka ") + z.text.trimmed();
+            return QStringLiteral("Ne"); // the program goes on
+        };
     }
 
     void TearDown() override
@@ -71,7 +72,7 @@ public:
             f->Skryj();
         f->hide();
         f->rsRecepty.reset();
-        zprava.reset();
+        uzivatel.reset();
         CistyBeh::TearDown();
     }
 
@@ -90,7 +91,7 @@ public:
     frmRecept *f = nullptr;
     QStringList volani;
     ZaznamOken okna;
-    std::optional<basVesk::NahradniZprava> zprava;
+    std::optional<kit::Odpovidac> uzivatel;
 };
 
 TEST_F(ReceptTest, UnknownRecipeShowsNothingAndPushesNothing)

@@ -5,7 +5,6 @@
 #include "platform/richtext/richtextdocument.h"
 #include "recipe/PripravRecept.h"
 #include "startup/ZasobnikOken.h"
-#include "startup/basStart.h"
 #include "startup/basVesk.h"
 #include "startup/frmMessage.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
@@ -69,10 +68,8 @@ void ReceptH8Test::SetUp()
     okna.priVolani(QStringLiteral("FrmTabulkyZobraz"), [this](const QVariantList &a) {
         cteni << Cteni { a[2].toString(), JakoText(a[1].toString()) };
     });
-    zprava.emplace([this](const QString &text, int32_t) {
-        otazky << text.trimmed();
-        return 7; // "Ne": the program goes on
-    });
+    uzivatel.emplace();
+    uzivatel->odpoved = [](const kit::Zprava &) { return QStringLiteral("Ne"); }; // the program goes on
 }
 
 void ReceptH8Test::TearDown()
@@ -83,7 +80,7 @@ void ReceptH8Test::TearDown()
         f->hide();
         f->rsRecepty.reset();
     }
-    zprava.reset();
+    uzivatel.reset();
     CistyBeh::TearDown();
 }
 

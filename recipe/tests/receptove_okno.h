@@ -6,7 +6,6 @@
 
 #include "platform/dao/database.h"
 #include "recipe/frmRecept.h"
-#include "startup/basStart.h"
 #include "startup/basVesk.h"
 #include "tests/kit/ZaznamOken.h"
 #include "tests/kit/cisty_beh.h"
@@ -42,8 +41,7 @@ public:
     platform::forms::Form *hlavni = nullptr;
     frmRecept *f = nullptr;
     QList<Cteni> cteni;
-    QStringList otazky; // questions of the end of the program
-    std::optional<basVesk::NahradniZprava> zprava;
+    std::optional<Odpovidac> uzivatel; // at the question before the end: "Ne"
     ZaznamOken okna;
 };
 

@@ -1,14 +1,24 @@
+#include "platform/dao/database.h"
 #include "platform/forms/color.h"
 #include "platform/forms/form.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/screen.h"
+#include "platform/system/inifile.h"
+#include "platform/system/machine.h"
 #include "recipe/OdkazoveStitky.h"
 #include "recipe/basZobrazRtfVesk.h"
+#include "recipe/frmFotoBig.h"
+#include "recipe/frmIndex.h"
 #include "startup/basVesk.h"
 #include "tests/kit/ZaznamOken.h"
 #include "tests/kit/cisty_beh.h"
+#include "tests/kit/schema.h"
 
+#include <QColor>
 #include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -25,6 +35,8 @@ const QString kHeader
                      "{\\f1\\fswiss\\fcharset238{\\*\\fname Arial;}Arial CE;}"
                      "{\\f2\\froman\\fcharset238{\\*\\fname Times New Roman;}Times New Roman CE;}}\r\n"
                      "{\\colortbl\\red0\\green0\\blue0;\\red128\\green0\\blue0;}\r\n");
+
+const QColor kFotoR7T3(20, 160, 70);
 
 QString stored(const char *body)
 {
@@ -133,20 +145,58 @@ TEST_F(ZobrazRtfTest, ShowingATextRemovesTheLabelsOfTheOneBefore)
     EXPECT_EQ(tags(stitky->OdkazIndex), (QList<QString> { "0:", "1:9", "2:4" }));
 }
 
+namespace {
+
+// What a click opened, read off the real term pop-up and photo viewer, which
+// are closed again: "term <heading>", "photo <picture> <slide show> <small>
+// <list size> <position>".
+QString Otevreno()
+{
+    using platform::forms::defaultInstance;
+    using platform::forms::hasDefaultInstance;
+    QString otevreno;
+    if (hasDefaultInstance<frmIndex>() && defaultInstance<frmIndex>()->isVisible()) {
+        frmIndex *heslo = defaultInstance<frmIndex>();
+        otevreno = QStringLiteral("term ") + heslo->lblNadpis->caption();
+        heslo->Skryj();
+    }
+    if (hasDefaultInstance<frmFotoBig>() && defaultInstance<frmFotoBig>()->isVisible()) {
+        frmFotoBig *foto = defaultInstance<frmFotoBig>();
+        const QImage obraz = foto->canvas().image();
+        const bool r7t3 = obraz.pixel(obraz.rect().center()) == kFotoR7T3.rgb();
+        otevreno = QStringLiteral("photo %1 %2 %3 %4 %5")
+                       .arg(r7t3 ? QStringLiteral("podfota\\male\\r7t3.bmp") : QStringLiteral("another"))
+                       .arg(foto->tmrPosun->isEnabled())
+                       .arg(!foto->Prohlizeni)
+                       .arg(foto->FotoIds.size())
+                       .arg(foto->FotoPos);
+        foto->Skryj();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return otevreno;
+}
+
+}
+
 TEST_F(ZobrazRtfTest, ClickingALabelOpensItsTarget)
 {
+    // Terms 12 and 1, which stands in for any term not listed; the recipe shown
+    // is 7, and its photo r7t3 is one colour.
+    QTemporaryDir dir;
+    ASSERT_TRUE(kit::vytvorVesk(dir.filePath(QStringLiteral("Vesk.drc")),
+        QStringLiteral("INSERT INTO IndexHesla VALUES (1, 'Blanšírování', 'Krátké spaření.'),"
+                       " (12, 'Jíška', 'Mouka osmahnutá na tuku.');")));
+    basVesk::Databaze = platform::dao::Database::open(dir.filePath(QStringLiteral("Vesk.drc")));
+    ASSERT_TRUE(basVesk::Databaze);
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("d/foto/podfota/male"))));
+    QImage foto(60, 45, QImage::Format_RGB32);
+    foto.fill(kFotoR7T3);
+    ASSERT_TRUE(foto.save(dir.filePath(QStringLiteral("d/foto/podfota/male/r7t3.bmp")), "BMP"));
+    platform::system::setUpMachine(
+        dir.path(), platform::system::IniFile::parse(QStringLiteral("[Drives]\nD=d\n")), {});
+    basVesk::CestaMedia = QStringLiteral("D:\\");
+
     QString opened;
-    stitky->frmIndexZobraz
-        = [&](platform::forms::Control *c) { opened = QStringLiteral("term ") + c->tag(); };
-    stitky->frmFotoBigZobraz
-        = [&](const QString &name, bool autoStep, bool small, const QList<int> &list, int at) {
-              opened = QStringLiteral("photo %1 %2 %3 %4 %5")
-                           .arg(name)
-                           .arg(autoStep)
-                           .arg(small)
-                           .arg(list.size())
-                           .arg(at);
-          };
     ZaznamOken okna;
     okna.priVolani(QStringLiteral("frmVideoZobraz"),
         [&](const QVariantList &a) { opened = QStringLiteral("video %1").arg(a[0].toInt()); });
@@ -155,14 +205,15 @@ TEST_F(ZobrazRtfTest, ClickingALabelOpensItsTarget)
     const struct {
         Label *label;
         const char *opens;
-    } rows[] = { { stitky->OdkazIndex->item(1), "term 12" },
+    } rows[] = { { stitky->OdkazIndex->item(1), "term Jíška" },
         { stitky->OdkazFoto->item(1), "photo podfota\\male\\r7t3.bmp 0 1 0 0" },
-        { stitky->OdkazVideo->item(1), "video 5" }, { stitky->OdkazIndex->item(2), "term 0" } };
+        { stitky->OdkazVideo->item(1), "video 5" }, { stitky->OdkazIndex->item(2), "term Blanšírování" } };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.opens);
         ASSERT_NE(r.label, nullptr);
         opened.clear();
         QTest::mouseClick(r.label->widget(), Qt::LeftButton, {}, r.label->widget()->rect().center());
+        opened += Otevreno();
         EXPECT_EQ(opened.toStdString(), r.opens);
     }
 }

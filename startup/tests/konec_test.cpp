@@ -174,7 +174,7 @@ TEST_F(Konec, AClickOnThePlayingClosingVideoEndsTheProgramOnTheRealPlayer)
     basVesk::UkonciProgram();
     EXPECT_TRUE(uzivatel.kliknuto);
     EXPECT_EQ(dotazy.konce, 1);
-    EXPECT_EQ(dotazy.pipnuti, 0);
+    EXPECT_EQ(dotazy.pipnuti, 1); // the question's own
     EXPECT_EQ(dotazy.zpravy, QStringList { "Chcete ukončit program?  |36" });
     EXPECT_TRUE(platform::forms::loadedForms().isEmpty());
 }
@@ -196,14 +196,12 @@ TEST_F(Konec, ACloseRequestWhileTheQuestionIsShownDoesNothing)
         { "Ne: the program goes on", QStringLiteral("Ne"), 0 },
         { "Ano: the end procedure runs", QStringLiteral("Ano"), 1 },
     };
+    dotazy.uzivatel.reset(); // the user below answers the question
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         kit::MediaDoubles prehravace([this](kit::MediaDouble *p) {
             zapisuj(p, QStringLiteral("video"), &log);
             p->afterPlay = [](kit::MediaDouble *q) { QTimer::singleShot(0, q, [q] { q->finish(); }); };
-        });
-        basVesk::NahradniZprava tichaZprava([](const QString &prompt, int32_t buttons) {
-            return basVesk::ZobrazZpravu(prompt, buttons, true);
         });
         dotazy.konce = 0;
         log.clear();
@@ -262,7 +260,7 @@ TEST_F(Konec, AMissingClosingVideoIsPassedOverSilently)
     QFile::remove(app.path(QStringLiteral("d/video/zaver.AVI")));
     kit::MediaDoubles prehravace;
     basVesk::UkonciProgram();
-    EXPECT_EQ(dotazy.pipnuti, 0);
+    EXPECT_EQ(dotazy.pipnuti, 1); // the question's own
     EXPECT_EQ(dotazy.konce, 1);
     EXPECT_EQ(dotazy.zpravy, QStringList { "Chcete ukončit program?  |36" });
 }

@@ -131,19 +131,22 @@ void AppFolder::otevri(const QString &cestaMedia)
 }
 
 Dotazy::Dotazy()
-    : m_zprava([this](const QString &prompt, int32_t buttons) {
-        zpravy << QStringLiteral("%1|%2").arg(prompt).arg(buttons);
-        if (priZprave)
-            priZprave();
-        // A loop that never ends would hang the test: give up after many asks.
-        if (zpravy.size() > 50)
-            return 2;
-        return odpovediZprav.isEmpty() ? 6 : odpovediZprav.takeFirst();
-    })
 {
     zapis = [this](const QString &udalost) {
         if (log && udalost == u"end")
             *log << udalost;
+    };
+    uzivatel.emplace();
+    uzivatel->odpoved = [this](const kit::Zprava &z) {
+        zpravy << z.zapis();
+        if (priZprave)
+            priZprave();
+        // A loop that never ends would hang the test: give up after many asks.
+        const int kod = zpravy.size() > 50 ? 2 : odpovediZprav.isEmpty() ? 6 : odpovediZprav.takeFirst();
+        if (kod == 0)
+            return kit::Odpovidac::Zavrit;
+        const qsizetype i = z.kody.indexOf(kod);
+        return i >= 0 ? z.tlacitka[i] : QStringLiteral("answering %1").arg(kod);
     };
 }
 

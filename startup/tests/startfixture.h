@@ -3,8 +3,8 @@
 // and test players that tell what was asked of them.
 #pragma once
 
-#include "startup/basStart.h"
 #include "tests/kit/mediadouble.h"
+#include "tests/kit/odpovidac.h"
 #include "tests/kit/odpovidac_plochy.h"
 #include "tests/kit/tisk_qt.h"
 
@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QVariant>
 #include <functional>
+#include <optional>
 
 namespace startfixture {
 
@@ -40,20 +41,23 @@ private:
 };
 
 // Every question of the start and the end answered from a script and noted:
-// the platform's boxes, beeps and the end as kit::OdpovidacPlochy has them, the
-// program's box here.
+// the platform's boxes, beeps and the end as kit::OdpovidacPlochy has them; the
+// program's own box (its beep among the beeps) by a kit::Odpovidac, noted in
+// zpravy too as "<text>|<style>", the style read off the box that showed.
 struct Dotazy : kit::OdpovidacPlochy {
     Dotazy();
 
-    QList<int> odpovediZprav; // ZobrazZpravu, in turn; 6 once they run out
+    // The program's box: the codes of the buttons to press in turn (0 closes it
+    // without one); 6 once they run out.
+    QList<int> odpovediZprav;
     std::optional<QString> odpovedInputBox; // the first input box; nullopt: it must not show
-    std::function<void()> priZprave; // runs before each ZobrazZpravu answer
+    std::function<void()> priZprave; // runs while each of the program's boxes shows, before its answer
     QStringList *log = nullptr; // "end" goes here too when set
 
     QString inputBox(const QString &prompt, QWidget *parent) override;
 
-private:
-    basVesk::NahradniZprava m_zprava;
+    // The user at the program's box; a test that answers the box itself resets it.
+    std::optional<kit::Odpovidac> uzivatel;
 };
 
 // The player's commands go to log as "<jmeno>: <command>".
