@@ -2,6 +2,7 @@
 
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
+#include "platform/forms/displayguard.h"
 #include "platform/forms/font.h"
 #include "platform/forms/form.h"
 #include "platform/forms/screen.h"
@@ -14,6 +15,7 @@
 #include "startup/basStart.h"
 
 #include <QApplication>
+#include <optional>
 
 namespace basVesk {
 
@@ -118,7 +120,10 @@ float ZaokrouhliMnozstvi(float Mnozstvi)
 int Run(int argc, char **argv)
 {
     platform::system::keepLargeBlocksOnHeap();
+    auto bezDispleje = std::make_optional<platform::forms::DisplayGuard>(
+        QStringLiteral("Vesk nelze spustit bez grafického prostředí: obrazovka není k dispozici."));
     QApplication app(argc, argv);
+    bezDispleje.reset();
     const std::jthread fonty = platform::forms::fillFontDatabaseAside();
     platform::system::setUpMachine(QCoreApplication::applicationDirPath(), QStringLiteral("vesk.ini"));
     // Released before the application: windows and the player go while Qt still runs.
