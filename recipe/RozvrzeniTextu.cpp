@@ -34,6 +34,29 @@ double nejdelsiDosah(const TextMetrics &m)
     return 2 * m.textHeight(platform::richtext::plainFont(platform::richtext::kFontSizeLimit));
 }
 
+// An unread colour is read only when a word is drawn in it.
+QRgb barvaNaZacatku(const CarriedColour &carried)
+{
+    return carried.isKnown() ? carried.value() : kNeprectena;
+}
+
+// Whether a layout of a text's beginning is that of the whole text. It is when
+// the reading stopped inside the beginning, past its header: the layout asks
+// to stop only after a word or a paragraph end, and the reader looks a few
+// characters ahead at most, so a word cut by the end of the beginning either
+// ends the reading there (not stopped) or has not yet reached the layout.
+bool jakoCely(const platform::richtext::ReadResult &read)
+{
+    using platform::richtext::Problem;
+    if (!read.stopped)
+        return false;
+    for (const platform::richtext::Issue &i : read.issues)
+        if (i.problem == Problem::NoFontTable || i.problem == Problem::FontTableUnclosed
+            || i.problem == Problem::BodyStartMissing)
+            return false;
+    return true;
+}
+
 class NicNekresli : public ReadSink {
 public:
     void word(const Word &) override { }
@@ -87,7 +110,9 @@ public:
     // The first baseline lies one line of the target's font below where it stood.
     void NastavZakladnu() { lineEnd(); }
 
-    Layout finish(const QString &text, const platform::richtext::ReadResult &read)
+    // `zbytek` gives the colour of a text whose reading stopped, from the
+    // colour so far.
+    template <class Zbytek> Layout finish(const platform::richtext::ReadResult &read, Zbytek zbytek)
     {
         VypisRadek();
         Layout out;
@@ -99,7 +124,7 @@ public:
         // A text that has set a colour leaves one of its own, whatever it started in.
         const CarriedColour zatim
             = read.endStyle.color == kNeprectena ? m_start : CarriedColour(read.endStyle.color);
-        out.carriedColour = read.stopped ? CarriedColour::after(text, zatim) : zatim;
+        out.carriedColour = read.stopped ? zbytek(zatim) : zatim;
         return out;
     }
 
@@ -260,7 +285,8 @@ ReadOptions ctiJakoObrazovka(QRgb carriedColour)
 }
 
 struct CarriedColour::Unread {
-    QString text;
+    QString text; // with `zdroj`, the beginning of it that was laid out
+    std::shared_ptr<CtenyText> zdroj;
     CarriedColour start;
     int depth; // unread texts in the chain, this one included
     std::optional<QRgb> value;
@@ -273,13 +299,19 @@ CarriedColour::CarriedColour(QRgb colour)
 
 CarriedColour CarriedColour::after(const QString &text, const CarriedColour &start)
 {
+    return after(nullptr, text, start);
+}
+
+CarriedColour CarriedColour::after(
+    std::shared_ptr<CtenyText> text, const QString &laidOut, const CarriedColour &start)
+{
     CarriedColour from = start;
-    // Each unread text is held whole: a chain of them is read before it grows long.
+    // Each unread text is held: a chain of them is read before it grows long.
     if (!from.isKnown() && from.m_unread->depth >= 4)
         from = CarriedColour(from.value());
     const int depth = from.isKnown() ? 1 : from.m_unread->depth + 1;
     CarriedColour c;
-    c.m_unread = std::make_shared<Unread>(Unread { text, from, depth, std::nullopt });
+    c.m_unread = std::make_shared<Unread>(Unread { laidOut, std::move(text), from, depth, std::nullopt });
     return c;
 }
 
@@ -293,12 +325,21 @@ QRgb CarriedColour::value() const
     if (!m_unread)
         return m_colour;
     if (!m_unread->value) {
+        Unread &u = *m_unread;
+        std::optional<QString> text = u.text;
+        if (u.zdroj) {
+            text = u.zdroj->cely();
+            // Another text than the one drawn leaves nothing to go on.
+            if (text && !text->startsWith(u.text))
+                text.reset();
+        }
         NicNekresli nic;
-        m_unread->value = platform::richtext::readStoredText(
-            m_unread->text, ctiJakoObrazovka(m_unread->start.value()), nic)
-                              .endStyle.color;
-        m_unread->text.clear();
-        m_unread->start = CarriedColour();
+        u.value = text
+            ? platform::richtext::readStoredText(*text, ctiJakoObrazovka(u.start.value()), nic).endStyle.color
+            : u.start.value();
+        u.text.clear();
+        u.zdroj.reset();
+        u.start = CarriedColour();
     }
     return *m_unread->value;
 }
@@ -322,10 +363,32 @@ Layout Rozvrhni(const QString &TextRtf, const Target &start, const CarriedColour
 
     Renderer r(start, carriedColour, metrics, linkColours);
     r.NastavZakladnu();
-    // An unread colour is read only when a word is drawn in it.
-    const QRgb barva = carriedColour.isKnown() ? carriedColour.value() : kNeprectena;
-    const auto read = platform::richtext::readStoredText(TextRtf, ctiJakoObrazovka(barva), r);
-    return r.finish(TextRtf, read);
+    const auto read
+        = platform::richtext::readStoredText(TextRtf, ctiJakoObrazovka(barvaNaZacatku(carriedColour)), r);
+    return r.finish(read, [&](const CarriedColour &zatim) { return CarriedColour::after(TextRtf, zatim); });
+}
+
+Layout Rozvrhni(const std::shared_ptr<CtenyText> &TextRtf, const Target &start,
+    const CarriedColour &carriedColour, const TextMetrics &metrics, const LinkColours &linkColours)
+{
+    // Enough for a box of lines in small print, and the reach below it.
+    qsizetype delka = 64 * 1024;
+    qsizetype predtim = -1;
+    for (;; delka = delka > std::numeric_limits<qsizetype>::max() / 4 ? delka : delka * 4) {
+        bool cely = false;
+        const QString kus = TextRtf->zacatek(delka, &cely);
+        // A source that stops growing has given all it can.
+        if (cely || kus.size() <= predtim)
+            return Rozvrhni(kus, start, carriedColour, metrics, linkColours);
+        predtim = kus.size();
+        Renderer r(start, carriedColour, metrics, linkColours);
+        r.NastavZakladnu();
+        const auto read
+            = platform::richtext::readStoredText(kus, ctiJakoObrazovka(barvaNaZacatku(carriedColour)), r);
+        if (jakoCely(read))
+            return r.finish(
+                read, [&](const CarriedColour &zatim) { return CarriedColour::after(TextRtf, kus, zatim); });
+    }
 }
 
 }

@@ -17,6 +17,7 @@
 #include <array>
 #include <limits>
 #include <memory>
+#include <optional>
 
 namespace rtflayout {
 
@@ -44,6 +45,19 @@ struct Target {
     double bottom = std::numeric_limits<double>::infinity();
 };
 
+// A stored text read from its beginning only as far as a layout needs it:
+// a box shows a few thousand of a text's words, however long it is.
+class CtenyText {
+public:
+    virtual ~CtenyText() = default;
+    // The beginning from the first `delka` units of the stored text, not
+    // shorter than a smaller `delka` gave; `*cely` when it is the whole text.
+    // A text that cannot be read is an empty whole text.
+    virtual QString zacatek(qsizetype delka, bool *cely) = 0;
+    // The whole text as it is stored now; nullopt when it cannot be read.
+    virtual std::optional<QString> cely() = 0;
+};
+
 // The colour a text leaves to the next one. A text laid out only as far as
 // its box shows leaves it unread: the rest of it is read only if a later text
 // draws a word before it sets a colour of its own.
@@ -52,6 +66,11 @@ public:
     CarriedColour(QRgb colour = qRgb(0, 0, 0)); // NOLINT: a known colour converts
     // What `text` leaves when it starts in `start`.
     static CarriedColour after(const QString &text, const CarriedColour &start);
+    // The same for a text of which only `laidOut`, its beginning, has been
+    // read: should the text be gone or changed when the colour is wanted,
+    // what `start` is.
+    static CarriedColour after(
+        std::shared_ptr<CtenyText> text, const QString &laidOut, const CarriedColour &start);
     bool isKnown() const;
     QRgb value() const;
 
@@ -100,6 +119,9 @@ using LinkColours = std::array<QRgb, 4>;
 // a text that sets no colour before its first word starts with it.
 Layout Rozvrhni(const QString &TextRtf, const Target &start, const CarriedColour &carriedColour,
     const TextMetrics &metrics, const LinkColours &linkColours);
+// The same layout, reading the text only as far as it takes.
+Layout Rozvrhni(const std::shared_ptr<CtenyText> &TextRtf, const Target &start,
+    const CarriedColour &carriedColour, const TextMetrics &metrics, const LinkColours &linkColours);
 
 // The face a fresh font object has before a text sets one.
 FontSpec freshFont();

@@ -103,9 +103,31 @@ long bgr(QRgb c)
     return platform::forms::bgrFromColor(QColor(c));
 }
 
+class CelyText : public rtflayout::CtenyText {
+public:
+    explicit CelyText(const QString &text)
+        : m_text(text)
+    {
+    }
+    QString zacatek(qsizetype, bool *cely) override
+    {
+        *cely = true;
+        return m_text;
+    }
+    std::optional<QString> cely() override { return m_text; }
+
+private:
+    QString m_text;
+};
+
 }
 
 void ZobrazRtf(platform::forms::PictureBox *pic, const QString &TextRtf)
+{
+    ZobrazRtf(pic, std::make_shared<CelyText>(TextRtf));
+}
+
+void ZobrazRtf(platform::forms::PictureBox *pic, const std::shared_ptr<rtflayout::CtenyText> &TextRtf)
 {
     if (!pic)
         return;

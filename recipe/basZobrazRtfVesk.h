@@ -5,9 +5,14 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 namespace platform::forms {
 class PictureBox;
+}
+
+namespace rtflayout {
+class CtenyText;
 }
 
 namespace basZobrazRtfVesk {
@@ -19,5 +24,7 @@ namespace basZobrazRtfVesk {
 // them shows its link words in the link colours, but nothing there is
 // clickable, and no other window ever gets labels for this box's text.
 void ZobrazRtf(platform::forms::PictureBox *pic, const QString &TextRtf);
+// The same for a text read from its beginning only as far as the box shows.
+void ZobrazRtf(platform::forms::PictureBox *pic, const std::shared_ptr<rtflayout::CtenyText> &TextRtf);
 
 }
