@@ -1,7 +1,7 @@
 #include "recipe/RozvrzeniTextu.h"
 
-#include "platform/system/numbers.h"
-
+#include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -13,7 +13,12 @@ using platform::richtext::ReadOptions;
 using platform::richtext::ReadSink;
 using platform::richtext::Word;
 
-using platform::system::roundToWhole;
+// roundToWhole's rule, halves to even, without its scaling to decimals, which
+// costs a power for every word of a long text.
+long roundToWhole(double value)
+{
+    return static_cast<long>(std::nearbyint(value));
+}
 
 // No colour a text sets is transparent: this one stands for a carried colour
 // that is still unread.
@@ -27,11 +32,18 @@ double dosah(const TextMetrics &m, const FontSpec &font)
     return 1.5 * m.textHeight(font);
 }
 
-// The farthest any later word can reach: that of the largest font a text can
-// have, with room for a face whose line is a third taller than the default's.
-double nejdelsiDosah(const TextMetrics &m)
+// The farthest any later word can reach: that of the tallest line any face
+// the text can choose has in the largest size. A sixty-fourth more covers a
+// line that rounds a few pixels taller in a slightly smaller size.
+double nejdelsiDosah(const TextMetrics &m, const QStringList &tvare)
 {
-    return 2 * m.textHeight(platform::richtext::plainFont(platform::richtext::kFontSizeLimit));
+    double nejvic = 0;
+    for (const QString &tvar : tvare)
+        for (const bool tucne : { false, true })
+            for (const bool kurziva : { false, true })
+                nejvic = std::max(nejvic,
+                    dosah(m, FontSpec { tvar, 238, platform::richtext::kFontSizeLimit, tucne, kurziva }));
+    return nejvic * (1 + 1.0 / 64);
 }
 
 // An unread colour is read only when a word is drawn in it.
@@ -63,6 +75,25 @@ public:
     void paragraphEnd(int) override { }
 };
 
+class JenHlavicka : public NicNekresli {
+public:
+    bool keepReading() override { return false; }
+};
+
+// The faces a word of `text` can be in: those of its font table, the fresh
+// font's, \plain's, and the target's before the text sets one.
+QStringList tvareTextu(const QString &text, const Target &start, const ReadOptions &options)
+{
+    JenHlavicka hlavicka;
+    QStringList tvare { start.font.face, options.startStyle.font.face, options.plain.face };
+    for (const platform::richtext::FontEntry &f :
+        platform::richtext::readStoredText(text, options, hlavicka).fonts)
+        tvare << f.name;
+    tvare.removeAll(QString());
+    tvare.removeDuplicates();
+    return tvare;
+}
+
 // Copying a font goes property by property; one the target refuses (no face,
 // no size) keeps its old value.
 void copyFont(FontSpec &to, const FontSpec &from)
@@ -79,15 +110,16 @@ void copyFont(FontSpec &to, const FontSpec &from)
 
 class Renderer : public ReadSink {
 public:
-    Renderer(
-        const Target &start, const CarriedColour &carried, const TextMetrics &m, const LinkColours &colours)
+    // `tvare`: the faces the text can choose.
+    Renderer(const Target &start, const CarriedColour &carried, const TextMetrics &m,
+        const LinkColours &colours, const QStringList &tvare)
         : m_t(start)
         , m_start(carried)
         , m_m(m)
         , m_colours(colours)
-        , m_nejdelsiDosah(std::isfinite(start.bottom) ? nejdelsiDosah(m) : 0)
+        , m_nejdelsiDosah(std::isfinite(start.bottom) ? nejdelsiDosah(m, tvare) : 0)
     {
-        MaxSirkaRadku = roundToWhole<long>(start.scaleWidth - Okraje);
+        MaxSirkaRadku = roundToWhole(start.scaleWidth - Okraje);
     }
 
     void word(const Word &w) override
@@ -132,7 +164,7 @@ private:
     void PridejSlovo(const Word &w)
     {
         copyFont(m_t.font, w.style.font);
-        const long width = roundToWhole<long>(m_m.textWidth(w.text, m_t.font));
+        const long width = roundToWhole(m_m.textWidth(w.text, m_t.font));
         // A word wider than the line opens its own line directly, with no empty line before it.
         if (SirkaRadku + width > MaxSirkaRadku && !SlovaRadku.isEmpty())
             VypisRadekZarovnany();
@@ -152,9 +184,8 @@ private:
         if (n > 0) {
             const float g = n > 1 ? float(MaxSirkaRadku - SirkaRadku) / float(n - 1) : 0.0f;
             // Measured in the font of the word that did not fit, as the target has it now.
-            const long blank = roundToWhole<long>(m_m.textWidth(QStringLiteral(" "), m_t.font));
-            const QString blankRun
-                = blank > 0 ? QString(int(roundToWhole<long>(g) / blank + 1), u' ') : QString();
+            const long blank = roundToWhole(m_m.textWidth(QStringLiteral(" "), m_t.font));
+            const QString blankRun = blank > 0 ? QString(int(roundToWhole(g) / blank + 1), u' ') : QString();
             long x = long(LevyOkraj);
             for (qsizetype i = 0; i + 1 < n; ++i) {
                 m_t.currentX = double(x);
@@ -162,7 +193,7 @@ private:
                 // The underline runs on under the gap only between two underlined words.
                 if (SlovaRadku[i].style.font.underline && SlovaRadku[i + 1].style.font.underline)
                     print(blankRun);
-                x = roundToWhole<long>(float(x) + float(w) + g);
+                x = roundToWhole(float(x) + float(w) + g);
             }
             m_t.currentX = double(x);
             printWord(SlovaRadku[n - 1]);
@@ -216,8 +247,8 @@ private:
     long printWord(const Word &w)
     {
         copyFont(m_t.font, w.style.font);
-        const long width = roundToWhole<long>(m_m.textWidth(w.text, m_t.font));
-        const long height = roundToWhole<long>(m_m.textHeight(m_t.font));
+        const long width = roundToWhole(m_m.textWidth(w.text, m_t.font));
+        const long height = roundToWhole(m_m.textHeight(m_t.font));
         if (w.link.isLink()) {
             m_t.foreColor = m_colours[size_t(w.link.kind)];
             m_t.font.underline = true;
@@ -361,10 +392,10 @@ Layout Rozvrhni(const QString &TextRtf, const Target &start, const CarriedColour
         return none;
     }
 
-    Renderer r(start, carriedColour, metrics, linkColours);
+    const ReadOptions options = ctiJakoObrazovka(barvaNaZacatku(carriedColour));
+    Renderer r(start, carriedColour, metrics, linkColours, tvareTextu(TextRtf, start, options));
     r.NastavZakladnu();
-    const auto read
-        = platform::richtext::readStoredText(TextRtf, ctiJakoObrazovka(barvaNaZacatku(carriedColour)), r);
+    const auto read = platform::richtext::readStoredText(TextRtf, options, r);
     return r.finish(read, [&](const CarriedColour &zatim) { return CarriedColour::after(TextRtf, zatim); });
 }
 
@@ -381,10 +412,10 @@ Layout Rozvrhni(const std::shared_ptr<CtenyText> &TextRtf, const Target &start,
         if (cely || kus.size() <= predtim)
             return Rozvrhni(kus, start, carriedColour, metrics, linkColours);
         predtim = kus.size();
-        Renderer r(start, carriedColour, metrics, linkColours);
+        const ReadOptions options = ctiJakoObrazovka(barvaNaZacatku(carriedColour));
+        Renderer r(start, carriedColour, metrics, linkColours, tvareTextu(kus, start, options));
         r.NastavZakladnu();
-        const auto read
-            = platform::richtext::readStoredText(kus, ctiJakoObrazovka(barvaNaZacatku(carriedColour)), r);
+        const auto read = platform::richtext::readStoredText(kus, options, r);
         if (jakoCely(read))
             return r.finish(
                 read, [&](const CarriedColour &zatim) { return CarriedColour::after(TextRtf, kus, zatim); });

@@ -7,8 +7,10 @@
 #include "recipe/RozvrzeniTextu.h"
 
 #include <QHash>
+#include <algorithm>
 #include <deque>
 #include <optional>
+#include <vector>
 
 namespace basZobrazRtfVesk {
 
@@ -39,63 +41,94 @@ void prenes(platform::forms::FontSpec &to, const rt::FontSpec &from)
     to.underline = from.underline;
 }
 
+// What a font measures on a picture box in a given scale, kept for the run:
+// a recipe's texts are drawn again at every opening, with the same words, and
+// a long one measures thousands of words below its box.
+struct Mira {
+    platform::forms::FontSpec font; // as the box has it
+    int characterExtra;
+    double jednotkyX, jednotkyY; // units a pixel
+    std::optional<double> vyska;
+    QHash<QString, double> sirky;
+};
+
+std::deque<Mira> &miry()
+{
+    static std::deque<Mira> m;
+    return m;
+}
+
+// Enough for every word of many long texts; past it the kept widths start afresh.
+constexpr qsizetype kNejvicSirek = 200000;
+
 // Measures with the picture box itself, so that layout and painting agree.
-// A text measures the same words in few fonts over and over: each is
-// measured once a call.
 class MereniPlatna : public rtflayout::TextMetrics {
 public:
     explicit MereniPlatna(Canvas &c)
         : m_c(c)
+        , m_puvodni(c.fontSpec())
     {
     }
+    // The box keeps the last font measured until the layout is done.
+    ~MereniPlatna() override { m_c.setFontSpec(m_puvodni); }
 
     double textWidth(const QString &text, const rt::FontSpec &font) const override
     {
-        QHash<QString, double> &sirky = pismo(font).sirky;
-        const auto it = sirky.constFind(text);
-        if (it != sirky.cend())
+        Mira &m = mira(font);
+        const auto it = m.sirky.constFind(text);
+        if (it != m.sirky.cend())
             return *it;
-        const double w = merit(font, [&] { return m_c.textWidth(text); });
-        sirky.insert(text, w);
+        const double w = merit(m, [&] { return m_c.textWidth(text); });
+        if (++m_sirek > kNejvicSirek) {
+            for (Mira &k : miry())
+                k.sirky.clear();
+            m_sirek = 1;
+        }
+        m.sirky.insert(text, w);
         return w;
     }
     double textHeight(const rt::FontSpec &font) const override
     {
-        Pismo &p = pismo(font);
-        if (!p.vyska)
-            p.vyska = merit(font, [&] { return m_c.textHeight(QStringLiteral("T")); });
-        return *p.vyska;
+        Mira &m = mira(font);
+        if (!m.vyska)
+            m.vyska = merit(m, [&] { return m_c.textHeight(QStringLiteral("T")); });
+        return *m.vyska;
     }
 
 private:
-    struct Pismo {
-        rt::FontSpec font;
-        std::optional<double> vyska;
-        QHash<QString, double> sirky;
-    };
-
-    Pismo &pismo(const rt::FontSpec &font) const
+    Mira &mira(const rt::FontSpec &font) const
     {
-        for (Pismo &p : m_pisma)
-            if (p.font == font)
-                return p;
-        m_pisma.push_back(Pismo { font, std::nullopt, {} });
-        return m_pisma.back();
+        for (const auto &[f, m] : m_pisma)
+            if (f == font)
+                return *m;
+        platform::forms::FontSpec f = m_puvodni;
+        prenes(f, font);
+        const int extra = m_c.characterExtra();
+        const platform::forms::ScaleSystem s = m_c.scaleSystem();
+        const double x = s.unitsPerPixelX(), y = s.unitsPerPixelY();
+        std::deque<Mira> &vsechny = miry();
+        auto it = std::find_if(vsechny.begin(), vsechny.end(), [&](const Mira &m) {
+            return m.font == f && m.characterExtra == extra && m.jednotkyX == x && m.jednotkyY == y;
+        });
+        if (it == vsechny.end()) {
+            vsechny.push_back(Mira { f, extra, x, y, std::nullopt, {} });
+            it = std::prev(vsechny.end());
+        }
+        m_pisma.emplace_back(font, &*it);
+        return *it;
     }
 
-    template <class F> double merit(const rt::FontSpec &font, F mer) const
+    template <class F> double merit(const Mira &m, F mer) const
     {
-        const platform::forms::FontSpec puvodni = m_c.fontSpec();
-        platform::forms::FontSpec f = puvodni;
-        prenes(f, font);
-        m_c.setFontSpec(f);
-        const double v = mer();
-        m_c.setFontSpec(puvodni);
-        return v;
+        if (!(m_c.fontSpec() == m.font))
+            m_c.setFontSpec(m.font);
+        return mer();
     }
 
     Canvas &m_c;
-    mutable std::deque<Pismo> m_pisma;
+    const platform::forms::FontSpec m_puvodni;
+    mutable std::vector<std::pair<rt::FontSpec, Mira *>> m_pisma;
+    static inline qsizetype m_sirek = 0;
 };
 
 long bgr(QRgb c)
