@@ -395,3 +395,31 @@ TEST(RtfLayout, ColourOfATextReadInPiecesFallsBackWhenTheTextIsGoneOrChanged)
         EXPECT_EQ(kusy->celych(), 1);
     }
 }
+
+TEST(RtfLayout, AWordInATallerFaceOfTheFontTableReachesUpFromFarBelow)
+{
+    // Courier New's line is three times the others': a word in it at the
+    // largest size reaches up into the box from 90,000 below its bottom.
+    class VysokyCourier : public FixedMetrics {
+    public:
+        double textHeight(const platform::richtext::FontSpec &font) const override
+        {
+            return FixedMetrics::textHeight(font) * (font.face == QLatin1String("Courier New") ? 3 : 1);
+        }
+    };
+    QString body;
+    for (int k = 1; k <= 1000; ++k)
+        body += k == 455 ? QStringLiteral("\\f3\\fs3277 OBR\\f1\\fs20\\par ")
+                         : QStringLiteral("*%1r*\\par ").arg(k);
+    const QString text = stored(body.toUtf8().constData());
+    const VysokyCourier metriky;
+    Target t = start();
+    t.bottom = 1000;
+    const Layout kratka = Rozvrhni(text, t, qRgb(0, 0, 0), metriky, kLinkColours);
+    ASSERT_FALSE(kratka.complete);
+    const auto obr = std::find_if(
+        kratka.runs.cbegin(), kratka.runs.cend(), [](const TextRun &r) { return r.text == u"OBR"; });
+    ASSERT_NE(obr, kratka.runs.cend());
+    EXPECT_GT(obr->baseline, 90000);
+    EXPECT_EQ(obr->font.face, QStringLiteral("Courier New"));
+}
