@@ -23,6 +23,7 @@
 #include "startup/basVesk.h"
 #include "startup/frmMessage.h"
 
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 using namespace platform::forms;
@@ -778,8 +779,9 @@ void frmRecept::ZobrazPole(const char *nazev)
     if (!rsRecepty)
         return;
     const auto text = std::make_shared<TextReceptu>(rsRecepty->longValue(QLatin1String(nazev)));
+    // The row is let go whatever happens: a reading left open would hold the database.
+    const auto dost = qScopeGuard([&text] { text->dost(); });
     basZobrazRtfVesk::ZobrazRtf(picRecept, text);
-    text->dost();
 }
 
 void frmRecept::ZobrazNaradi()
