@@ -783,17 +783,17 @@ QString dlouhyText(int slov)
     return t + QStringLiteral("\\par\r\n}");
 }
 
-// The last recipe of the running book with a procedure of `slov` words, for
-// one row. (Not the first: every opening of the recipe table reads its first
-// row whole.)
+// The last recipe of the running book.
 constexpr int16_t kDlouhyRecept = 50;
 
+// Recipe `id` of the running book with a procedure of `slov` words, for one row.
 class DlouhyRecept {
 public:
-    explicit DlouhyRecept(int slov)
+    explicit DlouhyRecept(int slov, int16_t id = kDlouhyRecept)
+        : m_id(id)
     {
         auto rs = basVesk::Databaze->openRecordset(
-            QStringLiteral("SELECT Recept FROM Recepty WHERE ID = ?"), { kDlouhyRecept });
+            QStringLiteral("SELECT Recept FROM Recepty WHERE ID = ?"), { m_id });
         if (rs->isOpen() && !rs->eof())
             m_puvodni = rs->fields(QStringLiteral("Recept")).toString();
         rs->close();
@@ -802,11 +802,12 @@ public:
     ~DlouhyRecept() { nastav(m_puvodni); }
 
 private:
-    static void nastav(const QString &text)
+    void nastav(const QString &text)
     {
         basVesk::Databaze->execute(
-            QStringLiteral("UPDATE Recepty SET Recept = ? WHERE ID = ?"), { text, kDlouhyRecept });
+            QStringLiteral("UPDATE Recepty SET Recept = ? WHERE ID = ?"), { text, m_id });
     }
+    int16_t m_id;
     QString m_puvodni;
 };
 
@@ -818,6 +819,27 @@ void BM_OpenRecipeLongText(benchmark::State &state)
     Vzorky v;
     for (auto _ : state) {
         const double t = zmer([] { recept()->Zobraz(kDlouhyRecept); });
+        state.SetIterationTime(t / 1000);
+        v.pridej(t);
+        recept()->Skryj();
+        dokresli();
+    }
+    v.vykaz(state);
+}
+
+// Opening ordinary recipes while the first recipe of the book, which every
+// opening of the recipe table stands on first, has a procedure of the
+// argument's words.
+void BM_OpenRecipeLongFirstRow(benchmark::State &state)
+{
+    bezici(50, false);
+    DlouhyRecept dlouhy(int(state.range(0)), 1);
+    int id = 2;
+    Vzorky v;
+    for (auto _ : state) {
+        const auto cislo = int16_t(id);
+        id = id % 49 + 2;
+        const double t = zmer([cislo] { recept()->Zobraz(cislo); });
         state.SetIterationTime(t / 1000);
         v.pridej(t);
         recept()->Skryj();
@@ -930,6 +952,11 @@ void zaregistruj()
     // Long stored texts on the book of 50 recipes; the argument is the text's words.
     benchmark::RegisterBenchmark("open_recipe_long_text", BM_OpenRecipeLongText)
         ->Arg(100000)
+        ->Arg(1000000)
+        ->UseManualTime()
+        ->Iterations(15)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("open_recipe_long_first_row", BM_OpenRecipeLongFirstRow)
         ->Arg(1000000)
         ->UseManualTime()
         ->Iterations(15)

@@ -1,7 +1,7 @@
 #include "recipe/RozvrzeniTextu.h"
 
-#include "platform/system/numbers.h"
-
+#include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace rtflayout {
@@ -12,7 +12,12 @@ using platform::richtext::ReadOptions;
 using platform::richtext::ReadSink;
 using platform::richtext::Word;
 
-using platform::system::roundToWhole;
+// roundToWhole's rule, halves to even, without its scaling to decimals, which
+// costs a power for every word of a long text.
+long roundToWhole(double value)
+{
+    return static_cast<long>(std::nearbyint(value));
+}
 
 // No colour a text sets is transparent: this one stands for a carried colour
 // that is still unread.
@@ -26,24 +31,80 @@ double dosah(const TextMetrics &m, const FontSpec &font)
     return 1.5 * m.textHeight(font);
 }
 
-// The farthest any later word can reach: that of the largest font a text can
-// have, with room for a face whose line is a third taller than the default's.
-double nejdelsiDosah(const TextMetrics &m)
+// The farthest any later word can reach: that of the tallest line any face
+// the text can choose has in the largest size. A sixty-fourth more covers a
+// line that rounds a few pixels taller in a slightly smaller size.
+double nejdelsiDosah(const TextMetrics &m, const QStringList &tvare)
 {
-    return 2 * m.textHeight(platform::richtext::plainFont(platform::richtext::kFontSizeLimit));
+    double nejvic = 0;
+    for (const QString &tvar : tvare)
+        for (const bool tucne : { false, true })
+            for (const bool kurziva : { false, true })
+                nejvic = std::max(nejvic,
+                    dosah(m,
+                        FontSpec { .name = tvar,
+                            .size = platform::richtext::kFontSizeLimit,
+                            .bold = tucne,
+                            .italic = kurziva }));
+    return nejvic * (1 + 1.0 / 64);
+}
+
+// An unread colour is read only when a word is drawn in it.
+QRgb barvaNaZacatku(const CarriedColour &carried)
+{
+    return carried.isKnown() ? carried.value() : kNeprectena;
+}
+
+// Whether a layout of a text's beginning is that of the whole text. It is when
+// the reading stopped inside the beginning, past its header: the layout asks
+// to stop only after a word or a paragraph end, and the reader looks a few
+// characters ahead at most, so a word cut by the end of the beginning either
+// ends the reading there (not stopped) or has not yet reached the layout.
+bool jakoCely(const platform::richtext::ReadResult &read)
+{
+    using platform::richtext::Problem;
+    if (!read.stopped)
+        return false;
+    for (const platform::richtext::Issue &i : read.issues)
+        if (i.problem == Problem::NoFontTable || i.problem == Problem::FontTableUnclosed
+            || i.problem == Problem::BodyStartMissing)
+            return false;
+    return true;
+}
+
+class JenHlavicka : public ReadSink {
+public:
+    void word(const Word &) override { }
+    void paragraphEnd(int) override { }
+    bool keepReading() override { return false; }
+};
+
+// The faces a word of `text` can be in: those of its font table, the fresh
+// font's, \plain's, and the target's before the text sets one.
+QStringList tvareTextu(const QString &text, const Target &start, const ReadOptions &options)
+{
+    JenHlavicka hlavicka;
+    QStringList tvare { start.font.name, options.startStyle.font.name, options.plain.name };
+    for (const platform::richtext::FontEntry &f :
+        platform::richtext::readStoredText(text, options, hlavicka).fonts)
+        tvare << f.name;
+    tvare.removeAll(QString());
+    tvare.removeDuplicates();
+    return tvare;
 }
 
 class Renderer : public ReadSink {
 public:
-    Renderer(
-        const Target &start, const CarriedColour &carried, const TextMetrics &m, const LinkColours &colours)
+    // `tvare`: the faces the text can choose.
+    Renderer(const Target &start, const CarriedColour &carried, const TextMetrics &m,
+        const LinkColours &colours, const QStringList &tvare)
         : m_t(start)
         , m_start(carried)
         , m_m(m)
         , m_colours(colours)
-        , m_nejdelsiDosah(std::isfinite(start.bottom) ? nejdelsiDosah(m) : 0)
+        , m_nejdelsiDosah(std::isfinite(start.bottom) ? nejdelsiDosah(m, tvare) : 0)
     {
-        MaxSirkaRadku = roundToWhole<long>(start.scaleWidth - Okraje);
+        MaxSirkaRadku = roundToWhole(start.scaleWidth - Okraje);
     }
 
     void word(const Word &w) override
@@ -66,7 +127,9 @@ public:
     // The first baseline lies one line of the target's font below where it stood.
     void NastavZakladnu() { lineEnd(); }
 
-    Layout finish(const QString &text, const platform::richtext::ReadResult &read)
+    // `zbytek` gives the colour of a text whose reading stopped, from the
+    // colour so far.
+    template <class Zbytek> Layout finish(const platform::richtext::ReadResult &read, Zbytek zbytek)
     {
         VypisRadek();
         Layout out;
@@ -78,9 +141,7 @@ public:
         // A text that has set a colour leaves one of its own, whatever it started in.
         const CarriedColour zatim
             = read.endStyle.color == kNeprectena ? m_start : CarriedColour(read.endStyle.color);
-        // The reading of the rest starts in what `zatim` turns out to be.
-        out.carriedColour
-            = read.stopped ? CarriedColour::after(text, zatim, ctiJakoObrazovka(qRgb(0, 0, 0))) : zatim;
+        out.carriedColour = read.stopped ? zbytek(zatim) : zatim;
         return out;
     }
 
@@ -88,7 +149,7 @@ private:
     void PridejSlovo(const Word &w)
     {
         m_t.font.apply(w.style.font);
-        const long width = roundToWhole<long>(m_m.textWidth(w.text, m_t.font));
+        const long width = roundToWhole(m_m.textWidth(w.text, m_t.font));
         // A word wider than the line opens its own line directly, with no empty line before it.
         if (SirkaRadku + width > MaxSirkaRadku && !SlovaRadku.isEmpty())
             VypisRadekZarovnany();
@@ -108,9 +169,8 @@ private:
         if (n > 0) {
             const float g = n > 1 ? float(MaxSirkaRadku - SirkaRadku) / float(n - 1) : 0.0f;
             // Measured in the font of the word that did not fit, as the target has it now.
-            const long blank = roundToWhole<long>(m_m.textWidth(QStringLiteral(" "), m_t.font));
-            const QString blankRun
-                = blank > 0 ? QString(int(roundToWhole<long>(g) / blank + 1), u' ') : QString();
+            const long blank = roundToWhole(m_m.textWidth(QStringLiteral(" "), m_t.font));
+            const QString blankRun = blank > 0 ? QString(int(roundToWhole(g) / blank + 1), u' ') : QString();
             long x = long(LevyOkraj);
             for (qsizetype i = 0; i + 1 < n; ++i) {
                 m_t.currentX = double(x);
@@ -118,7 +178,7 @@ private:
                 // The underline runs on under the gap only between two underlined words.
                 if (SlovaRadku[i].style.font.underline && SlovaRadku[i + 1].style.font.underline)
                     print(blankRun);
-                x = roundToWhole<long>(float(x) + float(w) + g);
+                x = roundToWhole(float(x) + float(w) + g);
             }
             m_t.currentX = double(x);
             printWord(SlovaRadku[n - 1]);
@@ -172,8 +232,8 @@ private:
     long printWord(const Word &w)
     {
         m_t.font.apply(w.style.font);
-        const long width = roundToWhole<long>(m_m.textWidth(w.text, m_t.font));
-        const long height = roundToWhole<long>(m_m.textHeight(m_t.font));
+        const long width = roundToWhole(m_m.textWidth(w.text, m_t.font));
+        const long height = roundToWhole(m_m.textHeight(m_t.font));
         if (w.link.isLink()) {
             m_t.foreColor = m_colours[size_t(w.link.kind)];
             m_t.font.underline = true;
@@ -268,12 +328,39 @@ Layout Rozvrhni(const QString &TextRtf, const Target &start, const CarriedColour
         return none;
     }
 
-    Renderer r(start, carriedColour, metrics, linkColours);
+    const ReadOptions options = ctiJakoObrazovka(barvaNaZacatku(carriedColour));
+    Renderer r(start, carriedColour, metrics, linkColours, tvareTextu(TextRtf, start, options));
     r.NastavZakladnu();
-    // An unread colour is read only when a word is drawn in it.
-    const QRgb barva = carriedColour.isKnown() ? carriedColour.value() : kNeprectena;
-    const auto read = platform::richtext::readStoredText(TextRtf, ctiJakoObrazovka(barva), r);
-    return r.finish(TextRtf, read);
+    const auto read = platform::richtext::readStoredText(TextRtf, options, r);
+    return r.finish(read, [&](const CarriedColour &zatim) {
+        // The reading of the rest starts in what `zatim` turns out to be.
+        return CarriedColour::after(TextRtf, zatim, ctiJakoObrazovka(qRgb(0, 0, 0)));
+    });
+}
+
+Layout Rozvrhni(const std::shared_ptr<CtenyText> &TextRtf, const Target &start,
+    const CarriedColour &carriedColour, const TextMetrics &metrics, const LinkColours &linkColours)
+{
+    // Enough for a box of lines in small print, and the reach below it.
+    qsizetype delka = 64 * 1024;
+    qsizetype predtim = -1;
+    for (;; delka = delka > std::numeric_limits<qsizetype>::max() / 4 ? delka : delka * 4) {
+        bool cely = false;
+        const QString kus = TextRtf->zacatek(delka, &cely);
+        // A source that stops growing has given all it can.
+        if (cely || kus.size() <= predtim)
+            return Rozvrhni(kus, start, carriedColour, metrics, linkColours);
+        predtim = kus.size();
+        const ReadOptions options = ctiJakoObrazovka(barvaNaZacatku(carriedColour));
+        Renderer r(start, carriedColour, metrics, linkColours, tvareTextu(kus, start, options));
+        r.NastavZakladnu();
+        const auto read = platform::richtext::readStoredText(kus, options, r);
+        if (jakoCely(read))
+            return r.finish(read, [&](const CarriedColour &zatim) {
+                return CarriedColour::after(
+                    [TextRtf] { return TextRtf->cely(); }, kus, zatim, ctiJakoObrazovka(qRgb(0, 0, 0)));
+            });
+    }
 }
 
 }

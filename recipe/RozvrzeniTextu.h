@@ -16,6 +16,8 @@
 #include <QString>
 #include <array>
 #include <limits>
+#include <memory>
+#include <optional>
 
 namespace rtflayout {
 
@@ -41,6 +43,19 @@ struct Target {
     // Nothing at or below it shows (the bottom of the box): the text is laid
     // out only until no later word can reach above it.
     double bottom = std::numeric_limits<double>::infinity();
+};
+
+// A stored text read from its beginning only as far as a layout needs it:
+// a box shows a few thousand of a text's words, however long it is.
+class CtenyText {
+public:
+    virtual ~CtenyText() = default;
+    // The beginning from the first `delka` units of the stored text, not
+    // shorter than a smaller `delka` gave; `*cely` when it is the whole text.
+    // A text that cannot be read is an empty whole text.
+    virtual QString zacatek(qsizetype delka, bool *cely) = 0;
+    // The whole text as it is stored now; nullopt when it cannot be read.
+    virtual std::optional<QString> cely() = 0;
 };
 
 // The colour a text leaves to the next one; a text laid out only as far as
@@ -104,6 +119,9 @@ using LinkColours = std::array<QRgb, 4>;
 // a text that sets no colour before its first word starts with it.
 Layout Rozvrhni(const QString &TextRtf, const Target &start, const CarriedColour &carriedColour,
     const TextMetrics &metrics, const LinkColours &linkColours);
+// The same layout, reading the text only as far as it takes.
+Layout Rozvrhni(const std::shared_ptr<CtenyText> &TextRtf, const Target &start,
+    const CarriedColour &carriedColour, const TextMetrics &metrics, const LinkColours &linkColours);
 
 // The face a fresh font object has before a text sets one.
 FontSpec freshFont();

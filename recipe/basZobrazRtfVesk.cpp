@@ -6,6 +6,11 @@
 #include "recipe/OdkazoveStitky.h"
 #include "startup/basVesk.h"
 
+#include <QHash>
+#include <algorithm>
+#include <deque>
+#include <optional>
+
 namespace basZobrazRtfVesk {
 
 namespace {
@@ -33,6 +38,45 @@ private:
     QRgb m_barva = qRgb(0, 0, 0);
 };
 
+class CelyText : public rtflayout::CtenyText {
+public:
+    explicit CelyText(const QString &text)
+        : m_text(text)
+    {
+    }
+    QString zacatek(qsizetype, bool *cely) override
+    {
+        *cely = true;
+        return m_text;
+    }
+    std::optional<QString> cely() override { return m_text; }
+
+private:
+    QString m_text;
+};
+
+}
+
+struct MereniPlatna::Mira {
+    FontSpec font;
+    int characterExtra;
+    double jednotkyX, jednotkyY; // units a pixel
+    std::optional<double> vyska;
+    QHash<QString, double> sirky;
+};
+
+namespace {
+
+std::deque<MereniPlatna::Mira> &miry()
+{
+    static std::deque<MereniPlatna::Mira> m;
+    return m;
+}
+
+// Enough for every word of many long texts; past it the kept widths start afresh.
+constexpr qsizetype kNejvicSirek = 200000;
+qsizetype g_sirek = 0;
+
 }
 
 MereniPlatna::MereniPlatna(const Canvas &c)
@@ -42,34 +86,57 @@ MereniPlatna::MereniPlatna(const Canvas &c)
 
 double MereniPlatna::textWidth(const QString &text, const FontSpec &font) const
 {
-    QHash<QString, double> &sirky = pismo(font).sirky;
-    const auto it = sirky.constFind(text);
-    if (it != sirky.cend())
+    Mira &m = mira(font);
+    const auto it = m.sirky.constFind(text);
+    if (it != m.sirky.cend())
         return *it;
     const double w = m_c.textWidth(text, font);
-    sirky.insert(text, w);
+    if (++g_sirek > kNejvicSirek) {
+        for (Mira &k : miry())
+            k.sirky.clear();
+        g_sirek = 1;
+    }
+    m.sirky.insert(text, w);
     return w;
 }
 
 double MereniPlatna::textHeight(const FontSpec &font) const
 {
-    Pismo &p = pismo(font);
-    if (!p.vyska)
-        p.vyska = m_c.textHeight(QStringLiteral("T"), font);
-    return *p.vyska;
+    Mira &m = mira(font);
+    if (!m.vyska)
+        m.vyska = m_c.textHeight(QStringLiteral("T"), font);
+    return *m.vyska;
 }
 
-MereniPlatna::Pismo &MereniPlatna::pismo(const FontSpec &font) const
+MereniPlatna::Mira &MereniPlatna::mira(const FontSpec &font) const
 {
-    for (Pismo &p : m_pisma)
-        if (p.font == font)
-            return p;
-    m_pisma.push_back(Pismo { font, std::nullopt, {} });
-    return m_pisma.back();
+    for (const auto &[f, m] : m_pisma)
+        if (f == font)
+            return *m;
+    const int extra = m_c.characterExtra();
+    const platform::forms::ScaleSystem s = m_c.scaleSystem();
+    const double x = s.unitsPerPixelX(), y = s.unitsPerPixelY();
+    std::deque<Mira> &vsechny = miry();
+    auto it = std::find_if(vsechny.begin(), vsechny.end(), [&](const Mira &m) {
+        return m.font == font && m.characterExtra == extra && m.jednotkyX == x && m.jednotkyY == y;
+    });
+    if (it == vsechny.end()) {
+        vsechny.push_back(Mira { font, extra, x, y, std::nullopt, {} });
+        it = std::prev(vsechny.end());
+    }
+    m_pisma.emplace_back(font, &*it);
+    return *it;
 }
 
 rtflayout::CarriedColour ZobrazRtf(platform::forms::PictureBox *pic, const QString &TextRtf,
     const rtflayout::CarriedColour &BarvaSlova, const rtflayout::TextMetrics &mereni, OdkazoveStitky *stitky)
+{
+    return ZobrazRtf(pic, std::make_shared<CelyText>(TextRtf), BarvaSlova, mereni, stitky);
+}
+
+rtflayout::CarriedColour ZobrazRtf(platform::forms::PictureBox *pic,
+    const std::shared_ptr<rtflayout::CtenyText> &TextRtf, const rtflayout::CarriedColour &BarvaSlova,
+    const rtflayout::TextMetrics &mereni, OdkazoveStitky *stitky)
 {
     if (!pic)
         return BarvaSlova;
@@ -116,6 +183,12 @@ rtflayout::CarriedColour ZobrazRtf(platform::forms::PictureBox *pic, const QStri
 }
 
 void ZobrazRtfDal(platform::forms::PictureBox *pic, const QString &TextRtf, OdkazoveStitky *stitky)
+{
+    ZobrazRtfDal(pic, std::make_shared<CelyText>(TextRtf), stitky);
+}
+
+void ZobrazRtfDal(platform::forms::PictureBox *pic, const std::shared_ptr<rtflayout::CtenyText> &TextRtf,
+    OdkazoveStitky *stitky)
 {
     if (!pic)
         return;

@@ -6,10 +6,10 @@
 
 #include "recipe/RozvrzeniTextu.h"
 
-#include <QHash>
 #include <QString>
-#include <deque>
-#include <optional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 class OdkazoveStitky;
 
@@ -21,24 +21,24 @@ class PictureBox;
 namespace basZobrazRtfVesk {
 
 // Measures with a picture box's canvas in any font, the box's own font left
-// as it is, so that layout and painting agree. A text measures the same words
-// in few fonts over and over: each is measured once in the measurer's life.
+// as it is, so that layout and painting agree. A recipe's texts are drawn
+// again at every opening with the same words, and a long one measures
+// thousands of words below its box: what a font measures in a box's scale is
+// kept for the run, and a width found there is what measuring gives.
 class MereniPlatna : public rtflayout::TextMetrics {
 public:
     explicit MereniPlatna(const platform::forms::Canvas &c);
     double textWidth(const QString &text, const rtflayout::FontSpec &font) const override;
     double textHeight(const rtflayout::FontSpec &font) const override;
 
+    struct Mira;
+
 private:
-    struct Pismo {
-        rtflayout::FontSpec font;
-        std::optional<double> vyska;
-        QHash<QString, double> sirky;
-    };
-    Pismo &pismo(const rtflayout::FontSpec &font) const;
+    Mira &mira(const rtflayout::FontSpec &font) const;
 
     const platform::forms::Canvas &m_c;
-    mutable std::deque<Pismo> m_pisma;
+    // The fonts this measurer has met, each to its kept measures.
+    mutable std::vector<std::pair<rtflayout::FontSpec, Mira *>> m_pisma;
 };
 
 // Draws TextRtf from the box's current position down, hidden while it draws
@@ -53,10 +53,16 @@ private:
 rtflayout::CarriedColour ZobrazRtf(platform::forms::PictureBox *pic, const QString &TextRtf,
     const rtflayout::CarriedColour &BarvaSlova, const rtflayout::TextMetrics &mereni,
     OdkazoveStitky *stitky = nullptr);
+// The same for a text read from its beginning only as far as the box shows.
+rtflayout::CarriedColour ZobrazRtf(platform::forms::PictureBox *pic,
+    const std::shared_ptr<rtflayout::CtenyText> &TextRtf, const rtflayout::CarriedColour &BarvaSlova,
+    const rtflayout::TextMetrics &mereni, OdkazoveStitky *stitky = nullptr);
 
 // ZobrazRtf in the program's one chain of texts: every text drawn anywhere
 // starts in the colour the one drawn before it left, from black at the start
 // of the run (basVesk::StavBehu::BarvaSlova).
 void ZobrazRtfDal(platform::forms::PictureBox *pic, const QString &TextRtf, OdkazoveStitky *stitky = nullptr);
+void ZobrazRtfDal(platform::forms::PictureBox *pic, const std::shared_ptr<rtflayout::CtenyText> &TextRtf,
+    OdkazoveStitky *stitky = nullptr);
 
 }

@@ -9,6 +9,7 @@
 #include "recipe/ObrazkyRecept.h"
 #include "recipe/OdkazoveStitky.h"
 #include "recipe/RozvrzeniRecept.h"
+#include "recipe/RozvrzeniTextu.h"
 #include "recipe/Suroviny.h"
 #include "recipe/TitulekReceptu.h"
 #include "recipe/ZvukReceptu.h"
@@ -22,6 +23,7 @@
 #include "startup/basVesk.h"
 #include "startup/frmMessage.h"
 
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 using namespace platform::forms;
@@ -36,6 +38,28 @@ constexpr int Zadna = 255; // imgBtn_Click: only clean the section
 constexpr double MistoZnacky = 300; // twips for an option button's round mark
 
 const QString OtazkaZmeny = QStringLiteral("Poznámka byla změněna. Chcete tyto změny uložit?");
+
+// A stored text read from the recipe's row a piece at a time. Its pieces come
+// from one reading of the row, let go once the text is drawn; the whole text,
+// should its colour be wanted later, is read again then.
+class TextReceptu : public rtflayout::CtenyText {
+public:
+    explicit TextReceptu(std::shared_ptr<platform::dao::LongValue> hodnota)
+        : m_hodnota(std::move(hodnota))
+    {
+    }
+    QString zacatek(qsizetype delka, bool *cely) override { return m_hodnota->textStart(delka, cely); }
+    std::optional<QString> cely() override
+    {
+        std::optional<QString> text = m_hodnota->text();
+        m_hodnota->release();
+        return text;
+    }
+    void dost() { m_hodnota->release(); }
+
+private:
+    std::shared_ptr<platform::dao::LongValue> m_hodnota;
+};
 
 struct Zalozka {
     const char *popisek;
@@ -621,18 +645,18 @@ void frmRecept::ZvolSekci(int Index)
         break;
     }
     case 1:
-        ZobrazText(Pole("Recept"));
+        ZobrazText("Recept");
         break;
     case 2:
-        ZobrazText(Pole("Uvod"));
-        basZobrazRtfVesk::ZobrazRtfDal(picRecept, Pole("Prezentace"), Stitky);
-        basZobrazRtfVesk::ZobrazRtfDal(picRecept, Pole("Poznamka"), Stitky);
+        ZobrazText("Uvod");
+        ZobrazPole("Prezentace");
+        ZobrazPole("Poznamka");
         break;
     case 3:
         ZobrazOdkazy();
         break;
     case 4:
-        ZobrazText(Pole("vino"));
+        ZobrazText("vino");
         break;
     case 5:
         // Without a portion count the list still shows, without amounts.
@@ -743,9 +767,21 @@ void frmRecept::imgBtnHlavni_Click(int Index)
     }
 }
 
-void frmRecept::ZobrazText(const QString &TextRtf)
+void frmRecept::ZobrazText(const char *nazev)
 {
-    Stitky->ZobrazText(TextRtf);
+    Stitky->OdstranStitky();
+    ZobrazPole(nazev);
+}
+
+void frmRecept::ZobrazPole(const char *nazev)
+{
+    // Without a row, as a Null field: nothing is drawn.
+    if (!rsRecepty)
+        return;
+    const auto text = std::make_shared<TextReceptu>(rsRecepty->longValue(QLatin1String(nazev)));
+    // The row is let go whatever happens: a reading left open would hold the database.
+    const auto dost = qScopeGuard([&text] { text->dost(); });
+    basZobrazRtfVesk::ZobrazRtfDal(picRecept, text, Stitky);
 }
 
 void frmRecept::ZobrazNaradi()

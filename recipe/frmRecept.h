@@ -19,6 +19,9 @@
 #include "platform/richtext/richtextbox.h"
 
 class OdkazoveStitky;
+namespace rtflayout {
+class CtenyText;
+}
 
 #include <QString>
 #include <cstdint>
@@ -117,7 +120,11 @@ private:
     void ZrusZvyrazneni();
     // imgBtn_Click without its guard against choosing the shown section again.
     void ZvolSekci(int Index);
-    void ZobrazText(const QString &TextRtf);
+    // Draws the stored text in field `nazev` of the shown recipe, reading no
+    // more of it than the box shows: ZobrazText after the labels of the text
+    // shown before go, ZobrazPole below what is drawn.
+    void ZobrazText(const char *nazev);
+    void ZobrazPole(const char *nazev);
     void ZobrazOdkazy();
     void ZobrazNaradi();
     void NakresliZahlavi();

@@ -49,7 +49,7 @@ public:
     // One statement that returns no rows (a DELETE). False and errorString() on failure.
     bool execute(const QString &sql, const QVariantList &params = {});
 
-    // Recordsets still open fail from here on; their rows read so far stay readable.
+    // Recordsets still open fail from here on; the fields they have read stay readable.
     void close();
 
     // How long a statement waits for another process's lock before it fails as busy.

@@ -4,6 +4,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -11,6 +12,168 @@ namespace platform::dao {
 
 using detail::Connection;
 using detail::Statement;
+
+// A value found in its row by rowid and read through SQLite's incremental I/O, or one held
+// whole: a query's, or one that cannot be read in place (Null, a number).
+class LongValue::Private {
+public:
+    std::shared_ptr<Connection> connection; // null: held whole
+    QString table;
+    QString column;
+    qint64 rowid = 0;
+    sqlite3_blob *blob = nullptr;
+    qint64 size = -2; // -2: not yet found; -1: cannot be read
+    QByteArray held;
+    QString error;
+
+    ~Private() { release(); }
+
+    void hold(const QVariant &value)
+    {
+        connection.reset();
+        if (value.metaType().id() == QMetaType::QByteArray)
+            held = value.toByteArray();
+        else if (value.isValid())
+            held = value.toString().toUtf8();
+        size = held.size();
+    }
+
+    void release()
+    {
+        if (blob) {
+            sqlite3_blob_close(blob);
+            blob = nullptr;
+        }
+    }
+
+    bool fail(const QString &message)
+    {
+        release();
+        error = message;
+        return false;
+    }
+
+    // Opens the value in its row. At the first opening, a value that cannot be read in place
+    // is read whole instead; at a later one, a value whose size has changed is refused.
+    bool open()
+    {
+        if (connection && !connection->handle())
+            return fail(QStringLiteral("database is closed"));
+        if (blob || !connection)
+            return size >= 0;
+        sqlite3 *db = connection->handle();
+        const QByteArray t = table.toUtf8(), c = column.toUtf8();
+        if (sqlite3_blob_open(db, "main", t.constData(), c.constData(), rowid, 0, &blob) != SQLITE_OK) {
+            const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+            blob = nullptr;
+            if (size != -2)
+                return fail(message);
+            return readWhole();
+        }
+        const qint64 bytes = sqlite3_blob_bytes(blob);
+        if (size == -2)
+            size = bytes;
+        else if (bytes != size)
+            return fail(QStringLiteral("the value has changed since it was first read"));
+        return true;
+    }
+
+    bool readWhole()
+    {
+        Statement st;
+        QString message;
+        if (!st.prepare(connection->handle(),
+                QStringLiteral("SELECT %1 FROM %2 WHERE _rowid_ = ?")
+                    .arg(detail::quoteName(column), detail::quoteName(table)),
+                &message)
+            || !st.bindAll({ rowid }, &message)) {
+            size = -1;
+            return fail(message);
+        }
+        const int rc = st.step(&message);
+        if (rc != SQLITE_ROW) {
+            size = -1;
+            return fail(rc == SQLITE_DONE ? QStringLiteral("the row no longer exists") : message);
+        }
+        hold(st.column(0));
+        return true;
+    }
+
+    bool read(qint64 offset, qint64 length, QByteArray *out)
+    {
+        out->clear();
+        if (!open())
+            return false;
+        const qint64 from = std::clamp<qint64>(offset, 0, size);
+        const qint64 n = std::clamp<qint64>(length, 0, size - from);
+        if (!connection) {
+            *out = held.mid(from, n);
+            return true;
+        }
+        out->resize(n);
+        if (n > 0) {
+            const int rc = sqlite3_blob_read(blob, out->data(), int(n), int(from));
+            if (rc != SQLITE_OK) {
+                out->clear();
+                // SQLITE_ABORT: the row was changed while it was open.
+                return fail(QString::fromUtf8(sqlite3_errstr(rc)));
+            }
+        }
+        return true;
+    }
+};
+
+LongValue::LongValue(std::unique_ptr<Private> dd)
+    : d(std::move(dd))
+{
+}
+
+LongValue::~LongValue() = default;
+
+qint64 LongValue::size()
+{
+    d->open();
+    return d->size < 0 ? -1 : d->size;
+}
+
+bool LongValue::read(qint64 offset, qint64 length, QByteArray *out)
+{
+    return d->read(offset, length, out);
+}
+
+QString LongValue::textStart(qint64 bytes, bool *whole)
+{
+    *whole = true;
+    QByteArray b;
+    // A character is at most four bytes: its end lies within the next three.
+    if (!d->read(0, std::max<qint64>(bytes, 0) + 3, &b))
+        return QString();
+    qsizetype end = std::min<qsizetype>(std::max<qint64>(bytes, 0), b.size());
+    for (int k = 0; k < 3 && end < b.size() && (uchar(b.at(end)) & 0xC0) == 0x80; ++k)
+        ++end;
+    *whole = end >= d->size;
+    return QString::fromUtf8(b.constData(), end);
+}
+
+std::optional<QString> LongValue::text()
+{
+    if (!d->open())
+        return std::nullopt;
+    QByteArray b;
+    if (!d->read(0, d->size, &b))
+        return std::nullopt;
+    return QString::fromUtf8(b);
+}
+
+void LongValue::release()
+{
+    d->release();
+}
+
+QString LongValue::errorString() const
+{
+    return d->error;
+}
 
 class Recordset::Private {
 public:
@@ -36,15 +199,23 @@ public:
     qsizetype visited = 0;
 
     // Table: read live, one row at a time, so that large tables cost nothing to open and
-    // a change written through another recordset is seen at the next move.
+    // a change written through another recordset is seen at the next move. A move reads the
+    // row's key only and each field is read when first asked for, so that a row's long texts
+    // cost nothing until they are wanted.
     QString table; // quoted
+    QString tableName; // as the schema spells it
     QStringList keyColumns; // quoted primary-key columns, or _rowid_ without one
     QStringList primaryKey; // plain names
+    bool hasRowid = false; // rows are found again by rowid (the key may be a text)
     QString index;
     bool noMatch = false;
     Position position = Position::BeforeFirst;
-    std::vector<QVariant> current;
+    mutable std::vector<std::optional<QVariant>> current; // by column, once read
     QVariantList currentKey;
+    qint64 currentRowid = 0;
+    // Kept for reuse, reset after each: moves by their text, field reads by column.
+    std::map<QString, Statement> moves;
+    mutable std::vector<Statement> reads;
 
     Pending pending = Pending::None;
     std::map<int, QVariant> changes;
@@ -90,20 +261,34 @@ public:
 
     Fetch fetch(const QString &where, const QString &order, const QVariantList &params)
     {
-        QString sql = QStringLiteral("SELECT ") + keyColumns.join(QStringLiteral(", "))
-            + QStringLiteral(", * FROM ") + table;
+        QString sql = QStringLiteral("SELECT ") + keyColumns.join(QStringLiteral(", "));
+        if (hasRowid)
+            sql += QStringLiteral(", _rowid_");
+        sql += QStringLiteral(" FROM ") + table;
         if (!where.isEmpty())
             sql += QStringLiteral(" WHERE ") + where;
         sql += QStringLiteral(" ORDER BY ") + order + QStringLiteral(" LIMIT 1");
-        Statement st;
+        if (!db()) {
+            fail(QStringLiteral("database is closed"));
+            return Fetch::Failed;
+        }
+        Statement &st = moves[sql];
         QString message;
-        if (!st.prepare(db(), sql, &message) || !st.bindAll(params, &message)) {
+        if (!st.isPrepared() && !st.prepare(db(), sql, &message)) {
+            moves.erase(sql);
+            fail(message);
+            return Fetch::Failed;
+        }
+        if (!st.bindAll(params, &message)) {
+            st.reset();
             fail(message);
             return Fetch::Failed;
         }
         const int rc = st.step(&message);
-        if (rc == SQLITE_DONE)
+        if (rc == SQLITE_DONE) {
+            st.reset();
             return Fetch::Missing;
+        }
         if (rc != SQLITE_ROW) {
             fail(message);
             return Fetch::Failed;
@@ -112,10 +297,55 @@ public:
         currentKey.clear();
         for (int i = 0; i < keys; ++i)
             currentKey << st.column(i);
-        current.assign(size_t(st.columnCount() - keys), QVariant());
-        for (int i = keys; i < st.columnCount(); ++i)
-            current[size_t(i - keys)] = st.column(i);
+        currentRowid = hasRowid ? st.column(keys).toLongLong() : 0;
+        st.reset();
+        current.assign(size_t(names.size()), std::nullopt);
+        for (qsizetype k = 0; k < primaryKey.size(); ++k)
+            current[size_t(columnOf(primaryKey.at(k)))] = currentKey.at(k);
         return Fetch::Found;
+    }
+
+    // Where the current row is found again.
+    QString rowCondition() const { return hasRowid ? QStringLiteral("_rowid_ = ?") : keyCondition(" = "); }
+    QVariantList rowKey() const { return hasRowid ? QVariantList { currentRowid } : currentKey; }
+
+    // One field of the current table row, read now; nullopt when it cannot be (the row is gone).
+    std::optional<QVariant> readColumn(int column) const
+    {
+        if (!db()) {
+            fail(QStringLiteral("database is closed"));
+            return std::nullopt;
+        }
+        if (reads.size() < size_t(names.size()))
+            reads.resize(size_t(names.size()));
+        Statement &st = reads[size_t(column)];
+        QString message;
+        if (!st.isPrepared()
+            && !st.prepare(db(),
+                QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                    .arg(detail::quoteName(names.at(column)), table, rowCondition()),
+                &message)) {
+            fail(message);
+            return std::nullopt;
+        }
+        if (!st.bindAll(rowKey(), &message)) {
+            st.reset();
+            fail(message);
+            return std::nullopt;
+        }
+        const int rc = st.step(&message);
+        if (rc == SQLITE_DONE) {
+            st.reset();
+            fail(QStringLiteral("the current row no longer exists"));
+            return std::nullopt;
+        }
+        if (rc != SQLITE_ROW) {
+            fail(message);
+            return std::nullopt;
+        }
+        QVariant value = st.column(0);
+        st.reset();
+        return value;
     }
 
     // Moves a table recordset; `ifMissing` is where it stands when no row qualifies.
@@ -144,11 +374,15 @@ public:
         return pos >= 0 && pos < qsizetype(rows.size());
     }
 
-    QVariant currentValue(int column) const
+    // nullopt when a table's field cannot be read.
+    std::optional<QVariant> currentValue(int column) const
     {
-        if (mode == Mode::Table)
-            return current.at(size_t(column));
-        return rows.at(size_t(pos)).at(size_t(column));
+        if (mode == Mode::Query)
+            return rows.at(size_t(pos)).at(size_t(column));
+        std::optional<QVariant> &value = current.at(size_t(column));
+        if (!value)
+            value = readColumn(column);
+        return value;
     }
 
     bool usable() const
@@ -371,7 +605,8 @@ Field Recordset::fields(const QString &name) const
         d->noCurrentRecord();
         return Field();
     }
-    return Field(realName, d->currentValue(column));
+    const std::optional<QVariant> value = d->currentValue(column);
+    return value ? Field(realName, *value) : Field();
 }
 
 bool Recordset::edit()
@@ -489,7 +724,38 @@ void Recordset::close()
     d->changes.clear();
     d->rows.clear();
     d->current.clear();
+    d->moves.clear();
+    d->reads.clear();
     d->connection.reset();
+}
+
+std::shared_ptr<LongValue> Recordset::longValue(const QString &name) const
+{
+    auto v = std::make_unique<LongValue::Private>();
+    const int column = d->open ? d->columnOf(name) : -1;
+    if (column < 0 || d->pending != Private::Pending::None || !d->hasCurrentRow()) {
+        v->error = column < 0 ? QStringLiteral("no field named \"%1\"").arg(name)
+                              : QStringLiteral("no current record");
+        v->size = -1;
+        return std::make_shared<LongValue>(std::move(v));
+    }
+    const std::optional<QVariant> &read
+        = d->mode == Private::Mode::Table ? d->current.at(size_t(column)) : std::optional<QVariant>();
+    if (d->mode == Private::Mode::Table && d->hasRowid && !read && d->connection->storesUtf8()) {
+        v->connection = d->connection;
+        v->table = d->tableName;
+        v->column = d->names.at(column);
+        v->rowid = d->currentRowid;
+        return std::make_shared<LongValue>(std::move(v));
+    }
+    const std::optional<QVariant> value = d->currentValue(column);
+    if (value)
+        v->hold(*value);
+    else {
+        v->error = d->error;
+        v->size = -1;
+    }
+    return std::make_shared<LongValue>(std::move(v));
 }
 
 namespace detail {
@@ -530,11 +796,16 @@ std::unique_ptr<Recordset> openTable(
     d->type = RecordsetType::Table;
     d->readOnly = readOnly;
     d->table = quoteName(table);
+    d->tableName = table;
     d->setNames(names);
     for (const auto &[order, name] : keyByOrder) {
         d->primaryKey << name;
         d->keyColumns << quoteName(name);
     }
+    // A table without rowids, or one with a column of that name, is found by its key.
+    Statement rowid;
+    d->hasRowid = !names.contains(QStringLiteral("_rowid_"), Qt::CaseInsensitive)
+        && rowid.prepare(d->db(), QStringLiteral("SELECT _rowid_ FROM %1 LIMIT 0").arg(d->table), &message);
     if (d->keyColumns.isEmpty())
         d->keyColumns << QStringLiteral("_rowid_");
     d->open = true;

@@ -3,11 +3,13 @@
 // says why; reading a field without a current row gives an invalid Field.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 
 namespace platform::dao {
 
@@ -58,6 +60,35 @@ private:
     bool m_valid = false;
 };
 
+// One text or binary value of a row, read a piece at a time as a memo field's chunks are,
+// so that a value of megabytes need not be read whole to show its beginning. It keeps to its
+// row wherever the recordset moves next. It holds the database only from a read to release();
+// a read after that finds the value again and fails if its size has changed meanwhile.
+class LongValue {
+public:
+    class Private;
+    explicit LongValue(std::unique_ptr<Private> d);
+    ~LongValue();
+    LongValue(const LongValue &) = delete;
+    LongValue &operator=(const LongValue &) = delete;
+
+    // Bytes as stored (text in UTF-8), 0 for Null; -1 when the value cannot be read.
+    qint64 size();
+    // Up to `length` bytes from `offset`: fewer at the end. False, with nothing, on a failure.
+    bool read(qint64 offset, qint64 length, QByteArray *out);
+    // The text of the value's first `bytes` bytes, one character more where they end inside
+    // one (the whole text when it is shorter: *whole). Empty and *whole for Null or a failure.
+    QString textStart(qint64 bytes, bool *whole);
+    // The whole text; nullopt when the value cannot be read.
+    std::optional<QString> text();
+    // Lets go of the database; nothing is read until the next call.
+    void release();
+    QString errorString() const;
+
+private:
+    std::unique_ptr<Private> d;
+};
+
 class Recordset {
 public:
     class Private;
@@ -94,6 +125,10 @@ public:
     // Field names match without regard to case.
     Field fields(const QString &name) const;
     QVariant field(const QString &name) const { return fields(name).value(); }
+    // A field of the current row to be read a piece at a time (a table's fields are read
+    // only when asked for; a query's rows are already read). Never nullptr: without a current
+    // row or field, its size() is -1.
+    std::shared_ptr<LongValue> longValue(const QString &name) const;
 
     // Writing: table recordsets that are not read-only. edit() changes the current row,
     // addNew() prepares a new one; setField() between them and update(); cancelUpdate()

@@ -37,6 +37,20 @@ bool Connection::mayWrite(QString *error)
     return false;
 }
 
+bool Connection::storesUtf8()
+{
+    if (!m_db)
+        return false;
+    if (!m_utf8) {
+        Statement st;
+        QString ignored;
+        if (!st.prepare(m_db, QStringLiteral("PRAGMA encoding"), &ignored) || st.step(&ignored) != SQLITE_ROW)
+            return false;
+        m_utf8 = st.column(0).toString().compare(u"UTF-8", Qt::CaseInsensitive) == 0;
+    }
+    return *m_utf8;
+}
+
 Statement::~Statement()
 {
     if (m_stmt)
@@ -158,6 +172,12 @@ int Statement::step(QString *error)
         sqlite3_reset(m_stmt);
     }
     return rc;
+}
+
+void Statement::reset()
+{
+    if (m_stmt)
+        sqlite3_reset(m_stmt);
 }
 
 int Statement::columnCount() const

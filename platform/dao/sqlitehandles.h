@@ -11,6 +11,7 @@
 #include <QVariantList>
 
 #include <memory>
+#include <optional>
 
 namespace platform::dao::detail {
 
@@ -38,6 +39,9 @@ public:
     bool isLogged() const { return m_logged; }
     void setLogged(bool logged) { m_logged = logged; }
 
+    // Text is stored as UTF-8, so that a text value's bytes can be read as they lie.
+    bool storesUtf8();
+
     // Asked before every write. A transaction that no Transaction object opened (a failed
     // COMMIT that could not be rolled back) would swallow the write and lose it at the end
     // of the program, so it is rolled back and the write refused with the reason.
@@ -47,6 +51,7 @@ private:
     sqlite3 *m_db = nullptr;
     bool m_ownsTransaction = false;
     bool m_logged = false;
+    std::optional<bool> m_utf8;
 };
 
 class Statement {
@@ -63,6 +68,10 @@ public:
     bool bindAll(const QVariantList &values, QString *error);
     // SQLITE_ROW, SQLITE_DONE or an error code (message in *error).
     int step(QString *error);
+    // Ready to run again; a statement kept for reuse is reset after each use, so that it
+    // does not hold the database between uses.
+    void reset();
+    bool isPrepared() const { return m_stmt != nullptr; }
 
     int columnCount() const;
     QString columnName(int i) const;

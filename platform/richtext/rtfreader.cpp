@@ -464,7 +464,8 @@ public:
 }
 
 struct CarriedColour::Unread {
-    QString text;
+    QString text; // with `whole`, the beginning of it that was laid out
+    std::function<std::optional<QString>()> whole;
     CarriedColour start;
     ReadOptions options;
     int depth; // unread texts in the chain, this one included
@@ -479,13 +480,20 @@ CarriedColour::CarriedColour(QRgb colour)
 CarriedColour CarriedColour::after(
     const QString &text, const CarriedColour &start, const ReadOptions &options)
 {
+    return after(nullptr, text, start, options);
+}
+
+CarriedColour CarriedColour::after(std::function<std::optional<QString>()> whole, const QString &laidOut,
+    const CarriedColour &start, const ReadOptions &options)
+{
     CarriedColour from = start;
     // Each unread text is held whole: a chain of them is read before it grows long.
     if (!from.isKnown() && from.m_unread->depth >= 4)
         from = CarriedColour(from.value());
     const int depth = from.isKnown() ? 1 : from.m_unread->depth + 1;
     CarriedColour c;
-    c.m_unread = std::make_shared<Unread>(Unread { text, from, options, depth, std::nullopt });
+    c.m_unread
+        = std::make_shared<Unread>(Unread { laidOut, std::move(whole), from, options, depth, std::nullopt });
     return c;
 }
 
@@ -499,12 +507,21 @@ QRgb CarriedColour::value() const
     if (!m_unread)
         return m_colour;
     if (!m_unread->value) {
-        ReadOptions o = m_unread->options;
-        o.startStyle.color = m_unread->start.value();
+        Unread &u = *m_unread;
+        std::optional<QString> text = u.text;
+        if (u.whole) {
+            text = u.whole();
+            // Another text than the one drawn leaves nothing to go on.
+            if (text && !text->startsWith(u.text))
+                text.reset();
+        }
+        ReadOptions o = u.options;
+        o.startStyle.color = u.start.value();
         ReadsNothing nic;
-        m_unread->value = readStoredText(m_unread->text, o, nic).endStyle.color;
-        m_unread->text.clear();
-        m_unread->start = CarriedColour();
+        u.value = text ? readStoredText(*text, o, nic).endStyle.color : o.startStyle.color;
+        u.text.clear();
+        u.whole = nullptr;
+        u.start = CarriedColour();
     }
     return *m_unread->value;
 }

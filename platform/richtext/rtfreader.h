@@ -16,7 +16,9 @@
 #include <QRgb>
 #include <QString>
 #include <QStringView>
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace platform::richtext {
 
@@ -153,6 +155,12 @@ public:
     // What `text` leaves when it starts in `start`, read with `options` (their
     // start colour is `start`'s) when first asked.
     static CarriedColour after(const QString &text, const CarriedColour &start, const ReadOptions &options);
+    // The same for a text of which only `laidOut`, its beginning, has been
+    // read; `whole` gives the whole text as it is stored when the colour is
+    // wanted. Should the text then be gone (nullopt) or not begin with
+    // `laidOut`, the colour is `start`'s.
+    static CarriedColour after(std::function<std::optional<QString>()> whole, const QString &laidOut,
+        const CarriedColour &start, const ReadOptions &options);
     bool isKnown() const;
     QRgb value() const;
 

@@ -299,3 +299,166 @@ TEST(RtfLayout, ColourOfATextCutShortIsReadOnlyWhenTheNextTextNeedsIt)
     EXPECT_EQ(bezBarvy.carriedColour.value(), qRgb(192, 0, 0));
     EXPECT_EQ(bezBarvy.runs[0].color, layout(dlouhy).carriedColour.value());
 }
+
+namespace {
+
+// Lines no higher than 12 points, so that the reach below a box is a few
+// lines and a short text already goes far past it.
+class NizkeRadky : public FixedMetrics {
+public:
+    double textHeight(const platform::richtext::FontSpec &font) const override
+    {
+        return std::min(font.size, 12.0) * 20;
+    }
+};
+
+// Its first call gives the first `prvni` characters, the next ones the whole
+// text; `cely` answers what `textNaKonci` holds by then.
+class Kusy : public CtenyText {
+public:
+    Kusy(QString text, qsizetype prvni)
+        : m_text(std::move(text))
+        , m_prvni(prvni)
+    {
+    }
+    QString zacatek(qsizetype, bool *cely) override
+    {
+        const qsizetype n = m_volani++ == 0 ? m_prvni : m_text.size();
+        *cely = n >= m_text.size();
+        return m_text.left(n);
+    }
+    std::optional<QString> cely() override
+    {
+        ++m_celych;
+        return textNaKonci;
+    }
+    int volani() const { return m_volani; }
+    int celych() const { return m_celych; }
+    std::optional<QString> textNaKonci;
+
+private:
+    QString m_text;
+    qsizetype m_prvni;
+    int m_volani = 0;
+    int m_celych = 0;
+};
+
+// Every construct the reader looks ahead in, so that some beginning ends in
+// each: links and their numbers, escapes, tabs, control words, sizes.
+QString pestryText()
+{
+    QString body;
+    for (int k = 1; k <= 25; ++k)
+        body += QStringLiteral("*%1\\u345\\'e1dek* \\b tu\\'e8n\\'e9\\b0  a\\tab b #12foto# "
+                               "\\cf1 barva\\cf0  @3v@ \\fs30 VELK\\'c9\\fs20  konec\\par\r\n")
+                    .arg(k);
+    return stored(body.toUtf8().constData());
+}
+
+std::string vsechno(const Layout &l)
+{
+    std::string out = dump(l);
+    for (const LinkArea &a : l.links)
+        out += QStringLiteral(" [%1 %2 %3,%4]")
+                   .arg(int(a.kind))
+                   .arg(a.tag)
+                   .arg(a.left)
+                   .arg(a.top)
+                   .toStdString();
+    out += QStringLiteral(" end %1,%2 %3 %4 %5")
+               .arg(l.end.currentX)
+               .arg(l.end.currentY)
+               .arg(l.end.font.size)
+               .arg(l.end.font.bold)
+               .arg(l.end.foreColor)
+               .toStdString();
+    return out + (l.complete ? " complete" : " cut");
+}
+
+}
+
+TEST(RtfLayout, TextReadAPieceAtATimeIsLaidOutAsWhereverThePieceEnds)
+{
+    const QString text = pestryText();
+    Target t = start();
+    t.bottom = 1000;
+    const NizkeRadky metriky;
+    const Layout cela = Rozvrhni(text, t, qRgb(0, 0, 200), metriky, kLinkColours);
+    ASSERT_FALSE(cela.complete);
+    const std::string ocekavano = vsechno(cela);
+    int prvniStacil = 0;
+    for (qsizetype k = 0; k <= text.size(); ++k) {
+        SCOPED_TRACE(k);
+        const auto kusy = std::make_shared<Kusy>(text, k);
+        kusy->textNaKonci = text;
+        const Layout l = Rozvrhni(kusy, t, qRgb(0, 0, 200), metriky, kLinkColours);
+        ASSERT_EQ(vsechno(l), ocekavano);
+        ASSERT_EQ(l.carriedColour.value(), cela.carriedColour.value());
+        prvniStacil += kusy->volani() == 1;
+    }
+    // Most beginnings past the bottom's reach are enough on their own.
+    EXPECT_GT(prvniStacil, text.size() / 2);
+}
+
+TEST(RtfLayout, ColourOfATextReadInPiecesFallsBackWhenTheTextIsGoneOrChanged)
+{
+    // The long text draws in the second colour and ends in the first.
+    QString body = QStringLiteral("\\cf1 a\\par ");
+    for (int k = 1; k <= 2000; ++k)
+        body += QStringLiteral("*%1r*\\par ").arg(k);
+    const QString dlouhy = stored((body + QStringLiteral("\\cf0 x\\par")).toUtf8().constData());
+    const qsizetype kus = dlouhy.size() / 2;
+    struct Row {
+        const char *name;
+        std::optional<QString> naKonci;
+        QRgb barva;
+    };
+    const Row rows[] = {
+        { "the whole text is read", dlouhy, qRgb(0, 0, 0) },
+        // Then the colour where the drawn part stopped.
+        { "the text is gone", std::nullopt, qRgb(192, 0, 0) },
+        { "another text is stored", stored("\\cf0 jiny\\par"), qRgb(192, 0, 0) },
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        const auto kusy = std::make_shared<Kusy>(dlouhy, kus);
+        kusy->textNaKonci = r.naKonci;
+        Target t = start();
+        t.bottom = 1000;
+        const Layout l = Rozvrhni(kusy, t, qRgb(0, 0, 200), FixedMetrics(), kLinkColours);
+        ASSERT_EQ(kusy->volani(), 1);
+        ASSERT_FALSE(l.complete);
+        EXPECT_FALSE(l.carriedColour.isKnown());
+        EXPECT_EQ(kusy->celych(), 0);
+        EXPECT_EQ(l.carriedColour.value(), r.barva);
+        EXPECT_EQ(kusy->celych(), 1);
+    }
+}
+
+TEST(RtfLayout, AWordInATallerFaceOfTheFontTableReachesUpFromFarBelow)
+{
+    // Courier New's line is three times the others': a word in it at the
+    // largest size reaches up into the box from 90,000 below its bottom.
+    class VysokyCourier : public FixedMetrics {
+    public:
+        double textHeight(const platform::richtext::FontSpec &font) const override
+        {
+            return FixedMetrics::textHeight(font) * (font.name == QLatin1String("Courier New") ? 3 : 1);
+        }
+    };
+    QString body;
+    for (int k = 1; k <= 1000; ++k)
+        body += k == 455 ? QStringLiteral("\\f3\\fs3277 OBR\\f1\\fs20\\par ")
+                         : QStringLiteral("*%1r*\\par ").arg(k);
+    const QString text = stored(body.toUtf8().constData());
+    const VysokyCourier metriky;
+    Target t = start();
+    t.bottom = 1000;
+    const Layout kratka = Rozvrhni(text, t, qRgb(0, 0, 0), metriky, kLinkColours);
+    ASSERT_FALSE(kratka.complete);
+    const auto obr = std::find_if(
+        kratka.runs.cbegin(), kratka.runs.cend(), [](const TextRun &r) { return r.text == u"OBR"; });
+    ASSERT_NE(obr, kratka.runs.cend());
+    EXPECT_GT(obr->baseline, 90000);
+    EXPECT_EQ(obr->font.name, QStringLiteral("Courier New"));
+}

@@ -50,8 +50,9 @@ TEST_P(Spusteni, SaysThereIsNoScreenAndEndsWithOne)
     const QString chyby = QString::fromLocal8Bit(proces.readAllStandardError());
     EXPECT_EQ(proces.exitStatus(), QProcess::NormalExit) << chyby.toStdString();
     EXPECT_EQ(proces.exitCode(), 1);
-    EXPECT_TRUE(chyby.contains(QStringLiteral("Vesk nelze spustit bez grafického prostředí: obrazovka není k dispozici")
-                    + QString::fromLatin1(p.vidimo) + QLatin1Char('.')))
+    EXPECT_TRUE(chyby.contains(
+        QStringLiteral("Vesk nelze spustit bez grafického prostředí: obrazovka není k dispozici")
+        + QString::fromLatin1(p.vidimo) + QLatin1Char('.')))
         << chyby.toStdString();
     EXPECT_FALSE(chyby.contains(QStringLiteral("Reinstalling"))) << chyby.toStdString();
     EXPECT_FALSE(chyby.contains(QStringLiteral("even though it was found"))) << chyby.toStdString();

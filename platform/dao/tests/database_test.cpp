@@ -33,6 +33,8 @@ INSERT INTO SpojSur VALUES (1, 30, 0.1), (1, 10, 0.2), (2, 50, 0.3), (1, 20, 0.4
 CREATE TABLE Strom (ID TEXT COLLATE CZECH PRIMARY KEY, Label TEXT COLLATE CZECH, Odkazy TEXT);
 INSERT INTO Strom VALUES ('12', 'Hledání', ''), ('121', 'b', ''), ('120', 'a', ''), ('1210', 'c', ''),
   ('13', 'd', ''), ('0', 'e', ''), ('001', 'f', ''), ('002', 'g', ''), ('1', 'h', '');
+CREATE TABLE Bez (K TEXT PRIMARY KEY, V TEXT) WITHOUT ROWID;
+INSERT INTO Bez VALUES ('b', 'druhý'), ('a', 'první');
 )";
 
 bool makeDatabase(const QString &path, const char *sql)
@@ -295,6 +297,31 @@ const Case kCases[] = {
             EXPECT_TRUE(f.db->errorString().contains(QStringLiteral("no such table")));
             EXPECT_FALSE(f.db->openRecordset(QStringLiteral("SELECT * FROM Strom WHERE ID = ?"))->isOpen());
         } },
+    { "a row gone after the move keeps its key and the fields already read",
+        [](Fixture &f) {
+            auto rs = f.db->openRecordset(QStringLiteral("Kniha"));
+            ASSERT_TRUE(rs->setIndex(QStringLiteral("PrimaryKey")));
+            rs->seek(QStringLiteral("="), 1);
+            EXPECT_EQ(rs->field(QStringLiteral("Nazev")).toString(), QStringLiteral("Čočková polévka"));
+            ASSERT_TRUE(f.db->execute(QStringLiteral("DELETE FROM Kniha WHERE ID = 1")));
+            EXPECT_EQ(rs->field(QStringLiteral("Nazev")).toString(), QStringLiteral("Čočková polévka"));
+            EXPECT_EQ(rs->field(QStringLiteral("ID")).toInt(), 1);
+            // A field first asked for now has nothing to come from.
+            EXPECT_FALSE(rs->fields(QStringLiteral("Vlastni")).isValid());
+            EXPECT_TRUE(rs->errorString().contains(QStringLiteral("no longer exists")));
+            EXPECT_TRUE(rs->moveNext());
+            EXPECT_EQ(rs->field(QStringLiteral("Nazev")).toString(), QStringLiteral("Hrachová kaše"));
+        } },
+    { "a table without rowids is walked, sought and read by its key",
+        [](Fixture &f) {
+            auto rs = f.db->openRecordset(QStringLiteral("Bez"));
+            EXPECT_EQ(column(*rs, QStringLiteral("V")), QStringList({ "první", "druhý" }));
+            ASSERT_TRUE(rs->setIndex(QStringLiteral("PrimaryKey")));
+            rs->seek(QStringLiteral("="), QStringLiteral("b"));
+            bool whole = false;
+            EXPECT_EQ(rs->longValue(QStringLiteral("V"))->textStart(100, &whole), QStringLiteral("druhý"));
+            EXPECT_TRUE(whole);
+        } },
     { "a closed database fails its recordsets",
         [](Fixture &f) {
             auto rs = f.db->openRecordset(QStringLiteral("Suroviny"));
@@ -476,4 +503,124 @@ TEST(DataControl, AFailingBoundControlIsContained)
     EXPECT_EQ(data.value(QStringLiteral("obr")).toByteArray(), QByteArray("\x02\x02"));
     data.close();
     EXPECT_EQ(platform::forms::guardedFailures(), before + 3);
+}
+
+namespace {
+
+// A table of one long text (rowid 1), a Null (2) and a number (3).
+struct LongValueFixture {
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("Vesk.drc"));
+    std::unique_ptr<Database> db;
+    std::unique_ptr<Recordset> rs;
+
+    explicit LongValueFixture(const QString &text)
+    {
+        EXPECT_TRUE(makeDatabase(path, "CREATE TABLE Texty (ID INTEGER PRIMARY KEY, Text TEXT);"));
+        db = Database::open(path);
+        EXPECT_NE(db, nullptr);
+        EXPECT_TRUE(
+            db->execute(QStringLiteral("INSERT INTO Texty VALUES (1, ?), (2, NULL), (3, 42)"), { text }));
+        rs = db->openRecordset(QStringLiteral("Texty"));
+        rs->setIndex(QStringLiteral("PrimaryKey"));
+        rs->seek(QStringLiteral("="), 1);
+    }
+};
+
+} // namespace
+
+TEST(LongValue, PiecesOfAnyLengthAreBeginningsOfTheWholeText)
+{
+    // Characters of one to four bytes, so that a piece ends inside each kind.
+    QString text;
+    for (int i = 0; i < 40; ++i)
+        text += QStringLiteral("ař€") + QString::fromUcs4(U"\U0001D11E") + QString::number(i);
+    LongValueFixture f(text);
+    const auto v = f.rs->longValue(QStringLiteral("Text"));
+    const qint64 bytes = text.toUtf8().size();
+    ASSERT_EQ(v->size(), bytes);
+    for (qint64 n = 0; n <= bytes + 2; ++n) {
+        SCOPED_TRACE(n);
+        bool whole = false;
+        const QString piece = v->textStart(n, &whole);
+        ASSERT_TRUE(text.startsWith(piece));
+        // Never cut: a piece holds all of each character it starts.
+        ASSERT_GE(piece.toUtf8().size(), n < bytes ? n : bytes);
+        ASSERT_LE(piece.toUtf8().size(), n + 3);
+        ASSERT_EQ(whole, piece == text);
+    }
+    EXPECT_EQ(v->text(), text);
+    QByteArray middle;
+    ASSERT_TRUE(v->read(5, 7, &middle));
+    EXPECT_EQ(middle, text.toUtf8().mid(5, 7));
+    ASSERT_TRUE(v->read(bytes - 2, 100, &middle));
+    EXPECT_EQ(middle.size(), 2);
+}
+
+TEST(LongValue, ItKeepsToItsRowAndFailsCleanlyWhenTheRowChanges)
+{
+    const QString text = QString(3000, u'x') + QStringLiteral("konec");
+    struct Row {
+        const char *name;
+        const char *change; // SQL run between two readings, or none
+        bool readable;
+    };
+    const Row rows[] = {
+        { "the recordset moves on", nullptr, true },
+        { "another field of the row is written", "UPDATE Texty SET ID = 1 WHERE ID = 1", true },
+        { "the row is removed", "DELETE FROM Texty WHERE ID = 1", false },
+        { "the text is replaced by a longer one", "UPDATE Texty SET Text = Text || 'y' WHERE ID = 1", false },
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        LongValueFixture f(text);
+        const auto v = f.rs->longValue(QStringLiteral("Text"));
+        bool whole = true;
+        ASSERT_EQ(v->textStart(10, &whole), QStringLiteral("xxxxxxxxxx"));
+        EXPECT_FALSE(whole);
+        v->release();
+        f.rs->moveNext();
+        if (r.change) {
+            ASSERT_TRUE(f.db->execute(QString::fromLatin1(r.change))) << f.db->errorString().toStdString();
+        }
+        const std::optional<QString> again = v->text();
+        EXPECT_EQ(again.has_value(), r.readable);
+        if (again) {
+            EXPECT_EQ(*again, text);
+        } else {
+            EXPECT_FALSE(v->errorString().isEmpty());
+        }
+        EXPECT_EQ(v->textStart(4, &whole).isEmpty(), !r.readable);
+    }
+}
+
+TEST(LongValue, NullNumbersQueriesAndMissingRowsAreReadWhole)
+{
+    LongValueFixture f(QStringLiteral("text"));
+    bool whole = false;
+    f.rs->seek(QStringLiteral("="), 2);
+    const auto null = f.rs->longValue(QStringLiteral("Text"));
+    EXPECT_EQ(null->size(), 0);
+    EXPECT_EQ(null->textStart(10, &whole), QString());
+    EXPECT_TRUE(whole);
+
+    f.rs->seek(QStringLiteral("="), 3);
+    EXPECT_EQ(f.rs->longValue(QStringLiteral("text"))->text(), QStringLiteral("42"));
+
+    auto query = f.db->openRecordset(QStringLiteral("SELECT Text FROM Texty WHERE ID = ?"), { 1 });
+    EXPECT_EQ(query->longValue(QStringLiteral("Text"))->textStart(2, &whole), QStringLiteral("te"));
+    EXPECT_FALSE(whole);
+
+    f.rs->seek(QStringLiteral("="), 9);
+    const auto none = f.rs->longValue(QStringLiteral("Text"));
+    EXPECT_EQ(none->size(), -1);
+    EXPECT_EQ(none->text(), std::nullopt);
+    EXPECT_EQ(f.rs->longValue(QStringLiteral("Nic"))->size(), -1);
+
+    // One opened before the database closes cannot read after it.
+    f.rs->seek(QStringLiteral("="), 1);
+    const auto late = f.rs->longValue(QStringLiteral("Text"));
+    f.db->close();
+    EXPECT_EQ(late->size(), -1);
+    EXPECT_EQ(late->text(), std::nullopt);
 }
