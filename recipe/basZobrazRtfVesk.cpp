@@ -6,9 +6,6 @@
 #include "recipe/OdkazoveStitky.h"
 #include "startup/basVesk.h"
 
-#include <QHash>
-#include <algorithm>
-#include <deque>
 #include <optional>
 
 namespace basZobrazRtfVesk {
@@ -57,75 +54,37 @@ private:
 
 }
 
-struct MereniPlatna::Mira {
-    FontSpec font;
-    int characterExtra;
-    double jednotkyX, jednotkyY; // units a pixel
-    std::optional<double> vyska;
-    QHash<QString, double> sirky;
-};
-
-namespace {
-
-std::deque<MereniPlatna::Mira> &miry()
-{
-    static std::deque<MereniPlatna::Mira> m;
-    return m;
-}
-
-// Enough for every word of many long texts; past it the kept widths start afresh.
-constexpr qsizetype kNejvicSirek = 200000;
-qsizetype g_sirek = 0;
-
-}
-
 MereniPlatna::MereniPlatna(const Canvas &c)
     : m_c(c)
+    , m_vlastni(std::in_place)
+    , m_miry(*m_vlastni)
+{
+}
+
+MereniPlatna::MereniPlatna(const Canvas &c, platform::forms::TextMeasures &miry)
+    : m_c(c)
+    , m_miry(miry)
 {
 }
 
 double MereniPlatna::textWidth(const QString &text, const FontSpec &font) const
 {
-    Mira &m = mira(font);
-    const auto it = m.sirky.constFind(text);
-    if (it != m.sirky.cend())
-        return *it;
-    const double w = m_c.textWidth(text, font);
-    if (++g_sirek > kNejvicSirek) {
-        for (Mira &k : miry())
-            k.sirky.clear();
-        g_sirek = 1;
-    }
-    m.sirky.insert(text, w);
-    return w;
+    return m_miry.width(m_c, pismo(font), text);
 }
 
 double MereniPlatna::textHeight(const FontSpec &font) const
 {
-    Mira &m = mira(font);
-    if (!m.vyska)
-        m.vyska = m_c.textHeight(QStringLiteral("T"), font);
-    return *m.vyska;
+    return m_miry.height(m_c, pismo(font));
 }
 
-MereniPlatna::Mira &MereniPlatna::mira(const FontSpec &font) const
+platform::forms::TextMeasures::Font &MereniPlatna::pismo(const FontSpec &font) const
 {
     for (const auto &[f, m] : m_pisma)
         if (f == font)
             return *m;
-    const int extra = m_c.characterExtra();
-    const platform::forms::ScaleSystem s = m_c.scaleSystem();
-    const double x = s.unitsPerPixelX(), y = s.unitsPerPixelY();
-    std::deque<Mira> &vsechny = miry();
-    auto it = std::find_if(vsechny.begin(), vsechny.end(), [&](const Mira &m) {
-        return m.font == font && m.characterExtra == extra && m.jednotkyX == x && m.jednotkyY == y;
-    });
-    if (it == vsechny.end()) {
-        vsechny.push_back(Mira { font, extra, x, y, std::nullopt, {} });
-        it = std::prev(vsechny.end());
-    }
-    m_pisma.emplace_back(font, &*it);
-    return *it;
+    platform::forms::TextMeasures::Font &m = m_miry.font(m_c, font);
+    m_pisma.emplace_back(font, &m);
+    return m;
 }
 
 rtflayout::CarriedColour ZobrazRtf(platform::forms::PictureBox *pic, const QString &TextRtf,
@@ -193,7 +152,7 @@ void ZobrazRtfDal(platform::forms::PictureBox *pic, const std::shared_ptr<rtflay
     if (!pic)
         return;
     rtflayout::CarriedColour &barva = basVesk::Stav().BarvaSlova;
-    barva = ZobrazRtf(pic, TextRtf, barva, MereniPlatna(pic->canvas()), stitky);
+    barva = ZobrazRtf(pic, TextRtf, barva, MereniPlatna(pic->canvas(), basVesk::Stav().MiryTextu), stitky);
 }
 
 }

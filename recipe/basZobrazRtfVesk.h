@@ -4,10 +4,12 @@
 // module measures with the picture box, paints, and lays the labels.
 #pragma once
 
+#include "platform/forms/textmeasures.h"
 #include "recipe/RozvrzeniTextu.h"
 
 #include <QString>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -21,24 +23,24 @@ class PictureBox;
 namespace basZobrazRtfVesk {
 
 // Measures with a picture box's canvas in any font, the box's own font left
-// as it is, so that layout and painting agree. A recipe's texts are drawn
-// again at every opening with the same words, and a long one measures
-// thousands of words below its box: what a font measures in a box's scale is
-// kept for the run, and a width found there is what measuring gives.
+// as it is, so that layout and painting agree. What it measures is kept in
+// `miry`, by the program for the run (basVesk::StavBehu::MiryTextu); without
+// it, for the measurer's life.
 class MereniPlatna : public rtflayout::TextMetrics {
 public:
     explicit MereniPlatna(const platform::forms::Canvas &c);
+    MereniPlatna(const platform::forms::Canvas &c, platform::forms::TextMeasures &miry);
     double textWidth(const QString &text, const rtflayout::FontSpec &font) const override;
     double textHeight(const rtflayout::FontSpec &font) const override;
 
-    struct Mira;
-
 private:
-    Mira &mira(const rtflayout::FontSpec &font) const;
+    platform::forms::TextMeasures::Font &pismo(const rtflayout::FontSpec &font) const;
 
     const platform::forms::Canvas &m_c;
-    // The fonts this measurer has met, each to its kept measures.
-    mutable std::vector<std::pair<rtflayout::FontSpec, Mira *>> m_pisma;
+    std::optional<platform::forms::TextMeasures> m_vlastni;
+    platform::forms::TextMeasures &m_miry;
+    // The fonts this measurer has met: a text uses few, over and over.
+    mutable std::vector<std::pair<rtflayout::FontSpec, platform::forms::TextMeasures::Font *>> m_pisma;
 };
 
 // Draws TextRtf from the box's current position down, hidden while it draws

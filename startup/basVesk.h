@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/forms/textmeasures.h"
 #include "platform/richtext/rtfreader.h"
 #include "startup/ZasobnikOken.h"
 #include "startup/basRamecky.h"
@@ -53,6 +54,8 @@ struct StavBehu {
     // The colour the stored text drawn last left (basZobrazRtfVesk::ZobrazRtfDal):
     // a text that sets none before its first word goes on in it.
     platform::richtext::CarriedColour BarvaSlova;
+    // What fonts measured on the picture boxes stored texts were drawn into.
+    platform::forms::TextMeasures MiryTextu;
 };
 
 // The run: its construction starts the run state afresh, its destruction
