@@ -6,6 +6,7 @@
 # sample disc without its intro video, with sounds going to a private null sink.
 #
 #   bench/start_damage.sh [--cpus 4,5] [--vesk FILE] [start_damage options: --runs N --trace --json FILE ...]
+#   (in any order)
 #
 # --vesk times another build of the program (an earlier one, to compare) on
 # the same application folder.
@@ -17,13 +18,20 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build"
 cpus=4,5
 vesk="$build/app/vesk"
-while [ $# -ge 2 ]; do
+# Its own options anywhere on the line; the rest go to start_damage in their order.
+args=()
+while [ $# -gt 0 ]; do
   case "$1" in
-    --cpus) cpus=$2 ;;
-    --vesk) vesk=$2 ;;
-    *) break ;;
+    --cpus | --vesk)
+      [ $# -ge 2 ] || { echo "start_damage.sh: $1 needs a value" >&2; exit 2; }
+      if [ "$1" = --cpus ]; then cpus=$2; else vesk=$2; fi
+      shift 2
+      ;;
+    *)
+      args+=("$1")
+      shift
+      ;;
   esac
-  shift 2
 done
 for tool in Xvfb openbox xprop sqlite3 taskset; do
   command -v "$tool" >/dev/null || { echo "start_damage.sh: $tool is missing (scripts/install-deps.sh)" >&2; exit 1; }
@@ -87,6 +95,6 @@ fi
 
 export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
 echo "load: $(uptime)"
-taskset -c "$cpus" "$build/bench/start_damage" "$@" \
+taskset -c "$cpus" "$build/bench/start_damage" "${args[@]}" \
   "$build/bench/floor_picture" "$work/pozadi.bmp" -- "$app/vesk"
 echo "load: $(uptime)"

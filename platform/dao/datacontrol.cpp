@@ -14,6 +14,12 @@ DataControl::~DataControl() = default;
 bool DataControl::refresh()
 {
     close();
+    // Without a source there is nothing to walk: the database is not opened (a
+    // picture file only read is read whole) just to be closed again.
+    if (m_recordSource.trimmed().isEmpty()) {
+        m_error = QStringLiteral("no record source is set");
+        return false;
+    }
     m_database
         = Database::open(m_databaseName, &m_error, m_readOnly ? OpenMode::ReadOnly : OpenMode::ReadWrite);
     if (!m_database)

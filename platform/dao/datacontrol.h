@@ -25,7 +25,8 @@ public:
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
 
     // (Re)opens the database and the source and stands on the first row. False, with
-    // errorString(), when either cannot be opened.
+    // errorString(), when either cannot be opened or no source is set (the database
+    // is then not opened).
     bool refresh();
     // nullptr until refresh() succeeds; read through it, move through the control.
     const Recordset *recordset() const { return m_recordset.get(); }

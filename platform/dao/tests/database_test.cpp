@@ -410,6 +410,39 @@ TEST(DataControl, WalksPicturesByPosition)
     EXPECT_FALSE(data.errorString().isEmpty());
 }
 
+// A refresh before the source is set (the loading screen makes one) opens no
+// database: a file only read would be read whole for nothing. One after a
+// source was walked ends that walk.
+TEST(DataControl, ARefreshWithoutASourceOpensNothing)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ZUr.bj"));
+    ASSERT_TRUE(makeDatabase(path, "CREATE TABLE TabObr (obr BLOB); INSERT INTO TabObr VALUES (x'0101');"));
+    for (const char *source : { "", "  " }) {
+        SCOPED_TRACE(source);
+        DataControl data;
+        data.setReadOnly(true);
+        // Not there: an open would have failed naming the file.
+        data.setDatabaseName(dir.filePath(QStringLiteral("Chybi.bj")));
+        data.setRecordSource(QString::fromLatin1(source));
+        EXPECT_FALSE(data.refresh());
+        EXPECT_EQ(data.recordset(), nullptr);
+        EXPECT_FALSE(data.errorString().contains(QStringLiteral("Chybi.bj")))
+            << data.errorString().toStdString();
+        EXPECT_FALSE(data.errorString().isEmpty());
+
+        data.setDatabaseName(path);
+        data.setRecordSource(QStringLiteral("TabObr"));
+        ASSERT_TRUE(data.refresh()) << data.errorString().toStdString();
+        QSignalSpy changed(&data, &DataControl::currentChanged);
+        data.setRecordSource(QString::fromLatin1(source));
+        EXPECT_FALSE(data.refresh());
+        EXPECT_EQ(changed.count(), 1);
+        EXPECT_EQ(data.recordset(), nullptr);
+        EXPECT_FALSE(data.value(QStringLiteral("obr")).isValid());
+    }
+}
+
 // The picture database cut short (another program rewriting it, a folder going away) at each
 // point of the loading screen's walk: the walk never ends the program. Cut before the open, the
 // open fails as for a garbled file; cut later, the pictures still come whole.

@@ -1,0 +1,125 @@
+#include "platform/system/cupslibrary.h"
+
+#include <cups/cups.h>
+#include <dlfcn.h>
+
+namespace {
+
+void *library()
+{
+    // Local: nothing else in the process binds to its symbols by accident.
+    static void *const handle = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
+    return handle;
+}
+
+// The library's own function `name`, of the type of its declaration here; null without it.
+template <typename F> F *bound(const char *name)
+{
+    void *handle = library();
+    return handle ? reinterpret_cast<F *>(dlsym(handle, name)) : nullptr;
+}
+
+}
+
+namespace platform::system {
+
+bool cupsLibraryLoaded()
+{
+    // Asking takes a reference: given back at once.
+    void *handle = dlopen("libcups.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (handle)
+        dlclose(handle);
+    return handle != nullptr;
+}
+
+}
+
+#define VESK_CUPS(name) static auto *const f = bound<decltype(::name)>(#name)
+
+extern "C" {
+
+http_t *httpConnect2(const char *host, int port, http_addrlist_t *addrlist, int family,
+    http_encryption_t encryption, int blocking, int msec, int *cancel)
+{
+    VESK_CUPS(httpConnect2);
+    return f ? f(host, port, addrlist, family, encryption, blocking, msec, cancel) : nullptr;
+}
+
+void httpClose(http_t *http)
+{
+    VESK_CUPS(httpClose);
+    if (f)
+        f(http);
+}
+
+const char *cupsServer(void)
+{
+    VESK_CUPS(cupsServer);
+    return f ? f() : "localhost";
+}
+
+int ippPort(void)
+{
+    VESK_CUPS(ippPort);
+    return f ? f() : IPP_PORT;
+}
+
+http_encryption_t cupsEncryption(void)
+{
+    VESK_CUPS(cupsEncryption);
+    return f ? f() : HTTP_ENCRYPTION_IF_REQUESTED;
+}
+
+cups_dest_t *cupsGetNamedDest(http_t *http, const char *name, const char *instance)
+{
+    VESK_CUPS(cupsGetNamedDest);
+    return f ? f(http, name, instance) : nullptr;
+}
+
+void cupsFreeDests(int num_dests, cups_dest_t *dests)
+{
+    VESK_CUPS(cupsFreeDests);
+    if (f)
+        f(num_dests, dests);
+}
+
+cups_dinfo_t *cupsCopyDestInfo(http_t *http, cups_dest_t *dest)
+{
+    VESK_CUPS(cupsCopyDestInfo);
+    return f ? f(http, dest) : nullptr;
+}
+
+void cupsFreeDestInfo(cups_dinfo_t *dinfo)
+{
+    VESK_CUPS(cupsFreeDestInfo);
+    if (f)
+        f(dinfo);
+}
+
+int cupsGetDestMediaDefault(
+    http_t *http, cups_dest_t *dest, cups_dinfo_t *dinfo, unsigned flags, cups_size_t *size)
+{
+    VESK_CUPS(cupsGetDestMediaDefault);
+    return f ? f(http, dest, dinfo, flags, size) : 0;
+}
+
+int cupsAddOption(const char *name, const char *value, int num_options, cups_option_t **options)
+{
+    VESK_CUPS(cupsAddOption);
+    return f ? f(name, value, num_options, options) : num_options;
+}
+
+void cupsFreeOptions(int num_options, cups_option_t *options)
+{
+    VESK_CUPS(cupsFreeOptions);
+    if (f)
+        f(num_options, options);
+}
+
+int cupsPrintFile2(http_t *http, const char *name, const char *filename, const char *title, int num_options,
+    cups_option_t *options)
+{
+    VESK_CUPS(cupsPrintFile2);
+    return f ? f(http, name, filename, title, num_options, options) : 0;
+}
+}
