@@ -14,11 +14,13 @@ namespace {
 constexpr int kDotsPerMeter96 = 3780;
 
 // A layer of `size` surface pixels, with as many image pixels as the display
-// shows for them: drawing on a scaled screen stays sharp.
-QImage layerImage(QSize size)
+// shows for them: drawing on a scaled screen stays sharp. An opaque layer is
+// copied to the screen as it is, where one with an alpha channel is blended.
+QImage layerImage(QSize size, bool opaque)
 {
     const double ratio = Screen::displayScale();
-    QImage img(ratio == 1.0 ? size : (QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    QImage img(ratio == 1.0 ? size : (QSizeF(size) * ratio).toSize(),
+        opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     img.setDotsPerMeterX(kDotsPerMeter96);
     img.setDotsPerMeterY(kDotsPerMeter96);
     img.setDevicePixelRatio(ratio);
@@ -33,7 +35,7 @@ bool fitsSurface(const QImage &layer, QSize size)
 
 QImage blankImage(QSize size)
 {
-    QImage img = layerImage(size);
+    QImage img = layerImage(size, false);
     img.fill(Qt::transparent);
     return img;
 }
@@ -223,10 +225,21 @@ void Canvas::fitLayers() const
 
 QImage Canvas::backgroundImage(QSize size) const
 {
-    QImage img = layerImage(size);
+    // A picture smoothed into a scaled layer is the dear part of a clearing:
+    // what it gives is kept while the colour, picture and size stay.
+    const double ratio = Screen::displayScale();
+    const bool keep = !m_picture.isNull() && ratio != 1.0;
+    if (keep && m_background.picture == m_picture.image().cacheKey() && m_background.colour == m_backColor
+        && m_background.size == size && m_background.ratio == ratio)
+        return m_background.image;
+    m_background = {};
+    const QColor colour = colorFromBgr(m_backColor);
+    QImage img = layerImage(size, colour.alpha() == 255);
     if (img.isNull())
         return img;
     paintBackground(img);
+    if (keep)
+        m_background = { m_picture.image().cacheKey(), m_backColor, size, ratio, img };
     return img;
 }
 
@@ -243,7 +256,7 @@ void Canvas::paintBackground(QImage &img) const
 void Canvas::resetPersistent() const
 {
     if (!m_persistent.isNull())
-        paintBackground(m_persistent);
+        m_persistent = backgroundImage(m_surface->size());
 }
 
 QImage &Canvas::target(bool updateAll)
@@ -362,7 +375,10 @@ void Canvas::paintPicture(const Picture &picture, double x, double y, double w, 
     smoothOnScaled(p, img);
     if (!flipX && !flipY && picture.image().rect().contains(src)) {
         // Straight from the picture: no copy of a screen-sized bitmap.
-        p.drawImage(dest, picture.image(), src);
+        if (img.devicePixelRatio() != 1.0)
+            drawStretched(p, dest, picture.image(), src);
+        else
+            p.drawImage(dest, picture.image(), src);
     } else {
         // Outside the picture the copy is black, as before.
         const QImage part = picture.image().copy(src).mirrored(flipX, flipY);

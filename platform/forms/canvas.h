@@ -124,6 +124,15 @@ private:
     TextAlign m_textAlign = TextAlign::Top;
     int m_characterExtra = 0;
     mutable QImage m_persistent;
+    // The last background made for the persistent layer, while it is worth keeping.
+    struct Background {
+        qint64 picture = 0;
+        long colour = 0;
+        QSize size;
+        double ratio = 0;
+        QImage image;
+    };
+    mutable Background m_background;
     mutable QImage m_transient;
     mutable std::optional<Metrics> m_metrics;
 };

@@ -55,6 +55,9 @@ ScaledHost::ScaledHost(QWidget *host, std::function<void()> onCloseRequest)
     // display's resolution, its pictures scaled smoothly.
     setCacheMode(QGraphicsView::CacheNone);
     setRenderHints(QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    // The host's widgets paint nothing outside their own rectangles: a change
+    // repaints the display pixels it touches, not a margin of two around them.
+    setOptimizationFlags(QGraphicsView::DontAdjustForAntialiasing);
 
     auto *scene = new QGraphicsScene(0, 0, host->width(), host->height(), this);
     // A click on the black bars must not take the focus from the program.
