@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QWidget>
 #include <QtMath>
+#include <cstring>
 
 namespace platform::forms {
 
@@ -225,38 +226,51 @@ void Canvas::fitLayers() const
 
 QImage Canvas::backgroundImage(QSize size) const
 {
-    // A picture smoothed into a scaled layer is the dear part of a clearing:
-    // what it gives is kept while the colour, picture and size stay.
-    const double ratio = Screen::displayScale();
-    const bool keep = !m_picture.isNull() && ratio != 1.0;
-    if (keep && m_background.picture == m_picture.image().cacheKey() && m_background.colour == m_backColor
-        && m_background.size == size && m_background.ratio == ratio)
-        return m_background.image;
-    m_background = {};
-    const QColor colour = colorFromBgr(m_backColor);
-    QImage img = layerImage(size, colour.alpha() == 255);
+    QImage img = layerImage(size, colorFromBgr(m_backColor).alpha() == 255);
     if (img.isNull())
         return img;
     paintBackground(img);
-    if (keep)
-        m_background = { m_picture.image().cacheKey(), m_backColor, size, ratio, img };
     return img;
 }
 
 void Canvas::paintBackground(QImage &img) const
 {
+    // A picture smoothed into a scaled layer is the dear part of a clearing:
+    // what it gives is kept while the colour, picture and layer stay.
+    const bool keep = !m_picture.isNull() && img.devicePixelRatio() != 1.0;
+    const Background key { keep ? m_picture.image().cacheKey() : 0, m_backColor, img.size(),
+        img.devicePixelRatio(), img.format(), {} };
+    if (keep && m_background.same(key)) {
+        if (img.isDetached())
+            std::memcpy(img.bits(), m_background.image.constBits(), size_t(img.sizeInBytes()));
+        else
+            img = m_background.image;
+        return;
+    }
     img.fill(colorFromBgr(m_backColor));
     if (!m_picture.isNull()) {
         QPainter p(&img);
         smoothOnScaled(p, img);
         p.drawImage(0, 0, m_picture.image());
     }
+    m_background = {};
+    if (keep) {
+        m_background = key;
+        m_background.image = img.copy();
+    }
 }
 
+// Cleared in place: a layer the size of a screen is not made anew each time.
 void Canvas::resetPersistent() const
 {
-    if (!m_persistent.isNull())
-        m_persistent = backgroundImage(m_surface->size());
+    if (m_persistent.isNull())
+        return;
+    const QImage::Format format = colorFromBgr(m_backColor).alpha() == 255
+        ? QImage::Format_RGB32
+        : QImage::Format_ARGB32_Premultiplied;
+    if (m_persistent.format() != format)
+        m_persistent = m_persistent.convertToFormat(format);
+    paintBackground(m_persistent);
 }
 
 QImage &Canvas::target(bool updateAll)

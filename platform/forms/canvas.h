@@ -128,9 +128,15 @@ private:
     struct Background {
         qint64 picture = 0;
         long colour = 0;
-        QSize size;
+        QSize pixels;
         double ratio = 0;
+        QImage::Format format = QImage::Format_Invalid;
         QImage image;
+        bool same(const Background &o) const
+        {
+            return !image.isNull() && picture == o.picture && colour == o.colour && pixels == o.pixels
+                && ratio == o.ratio && format == o.format;
+        }
     };
     mutable Background m_background;
     mutable QImage m_transient;

@@ -30,6 +30,14 @@ QCache<QString, QImage> &stretchedCopies()
     return cache;
 }
 
+// Device pixels of a repaint small enough to copy on this thread (a hot
+// spot's frame on the switched display is about 200 x 150).
+constexpr qint64 kSmallRepaintPixels = 256 * 256;
+
+// The largest drawing drawStretched keeps: a strip or an animation's frame,
+// not a picture as large as the screen that is shown once.
+constexpr qint64 kStretchedPixels = 192 * 1024;
+
 bool sameSize(double a, double b)
 {
     return qAbs(a - b) < 0.01;
@@ -39,10 +47,11 @@ bool sameSize(double a, double b)
 // moved to whole device pixels and no scale, which the raster engine copies
 // row by row; under the view's scale it would sample each pixel instead.
 //
-// Only the part the paint exposes is copied, a rectangle of it at a time: the
-// raster engine copies (or blends) a rectangle straight, while under a clip of
-// several rectangles it goes pixel row by pixel row and hands a hundred rows
-// or more to its threads, which costs a small repaint more than the copy.
+// A small repaint copies only the part it exposes, a rectangle of it at a
+// time: the raster engine copies (or blends) a rectangle straight, while under
+// a clip of several rectangles it goes pixel row by pixel row and hands a
+// hundred rows or more to its threads, which for a small part costs more than
+// the copy. A large repaint is worth the threads.
 void drawOneToOne(QPainter &painter, const QRectF &target, const QImage &image)
 {
     const QTransform device = painter.deviceTransform();
@@ -51,11 +60,14 @@ void drawOneToOne(QPainter &painter, const QRectF &target, const QImage &image)
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QRect drawn(pixel, image.size());
-    const QRegion exposed = painter.paintEngine() ? painter.paintEngine()->systemClip() : QRegion();
-    if (!painter.hasClipping() && !exposed.isEmpty()) {
+    const QRegion exposed = painter.paintEngine() && !painter.hasClipping()
+        ? painter.paintEngine()->systemClip().intersected(drawn)
+        : QRegion();
+    const QRect bounds = exposed.boundingRect();
+    if (!exposed.isEmpty() && qint64(bounds.width()) * bounds.height() <= kSmallRepaintPixels) {
         // Device pixels from here on.
         painter.setWorldTransform(device.inverted() * painter.worldTransform());
-        for (const QRect &r : exposed.intersected(drawn)) {
+        for (const QRect &r : exposed) {
             painter.setClipRect(r);
             painter.drawImage(QRectF(r), image, QRectF(r.translated(-pixel)));
         }
@@ -83,7 +95,7 @@ void drawStretched(QPainter &painter, const QRect &target, const QImage &image, 
     const QRectF device = t.mapRect(QRectF(target));
     const QPoint at(qFloor(device.left()), qFloor(device.top()));
     const QSize size(qCeil(device.right()) - at.x(), qCeil(device.bottom()) - at.y());
-    if (size.isEmpty() || size.width() * qint64(size.height()) > kStretchedBytes / 16) {
+    if (size.isEmpty() || size.width() * qint64(size.height()) > kStretchedPixels) {
         painter.drawImage(target, image, source);
         return;
     }
