@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QWidget>
 #include <QtMath>
-#include <cstring>
 
 namespace platform::forms {
 
@@ -241,10 +240,8 @@ void Canvas::paintBackground(QImage &img) const
     const Background key { keep ? m_picture.image().cacheKey() : 0, m_backColor, img.size(),
         img.devicePixelRatio(), img.format(), {} };
     if (keep && m_background.same(key)) {
-        if (img.isDetached())
-            std::memcpy(img.bits(), m_background.image.constBits(), size_t(img.sizeInBytes()));
-        else
-            img = m_background.image;
+        // Shared until something is drawn on it.
+        img = m_background.image;
         return;
     }
     img.fill(colorFromBgr(m_backColor));
@@ -260,7 +257,8 @@ void Canvas::paintBackground(QImage &img) const
     }
 }
 
-// Cleared in place: a layer the size of a screen is not made anew each time.
+// Cleared in place or to the kept background: a layer the size of a screen is
+// not made anew each time.
 void Canvas::resetPersistent() const
 {
     if (m_persistent.isNull())

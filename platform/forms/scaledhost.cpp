@@ -60,6 +60,8 @@ ScaledHost::ScaledHost(QWidget *host, std::function<void()> onCloseRequest)
     setOptimizationFlags(QGraphicsView::DontAdjustForAntialiasing);
 
     auto *scene = new QGraphicsScene(0, 0, host->width(), host->height(), this);
+    // One item: an index of the items' places would only be kept up to date.
+    scene->setItemIndexMethod(QGraphicsScene::NoIndex);
     // A click on the black bars must not take the focus from the program.
     scene->setStickyFocus(true);
     setScene(scene);

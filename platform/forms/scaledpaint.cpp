@@ -134,6 +134,9 @@ void drawStretched(QPainter &painter, const QRect &target, const QImage &image, 
         }
     }
     painter.save();
+    // Whole device pixels, nothing to filter: with the smoothing hint on, the
+    // raster engine would take the slow (and threaded) way all the same.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.setWorldTransform(t.inverted() * painter.worldTransform());
     painter.drawImage(at, *copy);
     painter.restore();
