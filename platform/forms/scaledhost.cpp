@@ -5,7 +5,9 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
+#include <QStyleOptionGraphicsItem>
 #include <QToolTip>
 #include <QtMath>
 
@@ -14,6 +16,35 @@ namespace platform::forms {
 namespace {
 // The platform's boxes the program opens over its screen (questions, warnings, the input box).
 constexpr const char *kBoxes[] = { "QMessageBox", "QInputDialog" };
+
+// The host in the scene. It paints the host's own windows one by one, as the
+// host itself would: Qt's render() of the host first walks every widget the
+// host holds, the controls of every hidden form too, on each paint however
+// small.
+class HostItem : public QGraphicsProxyWidget {
+public:
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *) override
+    {
+        QWidget *host = widget();
+        if (!host || !host->isVisible())
+            return;
+        const QRect exposed = (option->exposedRect & rect()).toAlignedRect();
+        if (exposed.isEmpty())
+            return;
+        if (host->autoFillBackground())
+            painter->fillRect(exposed, host->palette().brush(host->backgroundRole()));
+        // From the bottom of the stack up.
+        for (QObject *child : host->children()) {
+            auto *w = qobject_cast<QWidget *>(child);
+            if (!w || w->isWindow() || w->isHidden())
+                continue;
+            const QRect part = exposed & w->geometry();
+            if (!part.isEmpty())
+                w->render(
+                    painter, part.topLeft(), QRegion(part.translated(-w->pos())), QWidget::DrawChildren);
+        }
+    }
+};
 
 QFont scaledFont(QFont font, double scale)
 {
@@ -65,7 +96,9 @@ ScaledHost::ScaledHost(QWidget *host, std::function<void()> onCloseRequest)
     // A click on the black bars must not take the focus from the program.
     scene->setStickyFocus(true);
     setScene(scene);
-    m_proxy = scene->addWidget(host);
+    m_proxy = new HostItem;
+    m_proxy->setWidget(host);
+    scene->addItem(m_proxy);
     m_proxy->setPos(0, 0);
     m_toolTipFont = QToolTip::font();
     for (const char *box : kBoxes)

@@ -149,6 +149,17 @@ protected:
     }
     // The whole view painted afresh.
     QImage paintedAfresh() const { return view->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    // The host as Qt itself renders it, whole, at the view's scale and place.
+    QImage hostRendered() const
+    {
+        QImage img(kSwitchedDisplay, QImage::Format_RGB32);
+        img.fill(Qt::black);
+        QPainter p(&img);
+        p.setRenderHints(view->renderHints());
+        p.setTransform(view->viewportTransform());
+        Screen::host()->render(&p);
+        return img;
+    }
 
     frmZkouska *form = nullptr;
     ScaledHost *view = nullptr;
@@ -163,7 +174,11 @@ TEST_F(ScaledRepaint, APartRepaintedShowsWhatAWholeRepaintShows)
     c.setAutoRedraw(true);
     c.box(40, 120, 130, 170, 0x2020C0, true);
     c.setAutoRedraw(false);
-    ASSERT_EQ(onDisplay().size(), kSwitchedDisplay);
+    // Another window over the form's bottom right corner.
+    frmDialog *dialog = newInstance<frmDialog>();
+    dialog->canvas().setBackColor(0x808000);
+    dialog->show();
+    ASSERT_EQ(differences(onDisplay(), hostRendered()), "");
     // Frames of an animation, as the main screen's hot spots move: at odd
     // places, under the box and over the drawing, each over the last.
     const Picture frames[]
@@ -174,6 +189,7 @@ TEST_F(ScaledRepaint, APartRepaintedShowsWhatAWholeRepaintShows)
         SCOPED_TRACE(std::to_string(at.x()) + "," + std::to_string(at.y()));
         c.paintPicture(frames[n++ % 2], at.x(), at.y());
         ASSERT_EQ(differences(onDisplay(), paintedAfresh()), "");
+        ASSERT_EQ(differences(onDisplay(), hostRendered()), "");
     }
     // A control's own change, and the transient drawing cleared.
     auto *label = new Label(form, QStringLiteral("lblText"));
@@ -183,6 +199,8 @@ TEST_F(ScaledRepaint, APartRepaintedShowsWhatAWholeRepaintShows)
     EXPECT_EQ(differences(onDisplay(), paintedAfresh()), "");
     c.cls();
     EXPECT_EQ(differences(onDisplay(), paintedAfresh()), "");
+    EXPECT_EQ(differences(onDisplay(), hostRendered()), "");
+    dialog->unload();
 }
 
 // The cleared layer comes back from a kept background: it must be the one
