@@ -22,6 +22,15 @@ constexpr const char *kBoxes[] = { "QMessageBox", "QInputDialog" };
 // host holds, the controls of every hidden form too, on each paint however
 // small.
 class HostItem : public QGraphicsProxyWidget {
+    // Paints every pixel of its rectangle, as Qt reckons it.
+    static bool opaque(const QWidget *w)
+    {
+        if (w->testAttribute(Qt::WA_TranslucentBackground) || w->graphicsEffect())
+            return false;
+        return w->testAttribute(Qt::WA_OpaquePaintEvent)
+            || (w->autoFillBackground() && w->palette().brush(w->backgroundRole()).isOpaque());
+    }
+
 public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *) override
     {
@@ -31,17 +40,38 @@ public:
         const QRect exposed = (option->exposedRect & rect()).toAlignedRect();
         if (exposed.isEmpty())
             return;
-        if (host->autoFillBackground())
-            painter->fillRect(exposed, host->palette().brush(host->backgroundRole()));
-        // From the bottom of the stack up.
-        for (QObject *child : host->children()) {
-            auto *w = qobject_cast<QWidget *>(child);
+        // From the top of the stack down, what each window shows of the
+        // exposed part: an opaque window hides what lies under it.
+        struct Part {
+            QWidget *window;
+            QRegion region;
+        };
+        QList<Part> parts;
+        QRegion left(exposed);
+        const QObjectList &children = host->children();
+        for (auto it = children.crbegin(); it != children.crend() && !left.isEmpty(); ++it) {
+            auto *w = qobject_cast<QWidget *>(*it);
             if (!w || w->isWindow() || w->isHidden())
                 continue;
-            const QRect part = exposed & w->geometry();
-            if (!part.isEmpty())
-                w->render(
-                    painter, part.topLeft(), QRegion(part.translated(-w->pos())), QWidget::DrawChildren);
+            QRegion shows = left & w->geometry();
+            if (!w->mask().isEmpty())
+                shows &= w->mask().translated(w->pos());
+            if (shows.isEmpty())
+                continue;
+            parts.append({ w, shows });
+            if (opaque(w))
+                left -= shows;
+        }
+        if (host->autoFillBackground() && !left.isEmpty()) {
+            // Clipped as the windows are, so that their edges meet without a gap.
+            painter->save();
+            painter->setClipRegion(left, Qt::IntersectClip);
+            painter->fillRect(exposed, host->palette().brush(host->backgroundRole()));
+            painter->restore();
+        }
+        for (auto it = parts.crbegin(); it != parts.crend(); ++it) {
+            const QRegion own = it->region.translated(-it->window->pos());
+            it->window->render(painter, it->region.boundingRect().topLeft(), own, QWidget::DrawChildren);
         }
     }
 };
