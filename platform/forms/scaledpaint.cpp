@@ -30,10 +30,6 @@ QCache<QString, QImage> &stretchedCopies()
     return cache;
 }
 
-// Device pixels of a repaint small enough to copy on this thread (a hot
-// spot's frame on the switched display is about 200 x 150).
-constexpr qint64 kSmallRepaintPixels = 256 * 256;
-
 // The largest drawing drawStretched keeps: a strip or an animation's frame,
 // not a picture as large as the screen that is shown once.
 constexpr qint64 kStretchedPixels = 192 * 1024;
@@ -47,11 +43,10 @@ bool sameSize(double a, double b)
 // moved to whole device pixels and no scale, which the raster engine copies
 // row by row; under the view's scale it would sample each pixel instead.
 //
-// A small repaint copies only the part it exposes, a rectangle of it at a
-// time: the raster engine copies (or blends) a rectangle straight, while under
-// a clip of several rectangles it goes pixel row by pixel row and hands a
-// hundred rows or more to its threads, which for a small part costs more than
-// the copy. A large repaint is worth the threads.
+// Only the part a repaint exposes is copied, a rectangle of it at a time: the
+// raster engine copies (or blends) a rectangle straight, while under a clip of
+// several rectangles it goes pixel row by pixel row and hands a hundred rows
+// or more to its threads, which for a small part costs more than the copy.
 void drawOneToOne(QPainter &painter, const QRectF &target, const QImage &image)
 {
     const QTransform device = painter.deviceTransform();
@@ -63,8 +58,7 @@ void drawOneToOne(QPainter &painter, const QRectF &target, const QImage &image)
     const QRegion exposed = painter.paintEngine() && !painter.hasClipping()
         ? painter.paintEngine()->systemClip().intersected(drawn)
         : QRegion();
-    const QRect bounds = exposed.boundingRect();
-    if (!exposed.isEmpty() && qint64(bounds.width()) * bounds.height() <= kSmallRepaintPixels) {
+    if (!exposed.isEmpty()) {
         // Device pixels from here on.
         painter.setWorldTransform(device.inverted() * painter.worldTransform());
         for (const QRect &r : exposed) {
