@@ -15,11 +15,13 @@ namespace {
 constexpr int kDotsPerMeter96 = 3780;
 
 // A layer of `size` surface pixels, with as many image pixels as the display
-// shows for them: drawing on a scaled screen stays sharp.
-QImage layerImage(QSize size)
+// shows for them: drawing on a scaled screen stays sharp. An opaque layer is
+// copied to the screen as it is, where one with an alpha channel is blended.
+QImage layerImage(QSize size, bool opaque)
 {
     const double ratio = Screen::displayScale();
-    QImage img(ratio == 1.0 ? size : (QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    QImage img(ratio == 1.0 ? size : (QSizeF(size) * ratio).toSize(),
+        opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     img.setDotsPerMeterX(kDotsPerMeter96);
     img.setDotsPerMeterY(kDotsPerMeter96);
     img.setDevicePixelRatio(ratio);
@@ -34,7 +36,7 @@ bool fitsSurface(const QImage &layer, QSize size)
 
 QImage blankImage(QSize size)
 {
-    QImage img = layerImage(size);
+    QImage img = layerImage(size, false);
     img.fill(Qt::transparent);
     return img;
 }
@@ -224,7 +226,7 @@ void Canvas::fitLayers() const
 
 QImage Canvas::backgroundImage(QSize size) const
 {
-    QImage img = layerImage(size);
+    QImage img = layerImage(size, colorFromBgr(m_backColor).alpha() == 255);
     if (img.isNull())
         return img;
     paintBackground(img);
@@ -233,18 +235,41 @@ QImage Canvas::backgroundImage(QSize size) const
 
 void Canvas::paintBackground(QImage &img) const
 {
+    // A picture smoothed into a scaled layer is the dear part of a clearing:
+    // what it gives is kept while the colour, picture and layer stay.
+    const bool keep = !m_picture.isNull() && img.devicePixelRatio() != 1.0;
+    const Background key { keep ? m_picture.image().cacheKey() : 0, m_backColor, img.size(),
+        img.devicePixelRatio(), img.format(), {} };
+    if (keep && m_background.same(key)) {
+        // Shared until something is drawn on it.
+        img = m_background.image;
+        return;
+    }
     img.fill(colorFromBgr(m_backColor));
     if (!m_picture.isNull()) {
         QPainter p(&img);
         smoothOnScaled(p, img);
         p.drawImage(0, 0, m_picture.image());
     }
+    m_background = {};
+    if (keep) {
+        m_background = key;
+        m_background.image = img.copy();
+    }
 }
 
+// Cleared in place or to the kept background: a layer the size of a screen is
+// not made anew each time.
 void Canvas::resetPersistent() const
 {
-    if (!m_persistent.isNull())
-        paintBackground(m_persistent);
+    if (m_persistent.isNull())
+        return;
+    const QImage::Format format = colorFromBgr(m_backColor).alpha() == 255
+        ? QImage::Format_RGB32
+        : QImage::Format_ARGB32_Premultiplied;
+    if (m_persistent.format() != format)
+        m_persistent = m_persistent.convertToFormat(format);
+    paintBackground(m_persistent);
 }
 
 QImage &Canvas::target(bool updateAll)
@@ -363,7 +388,10 @@ void Canvas::paintPicture(const Picture &picture, double x, double y, double w, 
     smoothOnScaled(p, img);
     if (!flipX && !flipY && picture.image().rect().contains(src)) {
         // Straight from the picture: no copy of a screen-sized bitmap.
-        p.drawImage(dest, picture.image(), src);
+        if (img.devicePixelRatio() != 1.0)
+            drawStretched(p, dest, picture.image(), src);
+        else
+            p.drawImage(dest, picture.image(), src);
     } else {
         // Outside the picture the copy is black, as before.
         const QImage part = picture.image().copy(src).mirrored(flipX, flipY);

@@ -133,6 +133,21 @@ private:
     TextAlign m_textAlign = TextAlign::Top;
     int m_characterExtra = 0;
     mutable QImage m_persistent;
+    // The last background made for the persistent layer, while it is worth keeping.
+    struct Background {
+        qint64 picture = 0;
+        long colour = 0;
+        QSize pixels;
+        double ratio = 0;
+        QImage::Format format = QImage::Format_Invalid;
+        QImage image;
+        bool same(const Background &o) const
+        {
+            return !image.isNull() && picture == o.picture && colour == o.colour && pixels == o.pixels
+                && ratio == o.ratio && format == o.format;
+        }
+    };
+    mutable Background m_background;
     mutable QImage m_transient;
     mutable std::deque<Metrics> m_metrics; // the last used first
 };

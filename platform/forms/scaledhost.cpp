@@ -5,7 +5,9 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
+#include <QStyleOptionGraphicsItem>
 #include <QToolTip>
 #include <QtMath>
 
@@ -14,6 +16,65 @@ namespace platform::forms {
 namespace {
 // The platform's boxes the program opens over its screen (questions, warnings, the input box).
 constexpr const char *kBoxes[] = { "QMessageBox", "QInputDialog" };
+
+// The host in the scene. It paints the host's own windows one by one, as the
+// host itself would: Qt's render() of the host first walks every widget the
+// host holds, the controls of every hidden form too, on each paint however
+// small.
+class HostItem : public QGraphicsProxyWidget {
+    // Paints every pixel of its rectangle, as Qt reckons it.
+    static bool opaque(const QWidget *w)
+    {
+        if (w->testAttribute(Qt::WA_TranslucentBackground) || w->graphicsEffect())
+            return false;
+        return w->testAttribute(Qt::WA_OpaquePaintEvent)
+            || (w->autoFillBackground() && w->palette().brush(w->backgroundRole()).isOpaque());
+    }
+
+public:
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *) override
+    {
+        QWidget *host = widget();
+        if (!host || !host->isVisible())
+            return;
+        const QRect exposed = (option->exposedRect & rect()).toAlignedRect();
+        if (exposed.isEmpty())
+            return;
+        // From the top of the stack down, what each window shows of the
+        // exposed part: an opaque window hides what lies under it.
+        struct Part {
+            QWidget *window;
+            QRegion region;
+        };
+        QList<Part> parts;
+        QRegion left(exposed);
+        const QObjectList &children = host->children();
+        for (auto it = children.crbegin(); it != children.crend() && !left.isEmpty(); ++it) {
+            auto *w = qobject_cast<QWidget *>(*it);
+            if (!w || w->isWindow() || w->isHidden())
+                continue;
+            QRegion shows = left & w->geometry();
+            if (!w->mask().isEmpty())
+                shows &= w->mask().translated(w->pos());
+            if (shows.isEmpty())
+                continue;
+            parts.append({ w, shows });
+            if (opaque(w))
+                left -= shows;
+        }
+        if (host->autoFillBackground() && !left.isEmpty()) {
+            // Clipped as the windows are, so that their edges meet without a gap.
+            painter->save();
+            painter->setClipRegion(left, Qt::IntersectClip);
+            painter->fillRect(exposed, host->palette().brush(host->backgroundRole()));
+            painter->restore();
+        }
+        for (auto it = parts.crbegin(); it != parts.crend(); ++it) {
+            const QRegion own = it->region.translated(-it->window->pos());
+            it->window->render(painter, it->region.boundingRect().topLeft(), own, QWidget::DrawChildren);
+        }
+    }
+};
 
 QFont scaledFont(QFont font, double scale)
 {
@@ -55,12 +116,19 @@ ScaledHost::ScaledHost(QWidget *host, std::function<void()> onCloseRequest)
     // display's resolution, its pictures scaled smoothly.
     setCacheMode(QGraphicsView::CacheNone);
     setRenderHints(QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    // The host's widgets paint nothing outside their own rectangles: a change
+    // repaints the display pixels it touches, not a margin of two around them.
+    setOptimizationFlags(QGraphicsView::DontAdjustForAntialiasing);
 
     auto *scene = new QGraphicsScene(0, 0, host->width(), host->height(), this);
+    // One item: an index of the items' places would only be kept up to date.
+    scene->setItemIndexMethod(QGraphicsScene::NoIndex);
     // A click on the black bars must not take the focus from the program.
     scene->setStickyFocus(true);
     setScene(scene);
-    m_proxy = scene->addWidget(host);
+    m_proxy = new HostItem;
+    m_proxy->setWidget(host);
+    scene->addItem(m_proxy);
     m_proxy->setPos(0, 0);
     m_toolTipFont = QToolTip::font();
     for (const char *box : kBoxes)
