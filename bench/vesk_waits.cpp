@@ -30,6 +30,7 @@
 #include "platform/system/inifile.h"
 #include "platform/system/machine.h"
 #include "recipe/PripravRecept.h"
+#include "recipe/basRecepty.h"
 #include "recipe/frmIndex.h"
 #include "recipe/frmRecept.h"
 #include "sampledata/generator.h"
@@ -786,16 +787,20 @@ QString dlouhyText(int slov)
 // The last recipe of the running book.
 constexpr int16_t kDlouhyRecept = 50;
 
-// Recipe `id` of the running book with a procedure of `slov` words, for one row.
+// Recipe `id` of the running book with a procedure of `slov` words, for one
+// row; or the stored text `pole` of row `id` of another table.
 class DlouhyRecept {
 public:
-    explicit DlouhyRecept(int slov, int16_t id = kDlouhyRecept)
+    explicit DlouhyRecept(int slov, int16_t id = kDlouhyRecept,
+        const QString &tabulka = QStringLiteral("Recepty"), const QString &pole = QStringLiteral("Recept"))
         : m_id(id)
+        , m_tabulka(tabulka)
+        , m_pole(pole)
     {
         auto rs = basVesk::Databaze->openRecordset(
-            QStringLiteral("SELECT Recept FROM Recepty WHERE ID = ?"), { m_id });
+            QStringLiteral("SELECT %1 FROM %2 WHERE ID = ?").arg(m_pole, m_tabulka), { m_id });
         if (rs->isOpen() && !rs->eof())
-            m_puvodni = rs->fields(QStringLiteral("Recept")).toString();
+            m_puvodni = rs->fields(m_pole).toString();
         rs->close();
         nastav(dlouhyText(slov));
     }
@@ -805,9 +810,10 @@ private:
     void nastav(const QString &text)
     {
         basVesk::Databaze->execute(
-            QStringLiteral("UPDATE Recepty SET Recept = ? WHERE ID = ?"), { text, m_id });
+            QStringLiteral("UPDATE %1 SET %2 = ? WHERE ID = ?").arg(m_tabulka, m_pole), { text, m_id });
     }
     int16_t m_id;
+    QString m_tabulka, m_pole;
     QString m_puvodni;
 };
 
@@ -840,6 +846,56 @@ void BM_OpenRecipeLongFirstRow(benchmark::State &state)
         const auto cislo = int16_t(id);
         id = id % 49 + 2;
         const double t = zmer([cislo] { recept()->Zobraz(cislo); });
+        state.SetIterationTime(t / 1000);
+        v.pridej(t);
+        recept()->Skryj();
+        dokresli();
+    }
+    v.vykaz(state);
+}
+
+// Selecting, in the list of quick recipes, one whose text is the argument's
+// words long: from the click to its text shown in the panel beside the list.
+void BM_QuickRecipeLongText(benchmark::State &state)
+{
+    bezici(50, false);
+    DlouhyRecept dlouhy(int(state.range(0)), 2, QStringLiteral("RychleRecepty"));
+    seznam()->Zobraz(QStringLiteral("1,2,"), QStringLiteral("RychleRecepty"));
+    dokresli();
+    Vzorky v;
+    for (auto _ : state) {
+        const double t = zmer([] { seznam()->lblSeznam_Click(2); });
+        state.SetIterationTime(t / 1000);
+        v.pridej(t);
+        seznam()->lblSeznam_Click(1);
+        dokresli();
+    }
+    v.vykaz(state);
+    zpetZeSeznamu();
+}
+
+// Opening the auxiliary recipes of a recipe whose first one has a text of the
+// argument's words: from the click on the tab to the text shown.
+void BM_AuxiliaryRecipeLongText(benchmark::State &state)
+{
+    bezici(50, false);
+    int16_t idReceptu = 0, idOdkazu = 0;
+    auto rs = basVesk::Databaze->openRecordset(QStringLiteral("SELECT ID_Receptu FROM SpojOdkazy LIMIT 1"));
+    if (rs->isOpen() && !rs->eof())
+        idReceptu = int16_t(rs->fields(QStringLiteral("ID_Receptu")).toInt());
+    rs->close();
+    const auto odkazy = basRecepty::NactiOdkazy(*basVesk::Databaze, idReceptu);
+    if (odkazy.empty()) {
+        state.SkipWithError("the book has no auxiliary recipe");
+        return;
+    }
+    idOdkazu = int16_t(odkazy.front().ID);
+    DlouhyRecept dlouhy(int(state.range(0)), idOdkazu, QStringLiteral("Odkazy"), QStringLiteral("Text"));
+    Vzorky v;
+    for (auto _ : state) {
+        recept()->Zobraz(idReceptu);
+        dokresli();
+        const double t = zmer([] { recept()->imgBtn_Click(3); });
         state.SetIterationTime(t / 1000);
         v.pridej(t);
         recept()->Skryj();
@@ -957,6 +1013,18 @@ void zaregistruj()
         ->Iterations(15)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("open_recipe_long_first_row", BM_OpenRecipeLongFirstRow)
+        ->Arg(1000000)
+        ->UseManualTime()
+        ->Iterations(15)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("quick_recipe_long_text", BM_QuickRecipeLongText)
+        ->Arg(100000)
+        ->Arg(1000000)
+        ->UseManualTime()
+        ->Iterations(15)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("auxiliary_recipe_long_text", BM_AuxiliaryRecipeLongText)
+        ->Arg(100000)
         ->Arg(1000000)
         ->UseManualTime()
         ->Iterations(15)

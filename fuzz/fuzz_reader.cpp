@@ -1,12 +1,16 @@
 // The stored-text reader in each of its modes, and the layout that the
 // renderer computes from it: any text must be read to its end without a
-// fault, every word must lie inside the text, and the layout must keep its
-// links on words it drew.
+// fault, every word must lie inside the text, the layout must keep its links
+// on words it drew, and a text read a piece at a time must be laid out as the
+// whole text is, wherever the pieces end.
 #include "fuzz/fuzz_support.h"
 #include "platform/richtext/rtfreader.h"
 #include "recipe/RozvrzeniTextu.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
+#include <memory>
 
 namespace {
 
@@ -34,6 +38,50 @@ private:
     int m_length;
     int m_last = 0;
 };
+
+// The text in beginnings that end where the input says, not where the layout
+// asks: the first `prvni` characters, then four times as many at each call.
+class Kusy : public rtflayout::CtenyText {
+public:
+    Kusy(const QString &text, qsizetype prvni)
+        : m_text(text)
+        , m_delka(prvni)
+    {
+    }
+    QString zacatek(qsizetype, bool *cely) override
+    {
+        const qsizetype n = std::min(m_delka, m_text.size());
+        m_delka = m_delka * 4 + 1;
+        *cely = n >= m_text.size();
+        return m_text.left(n);
+    }
+    std::optional<QString> cely() override { return m_text; }
+
+private:
+    QString m_text;
+    qsizetype m_delka;
+};
+
+bool stejne(const rtflayout::Layout &a, const rtflayout::Layout &b)
+{
+    if (a.drawn != b.drawn || a.complete != b.complete || a.runs.size() != b.runs.size()
+        || a.links.size() != b.links.size())
+        return false;
+    for (qsizetype i = 0; i < a.runs.size(); ++i) {
+        const rtflayout::TextRun &p = a.runs[i], &q = b.runs[i];
+        if (p.text != q.text || !(p.font == q.font) || p.color != q.color || p.x != q.x
+            || p.baseline != q.baseline)
+            return false;
+    }
+    for (qsizetype i = 0; i < a.links.size(); ++i) {
+        const rtflayout::LinkArea &p = a.links[i], &q = b.links[i];
+        if (p.kind != q.kind || p.tag != q.tag || p.left != q.left || p.top != q.top || p.width != q.width
+            || p.height != q.height)
+            return false;
+    }
+    return a.end.currentX == b.end.currentX && a.end.currentY == b.end.currentY && a.end.font == b.end.font
+        && a.end.foreColor == b.end.foreColor && a.carriedColour.value() == b.carriedColour.value();
+}
 
 class FixedMetrics : public rtflayout::TextMetrics {
 public:
@@ -86,6 +134,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 && cut.runs[i].baseline == r.baseline)
                 ++i;
         if (i != cut.runs.size())
+            std::abort();
+    }
+    // Read a piece at a time, the first piece as long as the input's last two
+    // bytes say: the layout of the whole text, for a box of any height.
+    const qsizetype prvni
+        = size >= 2 ? qsizetype(data[size - 1] | data[size - 2] << 8) % (text.size() + 1) : 0;
+    for (double bottom : { std::numeric_limits<double>::infinity(), 600.0, -1e5 }) {
+        start.bottom = bottom;
+        const rtflayout::Layout cela
+            = rtflayout::Rozvrhni(text, start, qRgb(0, 0, 0), FixedMetrics(), colours);
+        const rtflayout::Layout poKusech = rtflayout::Rozvrhni(
+            std::make_shared<Kusy>(text, prvni), start, qRgb(0, 0, 0), FixedMetrics(), colours);
+        if (!stejne(cela, poKusech))
             std::abort();
     }
     return 0;

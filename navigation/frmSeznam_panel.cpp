@@ -8,6 +8,7 @@
 #include "platform/dao/database.h"
 #include "platform/system/numbers.h"
 #include "recipe/OdkazoveStitky.h"
+#include "recipe/TextZRadku.h"
 #include "recipe/basZobrazRtfVesk.h"
 #include "recipe/frmFotoBig.h"
 #include "recipe/frmRecept.h"
@@ -17,6 +18,8 @@
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
 #include "startup/frmMessage.h"
+
+#include <QScopeGuard>
 
 using namespace platform::forms;
 
@@ -44,13 +47,18 @@ Picture Ram(bool dovnitr)
 }
 
 // The help list and the quick-recipe panel carry their own link labels: the
-// links of the topic shown before go with it.
-void NakresliText(PictureBox *pic, const QString &TextRtf)
+// links of the topic shown before go with it. The topic's text is read from
+// its row only as far as the panel shows it, and the row let go after.
+void NakresliText(PictureBox *pic, const platform::dao::Recordset *rs)
 {
-    if (OdkazoveStitky *stitky = OdkazoveStitky::NaPlose(pic))
-        stitky->ZobrazText(TextRtf);
-    else
-        basZobrazRtfVesk::ZobrazRtfDal(pic, TextRtf);
+    const auto text = std::make_shared<TextZRadku>(rs ? rs->longValue(QStringLiteral("Recept")) : nullptr);
+    const auto dost = qScopeGuard([&text] { text->dost(); });
+    if (OdkazoveStitky *stitky = OdkazoveStitky::NaPlose(pic)) {
+        stitky->OdstranStitky();
+        basZobrazRtfVesk::ZobrazRtfDal(pic, text, stitky);
+    } else {
+        basZobrazRtfVesk::ZobrazRtfDal(pic, text);
+    }
 }
 
 // The wines of a recipe, one a line, in the order the database keeps them.
@@ -95,14 +103,12 @@ void frmSeznam::PripojPanel()
 
 void frmSeznam::ObnovPanel()
 {
-    auto text
-        = [this] { return rsSeznam ? rsSeznam->fields(QStringLiteral("Recept")).toString() : QString(); };
     if (JeNapoveda()) {
         // A topic without text still shows its empty panel.
         picFoto->show();
         picFoto->canvas().setAutoRedraw(true);
         picFoto->canvas().cls();
-        NakresliText(picFoto, text());
+        NakresliText(picFoto, rsSeznam.get());
         picFoto->refresh();
     } else if (JineNezRecepty) {
         if (!hasDefaultInstance<frmRychlyRecept>())
@@ -110,7 +116,7 @@ void frmSeznam::ObnovPanel()
         PictureBox *pic = defaultInstance<frmRychlyRecept>()->Picture1;
         pic->canvas().setAutoRedraw(true);
         pic->canvas().cls();
-        NakresliText(pic, text());
+        NakresliText(pic, rsSeznam.get());
         pic->refresh();
     } else {
         imgBtn_Click(RezimPanelu);

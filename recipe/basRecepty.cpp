@@ -84,11 +84,12 @@ std::optional<TextOdkazu> NactiOdkaz(Database &db, const QString &znacka)
     const int id = znacka.trimmed().toInt(&cislo);
     if (!cislo)
         return std::nullopt;
-    auto rs = db.openRecordset(QStringLiteral("SELECT Polozka, Text FROM Odkazy WHERE ID = ?"), { id });
-    if (!rs->isOpen() || !rs->moveFirst() || rs->eof())
+    // The table, not a query: its rows' texts are read only when asked for.
+    auto rs = db.openRecordset(QStringLiteral("Odkazy"), RecordsetType::Table, RecordsetOption::ReadOnly);
+    if (!rs->isOpen() || !rs->setIndex(QStringLiteral("PrimaryKey"))
+        || !rs->seek(QStringLiteral("="), QVariant::fromValue<qlonglong>(id)) || rs->noMatch())
         return std::nullopt;
-    TextOdkazu t { rs->fields(QStringLiteral("Polozka")).toString(),
-        rs->fields(QStringLiteral("Text")).toString() };
+    TextOdkazu t { rs->fields(QStringLiteral("Polozka")).toString(), rs->longValue(QStringLiteral("Text")) };
     rs->close();
     return t;
 }

@@ -11,6 +11,7 @@
 #include "recipe/RozvrzeniRecept.h"
 #include "recipe/RozvrzeniTextu.h"
 #include "recipe/Suroviny.h"
+#include "recipe/TextZRadku.h"
 #include "recipe/TitulekReceptu.h"
 #include "recipe/ZvukReceptu.h"
 #include "recipe/basRecepty.h"
@@ -38,28 +39,6 @@ constexpr int Zadna = 255; // imgBtn_Click: only clean the section
 constexpr double MistoZnacky = 300; // twips for an option button's round mark
 
 const QString OtazkaZmeny = QStringLiteral("Poznámka byla změněna. Chcete tyto změny uložit?");
-
-// A stored text read from the recipe's row a piece at a time. Its pieces come
-// from one reading of the row, let go once the text is drawn; the whole text,
-// should its colour be wanted later, is read again then.
-class TextReceptu : public rtflayout::CtenyText {
-public:
-    explicit TextReceptu(std::shared_ptr<platform::dao::LongValue> hodnota)
-        : m_hodnota(std::move(hodnota))
-    {
-    }
-    QString zacatek(qsizetype delka, bool *cely) override { return m_hodnota->textStart(delka, cely); }
-    std::optional<QString> cely() override
-    {
-        std::optional<QString> text = m_hodnota->text();
-        m_hodnota->release();
-        return text;
-    }
-    void dost() { m_hodnota->release(); }
-
-private:
-    std::shared_ptr<platform::dao::LongValue> m_hodnota;
-};
 
 struct Zalozka {
     const char *popisek;
@@ -778,7 +757,7 @@ void frmRecept::ZobrazPole(const char *nazev)
     // Without a row, as a Null field: nothing is drawn.
     if (!rsRecepty)
         return;
-    const auto text = std::make_shared<TextReceptu>(rsRecepty->longValue(QLatin1String(nazev)));
+    const auto text = std::make_shared<TextZRadku>(rsRecepty->longValue(QLatin1String(nazev)));
     // The row is let go whatever happens: a reading left open would hold the database.
     const auto dost = qScopeGuard([&text] { text->dost(); });
     basZobrazRtfVesk::ZobrazRtfDal(picRecept, text, Stitky);
@@ -872,7 +851,9 @@ void frmRecept::optOdkaz_Click(int Index)
         platform::system::beep();
     } else {
         c.setCurrentY(500);
-        basZobrazRtfVesk::ZobrazRtfDal(picRecept, odkaz->Text, Stitky);
+        const auto text = std::make_shared<TextZRadku>(odkaz->Text);
+        const auto dost = qScopeGuard([&text] { text->dost(); });
+        basZobrazRtfVesk::ZobrazRtfDal(picRecept, text, Stitky);
     }
     picRecept->setFocus();
     Screen::setMousePointer(PointerDefault);

@@ -3,6 +3,7 @@
 // reading window.
 #include "recipe/Kurzor.h"
 #include "recipe/Suroviny.h"
+#include "recipe/TextZRadku.h"
 #include "recipe/ZobrazTabulkuRtf.h"
 #include "recipe/basRecepty.h"
 #include "recipe/frmRecept.h"
@@ -91,7 +92,8 @@ void frmRecept::CtiPolozku()
                 platform::system::beep();
                 basVesk::ZapisAkci(kurzor::ZadnyOdkaz);
             } else {
-                basVesk::ZobrazTabulkuRtf(kurzor::NadpisOdkazu(titulek, odkaz->Polozka), odkaz->Text, {}, {});
+                basVesk::ZobrazTabulkuRtf(kurzor::NadpisOdkazu(titulek, odkaz->Polozka),
+                    TextZRadku(odkaz->Text).cely().value_or(QString()), {}, {});
             }
         } else {
             ZobrazOdkazy();

@@ -23,6 +23,7 @@
 #include "tests/hookwt_twin/hookwt_twin.h"
 #include "tests/kit/ZaznamOken.h"
 #include "tests/kit/cisty_beh.h"
+#include "tests/kit/dlouhy_text.h"
 #include "tests/kit/odpovidac.h"
 #include "tests/kit/schema.h"
 #include "tests/testpaths.h"
@@ -386,6 +387,43 @@ TEST_F(Panel, HelpAndQuickRecipeTextsAreDrawnWithoutLeavingLinkLabelsOnTheRecipe
     EXPECT_GT(tmave(defaultInstance<frmRychlyRecept>()->Picture1->canvas().image()), 50);
 
     EXPECT_EQ(stitky.OdkazIndex->count(), 1); // the template only
+}
+
+// A help topic's or a quick recipe's long text is read from its row in
+// pieces, as far as its panel shows it, and shows there what the whole text
+// shows.
+TEST_F(Panel, ALongTextReadFromItsRowInPiecesShowsWhatTheWholeTextShows)
+{
+    const QString text = kit::dlouhyRtf();
+    for (const QString tabulka : { QStringLiteral("Help"), QStringLiteral("RychleRecepty") }) {
+        SCOPED_TRACE(tabulka.toStdString());
+        ASSERT_TRUE(basVesk::Databaze->execute(
+            QStringLiteral("UPDATE %1 SET Recept = ? WHERE ID = 2").arg(tabulka), { text }));
+        const bool napoveda = tabulka == QLatin1String("Help");
+        f->setCaption(napoveda ? QStringLiteral("Help") : QStringLiteral("Seznam receptů"));
+        PictureBox *pic = napoveda ? f->picFoto : defaultInstance<frmRychlyRecept>()->Picture1;
+        OdkazoveStitky *stitky = OdkazoveStitky::NaPlose(pic);
+        if (!stitky)
+            stitky = OdkazoveStitky::NaPanelu(pic);
+        Naplnit(tabulka, 2);
+        if (!napoveda)
+            defaultInstance<frmRychlyRecept>()->Zobraz();
+        Canvas &c = pic->canvas();
+        const FontSpec pismo = c.fontSpec();
+        const rtflayout::CarriedColour barva = basVesk::Stav().BarvaSlova;
+        f->ObnovPanel();
+        const QImage poKusech = c.image();
+        const QStringList popisky = kit::stitkyNaPlose(stitky);
+        EXPECT_GT(popisky.size(), 10);
+
+        // The same text handed over whole, from the same start.
+        stitky->OdstranStitky();
+        c.cls();
+        c.setFontSpec(pismo);
+        basZobrazRtfVesk::ZobrazRtf(pic, text, barva, basZobrazRtfVesk::MereniPlatna(c), stitky);
+        EXPECT_TRUE(c.image() == poKusech);
+        EXPECT_EQ(kit::stitkyNaPlose(stitky), popisky);
+    }
 }
 
 TEST_F(Panel, QuickRecipePanelIsFramedAndGivesTheFocusBackToTheList)

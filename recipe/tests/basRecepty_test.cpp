@@ -1,3 +1,4 @@
+#include "platform/dao/recordset.h"
 #include "recipe/basRecepty.h"
 #include "tests/kit/receptyfixture.h"
 #include "tests/kit/schema.h"
@@ -94,7 +95,8 @@ TEST(basRecepty, AuxiliaryRecipeByTagOnlyForAKnownNumber)
         const auto t = NactiOdkaz(f.db(), z.znacka);
         ASSERT_EQ(t.has_value(), z.nalezen);
         if (t) {
-            EXPECT_EQ(t->Text, z.text);
+            ASSERT_TRUE(t->Text);
+            EXPECT_EQ(t->Text->text(), std::optional<QString>(z.text));
         }
     }
     // The query must leave the table intact whatever the tag held.

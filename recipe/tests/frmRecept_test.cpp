@@ -12,6 +12,7 @@
 #include "startup/basVesk.h"
 #include "tests/kit/ZaznamOken.h"
 #include "tests/kit/cisty_beh.h"
+#include "tests/kit/dlouhy_text.h"
 #include "tests/kit/mediadouble.h"
 #include "tests/kit/odpovidac.h"
 #include "tests/kit/receptyfixture.h"
@@ -479,44 +480,9 @@ TEST_F(ReceptTest, EachRecipePlaysItsOwnSoundOnTheOnePlayer)
 
 }
 
-namespace {
-
-// A procedure far longer than the box: a long run of control words first, so
-// that the first piece read is not enough, then lines with Czech letters
-// stored as UTF-8 and term links, and a word in a large font a few lines
-// below the box that reaches up into it.
-QString dlouhyPostup()
-{
-    QString t = QStringLiteral(
-        "{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1029{\\fonttbl{\\f0\\fswiss\\fcharset238{\\*\\fname "
-        "Arial;}Arial CE;}{\\f1\\froman\\fcharset238{\\*\\fname Times New Roman;}Times New Roman CE;}}\r\n"
-        "{\\colortbl\\red0\\green0\\blue0;\\red128\\green0\\blue0;}\r\n\\pard\\plain\\f1\\fs24 ");
-    for (int i = 0; i < 15000; ++i)
-        t += QStringLiteral("\\b\\b0");
-    for (int k = 1; k <= 4000; ++k)
-        t += k == 30
-            ? QStringLiteral("\\fs600 OBR\\fs24\\par\r\n")
-            : QStringLiteral("*%1Řádek* číslo %1 žluťoučkého koně, \\cf1 úpěl\\cf0  ďábelské ódy\\par\r\n")
-                  .arg(k);
-    return t + QStringLiteral("\\par\r\n}");
-}
-
-QStringList stitkyNaPlose(const OdkazoveStitky *s)
-{
-    QStringList out;
-    for (const auto *pole : { s->OdkazIndex, s->OdkazFoto, s->OdkazVideo })
-        for (int i : pole->indexes())
-            if (i > 0)
-                out << pole->item(i)->tag() + u' '
-                        + QString::number(pole->item(i)->widget()->geometry().top());
-    return out;
-}
-
-}
-
 TEST_F(ReceptTest, ALongProcedureReadFromItsRowInPiecesShowsWhatTheWholeTextShows)
 {
-    const QString text = dlouhyPostup();
+    const QString text = kit::dlouhyRtf();
     ASSERT_GT(text.toUtf8().size(), 300 * 1024);
     ASSERT_TRUE(basVesk::Databaze->execute(
         QStringLiteral("UPDATE Recepty SET Recept = ? WHERE ID = ?"), { text, ReceptyFixture::S_Vsim }));
@@ -525,7 +491,7 @@ TEST_F(ReceptTest, ALongProcedureReadFromItsRowInPiecesShowsWhatTheWholeTextShow
     const rtflayout::CarriedColour barva = basVesk::Stav().BarvaSlova;
     f->Zobraz(ReceptyFixture::S_Vsim);
     const QImage poKusech = c.image();
-    const QStringList stitky = stitkyNaPlose(f->Stitky);
+    const QStringList stitky = kit::stitkyNaPlose(f->Stitky);
     EXPECT_GT(stitky.size(), 10);
 
     // The same text handed over whole, from the same start.
@@ -536,7 +502,7 @@ TEST_F(ReceptTest, ALongProcedureReadFromItsRowInPiecesShowsWhatTheWholeTextShow
     c.setCurrentY(50);
     basZobrazRtfVesk::ZobrazRtf(f->picRecept, text, barva, basZobrazRtfVesk::MereniPlatna(c), f->Stitky);
     EXPECT_TRUE(c.image() == poKusech);
-    EXPECT_EQ(stitkyNaPlose(f->Stitky), stitky);
+    EXPECT_EQ(kit::stitkyNaPlose(f->Stitky), stitky);
 
     // Without the large word the box shows less: it did reach up from below.
     f->Stitky->OdstranStitky();
@@ -548,4 +514,38 @@ TEST_F(ReceptTest, ALongProcedureReadFromItsRowInPiecesShowsWhatTheWholeTextShow
         QString(text).replace(QStringLiteral("\\fs600 OBR"), QStringLiteral("\\fs24 OBR")), barva,
         basZobrazRtfVesk::MereniPlatna(c), f->Stitky);
     EXPECT_FALSE(c.image() == poKusech);
+}
+
+// An auxiliary recipe's long text is read from its row in pieces, as far as
+// the box shows it, and shows there what the whole text shows.
+TEST_F(ReceptTest, ALongAuxiliaryRecipeReadFromItsRowInPiecesShowsWhatTheWholeTextShows)
+{
+    const QString text = kit::dlouhyRtf();
+    // "Bešamel", the first of the recipe's auxiliary recipes in Czech order.
+    ASSERT_TRUE(
+        basVesk::Databaze->execute(QStringLiteral("UPDATE Odkazy SET Text = ? WHERE ID = 11"), { text }));
+    f->Zobraz(ReceptyFixture::S_Vsim);
+    const rtflayout::CarriedColour barva = basVesk::Stav().BarvaSlova;
+    f->imgBtn_Click(3);
+    ASSERT_EQ(f->AktOdkaz, 1);
+    ASSERT_EQ(f->optOdkaz->item(1)->tag(), QStringLiteral("11"));
+    Canvas &c = f->picRecept->canvas();
+    const QImage poKusech = c.image();
+    const QStringList stitky = kit::stitkyNaPlose(f->Stitky);
+    EXPECT_GT(stitky.size(), 10);
+
+    // The same text handed over whole, from the same start in the options' font.
+    FontSpec pismo;
+    pismo.name = QStringLiteral("Times New Roman");
+    pismo.size = 12;
+    pismo.bold = true;
+    pismo.charset = 238;
+    f->Stitky->OdstranStitky();
+    c.cls();
+    c.paintPicture(f->picPodklad, 0, 0);
+    c.setFontSpec(pismo);
+    c.setCurrentY(500);
+    basZobrazRtfVesk::ZobrazRtf(f->picRecept, text, barva, basZobrazRtfVesk::MereniPlatna(c), f->Stitky);
+    EXPECT_TRUE(c.image() == poKusech);
+    EXPECT_EQ(kit::stitkyNaPlose(f->Stitky), stitky);
 }
