@@ -15,7 +15,8 @@ while IFS= read -r program; do
   if ! timeout 600 "$program" --gtest_shuffle --gtest_random_seed="$seed" >"$log" 2>&1; then
     failed+=("$program")
     echo "--- $program, shuffled with seed $seed:" >&2
-    grep -E '^\[  FAILED|Failure|ASSERT' "$log" | head -n 40 >&2
+    # Each failure with the lines that say why, up to the next test's line.
+    awk '/Failure|^\[  FAILED/ { show = 1 } /^\[ *(RUN|OK) / { show = 0 } show' "$log" | head -n 80 >&2
   fi
   rm -f "$log"
 done < <(find "$BUILD_DIR" -name '*_tests' -type f -executable -not -path '*/fuzz/*' | sort)

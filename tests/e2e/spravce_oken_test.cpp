@@ -228,8 +228,10 @@ public:
     {
         const QDir vzor(testpaths::appDir());
         const QString slozka = m_dir.filePath(QStringLiteral("app"));
-        if (!QDir().mkpath(slozka) || !m_runtime.isValid())
+        if (!QDir().mkpath(slozka) || !m_runtime.isValid()) {
+            ADD_FAILURE() << "no private folders for the program in " << m_dir.path().toStdString();
             return;
+        }
         for (const char *soubor : { "vesk", "Vesk.drc", "ZUr.bj" }) {
             const QString jmeno = QString::fromLatin1(soubor);
             if (!QFile::copy(vzor.filePath(jmeno), QDir(slozka).filePath(jmeno))) {
@@ -242,11 +244,16 @@ public:
         }
         const QString disk = m_dir.filePath(QStringLiteral("disc"));
         if (!zrcadli(QDir(vzor.filePath(QStringLiteral("disc"))), disk,
-                videa ? QStringList() : QStringList { QStringLiteral("video") }))
+                videa ? QStringList() : QStringList { QStringLiteral("video") })) {
+            ADD_FAILURE() << "cannot mirror the sample disc into " << disk.toStdString();
             return;
+        }
         QFile ini(QDir(slozka).filePath(QStringLiteral("vesk.ini")));
-        if (!ini.open(QIODevice::WriteOnly))
+        if (!ini.open(QIODevice::WriteOnly)) {
+            ADD_FAILURE() << "cannot write " << ini.fileName().toStdString() << ": "
+                          << ini.errorString().toStdString();
             return;
+        }
         ini.write(QStringLiteral("[Drives]\nD=%1\n\n[CDROM]\nDrives=D\n").arg(disk).toUtf8());
         ini.close();
 
@@ -266,6 +273,8 @@ public:
         m_proces.setProcessChannelMode(QProcess::MergedChannels);
         m_proces.start(QDir(slozka).filePath(QStringLiteral("vesk")), {});
         ok = m_proces.waitForStarted(5000);
+        if (!ok)
+            ADD_FAILURE() << "the program did not start: " << m_proces.errorString().toStdString();
     }
 
     ~SpustenyProgram()
