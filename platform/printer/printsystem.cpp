@@ -1,13 +1,15 @@
 #include "platform/printer/printsystem.h"
 
+#include "platform/system/cupslibrary.h"
+
 #include <QFile>
 #include <QMarginsF>
 #include <QPageSize>
 #include <QSizeF>
 
-#include <cups/cups.h>
-
 #include <memory>
+
+namespace cups = platform::system::cups;
 
 namespace platform::printer {
 
@@ -17,32 +19,32 @@ namespace {
 constexpr int kConnectMs = 10000;
 
 struct HttpClose {
-    void operator()(http_t *http) const { httpClose(http); }
+    void operator()(http_t *http) const { cups::httpClose(http); }
 };
 using Connection = std::unique_ptr<http_t, HttpClose>;
 
 struct DestFree {
-    void operator()(cups_dest_t *dest) const { cupsFreeDests(1, dest); }
+    void operator()(cups_dest_t *dest) const { cups::cupsFreeDests(1, dest); }
 };
 using Dest = std::unique_ptr<cups_dest_t, DestFree>;
 
 struct InfoFree {
-    void operator()(cups_dinfo_t *info) const { cupsFreeDestInfo(info); }
+    void operator()(cups_dinfo_t *info) const { cups::cupsFreeDestInfo(info); }
 };
 using Info = std::unique_ptr<cups_dinfo_t, InfoFree>;
 
 Connection connectToServer()
 {
-    return Connection(
-        httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, kConnectMs, nullptr));
+    return Connection(cups::httpConnect2(cups::cupsServer(), cups::ippPort(), nullptr, AF_UNSPEC,
+        cups::cupsEncryption(), 1, kConnectMs, nullptr));
 }
 
 // The medium the printer prints on unless told otherwise; sizes in hundredths of a millimetre.
 QPageLayout defaultPage(http_t *http, cups_dest_t *dest)
 {
-    const Info info(cupsCopyDestInfo(http, dest));
+    const Info info(cups::cupsCopyDestInfo(http, dest));
     cups_size_t size {};
-    if (!info || !cupsGetDestMediaDefault(http, dest, info.get(), 0, &size) || size.width <= 0
+    if (!info || !cups::cupsGetDestMediaDefault(http, dest, info.get(), 0, &size) || size.width <= 0
         || size.length <= 0)
         return {};
     const QPageSize page(
@@ -58,7 +60,7 @@ std::optional<Destination> defaultDestination()
     const Connection http = connectToServer();
     if (!http)
         return std::nullopt;
-    const Dest dest(cupsGetNamedDest(http.get(), nullptr, nullptr));
+    const Dest dest(cups::cupsGetNamedDest(http.get(), nullptr, nullptr));
     if (!dest)
         return std::nullopt;
     Destination d;
@@ -77,11 +79,11 @@ bool submitPdf(const Destination &destination, const QString &pdfFile, const QSt
     int count = 0;
     cups_option_t *options = nullptr;
     for (const auto &[name, value] : destination.options)
-        count = cupsAddOption(name.constData(), value.constData(), count, &options);
-    count = cupsAddOption("document-format", "application/pdf", count, &options);
-    const int job = cupsPrintFile2(http.get(), destination.name.constData(),
+        count = cups::cupsAddOption(name.constData(), value.constData(), count, &options);
+    count = cups::cupsAddOption("document-format", "application/pdf", count, &options);
+    const int job = cups::cupsPrintFile2(http.get(), destination.name.constData(),
         QFile::encodeName(pdfFile).constData(), title.toUtf8().constData(), count, options);
-    cupsFreeOptions(count, options);
+    cups::cupsFreeOptions(count, options);
     return job > 0;
 }
 

@@ -36,7 +36,7 @@ bool cupsLibraryLoaded()
 
 #define VESK_CUPS(name) static auto *const f = bound<decltype(::name)>(#name)
 
-extern "C" {
+namespace platform::system::cups {
 
 http_t *httpConnect2(const char *host, int port, http_addrlist_t *addrlist, int family,
     http_encryption_t encryption, int blocking, int msec, int *cancel)

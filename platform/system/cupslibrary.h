@@ -3,16 +3,40 @@
 // The program does not link libcups: loading it with the dozen libraries it
 // needs (TLS, Kerberos, service discovery) and running their initialisers
 // cost every start some milliseconds before main(), for a print that most
-// runs never make. The cups functions the program calls are defined here with
-// their own names and signatures (from <cups/cups.h>); the first call of any
-// of them loads libcups.so.2 and each then calls the library's own. Without
-// the library they answer as a print system that is not there: no server, no
+// runs never make. The cups functions the program calls are given here, in a
+// namespace of their own so that nothing else in the process is bound to
+// them, with the library's names and signatures; the first call of any of
+// them loads libcups.so.2 and each then calls the library's own. Without the
+// library they answer as a print system that is not there: no server, no
 // printer, no job.
 #pragma once
+
+#include <cups/cups.h>
 
 namespace platform::system {
 
 // Whether libcups is loaded in this process (by these functions or otherwise).
 bool cupsLibraryLoaded();
+
+}
+
+namespace platform::system::cups {
+
+http_t *httpConnect2(const char *host, int port, http_addrlist_t *addrlist, int family,
+    http_encryption_t encryption, int blocking, int msec, int *cancel);
+void httpClose(http_t *http);
+const char *cupsServer();
+int ippPort();
+http_encryption_t cupsEncryption();
+cups_dest_t *cupsGetNamedDest(http_t *http, const char *name, const char *instance);
+void cupsFreeDests(int num_dests, cups_dest_t *dests);
+cups_dinfo_t *cupsCopyDestInfo(http_t *http, cups_dest_t *dest);
+void cupsFreeDestInfo(cups_dinfo_t *dinfo);
+int cupsGetDestMediaDefault(
+    http_t *http, cups_dest_t *dest, cups_dinfo_t *dinfo, unsigned flags, cups_size_t *size);
+int cupsAddOption(const char *name, const char *value, int num_options, cups_option_t **options);
+void cupsFreeOptions(int num_options, cups_option_t *options);
+int cupsPrintFile2(http_t *http, const char *name, const char *filename, const char *title, int num_options,
+    cups_option_t *options);
 
 }
