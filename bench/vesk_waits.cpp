@@ -59,6 +59,7 @@
 #include <atomic>
 #include <chrono>
 #include <ctime>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <thread>
@@ -990,56 +991,24 @@ void zaregistruj()
     radek("recipes_with_rare_ingredient", BM_RecipesWithRareIngredient, 30);
     radek("rest_cpu_with_music", BM_RestCpuWithMusic, 1);
     radek("hot_spot_menu_open", BM_HotSpotMenuOpen, 1);
-    benchmark::RegisterBenchmark("intro_skip_key_to_main", BM_SkipIntroByKey)
-        ->Arg(50)
-        ->UseManualTime()
-        ->Iterations(5)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("intro_end_to_main", BM_IntroEndToMainScreen)
-        ->Arg(50)
-        ->UseManualTime()
-        ->Iterations(5)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("start_without_intro", BM_StartWithoutIntro)
-        ->Arg(50)
-        ->UseManualTime()
-        ->Iterations(3)
-        ->Unit(benchmark::kMillisecond);
-    // Long stored texts on the book of 50 recipes; the argument is the text's words.
-    benchmark::RegisterBenchmark("open_recipe_long_text", BM_OpenRecipeLongText)
-        ->Arg(100000)
-        ->Arg(1000000)
-        ->UseManualTime()
-        ->Iterations(15)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("open_recipe_long_first_row", BM_OpenRecipeLongFirstRow)
-        ->Arg(1000000)
-        ->UseManualTime()
-        ->Iterations(15)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("quick_recipe_long_text", BM_QuickRecipeLongText)
-        ->Arg(100000)
-        ->Arg(1000000)
-        ->UseManualTime()
-        ->Iterations(15)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("auxiliary_recipe_long_text", BM_AuxiliaryRecipeLongText)
-        ->Arg(100000)
-        ->Arg(1000000)
-        ->UseManualTime()
-        ->Iterations(15)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("reading_window_long_text", BM_ReadingWindowLongText)
-        ->Arg(100000)
-        ->Arg(1000000)
-        ->UseManualTime()
-        ->Iterations(5)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("recipe_text_to_reading_window", BM_RecipeTextToReadingWindow)
-        ->Arg(1000000)
-        ->UseManualTime()
-        ->Iterations(5)
-        ->Unit(benchmark::kMillisecond);
+    // Rows on the book of 50 recipes alone: the start's rows take the book's
+    // size as their argument, the long-text rows the text's words.
+    const auto naPadesati = [](const char *jmeno, void (*f)(benchmark::State &), int akci,
+                                std::initializer_list<int64_t> argumenty) {
+        auto *b = benchmark::RegisterBenchmark(jmeno, f);
+        for (const int64_t a : argumenty)
+            b->Arg(a);
+        b->UseManualTime()->Iterations(akci)->Unit(benchmark::kMillisecond);
+    };
+    naPadesati("intro_skip_key_to_main", BM_SkipIntroByKey, 5, { 50 });
+    naPadesati("intro_end_to_main", BM_IntroEndToMainScreen, 5, { 50 });
+    naPadesati("start_without_intro", BM_StartWithoutIntro, 3, { 50 });
+    naPadesati("open_recipe_long_text", BM_OpenRecipeLongText, 15, { 100000, 1000000 });
+    naPadesati("open_recipe_long_first_row", BM_OpenRecipeLongFirstRow, 15, { 1000000 });
+    naPadesati("quick_recipe_long_text", BM_QuickRecipeLongText, 15, { 100000, 1000000 });
+    naPadesati("auxiliary_recipe_long_text", BM_AuxiliaryRecipeLongText, 15, { 100000, 1000000 });
+    naPadesati("reading_window_long_text", BM_ReadingWindowLongText, 5, { 100000, 1000000 });
+    naPadesati("recipe_text_to_reading_window", BM_RecipeTextToReadingWindow, 5, { 1000000 });
 }
 
 }

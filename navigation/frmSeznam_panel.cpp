@@ -9,7 +9,6 @@
 #include "platform/system/numbers.h"
 #include "recipe/OdkazoveStitky.h"
 #include "recipe/TextZRadku.h"
-#include "recipe/basZobrazRtfVesk.h"
 #include "recipe/frmFotoBig.h"
 #include "recipe/frmRecept.h"
 #include "resources/resources.h"
@@ -18,8 +17,6 @@
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
 #include "startup/frmMessage.h"
-
-#include <QScopeGuard>
 
 using namespace platform::forms;
 
@@ -51,14 +48,10 @@ Picture Ram(bool dovnitr)
 // its row only as far as the panel shows it, and the row let go after.
 void NakresliText(PictureBox *pic, const platform::dao::Recordset *rs)
 {
-    const auto text = std::make_shared<TextZRadku>(rs ? rs->longValue(QStringLiteral("Recept")) : nullptr);
-    const auto dost = qScopeGuard([&text] { text->dost(); });
-    if (OdkazoveStitky *stitky = OdkazoveStitky::NaPlose(pic)) {
+    OdkazoveStitky *stitky = OdkazoveStitky::NaPlose(pic);
+    if (stitky)
         stitky->OdstranStitky();
-        basZobrazRtfVesk::ZobrazRtfDal(pic, text, stitky);
-    } else {
-        basZobrazRtfVesk::ZobrazRtfDal(pic, text);
-    }
+    ZobrazZRadku(pic, rs ? rs->longValue(QStringLiteral("Recept")) : nullptr, stitky);
 }
 
 // The wines of a recipe, one a line, in the order the database keeps them.

@@ -1,5 +1,9 @@
 #include "recipe/TextZRadku.h"
 
+#include "recipe/basZobrazRtfVesk.h"
+
+#include <QScopeGuard>
+
 TextZRadku::TextZRadku(std::shared_ptr<platform::dao::LongValue> hodnota)
     : m_hodnota(std::move(hodnota))
 {
@@ -27,4 +31,12 @@ void TextZRadku::dost()
 {
     if (m_hodnota)
         m_hodnota->release();
+}
+
+void ZobrazZRadku(platform::forms::PictureBox *pic, std::shared_ptr<platform::dao::LongValue> hodnota,
+    OdkazoveStitky *stitky)
+{
+    const auto text = std::make_shared<TextZRadku>(std::move(hodnota));
+    const auto dost = qScopeGuard([&text] { text->dost(); });
+    basZobrazRtfVesk::ZobrazRtfDal(pic, text, stitky);
 }

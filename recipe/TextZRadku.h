@@ -8,6 +8,12 @@
 
 #include <memory>
 
+class OdkazoveStitky;
+
+namespace platform::forms {
+class PictureBox;
+}
+
 // Its pieces come from one reading of the row, let go by dost() once the text
 // is drawn; the whole text, should its colour be wanted later, is read again
 // then. Without a value (no row to read it from) it is an empty text.
@@ -21,3 +27,9 @@ public:
 private:
     std::shared_ptr<platform::dao::LongValue> m_hodnota;
 };
+
+// Draws the stored text `hodnota` into `pic` in the program's chain of texts
+// (basZobrazRtfVesk::ZobrazRtfDal), its labels into `stitky`, and lets the row
+// go whatever happens: a reading left open would hold the database.
+void ZobrazZRadku(platform::forms::PictureBox *pic, std::shared_ptr<platform::dao::LongValue> hodnota,
+    OdkazoveStitky *stitky = nullptr);

@@ -30,6 +30,9 @@ class MereniPlatna : public rtflayout::TextMetrics {
 public:
     explicit MereniPlatna(const platform::forms::Canvas &c);
     MereniPlatna(const platform::forms::Canvas &c, platform::forms::TextMeasures &miry);
+    // A copy would measure into the original's own measures.
+    MereniPlatna(const MereniPlatna &) = delete;
+    MereniPlatna &operator=(const MereniPlatna &) = delete;
     double textWidth(const QString &text, const rtflayout::FontSpec &font) const override;
     double textHeight(const rtflayout::FontSpec &font) const override;
 

@@ -15,7 +15,6 @@
 #include "recipe/TitulekReceptu.h"
 #include "recipe/ZvukReceptu.h"
 #include "recipe/basRecepty.h"
-#include "recipe/basZobrazRtfVesk.h"
 #include "resources/resources.h"
 #include "startup/Okna.h"
 #include "startup/ZasobnikOken.h"
@@ -24,7 +23,6 @@
 #include "startup/basVesk.h"
 #include "startup/frmMessage.h"
 
-#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 using namespace platform::forms;
@@ -757,10 +755,7 @@ void frmRecept::ZobrazPole(const char *nazev)
     // Without a row, as a Null field: nothing is drawn.
     if (!rsRecepty)
         return;
-    const auto text = std::make_shared<TextZRadku>(rsRecepty->longValue(QLatin1String(nazev)));
-    // The row is let go whatever happens: a reading left open would hold the database.
-    const auto dost = qScopeGuard([&text] { text->dost(); });
-    basZobrazRtfVesk::ZobrazRtfDal(picRecept, text, Stitky);
+    ZobrazZRadku(picRecept, rsRecepty->longValue(QLatin1String(nazev)), Stitky);
 }
 
 void frmRecept::ZobrazNaradi()
@@ -851,9 +846,7 @@ void frmRecept::optOdkaz_Click(int Index)
         platform::system::beep();
     } else {
         c.setCurrentY(500);
-        const auto text = std::make_shared<TextZRadku>(odkaz->Text);
-        const auto dost = qScopeGuard([&text] { text->dost(); });
-        basZobrazRtfVesk::ZobrazRtfDal(picRecept, text, Stitky);
+        ZobrazZRadku(picRecept, odkaz->Text, Stitky);
     }
     picRecept->setFocus();
     Screen::setMousePointer(PointerDefault);

@@ -111,13 +111,10 @@ std::unique_ptr<Database> Database::open(
     }
 
     sqlite3 *raw = nullptr;
-    int rc = SQLITE_OK;
-    if (readOnly) {
-        rc = sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE, nullptr);
-    } else {
-        const QByteArray name = QFile::encodeName(info.absoluteFilePath());
-        rc = sqlite3_open_v2(name.constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
-    }
+    // A read-only file is read whole into a database in memory (below).
+    const QByteArray name
+        = readOnly ? QByteArrayLiteral(":memory:") : QFile::encodeName(info.absoluteFilePath());
+    const int rc = sqlite3_open_v2(name.constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     auto connection = std::make_shared<Connection>(raw);
     if (rc != SQLITE_OK) {
         message = failureText(

@@ -739,8 +739,8 @@ std::shared_ptr<LongValue> Recordset::longValue(const QString &name) const
         v->size = -1;
         return std::make_shared<LongValue>(std::move(v));
     }
-    const std::optional<QVariant> &read
-        = d->mode == Private::Mode::Table ? d->current.at(size_t(column)) : std::optional<QVariant>();
+    // A field already read is held whole; asking whether it was must not copy it.
+    const bool read = d->mode == Private::Mode::Table && d->current.at(size_t(column)).has_value();
     if (d->mode == Private::Mode::Table && d->hasRowid && !read && d->connection->storesUtf8()) {
         v->connection = d->connection;
         v->table = d->tableName;

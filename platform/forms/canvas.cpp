@@ -254,7 +254,7 @@ void Canvas::paintBackground(QImage &img) const
     m_background = {};
     if (keep) {
         m_background = key;
-        m_background.image = img.copy();
+        m_background.image = img;
     }
 }
 

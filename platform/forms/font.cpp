@@ -46,27 +46,24 @@ void FontSpec::apply(const FontSpec &given)
 
 QFont FontSpec::toQFont(FontDevice device) const
 {
+    QFont f;
     if (device == FontDevice::Paper) {
         // The printed pages were laid out with the face as the print system
         // finds it by name, at its exact size.
-        QFont f(name);
+        f = QFont(name);
         if (size > 0)
             f.setPointSizeF(size);
-        f.setBold(bold);
-        f.setItalic(italic);
-        f.setUnderline(underline);
-        f.setStrikeOut(strikethrough);
-        return f;
+    } else {
+        const StandIn s = standInFor(name);
+        f = QFont(s.faces.value(0));
+        f.setFamilies(s.faces);
+        f.setPixelSize(qMax(1, qRound(size * 96.0 / 72.0)));
+        f.setStretch(s.stretch);
+        // Hinting only vertically keeps the faces' own advance widths: full
+        // hinting rounds every letter up or down by the display's settings, so
+        // the same caption would measure differently under X11 and offscreen.
+        f.setHintingPreference(QFont::PreferVerticalHinting);
     }
-    const StandIn s = standInFor(name);
-    QFont f(s.faces.value(0));
-    f.setFamilies(s.faces);
-    f.setPixelSize(qMax(1, qRound(size * 96.0 / 72.0)));
-    f.setStretch(s.stretch);
-    // Hinting only vertically keeps the faces' own advance widths: full
-    // hinting rounds every letter up or down by the display's settings, so
-    // the same caption would measure differently under X11 and offscreen.
-    f.setHintingPreference(QFont::PreferVerticalHinting);
     f.setBold(bold);
     f.setItalic(italic);
     f.setUnderline(underline);

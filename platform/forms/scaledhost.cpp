@@ -129,7 +129,6 @@ ScaledHost::ScaledHost(QWidget *host, std::function<void()> onCloseRequest)
     m_proxy = new HostItem;
     m_proxy->setWidget(host);
     scene->addItem(m_proxy);
-    m_proxy->setPos(0, 0);
     m_toolTipFont = QToolTip::font();
     for (const char *box : kBoxes)
         m_boxFonts << QApplication::font(box);

@@ -26,7 +26,6 @@ public:
 
     // Gives the host back, without parent; the view then shows nothing.
     QWidget *releaseHost();
-    QWidget *host() const { return m_host; }
     // Display pixels per host pixel.
     double scale() const { return m_scale; }
     // Where a host pixel shows in the view's own coordinates.

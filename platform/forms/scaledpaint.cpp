@@ -152,7 +152,7 @@ void drawPicture(QPainter &painter, const QRectF &target, const QImage &image)
     }
     // The device pixels the picture covers.
     const QSize device(qRound(target.width() * t.m11()), qRound(target.height() * t.m22()));
-    if (device.isEmpty() || device.width() < 0 || device.height() < 0) {
+    if (device.isEmpty()) {
         painter.drawImage(target, image);
         return;
     }

@@ -6,6 +6,7 @@
 #include "platform/forms/scaledhost.h"
 #include "platform/forms/tests/formsfixture.h"
 #include "platform/forms/tests/testforms.h"
+#include "tests/kit/hrany.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -239,21 +240,6 @@ TEST_F(ScaledScreen, PictureBoxesAtOddPlacesAreTheirColourToTheEdge)
     }
 }
 
-// Edges: the sum of the steps between neighbouring pixels of a line, over all
-// lines. Text drawn at the display's resolution has about as much edge as
-// text drawn that large; text enlarged from the host's pixels has less.
-qint64 edges(const QImage &image)
-{
-    const QImage g = image.convertToFormat(QImage::Format_Grayscale8);
-    qint64 sum = 0;
-    for (int y = 0; y < g.height(); ++y) {
-        const uchar *line = g.constScanLine(y);
-        for (int x = 1; x < g.width(); ++x)
-            sum += qAbs(int(line[x]) - int(line[x - 1]));
-    }
-    return sum;
-}
-
 TEST_F(ScaledScreen, TextOnACanvasIsDrawnAtTheDisplaysResolution)
 {
     Canvas &c = form->canvas();
@@ -283,8 +269,8 @@ TEST_F(ScaledScreen, TextOnACanvasIsDrawnAtTheDisplaysResolution)
         p.setPen(Qt::black);
         p.drawText(QPointF(0, QFontMetricsF(f).ascent()), text);
     }
-    EXPECT_GT(edges(shown), edges(enlarged) * 5 / 4);
-    EXPECT_GT(edges(shown), edges(large) * 4 / 5);
+    EXPECT_GT(kit::hrany(shown), kit::hrany(enlarged) * 5 / 4);
+    EXPECT_GT(kit::hrany(shown), kit::hrany(large) * 4 / 5);
 }
 
 TEST_F(ScaledScreen, PointersTooltipsAndPlatformBoxesGrowWithTheScreen)

@@ -4,6 +4,7 @@
 #include "platform/forms/screen.h"
 #include "platform/mci/videoview.h"
 #include "tests/kit/cista_platforma.h"
+#include "tests/kit/hrany.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -37,18 +38,6 @@ QVideoFrame stripes()
     return frame;
 }
 
-qint64 edges(const QImage &image)
-{
-    const QImage g = image.convertToFormat(QImage::Format_Grayscale8);
-    qint64 sum = 0;
-    for (int y = 0; y < g.height(); ++y) {
-        const uchar *line = g.constScanLine(y);
-        for (int x = 1; x < g.width(); ++x)
-            sum += qAbs(int(line[x]) - int(line[x - 1]));
-    }
-    return sum;
-}
-
 TEST_F(ScaledVideo, ThePictureIsDrawnFromTheFrameAtTheDisplaysResolution)
 {
     auto *display = new QWidget(Screen::host());
@@ -79,7 +68,7 @@ TEST_F(ScaledVideo, ThePictureIsDrawnFromTheFrameAtTheDisplaysResolution)
                                 .copy(QRect(4, 4, 280, 208));
     Screen::setFullScreen(false);
     delete display;
-    EXPECT_GT(edges(onDisplay), edges(enlarged) * 5 / 4);
+    EXPECT_GT(kit::hrany(onDisplay), kit::hrany(enlarged) * 5 / 4);
 }
 
 }
