@@ -180,8 +180,9 @@ public:
 int runOne(int argc, char **argv, const QString &scenario, qint64 spawned, const QString &folder)
 {
     platform::system::keepLargeBlocksOnHeap(); // as Run does
+    platform::forms::FontsAside fonty; // as Run does
     QApplication app(argc, argv);
-    const std::jthread fonty = platform::forms::fillFontDatabaseAside(); // as Run does
+    fonty.applicationMade();
     const QDir dir(folder);
     // The lock of this run is private; the sound server stays the caller's.
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");

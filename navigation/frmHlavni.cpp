@@ -128,16 +128,14 @@ void frmHlavni::Zobraz()
     Screen::setTitle(caption());
     show();
     NaplnPozice();
-    defaultInstance<frmMenu>();
     const bool hudba = Nastaveni[2];
-    const bool pripravy = !basVesk::Stav().OdlozenePripravy.empty();
-    if (!hudba && !pripravy)
-        return;
-    // Opening the player and its file takes a few hundred milliseconds, the
-    // screens the first frame does not show tens: the user sees the screen
-    // first, and they follow its first frame.
+    // The menu window is loaded, the player opened and the screens the first
+    // frame does not show are built after that frame: the user sees the screen
+    // first (the player alone takes a few hundred milliseconds). A click that
+    // comes sooner loads the menu itself.
     QWidget *okno = widget();
     if (!okno) {
+        defaultInstance<frmMenu>();
         basVesk::DokonciPripravy();
         if (hudba)
             ZacniHudbu();
@@ -145,7 +143,11 @@ void frmHlavni::Zobraz()
     }
     QPointer<frmHlavni> hlavni(this);
     const quint64 prikazy = MMControl1->commandCount();
+    const bool pripravy = !basVesk::Stav().OdlozenePripravy.empty();
     auto *cekani = new PoVykresleni(okno, 300, [hlavni, prikazy, hudba] {
+        if (hlavni && !hlavni->isUnloaded() && !QCoreApplication::closingDown()
+            && !hasDefaultInstance<frmMenu>())
+            defaultInstance<frmMenu>();
         // Keys and clicks that come while they are built wait in the queue.
         basVesk::DokonciPripravy();
         // Closed or hidden in the meantime, or the player already used by
@@ -156,8 +158,9 @@ void frmHlavni::Zobraz()
             return;
         hlavni->ZacniHudbu();
     });
-    // Their end can be waited for.
-    cekani->setObjectName(hudba ? QStringLiteral("HudbaPoSnimku") : QStringLiteral("PripravyPoSnimku"));
+    cekani->setObjectName(hudba ? QStringLiteral("HudbaPoSnimku")
+            : pripravy          ? QStringLiteral("PripravyPoSnimku")
+                                : QStringLiteral("MenuPoSnimku"));
 }
 
 void frmHlavni::ZacniHudbu()

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QHash>
 #include <QImage>
+#include <QImageReader>
+#include <QPixmapCache>
 
 // Q_INIT_RESOURCE must be called outside any namespace; the static library's
 // resource object would otherwise be dropped by the linker.
@@ -35,10 +37,29 @@ QString findPath(const QString &kind, const QString &name)
     return it->value(name.toLower());
 }
 
+// Our pictures are named by their format. Left to guess, Qt loads every image
+// plugin of the system to ask each whether it reads the file, which cost the
+// start's first picture a few milliseconds.
+QImage readImage(const QString &path)
+{
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 QPixmap load(const QString &kind, const QString &name)
 {
     const QString path = findPath(kind, name);
-    return path.isEmpty() ? QPixmap() : QPixmap(path);
+    if (path.isEmpty())
+        return QPixmap();
+    // Kept as QPixmap(path) keeps it: an animation asks for its frames again and again.
+    QPixmap pixmap;
+    if (!QPixmapCache::find(path, &pixmap)) {
+        pixmap = QPixmap::fromImage(readImage(path));
+        if (!pixmap.isNull())
+            QPixmapCache::insert(path, pixmap);
+    }
+    return pixmap;
 }
 
 }
@@ -56,8 +77,8 @@ QPixmap icon(const QString &name)
 QCursor cursor(const QString &name)
 {
     const QString path = findPath(QStringLiteral("cursors"), name);
-    const QImage image(path);
-    if (path.isEmpty() || image.isNull())
+    const QImage image = path.isEmpty() ? QImage() : readImage(path);
+    if (image.isNull())
         return QCursor(Qt::ArrowCursor);
     const int x = image.text(QStringLiteral("HotSpotX")).toInt();
     const int y = image.text(QStringLiteral("HotSpotY")).toInt();

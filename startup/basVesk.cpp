@@ -122,9 +122,10 @@ int Run(int argc, char **argv)
     platform::system::keepLargeBlocksOnHeap();
     auto bezDispleje = std::make_optional<platform::forms::DisplayGuard>(
         QStringLiteral("Vesk nelze spustit bez grafického prostředí: obrazovka není k dispozici."));
+    platform::forms::FontsAside fonty;
     QApplication app(argc, argv);
     bezDispleje.reset();
-    const std::jthread fonty = platform::forms::fillFontDatabaseAside();
+    fonty.applicationMade();
     platform::system::setUpMachine(QCoreApplication::applicationDirPath(), QStringLiteral("vesk.ini"));
     // Released before the application: windows and the player go while Qt still runs.
     Beh beh;

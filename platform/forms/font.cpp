@@ -1,5 +1,7 @@
 #include "platform/forms/font.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QtMath>
@@ -83,12 +85,28 @@ void installFontSubstitutes()
     }
 }
 
-std::jthread fillFontDatabaseAside()
+FontsAside::FontsAside()
+    : m_thread([this](std::stop_token stop) {
+        FcInit();
+        std::unique_lock lock(m_mutex);
+        if (!m_made.wait(lock, stop, [this] { return m_application; }))
+            return;
+        lock.unlock();
+        (void)QFontDatabase::families();
+    })
+{
+}
+
+void FontsAside::applicationMade()
 {
     // Some platforms make their font database object when first asked, unguarded:
-    // here, in this thread, before the other one asks.
+    // here, on the program's thread, before the other one asks.
     (void)QGuiApplication::font();
-    return std::jthread([] { (void)QFontDatabase::families(); });
+    {
+        const std::lock_guard lock(m_mutex);
+        m_application = true;
+    }
+    m_made.notify_one();
 }
 
 }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace platform::forms {
@@ -52,10 +54,27 @@ StandIn standInFor(const QString &face);
 // idempotent, called by the screen at start.
 void installFontSubstitutes();
 
-// Fills the font database on a thread of its own: fontconfig reading its
-// configuration and caches takes about 10 ms, which the first text of the start
-// would otherwise wait for while the process has a core to spare. Call with the
-// application made; the thread is joined when the returned object goes.
-std::jthread fillFontDatabaseAside();
+// Prepares the fonts on a thread of its own: fontconfig reading its
+// configuration takes about 5 ms and Qt filling its font database from it about
+// as much again, which the first text of the start would otherwise wait for
+// while the process has a core to spare. Made before the application, so that
+// the configuration is read while the application connects to the display;
+// the database is filled once the application is made. The thread is stopped
+// and joined when the object goes.
+class FontsAside {
+public:
+    FontsAside();
+    FontsAside(const FontsAside &) = delete;
+    FontsAside &operator=(const FontsAside &) = delete;
+    // Call on the program's thread once the application is made.
+    void applicationMade();
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable_any m_made;
+    bool m_application = false;
+    // Last: stopped and joined before the members it waits on go.
+    std::jthread m_thread;
+};
 
 }

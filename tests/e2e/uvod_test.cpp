@@ -53,7 +53,8 @@ bool PoPrvnimSnimku(Form *hlavni)
         [hlavni] {
             return basVesk::Stav().OdlozenePripravy.empty()
                 && !hlavni->widget()->findChild<QObject *>(u"HudbaPoSnimku"_s)
-                && !hlavni->widget()->findChild<QObject *>(u"PripravyPoSnimku"_s);
+                && !hlavni->widget()->findChild<QObject *>(u"PripravyPoSnimku"_s)
+                && !hlavni->widget()->findChild<QObject *>(u"MenuPoSnimku"_s);
         },
         10000);
 }
