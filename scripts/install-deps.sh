@@ -8,7 +8,7 @@ PACKAGES=(
   clang libclang-rt-dev clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6multimediawidgets6 libqt6svg6
-  libsqlite3-dev
+  libsqlite3-dev libfontconfig-dev
   fonts-liberation fonts-dejavu-core fonts-droid-fallback
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   pulseaudio ffmpeg poppler-utils xvfb xauth xfonts-base
