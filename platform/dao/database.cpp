@@ -6,7 +6,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <future>
+#include <mutex>
+#include <optional>
+#include <system_error>
 
 namespace platform::dao {
 
@@ -20,34 +26,132 @@ QString failureText(const QString &path, const QString &why)
     return QStringLiteral("Cannot open database \"%1\": %2").arg(path, why);
 }
 
+// Which file, as it stood: a file replaced, rewritten or cut since differs.
+struct FileState {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec changed {};
+
+    static std::optional<FileState> of(const struct stat &st)
+    {
+        return FileState { st.st_dev, st.st_ino, st.st_size, st.st_mtim };
+    }
+    bool operator==(const FileState &o) const
+    {
+        return device == o.device && inode == o.inode && size == o.size && changed.tv_sec == o.changed.tv_sec
+            && changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+
+std::optional<FileState> stateOf(const QString &path)
+{
+    struct stat st { };
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return FileState::of(st);
+}
+
+std::optional<FileState> stateOf(int fd)
+{
+    struct stat st { };
+    if (::fstat(fd, &st) != 0)
+        return std::nullopt;
+    return FileState::of(st);
+}
+
+struct SqliteFree {
+    void operator()(unsigned char *p) const { sqlite3_free(p); }
+};
+
+// A database's header: its change counter moves with every write, also one
+// that leaves the file's size and time of change as they were.
+QByteArray headerOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.read(100) : QByteArray();
+}
+
+// A file's bytes, in memory SQLite can take over.
+struct FileBytes {
+    std::unique_ptr<unsigned char, SqliteFree> bytes;
+    qint64 size = 0;
+    QString why; // when reading failed
+    // The file as it stood while it was read; none when it changed meanwhile.
+    std::optional<FileState> state;
+};
+
+FileBytes readFile(const QString &file)
+{
+    FileBytes out;
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) {
+        out.why = f.errorString();
+        return out;
+    }
+    const std::optional<FileState> before = stateOf(f.handle());
+    const qint64 expected = f.size();
+    out.bytes.reset(
+        static_cast<unsigned char *>(sqlite3_malloc64(sqlite3_uint64(std::max<qint64>(expected, 1)))));
+    if (!out.bytes) {
+        out.why = QStringLiteral("out of memory");
+        return out;
+    }
+    while (out.size < expected) {
+        const qint64 n = f.read(reinterpret_cast<char *>(out.bytes.get()) + out.size, expected - out.size);
+        if (n < 0) {
+            out.bytes.reset();
+            out.why = f.errorString();
+            return out;
+        }
+        if (n == 0)
+            break;
+        out.size += n;
+    }
+    if (before && before == stateOf(f.handle()))
+        out.state = before;
+    return out;
+}
+
+struct ReadAhead {
+    QString path;
+    std::future<FileBytes> bytes;
+    std::shared_future<void> read; // ready once the file is read
+};
+
+std::mutex g_readAheadMutex;
+std::optional<ReadAhead> g_readAhead;
+
+// The bytes read ahead of `path`, while the file is still the one read.
+std::optional<FileBytes> takeReadAhead(const QString &path)
+{
+    std::future<FileBytes> pending;
+    {
+        const std::lock_guard lock(g_readAheadMutex);
+        if (!g_readAhead || g_readAhead->path != path)
+            return std::nullopt;
+        pending = std::move(g_readAhead->bytes);
+        g_readAhead.reset();
+    }
+    FileBytes read = pending.get();
+    if (!read.bytes || !read.state || read.state != stateOf(path) || read.size < 100
+        || headerOf(path) != QByteArray::fromRawData(reinterpret_cast<const char *>(read.bytes.get()), 100))
+        return std::nullopt;
+    return read;
+}
+
 // The file's bytes as the read-only main database of raw. A file cut short while it was read
 // is refused here: its header names more pages than arrived.
 bool readWhole(sqlite3 *raw, const QString &file, QString *why)
 {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) {
-        *why = f.errorString();
+    std::optional<FileBytes> ahead = takeReadAhead(file);
+    FileBytes read = ahead ? std::move(*ahead) : readFile(file);
+    if (!read.bytes) {
+        *why = read.why;
         return false;
     }
-    const qint64 expected = f.size();
-    auto *bytes
-        = static_cast<unsigned char *>(sqlite3_malloc64(sqlite3_uint64(std::max<qint64>(expected, 1))));
-    if (!bytes) {
-        *why = QStringLiteral("out of memory");
-        return false;
-    }
-    qint64 got = 0;
-    while (got < expected) {
-        const qint64 n = f.read(reinterpret_cast<char *>(bytes) + got, expected - got);
-        if (n < 0) {
-            sqlite3_free(bytes);
-            *why = f.errorString();
-            return false;
-        }
-        if (n == 0)
-            break;
-        got += n;
-    }
+    const qint64 got = read.size;
+    unsigned char *bytes = read.bytes.get();
     const auto be = [bytes](int at, int width) {
         quint32 v = 0;
         for (int i = 0; i < width; ++i)
@@ -55,7 +159,6 @@ bool readWhole(sqlite3 *raw, const QString &file, QString *why)
         return v;
     };
     if (got < 100) {
-        sqlite3_free(bytes);
         *why = QStringLiteral("the file is too short for a database (%1 bytes)").arg(got);
         return false;
     }
@@ -63,7 +166,6 @@ bool readWhole(sqlite3 *raw, const QString &file, QString *why)
     // The page count in the header counts only when its stamp matches the change counter.
     const quint32 pages = be(92, 4) == be(24, 4) ? be(28, 4) : 0;
     if (qint64(pageSize) * pages > got) {
-        sqlite3_free(bytes);
         *why
             = QStringLiteral("the file ends after %1 of its %2 bytes").arg(got).arg(qint64(pageSize) * pages);
         return false;
@@ -71,8 +173,9 @@ bool readWhole(sqlite3 *raw, const QString &file, QString *why)
     // The copy has no log beside it: a file left in log mode is read as a plain one.
     if (bytes[18] == 2 || bytes[19] == 2)
         bytes[18] = bytes[19] = 1;
-    const int rc = sqlite3_deserialize(
-        raw, "main", bytes, got, got, SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
+    // SQLite frees the bytes from here on, also when it refuses them.
+    const int rc = sqlite3_deserialize(raw, "main", read.bytes.release(), got, got,
+        SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
     if (rc != SQLITE_OK) {
         *why = QString::fromUtf8(sqlite3_errmsg(raw));
         return false;
@@ -81,6 +184,40 @@ bool readWhole(sqlite3 *raw, const QString &file, QString *why)
 }
 
 } // namespace
+
+void readAhead(const QString &path)
+{
+    const QString file = QFileInfo(path).absoluteFilePath();
+    const std::lock_guard lock(g_readAheadMutex);
+    if (g_readAhead && g_readAhead->path == file)
+        return;
+    std::promise<void> read;
+    std::shared_future<void> done = read.get_future().share();
+    try {
+        g_readAhead = ReadAhead { file,
+            std::async(std::launch::async,
+                [file, read = std::move(read)]() mutable {
+                    FileBytes bytes = readFile(file);
+                    read.set_value();
+                    return bytes;
+                }),
+            std::move(done) };
+    } catch (const std::system_error &) {
+        // No thread to be had: the opening reads the file itself.
+    }
+}
+
+void waitForReadAhead()
+{
+    std::shared_future<void> read;
+    {
+        const std::lock_guard lock(g_readAheadMutex);
+        if (g_readAhead)
+            read = g_readAhead->read;
+    }
+    if (read.valid())
+        read.wait();
+}
 
 std::unique_ptr<Database> Database::open(
     const QString &path, QString *error, OpenMode mode, OpenFailure *failure)

@@ -24,6 +24,15 @@ enum class OpenFailure {
     NotOpenable, // a folder, a foreign or empty file, or (ReadWrite) one that cannot be written
 };
 
+// Starts reading, on a thread of its own, the file of a database that is soon
+// opened with OpenMode::ReadOnly (which reads such a file whole): the opening
+// then finds the bytes read. It takes them only while the file is still the one
+// that was read (the same file, size and time of its last change); otherwise it
+// reads the file itself, as it does when nothing was read ahead.
+void readAhead(const QString &path);
+// Returns once the reading readAhead started, if any, is over.
+void waitForReadAhead();
+
 class Database {
 public:
     // Opens an existing database; never creates a file. A missing, foreign or (for ReadWrite)

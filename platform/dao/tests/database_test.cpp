@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <functional>
 
 using namespace platform::dao;
@@ -445,7 +446,8 @@ TEST(DataControl, ARefreshWithoutASourceOpensNothing)
 
 // The picture database cut short (another program rewriting it, a folder going away) at each
 // point of the loading screen's walk: the walk never ends the program. Cut before the open, the
-// open fails as for a garbled file; cut later, the pictures still come whole.
+// open fails as for a garbled file; cut later, the pictures still come whole. The same when the
+// file was read ahead before it was cut.
 TEST(DataControl, APictureFileCutShortIsAReadErrorNeverACrash)
 {
     // Pictures spanning many pages each, as the backgrounds do.
@@ -468,53 +470,132 @@ TEST(DataControl, APictureFileCutShortIsAReadErrorNeverACrash)
         { "to 0 after the last row", PoPoslednim, 0 },
         { "to half after the last row", PoPoslednim, 4 },
     };
+    for (const bool predem : { false, true })
+        for (const auto &c : kCases) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(predem ? "read ahead" : "not read ahead");
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QStringLiteral("ZUr.bj"));
+            ASSERT_TRUE(makeDatabase(path, "CREATE TABLE TabObr (obr BLOB);"));
+            {
+                sqlite3 *db = nullptr;
+                ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+                sqlite3_stmt *st = nullptr;
+                sqlite3_prepare_v2(db, "INSERT INTO TabObr VALUES (?)", -1, &st, nullptr);
+                for (const QByteArray &o : obrazky) {
+                    sqlite3_bind_blob(st, 1, o.constData(), int(o.size()), SQLITE_TRANSIENT);
+                    ASSERT_EQ(sqlite3_step(st), SQLITE_DONE);
+                    sqlite3_reset(st);
+                }
+                sqlite3_finalize(st);
+                sqlite3_close(db);
+            }
+            const qint64 delka = QFileInfo(path).size();
+            if (predem) {
+                readAhead(path);
+                waitForReadAhead();
+            }
+            const auto rizni = [&](Krok kde) {
+                if (kde == c.krok) {
+                    ASSERT_TRUE(QFile::resize(path, delka * c.zbytekZ8 / 8));
+                }
+            };
+
+            DataControl data;
+            data.setReadOnly(true);
+            data.setDatabaseName(path);
+            data.setRecordSource(QStringLiteral("TabObr"));
+            rizni(PredOtevrenim);
+            if (c.krok == PredOtevrenim) {
+                EXPECT_FALSE(data.refresh());
+                EXPECT_TRUE(data.errorString().contains(path)) << data.errorString().toStdString();
+                EXPECT_FALSE(data.value(QStringLiteral("obr")).isValid());
+                continue;
+            }
+            ASSERT_TRUE(data.refresh()) << data.errorString().toStdString();
+            rizni(PoOtevreni);
+            EXPECT_TRUE(data.moveFirst());
+            EXPECT_EQ(data.value(QStringLiteral("obr")).toByteArray(), obrazky[0]);
+            rizni(PoPrvnim);
+            EXPECT_TRUE(data.moveLast());
+            EXPECT_EQ(data.value(QStringLiteral("obr")).toByteArray(), obrazky[2]);
+            rizni(PoPoslednim);
+            EXPECT_TRUE(data.movePrevious());
+            EXPECT_EQ(data.value(QStringLiteral("obr")).toByteArray(), obrazky[1]);
+            data.close();
+        }
+}
+
+// Bytes read ahead are taken only while the file is still the one read: a file rewritten in
+// place (even to the same size), replaced or removed since is read as it is now.
+TEST(Database, WhatWasReadAheadIsTakenOnlyWhileTheFileIsUnchanged)
+{
+    const auto udelej = [](const QString &path, char obsah) {
+        QFile::remove(path);
+        if (!makeDatabase(path, "CREATE TABLE TabObr (obr BLOB);"))
+            return false;
+        sqlite3 *db = nullptr;
+        sqlite3_open(QFile::encodeName(path).constData(), &db);
+        const QByteArray sql = "INSERT INTO TabObr VALUES (zeroblob(0)); UPDATE TabObr SET obr = '"
+            + QByteArray(200 * 1024, obsah) + "';";
+        const bool ok = sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+        sqlite3_close(db);
+        return ok;
+    };
+    const auto prepis = [](const QString &path, char obsah) {
+        sqlite3 *db = nullptr;
+        sqlite3_open(QFile::encodeName(path).constData(), &db);
+        const QByteArray sql = "UPDATE TabObr SET obr = '" + QByteArray(200 * 1024, obsah) + "';";
+        const bool ok = sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+        sqlite3_close(db);
+        return ok;
+    };
+    enum Zmena { Nic, PrepsanVMiste, Nahrazen, Odstranen };
+    const struct {
+        const char *name;
+        Zmena zmena;
+        char ocekavano; // 0: the open fails
+    } kCases[] = {
+        { "unchanged", Nic, 'a' },
+        { "rewritten in place to the same size", PrepsanVMiste, 'b' },
+        { "replaced by another file", Nahrazen, 'c' },
+        { "removed", Odstranen, 0 },
+    };
     for (const auto &c : kCases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("ZUr.bj"));
-        ASSERT_TRUE(makeDatabase(path, "CREATE TABLE TabObr (obr BLOB);"));
-        {
-            sqlite3 *db = nullptr;
-            ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
-            sqlite3_stmt *st = nullptr;
-            sqlite3_prepare_v2(db, "INSERT INTO TabObr VALUES (?)", -1, &st, nullptr);
-            for (const QByteArray &o : obrazky) {
-                sqlite3_bind_blob(st, 1, o.constData(), int(o.size()), SQLITE_TRANSIENT);
-                ASSERT_EQ(sqlite3_step(st), SQLITE_DONE);
-                sqlite3_reset(st);
-            }
-            sqlite3_finalize(st);
-            sqlite3_close(db);
-        }
+        ASSERT_TRUE(udelej(path, 'a'));
         const qint64 delka = QFileInfo(path).size();
-        const auto rizni = [&](Krok kde) {
-            if (kde == c.krok) {
-                ASSERT_TRUE(QFile::resize(path, delka * c.zbytekZ8 / 8));
-            }
-        };
-
-        DataControl data;
-        data.setReadOnly(true);
-        data.setDatabaseName(path);
-        data.setRecordSource(QStringLiteral("TabObr"));
-        rizni(PredOtevrenim);
-        if (c.krok == PredOtevrenim) {
-            EXPECT_FALSE(data.refresh());
-            EXPECT_TRUE(data.errorString().contains(path)) << data.errorString().toStdString();
-            EXPECT_FALSE(data.value(QStringLiteral("obr")).isValid());
+        readAhead(path);
+        waitForReadAhead();
+        switch (c.zmena) {
+        case Nic:
+            break;
+        case PrepsanVMiste:
+            ASSERT_TRUE(prepis(path, 'b'));
+            ASSERT_EQ(QFileInfo(path).size(), delka);
+            break;
+        case Nahrazen: {
+            const QString jiny = dir.filePath(QStringLiteral("jiny.bj"));
+            ASSERT_TRUE(udelej(jiny, 'c'));
+            ASSERT_EQ(::rename(QFile::encodeName(jiny).constData(), QFile::encodeName(path).constData()), 0);
+            break;
+        }
+        case Odstranen:
+            ASSERT_TRUE(QFile::remove(path));
+            break;
+        }
+        OpenFailure proc = OpenFailure::None;
+        const std::unique_ptr<Database> db = Database::open(path, nullptr, OpenMode::ReadOnly, &proc);
+        if (!c.ocekavano) {
+            EXPECT_FALSE(db);
+            EXPECT_EQ(proc, OpenFailure::NotFound);
             continue;
         }
-        ASSERT_TRUE(data.refresh()) << data.errorString().toStdString();
-        rizni(PoOtevreni);
-        EXPECT_TRUE(data.moveFirst());
-        EXPECT_EQ(data.value(QStringLiteral("obr")).toByteArray(), obrazky[0]);
-        rizni(PoPrvnim);
-        EXPECT_TRUE(data.moveLast());
-        EXPECT_EQ(data.value(QStringLiteral("obr")).toByteArray(), obrazky[2]);
-        rizni(PoPoslednim);
-        EXPECT_TRUE(data.movePrevious());
-        EXPECT_EQ(data.value(QStringLiteral("obr")).toByteArray(), obrazky[1]);
-        data.close();
+        ASSERT_TRUE(db);
+        EXPECT_EQ(query(*db, QStringLiteral("SELECT obr FROM TabObr"), {}, QStringLiteral("obr")),
+            QStringList { QString(200 * 1024, QLatin1Char(c.ocekavano)) });
     }
 }
 
