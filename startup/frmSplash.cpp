@@ -292,7 +292,7 @@ void frmSplash::NavazObrazek()
     const auto nacti = [this] {
         // Decoded when a screen first draws it: the grid's and the recipe's come after the
         // main screen's first frame.
-        imgPomPic->setPicture(Picture::fromData(Data1->value(QStringLiteral("obr")).toByteArray()));
+        imgPomPic->setPicture(Picture::fromData(Data1->bytes(QStringLiteral("obr"))));
     };
     connect(Data1, &platform::dao::DataControl::currentChanged, this, nacti);
     nacti();

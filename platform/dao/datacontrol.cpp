@@ -79,6 +79,17 @@ QVariant DataControl::value(const QString &field) const
     return m_recordset->field(field);
 }
 
+QByteArray DataControl::bytes(const QString &field) const
+{
+    if (!m_recordset)
+        return QByteArray();
+    const std::shared_ptr<LongValue> hodnota = m_recordset->longValue(field);
+    QByteArray out;
+    if (!hodnota || !hodnota->read(0, hodnota->size(), &out))
+        return QByteArray();
+    return out;
+}
+
 void DataControl::close()
 {
     const bool hadRows = m_recordset != nullptr;

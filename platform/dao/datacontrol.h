@@ -38,6 +38,10 @@ public:
     // The current row's field (an invalid QVariant for Null or without a current row);
     // a picture field holds the bytes of an image file.
     QVariant value(const QString &field) const;
+    // The current row's field as its bytes, read straight into them: a picture of
+    // a megabyte is copied once, not twice. Empty for Null, without a current row
+    // or when the field cannot be read.
+    QByteArray bytes(const QString &field) const;
 
     // Ends the recordset and the database.
     void close();

@@ -396,15 +396,20 @@ TEST(DataControl, WalksPicturesByPosition)
     data.setRecordSource(QStringLiteral("TabObr"));
     ASSERT_TRUE(data.refresh()) << data.errorString().toStdString();
     EXPECT_EQ(data.value(QStringLiteral("obr")).toByteArray(), QByteArray("\x01\x01"));
+    EXPECT_EQ(data.bytes(QStringLiteral("obr")), QByteArray("\x01\x01"));
     data.moveLast();
     EXPECT_EQ(data.value(QStringLiteral("OBR")).toByteArray(), QByteArray("\x03\x03"));
+    EXPECT_EQ(data.bytes(QStringLiteral("OBR")), QByteArray("\x03\x03"));
     data.movePrevious();
     EXPECT_EQ(data.value(QStringLiteral("obr")).toByteArray(), QByteArray("\x02\x02"));
+    EXPECT_EQ(data.bytes(QStringLiteral("obr")), QByteArray("\x02\x02"));
     data.moveFirst();
     EXPECT_EQ(data.value(QStringLiteral("obr")).toByteArray(), QByteArray("\x01\x01"));
     EXPECT_EQ(changed.count(), 4);
+    EXPECT_TRUE(data.bytes(QStringLiteral("chybi")).isEmpty());
     data.close();
     EXPECT_FALSE(data.value(QStringLiteral("obr")).isValid());
+    EXPECT_TRUE(data.bytes(QStringLiteral("obr")).isEmpty());
 
     data.setDatabaseName(dir.filePath(QStringLiteral("Chybi.bj")));
     EXPECT_FALSE(data.refresh());
@@ -516,12 +521,15 @@ TEST(DataControl, APictureFileCutShortIsAReadErrorNeverACrash)
             rizni(PoOtevreni);
             EXPECT_TRUE(data.moveFirst());
             EXPECT_EQ(data.value(QStringLiteral("obr")).toByteArray(), obrazky[0]);
+            EXPECT_EQ(data.bytes(QStringLiteral("obr")), obrazky[0]);
             rizni(PoPrvnim);
             EXPECT_TRUE(data.moveLast());
             EXPECT_EQ(data.value(QStringLiteral("obr")).toByteArray(), obrazky[2]);
+            EXPECT_EQ(data.bytes(QStringLiteral("obr")), obrazky[2]);
             rizni(PoPoslednim);
             EXPECT_TRUE(data.movePrevious());
             EXPECT_EQ(data.value(QStringLiteral("obr")).toByteArray(), obrazky[1]);
+            EXPECT_EQ(data.bytes(QStringLiteral("obr")), obrazky[1]);
             data.close();
         }
 }
