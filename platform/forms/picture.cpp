@@ -87,6 +87,9 @@ QImage Picture::decode(const QByteArray &data)
 
 Picture Picture::fromData(const QByteArray &data)
 {
+    // Nothing to read: Qt would load every image plugin of the system to ask each.
+    if (data.isEmpty())
+        return Picture();
     const std::optional<PlainLayout> layout = plainLayout(data);
     if (!layout) {
         QImage image = QImage::fromData(data);

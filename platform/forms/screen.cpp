@@ -52,8 +52,13 @@ public:
         // border of the window manager, and above the panels of the desktop.
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
         setObjectName(QStringLiteral("screenWindow"));
-        setAttribute(Qt::WA_StyledBackground);
-        setStyleSheet(QStringLiteral("#screenWindow { background: black; }"));
+        // Black by its palette, not a style sheet: a style sheet would have
+        // every control of every screen polished through it, which made the
+        // start slower by a few milliseconds.
+        setAutoFillBackground(true);
+        QPalette black = palette();
+        black.setColor(QPalette::Window, Qt::black);
+        setPalette(black);
         setFixedSize(Screen::kWidthPixels, Screen::kHeightPixels);
         m_host = new QWidget(this);
         m_host->setObjectName(QStringLiteral("screenHost"));
