@@ -44,6 +44,11 @@ MakePlayer makePlayer()
     const QString file = m.fileForTests.isEmpty()
         ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libvesk_media.so"))
         : m.fileForTests;
+    // A relative name would let dlopen search the library path: refused.
+    if (!QDir::isAbsolutePath(file)) {
+        qWarning("No media player: %s is not in the program's folder", qPrintable(file));
+        return nullptr;
+    }
     // Never closed: its players, their metaobjects and Qt Multimedia's
     // plugins stay in use until the program ends.
     void *handle = dlopen(QFile::encodeName(file).constData(), RTLD_NOW | RTLD_LOCAL);

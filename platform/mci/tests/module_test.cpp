@@ -6,7 +6,9 @@
 #include "platform/system/machine.h"
 #include "tests/kit/cista_platforma.h"
 
+#include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -59,7 +61,9 @@ TEST_F(MediaModule, AModuleThatCannotLoadFailsEveryPlayerAsADeviceThatCannotOpen
     const Row rows[] = {
         { "no such file", tmp.filePath(QStringLiteral("libvesk_media.so")) },
         { "not a library", tmp.filePath(QStringLiteral("text.so")) },
-        { "a library without the players' entry", QStringLiteral("libm.so.6") },
+        { "a library without the players' entry",
+            QDir(QLibraryInfo::path(QLibraryInfo::LibrariesPath))
+                .filePath(QStringLiteral("libQt6Core.so.6")) },
     };
     const QString file = tmp.filePath(QStringLiteral("ding.wav"));
     for (const Row &r : rows) {
