@@ -53,6 +53,10 @@ trap cleanup EXIT
 app="$work/app"
 mkdir "$app"
 cp "$vesk" "$app/vesk"
+# The players' module the program loads from its own folder (a build from before it has none).
+if [ -e "$(dirname "$vesk")/libvesk_media.so" ]; then
+  cp "$(dirname "$vesk")/libvesk_media.so" "$app/"
+fi
 cp "$build/app/Vesk.drc" "$build/app/ZUr.bj" "$app/"
 chmod u+w "$app/Vesk.drc" "$app/ZUr.bj"
 cp -rl "$build/app/disc" "$work/disc" 2>/dev/null || cp -r "$build/app/disc" "$work/disc"

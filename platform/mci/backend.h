@@ -1,7 +1,8 @@
 // What the multimedia control needs of a player: open a file, play, hold,
 // move, mute, close, and say when the medium ended or playing failed. The
-// real player is Qt Multimedia (qtbackend.h); tests install their double
-// through the factory.
+// real players (qtbackend.h, soundbackend.h) live in the media module beside
+// the program, loaded when the first file is opened: the start does not pay
+// for the media framework. Tests install their double through the factory.
 #pragma once
 
 #include <QObject>
@@ -45,5 +46,16 @@ using BackendFactory = std::function<std::unique_ptr<MediaBackend>()>;
 void setBackendFactory(BackendFactory factory);
 std::unique_ptr<MediaBackend> createBackend();
 bool hasBackendFactory();
+
+// The player of short sounds (soundbackend.h): from the sound factory when one
+// is set, else from the factory of every player when that is set (tests), else
+// the module's sound player.
+void setSoundBackendFactory(BackendFactory factory);
+std::unique_ptr<MediaBackend> createSoundBackend();
+
+// Tests: the real players come from this module file from now on, even where
+// they are linked into the test program; an empty name restores the usual
+// choice (the linked players, else the module beside the program).
+void setMediaModuleForTests(const QString &file);
 
 }

@@ -69,24 +69,4 @@ void SoundBackend::setMuted(bool muted)
         m_effect->setMuted(muted);
 }
 
-static BackendFactory &soundFactory()
-{
-    static BackendFactory f;
-    return f;
-}
-
-void setSoundBackendFactory(BackendFactory factory)
-{
-    soundFactory() = std::move(factory);
-}
-
-std::unique_ptr<MediaBackend> createSoundBackend()
-{
-    if (soundFactory())
-        return soundFactory()();
-    if (hasBackendFactory())
-        return createBackend();
-    return std::make_unique<SoundBackend>();
-}
-
 }

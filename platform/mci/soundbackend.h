@@ -33,9 +33,4 @@ private:
     bool m_muted = false;
 };
 
-// The player for such sounds: from the sound factory when one is set, else
-// from the factory of every player when that is set (tests), else a SoundBackend.
-void setSoundBackendFactory(BackendFactory factory);
-std::unique_ptr<MediaBackend> createSoundBackend();
-
 }

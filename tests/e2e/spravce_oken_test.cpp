@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sqlite3.h>
 #include <unistd.h>
 
 namespace {
@@ -219,12 +220,30 @@ private:
     QProcess m_server, m_wm;
 };
 
-// The program on a private copy of the application folder: its databases
-// copied, the sample disc without its videos unless asked (the intro would
-// only add time).
+// The program's setting "Hudba na pozadí" turned off in its database.
+bool vypniHudbu(const QString &databaze)
+{
+    sqlite3 *db = nullptr;
+    char *chyba = nullptr;
+    const bool ok = sqlite3_open(QFile::encodeName(databaze).constData(), &db) == SQLITE_OK
+        && sqlite3_exec(db, "UPDATE Nastav SET hodnota = 0 WHERE ID = 2", nullptr, nullptr, &chyba)
+            == SQLITE_OK
+        && sqlite3_changes(db) == 1;
+    if (!ok)
+        ADD_FAILURE() << "cannot turn the music off in " << databaze.toStdString() << ": "
+                      << (chyba ? chyba : sqlite3_errmsg(db));
+    sqlite3_free(chyba);
+    sqlite3_close(db);
+    return ok;
+}
+
+// The program on a private copy of the application folder: the program with
+// its players' module and its databases copied, the sample disc without its
+// videos unless asked (the intro would only add time), the music off when
+// asked.
 class SpustenyProgram {
 public:
-    explicit SpustenyProgram(const Displej &d, bool videa = false)
+    explicit SpustenyProgram(const Displej &d, bool videa = false, bool hudba = true)
     {
         const QDir vzor(testpaths::appDir());
         const QString slozka = m_dir.filePath(QStringLiteral("app"));
@@ -232,7 +251,7 @@ public:
             ADD_FAILURE() << "no private folders for the program in " << m_dir.path().toStdString();
             return;
         }
-        for (const char *soubor : { "vesk", "Vesk.drc", "ZUr.bj" }) {
+        for (const char *soubor : { "vesk", "libvesk_media.so", "Vesk.drc", "ZUr.bj" }) {
             const QString jmeno = QString::fromLatin1(soubor);
             if (!QFile::copy(vzor.filePath(jmeno), QDir(slozka).filePath(jmeno))) {
                 ADD_FAILURE() << "cannot copy " << vzor.filePath(jmeno).toStdString()
@@ -243,6 +262,8 @@ public:
                 QDir(slozka).filePath(jmeno), QFile::permissions(vzor.filePath(jmeno)) | QFile::WriteOwner);
         }
         const QString disk = m_dir.filePath(QStringLiteral("disc"));
+        if (!hudba && !vypniHudbu(QDir(slozka).filePath(QStringLiteral("Vesk.drc"))))
+            return;
         if (!zrcadli(QDir(vzor.filePath(QStringLiteral("disc"))), disk,
                 videa ? QStringList() : QStringList { QStringLiteral("video") })) {
             ADD_FAILURE() << "cannot mirror the sample disc into " << disk.toStdString();
@@ -288,6 +309,21 @@ public:
     }
 
     bool bezi() const { return m_proces.state() == QProcess::Running; }
+    // The shared libraries the running program has loaded, by file name.
+    QStringList knihovny() const
+    {
+        QFile mapa(QStringLiteral("/proc/%1/maps").arg(m_proces.processId()));
+        QStringList jmena;
+        if (!mapa.open(QIODevice::ReadOnly))
+            return jmena;
+        for (const QByteArray &radek : mapa.readAll().split('\n')) {
+            const QString jmeno
+                = QFileInfo(QString::fromLocal8Bit(radek.mid(radek.lastIndexOf(' ') + 1))).fileName();
+            if (jmeno.contains(QStringLiteral(".so")) && !jmena.contains(jmeno))
+                jmena << jmeno;
+        }
+        return jmena;
+    }
     QString vystup() { return QString::fromLocal8Bit(m_proces.readAll()); }
 
     bool ok = false;
@@ -500,6 +536,10 @@ TEST(WindowManager, TheWindowIsTitledByTheScreenItShows)
         << tituly.join(u" / ").toStdString() << program.vystup().toStdString();
     d.klavesy(id, { QStringLiteral("space") });
     ASSERT_TRUE(cekej(kTitulek, 30000)) << tituly.join(u" / ").toStdString();
+    // The intro's player came from the module beside the program.
+    const QStringList knihovny = program.knihovny();
+    EXPECT_TRUE(knihovny.contains(QStringLiteral("libvesk_media.so"))) << knihovny.join(u' ').toStdString();
+    EXPECT_FALSE(knihovny.filter(QRegularExpression(QStringLiteral("^libQt6Multimedia\\.so"))).isEmpty());
     // Esc asks whether to end, Enter answers "Ano": the closing video plays to its end.
     QTest::qWait(1000);
     d.klavesy(id, { QStringLiteral("Escape") });
@@ -511,4 +551,31 @@ TEST(WindowManager, TheWindowIsTitledByTheScreenItShows)
         QTest::qWait(100);
     EXPECT_FALSE(program.bezi());
     EXPECT_EQ(tituly, (QStringList { nacitani, kTitulek, ukonceni }));
+    EXPECT_FALSE(program.vystup().contains(QStringLiteral("No media player")));
+}
+
+// The media framework comes with the first file a player opens: a start
+// without the intro video and with the music off shows the main screen
+// without it.
+TEST(WindowManager, AStartWithNothingToPlayLoadsNoPlayer)
+{
+    Displej d(QSize(800, 600));
+    BEZ_DISPLEJE_KONEC(d);
+    SpustenyProgram program(d, false, false);
+    ASSERT_TRUE(program.ok);
+    for (QDeadlineTimer limit(30000); !limit.hasExpired() && program.bezi() && !oknoProgramu(d);)
+        QTest::qWait(100);
+    ASSERT_TRUE(oknoProgramu(d).has_value()) << program.vystup().toStdString();
+    // Past the first frame, when the screens it did not show are built.
+    QTest::qWait(2000);
+    ASSERT_TRUE(program.bezi()) << program.vystup().toStdString();
+    const QStringList knihovny = program.knihovny();
+    const auto ma = [&](const char *jmeno) {
+        return !knihovny
+                    .filter(QRegularExpression(u'^' + QRegularExpression::escape(QString::fromLatin1(jmeno))))
+                    .isEmpty();
+    };
+    ASSERT_TRUE(ma("libQt6Widgets.so")) << knihovny.join(u' ').toStdString();
+    EXPECT_FALSE(ma("libvesk_media.so")) << knihovny.join(u' ').toStdString();
+    EXPECT_FALSE(ma("libQt6Multimedia.so")) << knihovny.join(u' ').toStdString();
 }
