@@ -310,16 +310,17 @@ public:
 
     bool bezi() const { return m_proces.state() == QProcess::Running; }
     // The shared libraries the running program has loaded, by file name.
-    QStringList knihovny() const
+    // The shared libraries the program has loaded: their paths, or their names.
+    QStringList knihovny(bool cesty = false) const
     {
         QFile mapa(QStringLiteral("/proc/%1/maps").arg(m_proces.processId()));
         QStringList jmena;
         if (!mapa.open(QIODevice::ReadOnly))
             return jmena;
         for (const QByteArray &radek : mapa.readAll().split('\n')) {
-            const QString jmeno
-                = QFileInfo(QString::fromLocal8Bit(radek.mid(radek.lastIndexOf(' ') + 1))).fileName();
-            if (jmeno.contains(QStringLiteral(".so")) && !jmena.contains(jmeno))
+            const QString cesta = QString::fromLocal8Bit(radek.mid(radek.lastIndexOf(' ') + 1));
+            const QString jmeno = cesty ? cesta : QFileInfo(cesta).fileName();
+            if (QFileInfo(cesta).fileName().contains(QStringLiteral(".so")) && !jmena.contains(jmeno))
                 jmena << jmeno;
         }
         return jmena;
@@ -557,7 +558,7 @@ TEST(WindowManager, TheWindowIsTitledByTheScreenItShows)
 // The media framework comes with the first file a player opens: a start
 // without the intro video and with the music off shows the main screen
 // without it.
-TEST(WindowManager, AStartWithNothingToPlayLoadsNoPlayer)
+TEST(WindowManager, AStartWithNothingToPlayLoadsNoPlayerNorImagePlugin)
 {
     Displej d(QSize(800, 600));
     BEZ_DISPLEJE_KONEC(d);
@@ -578,4 +579,8 @@ TEST(WindowManager, AStartWithNothingToPlayLoadsNoPlayer)
     ASSERT_TRUE(ma("libQt6Widgets.so")) << knihovny.join(u' ').toStdString();
     EXPECT_FALSE(ma("libvesk_media.so")) << knihovny.join(u' ').toStdString();
     EXPECT_FALSE(ma("libQt6Multimedia.so")) << knihovny.join(u' ').toStdString();
+    // Every picture of the start is read by its known format: no image plugin
+    // of the system was loaded to be asked whether it reads one.
+    EXPECT_TRUE(program.knihovny(true).filter(QStringLiteral("/imageformats/")).isEmpty())
+        << program.knihovny(true).join(u' ').toStdString();
 }
