@@ -198,6 +198,7 @@ public:
         , m_telo(hlavicka.telo)
         , m_pozice(hlavicka.telo)
         , m_nahled(nahled)
+        , m_velikostSlova(start.font.size)
     {
         MaxSirkaRadku = roundToWhole(start.scaleWidth - Okraje);
         if (std::isfinite(start.bottom)) {
@@ -268,6 +269,8 @@ private:
     void PridejSlovo(const Word &w)
     {
         m_t.font.apply(w.style.font);
+        // Printing the line it does not fit on leaves the target in that line's font.
+        m_velikostSlova = m_t.font.size;
         const long width = roundToWhole(m_m.textWidth(w.text, m_t.font));
         // A word wider than the line opens its own line directly, with no empty line before it.
         if (SirkaRadku + width > MaxSirkaRadku && !SlovaRadku.isEmpty())
@@ -275,7 +278,7 @@ private:
         SirkaRadku += width;
         SlovaRadku.append(w);
         if (std::isfinite(m_t.bottom))
-            m_dosahRadku = std::max(m_dosahRadku, miry(m_t.font.size).dosah);
+            m_dosahRadku = std::max(m_dosahRadku, miry(m_velikostSlova).dosah);
     }
 
     // Spare width is spread over the gaps after the blanks the words carry;
@@ -417,7 +420,7 @@ private:
     // and \plain's.
     double dosahDosud()
     {
-        double d = miry(m_t.font.size).dosah;
+        double d = miry(m_velikostSlova).dosah;
         for (const double v : m_pocatecni)
             d = std::max(d, miry(v).dosah);
         return d;
@@ -438,7 +441,7 @@ private:
         ++m_pohledu;
         Nahled &n = *m_nahled;
         double y = m_t.currentY;
-        double nejnizsi = miry(m_t.font.size).vyska;
+        double nejnizsi = std::min(miry(m_t.font.size).vyska, miry(m_velikostSlova).vyska);
         for (const double v : m_pocatecni)
             nejnizsi = std::min(nejnizsi, miry(v).vyska);
         for (const Word &w : SlovaRadku)
@@ -496,6 +499,8 @@ private:
     double m_nejdelsiDosah = 0;
     QVarLengthArray<double, 3> m_pocatecni;
     QVarLengthArray<Miry, 8> m_miry;
+    // The size of the last word, or the target's before the first.
+    double m_velikostSlova;
     // The farthest reach of the words of the current line.
     double m_dosahRadku = 0;
     // The reach a size found ahead asks the line to be below before the next look.
