@@ -201,12 +201,10 @@ public:
         , m_velikostSlova(start.font.size)
     {
         MaxSirkaRadku = roundToWhole(start.scaleWidth - Okraje);
-        if (std::isfinite(start.bottom)) {
+        if (std::isfinite(start.bottom))
             m_nejdelsiDosah = nejdelsiDosah(m, m_tvare);
-            for (const double v : { start.font.size, options.startStyle.font.size, options.plain.size })
-                if (v > 0)
-                    m_pocatecni.append(v);
-        }
+        m_velikostPlain = options.plain.size;
+        m_velikostCerstva = options.startStyle.font.size;
     }
 
     void word(const Word &w) override
@@ -271,6 +269,7 @@ private:
         m_t.font.apply(w.style.font);
         // Printing the line it does not fit on leaves the target in that line's font.
         m_velikostSlova = m_t.font.size;
+        m_predSlovem = false;
         const long width = roundToWhole(m_m.textWidth(w.text, m_t.font));
         // A word wider than the line opens its own line directly, with no empty line before it.
         if (SirkaRadku + width > MaxSirkaRadku && !SlovaRadku.isEmpty())
@@ -415,21 +414,28 @@ private:
         return m;
     }
 
-    // The reach of the sizes a later word can have without a size word past
-    // here: the last word's (or the target's before any), the fresh font's
-    // and \plain's.
+    // The sizes a later word, or a later line end, can have without a size
+    // word or \plain past here: the last word's; before the first word the
+    // fresh font's and the target's.
+    QVarLengthArray<double, 2> velikostiDosud() const
+    {
+        if (m_predSlovem)
+            return { m_velikostCerstva, m_t.font.size };
+        return { m_velikostSlova };
+    }
+
     double dosahDosud()
     {
-        double d = miry(m_velikostSlova).dosah;
-        for (const double v : m_pocatecni)
+        double d = 0;
+        for (const double v : velikostiDosud())
             d = std::max(d, miry(v).dosah);
         return d;
     }
 
     // Looks through the rest of the text, as far as it takes, for a word that
     // could reach up above the bottom from below the current line. The rest
-    // is not laid out: only its size words and the paragraph ends the reading
-    // surely takes are read. Each paragraph end moves the next line down by at
+    // is not laid out: only its size words, its \plain words and the
+    // paragraph ends the reading surely takes are read. Each paragraph end moves the next line down by at
     // least the lowest line of any size so far, so once that lower bound has
     // passed the farthest reach of any size, nothing after it can show. True
     // when nothing can reach up; the text then ends no higher than that bound,
@@ -441,12 +447,19 @@ private:
         ++m_pohledu;
         Nahled &n = *m_nahled;
         double y = m_t.currentY;
-        double nejnizsi = std::min(miry(m_t.font.size).vyska, miry(m_velikostSlova).vyska);
-        for (const double v : m_pocatecni)
+        double nejnizsi = std::numeric_limits<double>::infinity();
+        for (const double v : velikostiDosud())
             nejnizsi = std::min(nejnizsi, miry(v).vyska);
-        for (const Word &w : SlovaRadku)
-            if (w.style.font.size > 0)
-                nejnizsi = std::min(nejnizsi, miry(w.style.font.size).vyska);
+        // A size found ahead: a later word may reach up from here in it.
+        const auto velikost = [&](double v) {
+            const Miry m = miry(v);
+            if (y - m.dosah < m_t.bottom) {
+                m_zvyseny = std::max(m_zvyseny, m.dosah);
+                return false;
+            }
+            nejnizsi = std::min(nejnizsi, m.vyska);
+            return true;
+        };
         // The word whose end was reported last may still be ending its control word.
         qsizetype i = std::max<qsizetype>(m_telo, qsizetype(m_pozice) - 1);
         for (;;) {
@@ -457,15 +470,14 @@ private:
                 QString cislo;
                 for (i += 3; vCisle(n.at(i)); ++i)
                     cislo += n.at(i);
-                const double velikost = platform::system::val(cislo) / 2.0;
-                if (velikost <= 0 || velikost >= platform::richtext::kFontSizeLimit)
-                    continue;
-                const Miry m = miry(velikost);
-                if (y - m.dosah < m_t.bottom) {
-                    m_zvyseny = std::max(m_zvyseny, m.dosah);
+                const double v = platform::system::val(cislo) / 2.0;
+                if (v > 0 && v < platform::richtext::kFontSizeLimit && !velikost(v))
                     return false;
-                }
-                nejnizsi = std::min(nejnizsi, m.vyska);
+            } else if (n.at(i + 1) == u'p' && n.at(i + 2) == u'l' && n.at(i + 3) == u'a'
+                && n.at(i + 4) == u'i' && n.at(i + 5) == u'n') {
+                if (!velikost(m_velikostPlain))
+                    return false;
+                i += 6;
             } else if (konecOdstavce(n, i)) {
                 y += nejnizsi;
                 if (y - m_nejdelsiDosah >= m_t.bottom) {
@@ -497,7 +509,9 @@ private:
     int m_pozice;
     Nahled *m_nahled;
     double m_nejdelsiDosah = 0;
-    QVarLengthArray<double, 3> m_pocatecni;
+    double m_velikostPlain;
+    double m_velikostCerstva;
+    bool m_predSlovem = true;
     QVarLengthArray<Miry, 8> m_miry;
     // The size of the last word, or the target's before the first.
     double m_velikostSlova;

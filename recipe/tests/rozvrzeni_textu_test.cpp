@@ -698,3 +698,45 @@ TEST(RtfLayout, ALineWhoseFirstWordReachesUpIsLaidOutToItsEnd)
     }));
     ukazujeTotez(kratka, cela, 1000, metriky);
 }
+
+TEST(RtfLayout, SizesThatComeBackFarBelowTheBoxReachUp)
+{
+    // Text in 1-point print, 20 units a line, and 10 lines below the box a
+    // word in the size \plain gives (12 points, reaching up 360), or in the
+    // fresh font's before the text has set any.
+    struct Row {
+        const char *name;
+        QString text;
+        double y; // where the text starts
+        double velikost; // the target's font's size
+    };
+    QString drobne;
+    for (int k = 1; k <= 50; ++k)
+        drobne += QStringLiteral("*%1r*\\par ").arg(k);
+    QString dal;
+    for (int k = 1; k <= 3000; ++k)
+        dal += QStringLiteral("*%1r*\\par ").arg(k);
+    const Row rows[] = {
+        { "after \\plain",
+            kHeader + QStringLiteral("\\pard\\plain\\fs2 ") + drobne
+                + QStringLiteral("\\plain OBR\\fs2\\par ") + dal + QStringLiteral("\r\n}"),
+            0, 10 },
+        // Starting just below the box, as after a text above it, in a target
+        // whose font is smaller than the fresh one.
+        { "before the first size word",
+            kHeader + QStringLiteral("\\pard OBR\\fs2\\par ") + dal + QStringLiteral("\r\n}"), 1100, 1 },
+    };
+    const FixedMetrics metriky;
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        Target t = start();
+        t.currentY = r.y;
+        t.font.size = r.velikost;
+        const Layout cela = Rozvrhni(r.text, t, qRgb(0, 0, 0), metriky, kLinkColours);
+        t.bottom = 1000;
+        const Layout kratka = Rozvrhni(r.text, t, qRgb(0, 0, 0), metriky, kLinkColours);
+        EXPECT_FALSE(kratka.complete);
+        EXPECT_TRUE(maSlovo(kratka, u"OBR"));
+        ukazujeTotez(kratka, cela, 1000, metriky);
+    }
+}
