@@ -107,7 +107,7 @@ Hlavicka hlavickaTextu(const QString &text, const Target &start, const ReadOptio
 
 // The text past where its reading is, for looking ahead: the text read, and
 // more of it from its source when the look goes past its end. It gives up at
-// the end of the text, past a mebicharacter, or should the source give a
+// the end of the text, past its first 1,048,576 characters, or should the source give a
 // text that does not begin with the one read.
 class Nahled {
 public:
