@@ -450,8 +450,16 @@ private:
         double nejnizsi = std::numeric_limits<double>::infinity();
         for (const double v : velikostiDosud())
             nejnizsi = std::min(nejnizsi, miry(v).vyska);
-        // A size found ahead: a later word may reach up from here in it.
+        // A size found ahead: a later word may reach up from here in it. Each
+        // new size is measured in every face and style: a text of many gives
+        // the looking up.
         const auto velikost = [&](double v) {
+            if (m_miry.size() >= kVelikosti
+                && std::none_of(
+                    m_miry.cbegin(), m_miry.cend(), [v](const Miry &m) { return m.velikost == v; })) {
+                m_pohledu = kPohledu;
+                return false;
+            }
             const Miry m = miry(v);
             if (y - m.dosah < m_t.bottom) {
                 m_zvyseny = std::max(m_zvyseny, m.dosah);
@@ -520,6 +528,7 @@ private:
     // The reach a size found ahead asks the line to be below before the next look.
     double m_zvyseny = 0;
     static constexpr int kPohledu = 3;
+    static constexpr qsizetype kVelikosti = 32;
     int m_pohledu = 0;
     std::optional<double> m_konecNejmene;
     QList<Word> SlovaRadku;

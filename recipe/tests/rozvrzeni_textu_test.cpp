@@ -544,6 +544,13 @@ TEST(RtfLayout, ALargeSizeFarBelowTheBoxReachesUpInEveryWayItCanBeWritten)
         { "a sign", 150, "\\fs+3276 OBR\\fs20\\par ", rovne },
         { "a point and an exponent", 150, "\\fs3.276e3 OBR\\fs20\\par ", rovne },
         { "a tab inside the number", 150, "\\fs32\t76 OBR\\fs20\\par ", rovne },
+        // Too many sizes to measure them all on the way.
+        { "after forty other sizes", 150,
+            "\\fs2 a\\fs3 a\\fs4 a\\fs5 a\\fs6 a\\fs7 a\\fs8 a\\fs9 a\\fs10 a\\fs11 a\\fs12 a\\fs13 a\\fs14 "
+            "a\\fs15 a\\fs16 a\\fs17 a\\fs18 a\\fs19 a\\fs20 a\\fs21 a\\fs22 a\\fs23 a\\fs24 a\\fs25 a\\fs26 "
+            "a\\fs27 a\\fs28 a\\fs29 a\\fs30 a\\fs31 a\\fs32 a\\fs33 a\\fs34 a\\fs35 a\\fs36 a\\fs37 a\\fs38 "
+            "a\\fs39 a\\fs40 a\\fs41 a\\fs3276 OBR\\fs20\\par ",
+            rovne },
         // 300 points: short of the reach of any other face from line 100.
         { "in a taller face of the font table", 100, "\\f3\\fs600 OBR\\f1\\fs20\\par ", vysoky },
         // The sixth word opens line 7 below the box's reach; the size word
