@@ -834,6 +834,24 @@ void BM_OpenRecipeLongText(benchmark::State &state)
     v.vykaz(state);
 }
 
+// The same opening as the first of the run: the widths the run has kept are
+// let go before each, so every word the layout measures is measured anew.
+void BM_OpenRecipeLongTextFirst(benchmark::State &state)
+{
+    bezici(50, false);
+    DlouhyRecept dlouhy(int(state.range(0)));
+    Vzorky v;
+    for (auto _ : state) {
+        basVesk::Stav().MiryTextu = platform::forms::TextMeasures();
+        const double t = zmer([] { recept()->Zobraz(kDlouhyRecept); });
+        state.SetIterationTime(t / 1000);
+        v.pridej(t);
+        recept()->Skryj();
+        dokresli();
+    }
+    v.vykaz(state);
+}
+
 // Opening ordinary recipes while the first recipe of the book, which every
 // opening of the recipe table stands on first, has a procedure of the
 // argument's words.
@@ -1004,6 +1022,7 @@ void zaregistruj()
     naPadesati("intro_end_to_main", BM_IntroEndToMainScreen, 5, { 50 });
     naPadesati("start_without_intro", BM_StartWithoutIntro, 3, { 50 });
     naPadesati("open_recipe_long_text", BM_OpenRecipeLongText, 15, { 100000, 1000000 });
+    naPadesati("open_recipe_long_text_first", BM_OpenRecipeLongTextFirst, 15, { 100000, 1000000 });
     naPadesati("open_recipe_long_first_row", BM_OpenRecipeLongFirstRow, 15, { 1000000 });
     naPadesati("quick_recipe_long_text", BM_QuickRecipeLongText, 15, { 100000, 1000000 });
     naPadesati("auxiliary_recipe_long_text", BM_AuxiliaryRecipeLongText, 15, { 100000, 1000000 });

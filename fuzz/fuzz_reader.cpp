@@ -135,6 +135,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 ++i;
         if (i != cut.runs.size())
             std::abort();
+        // Every run whose glyphs can reach above the bottom, and every link
+        // label that starts above it, is kept.
+        i = 0;
+        for (const rtflayout::TextRun &r : layout.runs) {
+            const bool kept = i < cut.runs.size() && cut.runs[i].text == r.text && cut.runs[i].x == r.x
+                && cut.runs[i].baseline == r.baseline && cut.runs[i].font == r.font;
+            if (kept)
+                ++i;
+            else if (r.baseline - 1.5 * FixedMetrics().textHeight(r.font) < bottom)
+                std::abort();
+        }
+        qsizetype k = 0;
+        for (const rtflayout::LinkArea &a : layout.links)
+            if (a.top < bottom) {
+                if (k >= cut.links.size() || cut.links[k].left != a.left || cut.links[k].top != a.top
+                    || cut.links[k].tag != a.tag)
+                    std::abort();
+                ++k;
+            }
+        if (k != cut.links.size())
+            std::abort();
     }
     // Read a piece at a time, the first piece as long as the input's last two
     // bytes say: the layout of the whole text, for a box of any height.

@@ -1,8 +1,12 @@
 #include "recipe/RozvrzeniTextu.h"
 
+#include "platform/system/numbers.h"
+
 #include <QStringList>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace rtflayout {
 
@@ -80,35 +84,132 @@ public:
 };
 
 // The faces a word of `text` can be in: those of its font table, the fresh
-// font's, \plain's, and the target's before the text sets one.
-QStringList tvareTextu(const QString &text, const Target &start, const ReadOptions &options)
+// font's, \plain's, and the target's before the text sets one; and where its
+// body starts.
+struct Hlavicka {
+    QStringList tvare;
+    int telo = 0;
+};
+
+Hlavicka hlavickaTextu(const QString &text, const Target &start, const ReadOptions &options)
 {
-    JenHlavicka hlavicka;
-    QStringList tvare { start.font.name, options.startStyle.font.name, options.plain.name };
-    for (const platform::richtext::FontEntry &f :
-        platform::richtext::readStoredText(text, options, hlavicka).fonts)
-        tvare << f.name;
-    tvare.removeAll(QString());
-    tvare.removeDuplicates();
-    return tvare;
+    JenHlavicka jen;
+    Hlavicka h;
+    h.tvare = QStringList { start.font.name, options.startStyle.font.name, options.plain.name };
+    const platform::richtext::ReadResult read = platform::richtext::readStoredText(text, options, jen);
+    for (const platform::richtext::FontEntry &f : read.fonts)
+        h.tvare << f.name;
+    h.tvare.removeAll(QString());
+    h.tvare.removeDuplicates();
+    h.telo = read.bodyStart;
+    return h;
+}
+
+// The text past where its reading is, for looking ahead: the text read, and
+// more of it from its source when the look goes past its end. It gives up at
+// the end of the text, past its first 1,048,576 characters, or should the source give a
+// text that does not begin with the one read.
+class Nahled {
+public:
+    // `vic` gives a longer beginning each call; none: `text` is the whole text.
+    Nahled(const QString &text, std::function<QString(bool *cely)> vic)
+        : m_text(text)
+        , m_cely(!vic)
+        , m_vic(std::move(vic))
+    {
+    }
+
+    // QChar() past the end, or where the look gives up.
+    QChar at(qsizetype i) { return i >= 0 && dosahne(i) ? m_text.at(i) : QChar(); }
+
+    // The next backslash at or after `i`; -1 when there is none to look at.
+    qsizetype zpetneLomitko(qsizetype i)
+    {
+        while (dosahne(i)) {
+            const qsizetype k = QStringView(m_text).indexOf(u'\\', i);
+            if (k >= 0)
+                return k < kNejdal ? k : -1;
+            i = m_text.size();
+        }
+        return -1;
+    }
+
+private:
+    static constexpr qsizetype kNejdal = qsizetype(1) << 20;
+
+    bool dosahne(qsizetype i)
+    {
+        while (i >= m_text.size()) {
+            if (m_cely || i >= kNejdal)
+                return false;
+            bool cely = false;
+            QString delsi = m_vic(&cely);
+            if (delsi.size() <= m_text.size() || !delsi.startsWith(m_text)) {
+                m_cely = true;
+                return false;
+            }
+            m_text = std::move(delsi);
+            m_cely = cely;
+        }
+        return i < kNejdal;
+    }
+
+    QString m_text;
+    bool m_cely;
+    std::function<QString(bool *cely)> m_vic;
+};
+
+// Whether `c` carries on the number after a size word as the number is read:
+// a blank or a line break ends the word, anything else the number.
+bool vCisle(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.' || c == u'e' || c == u'E'
+        || c == u'\t';
+}
+
+// Whether the reading takes the "\par" whose backslash is at `i` as a
+// paragraph end. It does unless something before it takes the backslash
+// along: a line break before it (skipped with the character after it), a
+// backslash (an escaped one), an escaped byte's quote one or two before it;
+// and the word must end right after it, or it is another word ("\pard") or
+// an escaped character ("\par'e1", "\par~"). Doubtful cases answer no.
+bool konecOdstavce(Nahled &n, qsizetype i)
+{
+    if (n.at(i + 1) != u'p' || n.at(i + 2) != u'a' || n.at(i + 3) != u'r')
+        return false;
+    const QChar za = n.at(i + 4);
+    if (za != u'\\' && za != u' ' && za != u'\n' && za != u'\r')
+        return false;
+    const QChar pred = n.at(i - 1);
+    return pred != u'\r' && pred != u'\\' && pred != u'\'' && n.at(i - 2) != u'\'';
 }
 
 class Renderer : public ReadSink {
 public:
-    // `tvare`: the faces the text can choose.
+    // `hlavicka`: the faces the text can choose and where its body starts;
+    // `nahled`: the text read, to look ahead in (none: never looks).
     Renderer(const Target &start, const CarriedColour &carried, const TextMetrics &m,
-        const LinkColours &colours, const QStringList &tvare)
+        const LinkColours &colours, const ReadOptions &options, Hlavicka hlavicka, Nahled *nahled)
         : m_t(start)
         , m_start(carried)
         , m_m(m)
         , m_colours(colours)
-        , m_nejdelsiDosah(std::isfinite(start.bottom) ? nejdelsiDosah(m, tvare) : 0)
+        , m_tvare(std::move(hlavicka.tvare))
+        , m_telo(hlavicka.telo)
+        , m_pozice(hlavicka.telo)
+        , m_nahled(nahled)
+        , m_velikostSlova(start.font.size)
     {
         MaxSirkaRadku = roundToWhole(start.scaleWidth - Okraje);
+        if (std::isfinite(start.bottom))
+            m_nejdelsiDosah = nejdelsiDosah(m, m_tvare);
+        m_velikostPlain = options.plain.size;
+        m_velikostCerstva = options.startStyle.font.size;
     }
 
     void word(const Word &w) override
     {
+        m_pozice = w.end;
         // A tab shows as a blank, on its own or inside a link word, as it prints.
         if (w.text.contains(u'\t') || w.style.color == kNeprectena) {
             Word c = w;
@@ -120,10 +221,23 @@ public:
             PridejSlovo(w);
         }
     }
-    void paragraphEnd(int) override { VypisRadek(); }
-    // Every later word lies on this line or below it.
-    bool keepReading() override { return m_t.currentY - m_nejdelsiDosah < m_t.bottom; }
-
+    void paragraphEnd(int position) override
+    {
+        m_pozice = position;
+        VypisRadek();
+    }
+    // Every later word lies on this line or below it. Once no word of the
+    // text so far reaches up from here, a look ahead can find that none of
+    // the rest can either, long before the farthest reach of any size.
+    bool keepReading() override
+    {
+        if (m_t.currentY - m_nejdelsiDosah >= m_t.bottom)
+            return false;
+        if (!m_nahled || m_pohledu >= kPohledu || m_t.currentY - m_dosahRadku < m_t.bottom
+            || m_t.currentY - m_zvyseny < m_t.bottom || m_t.currentY - dosahDosud() < m_t.bottom)
+            return true;
+        return !nicNedosahne();
+    }
     // The first baseline lies one line of the target's font below where it stood.
     void NastavZakladnu() { lineEnd(); }
 
@@ -138,6 +252,10 @@ public:
         out.runs = std::move(m_runs);
         out.links = std::move(m_links);
         out.end = m_t;
+        if (m_konecNejmene) {
+            out.end.currentX = 0;
+            out.end.currentY = *m_konecNejmene;
+        }
         // A text that has set a colour leaves one of its own, whatever it started in.
         const CarriedColour zatim
             = read.endStyle.color == kNeprectena ? m_start : CarriedColour(read.endStyle.color);
@@ -149,12 +267,17 @@ private:
     void PridejSlovo(const Word &w)
     {
         m_t.font.apply(w.style.font);
+        // Printing the line it does not fit on leaves the target in that line's font.
+        m_velikostSlova = m_t.font.size;
+        m_predSlovem = false;
         const long width = roundToWhole(m_m.textWidth(w.text, m_t.font));
         // A word wider than the line opens its own line directly, with no empty line before it.
         if (SirkaRadku + width > MaxSirkaRadku && !SlovaRadku.isEmpty())
             VypisRadekZarovnany();
         SirkaRadku += width;
         SlovaRadku.append(w);
+        if (std::isfinite(m_t.bottom))
+            m_dosahRadku = std::max(m_dosahRadku, miry(m_velikostSlova).dosah);
     }
 
     // Spare width is spread over the gaps after the blanks the words carry;
@@ -262,7 +385,120 @@ private:
     {
         SlovaRadku.clear();
         SirkaRadku = 0;
+        m_dosahRadku = 0;
         lineEnd();
+    }
+
+    // What every face the text can choose gives in one size, in any style:
+    // the farthest reach and the lowest line.
+    struct Miry {
+        double velikost;
+        double dosah;
+        double vyska;
+    };
+
+    Miry miry(double velikost)
+    {
+        for (const Miry &m : m_miry)
+            if (m.velikost == velikost)
+                return m;
+        Miry m { velikost, 0, std::numeric_limits<double>::infinity() };
+        for (const QString &tvar : m_tvare)
+            for (const bool tucne : { false, true })
+                for (const bool kurziva : { false, true }) {
+                    const FontSpec f { .name = tvar, .size = velikost, .bold = tucne, .italic = kurziva };
+                    m.dosah = std::max(m.dosah, dosah(m_m, f));
+                    m.vyska = std::min(m.vyska, m_m.textHeight(f));
+                }
+        m_miry.append(m);
+        return m;
+    }
+
+    // The sizes a later word, or a later line end, can have without a size
+    // word or \plain past here: the last word's; before the first word the
+    // fresh font's and the target's.
+    QVarLengthArray<double, 2> velikostiDosud() const
+    {
+        if (m_predSlovem)
+            return { m_velikostCerstva, m_t.font.size };
+        return { m_velikostSlova };
+    }
+
+    double dosahDosud()
+    {
+        double d = 0;
+        for (const double v : velikostiDosud())
+            d = std::max(d, miry(v).dosah);
+        return d;
+    }
+
+    // Looks through the rest of the text, as far as it takes, for a word that
+    // could reach up above the bottom from below the current line. The rest
+    // is not laid out: only its size words, its \plain words and the
+    // paragraph ends the reading surely takes are read. Each paragraph end moves the next line down by at
+    // least the lowest line of any size so far, so once that lower bound has
+    // passed the farthest reach of any size, nothing after it can show. True
+    // when nothing can reach up; the text then ends no higher than that bound,
+    // which is where it is left. A size that could reach up from where it
+    // stands makes the next look wait until the current line is below its
+    // reach; the end of the text, or of what is looked at, ends the looking.
+    bool nicNedosahne()
+    {
+        ++m_pohledu;
+        Nahled &n = *m_nahled;
+        double y = m_t.currentY;
+        double nejnizsi = std::numeric_limits<double>::infinity();
+        for (const double v : velikostiDosud())
+            nejnizsi = std::min(nejnizsi, miry(v).vyska);
+        // A size found ahead: a later word may reach up from here in it. Each
+        // new size is measured in every face and style: a text of many gives
+        // the looking up.
+        const auto velikost = [&](double v) {
+            if (m_miry.size() >= kVelikosti
+                && std::none_of(
+                    m_miry.cbegin(), m_miry.cend(), [v](const Miry &m) { return m.velikost == v; })) {
+                m_pohledu = kPohledu;
+                return false;
+            }
+            const Miry m = miry(v);
+            if (y - m.dosah < m_t.bottom) {
+                m_zvyseny = std::max(m_zvyseny, m.dosah);
+                return false;
+            }
+            nejnizsi = std::min(nejnizsi, m.vyska);
+            return true;
+        };
+        // The word whose end was reported last may still be ending its control word.
+        qsizetype i = std::max<qsizetype>(m_telo, qsizetype(m_pozice) - 1);
+        for (;;) {
+            i = n.zpetneLomitko(i);
+            if (i < 0)
+                break;
+            if (n.at(i + 1) == u'f' && n.at(i + 2) == u's') {
+                QString cislo;
+                for (i += 3; vCisle(n.at(i)); ++i)
+                    cislo += n.at(i);
+                const double v = platform::system::val(cislo) / 2.0;
+                if (v > 0 && v < platform::richtext::kFontSizeLimit && !velikost(v))
+                    return false;
+            } else if (n.at(i + 1) == u'p' && n.at(i + 2) == u'l' && n.at(i + 3) == u'a'
+                && n.at(i + 4) == u'i' && n.at(i + 5) == u'n') {
+                if (!velikost(m_velikostPlain))
+                    return false;
+                i += 6;
+            } else if (konecOdstavce(n, i)) {
+                y += nejnizsi;
+                if (y - m_nejdelsiDosah >= m_t.bottom) {
+                    m_konecNejmene = y;
+                    return true;
+                }
+                i += 4;
+            } else {
+                ++i;
+            }
+        }
+        m_pohledu = kPohledu;
+        return false;
     }
 
     void lineEnd()
@@ -275,7 +511,26 @@ private:
     CarriedColour m_start;
     const TextMetrics &m_m;
     const LinkColours &m_colours;
-    double m_nejdelsiDosah;
+    QStringList m_tvare;
+    int m_telo;
+    // Where the reading was at the last word or paragraph end.
+    int m_pozice;
+    Nahled *m_nahled;
+    double m_nejdelsiDosah = 0;
+    double m_velikostPlain;
+    double m_velikostCerstva;
+    bool m_predSlovem = true;
+    QVarLengthArray<Miry, 8> m_miry;
+    // The size of the last word, or the target's before the first.
+    double m_velikostSlova;
+    // The farthest reach of the words of the current line.
+    double m_dosahRadku = 0;
+    // The reach a size found ahead asks the line to be below before the next look.
+    double m_zvyseny = 0;
+    static constexpr int kPohledu = 3;
+    static constexpr qsizetype kVelikosti = 32;
+    int m_pohledu = 0;
+    std::optional<double> m_konecNejmene;
     QList<Word> SlovaRadku;
     long SirkaRadku = 0;
     long MaxSirkaRadku = 0;
@@ -329,7 +584,9 @@ Layout Rozvrhni(const QString &TextRtf, const Target &start, const CarriedColour
     }
 
     const ReadOptions options = ctiJakoObrazovka(barvaNaZacatku(carriedColour));
-    Renderer r(start, carriedColour, metrics, linkColours, tvareTextu(TextRtf, start, options));
+    Nahled nahled(TextRtf, nullptr);
+    Renderer r(
+        start, carriedColour, metrics, linkColours, options, hlavickaTextu(TextRtf, start, options), &nahled);
     r.NastavZakladnu();
     const auto read = platform::richtext::readStoredText(TextRtf, options, r);
     return r.finish(read, [&](const CarriedColour &zatim) {
@@ -341,10 +598,13 @@ Layout Rozvrhni(const QString &TextRtf, const Target &start, const CarriedColour
 Layout Rozvrhni(const std::shared_ptr<CtenyText> &TextRtf, const Target &start,
     const CarriedColour &carriedColour, const TextMetrics &metrics, const LinkColours &linkColours)
 {
+    const auto delsi = [](qsizetype delka) {
+        return delka > std::numeric_limits<qsizetype>::max() / 4 ? delka : delka * 4;
+    };
     // Enough for a box of lines in small print, and the reach below it.
     qsizetype delka = 64 * 1024;
     qsizetype predtim = -1;
-    for (;; delka = delka > std::numeric_limits<qsizetype>::max() / 4 ? delka : delka * 4) {
+    for (;; delka = delsi(delka)) {
         bool cely = false;
         const QString kus = TextRtf->zacatek(delka, &cely);
         // A source that stops growing has given all it can.
@@ -352,7 +612,11 @@ Layout Rozvrhni(const std::shared_ptr<CtenyText> &TextRtf, const Target &start,
             return Rozvrhni(kus, start, carriedColour, metrics, linkColours);
         predtim = kus.size();
         const ReadOptions options = ctiJakoObrazovka(barvaNaZacatku(carriedColour));
-        Renderer r(start, carriedColour, metrics, linkColours, tvareTextu(kus, start, options));
+        // A look ahead past the beginning reads longer beginnings of its own.
+        qsizetype dal = delka;
+        Nahled nahled(kus, [&](bool *celyDal) { return TextRtf->zacatek(dal = delsi(dal), celyDal); });
+        Renderer r(
+            start, carriedColour, metrics, linkColours, options, hlavickaTextu(kus, start, options), &nahled);
         r.NastavZakladnu();
         const auto read = platform::richtext::readStoredText(kus, options, r);
         if (jakoCely(read))

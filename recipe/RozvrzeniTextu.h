@@ -41,7 +41,8 @@ struct Target {
     FontSpec font; // face and size given
     QRgb foreColor = qRgb(0, 0, 0);
     // Nothing at or below it shows (the bottom of the box): the text is laid
-    // out only until no later word can reach above it.
+    // out only until no later word can reach above it, the rest only looked
+    // through for what could.
     double bottom = std::numeric_limits<double>::infinity();
 };
 
@@ -99,8 +100,10 @@ struct LinkArea {
 
 struct Layout {
     bool drawn = false; // false: a text of blanks only, nothing changes
-    // false: the reading stopped below the bottom; `end` is where it stopped,
-    // and runs and link areas that cannot show are left out.
+    // false: the reading stopped below the bottom, and runs and link areas
+    // that cannot show are left out; `end` then lies so far below the bottom
+    // that no text drawn from there can reach up into the box, as none can
+    // from where the whole text ends.
     bool complete = true;
     QList<TextRun> runs; // in painting order
     QList<LinkArea> links;

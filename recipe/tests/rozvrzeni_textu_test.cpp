@@ -462,3 +462,288 @@ TEST(RtfLayout, AWordInATallerFaceOfTheFontTableReachesUpFromFarBelow)
     EXPECT_GT(obr->baseline, 90000);
     EXPECT_EQ(obr->font.name, QStringLiteral("Courier New"));
 }
+
+namespace {
+
+// Courier New's line is three times the others'.
+class VysokyCourier : public FixedMetrics {
+public:
+    double textHeight(const platform::richtext::FontSpec &font) const override
+    {
+        return FixedMetrics::textHeight(font) * (font.name == QLatin1String("Courier New") ? 3 : 1);
+    }
+};
+
+// Two thousand one-link lines, line k at baseline 200 k, with `vlozeno` put
+// in place of line `radek`.
+QString sVlozenym(int radek, const QString &vlozeno)
+{
+    QString body;
+    for (int k = 1; k <= 2000; ++k)
+        body += k == radek ? vlozeno : QStringLiteral("*%1r*\\par ").arg(k);
+    return stored(body.toUtf8().constData());
+}
+
+// What the box shows of `cela`, the text laid out whole, is what `kratka`,
+// the same text laid out down to `spodek`, draws: the runs whose glyphs or
+// labels can reach above the bottom (one and a half lines above their
+// baseline), each with its place and font, and no run the whole layout has
+// not.
+void ukazujeTotez(const Layout &kratka, const Layout &cela, double spodek, const TextMetrics &m)
+{
+    const auto klic = [](const TextRun &r) {
+        return QStringLiteral("%1@%2,%3 %4 %5")
+            .arg(r.text)
+            .arg(r.x)
+            .arg(r.baseline)
+            .arg(r.font.name)
+            .arg(r.font.size);
+    };
+    QStringList vsechny, videt, nakreslene;
+    for (const TextRun &r : cela.runs) {
+        vsechny << klic(r);
+        if (r.baseline - 1.5 * m.textHeight(r.font) < spodek)
+            videt << klic(r);
+    }
+    qsizetype i = 0;
+    for (const TextRun &r : kratka.runs) {
+        nakreslene << klic(r);
+        while (i < vsechny.size() && vsechny[i] != klic(r))
+            ++i;
+        EXPECT_LT(i, vsechny.size()) << "not in the whole layout: " << klic(r).toStdString();
+    }
+    for (const QString &v : videt)
+        EXPECT_TRUE(nakreslene.contains(v)) << "missing: " << v.toStdString();
+}
+
+bool maSlovo(const Layout &l, QStringView slovo)
+{
+    return std::any_of(
+        l.runs.cbegin(), l.runs.cend(), [&](const TextRun &r) { return r.text.contains(slovo); });
+}
+
+}
+
+TEST(RtfLayout, ALargeSizeFarBelowTheBoxReachesUpInEveryWayItCanBeWritten)
+{
+    const FixedMetrics rovne;
+    const VysokyCourier vysoky;
+    struct Row {
+        const char *name;
+        int radek; // the line it stands in for
+        const char *vlozeno;
+        const TextMetrics &metriky;
+    };
+    // At the largest size a line of one link reaches up 49,140 from its
+    // baseline: from line 150 (baseline 30,000) into a box ending at 1,000.
+    const Row rows[] = {
+        { "a size word", 150, "\\fs3276 OBR\\fs20\\par ", rovne },
+        { "in braces", 150, "{\\fs3276 OBR}\\fs20\\par ", rovne },
+        { "after \\plain", 150, "\\plain\\fs3276 OBR\\plain\\f1\\fs20\\par ", rovne },
+        { "ended by the next control word", 150, "\\fs3276\\b OBR\\b0\\fs20\\par ", rovne },
+        { "a sign", 150, "\\fs+3276 OBR\\fs20\\par ", rovne },
+        { "a point and an exponent", 150, "\\fs3.276e3 OBR\\fs20\\par ", rovne },
+        { "a tab inside the number", 150, "\\fs32\t76 OBR\\fs20\\par ", rovne },
+        // Too many sizes to measure them all on the way.
+        { "after forty other sizes", 150,
+            "\\fs2 a\\fs3 a\\fs4 a\\fs5 a\\fs6 a\\fs7 a\\fs8 a\\fs9 a\\fs10 a\\fs11 a\\fs12 a\\fs13 a\\fs14 "
+            "a\\fs15 a\\fs16 a\\fs17 a\\fs18 a\\fs19 a\\fs20 a\\fs21 a\\fs22 a\\fs23 a\\fs24 a\\fs25 a\\fs26 "
+            "a\\fs27 a\\fs28 a\\fs29 a\\fs30 a\\fs31 a\\fs32 a\\fs33 a\\fs34 a\\fs35 a\\fs36 a\\fs37 a\\fs38 "
+            "a\\fs39 a\\fs40 a\\fs41 a\\fs3276 OBR\\fs20\\par ",
+            rovne },
+        // 300 points: short of the reach of any other face from line 100.
+        { "in a taller face of the font table", 100, "\\f3\\fs600 OBR\\f1\\fs20\\par ", vysoky },
+        // The sixth word opens line 7 below the box's reach; the size word
+        // that ends it is read after the layout has it.
+        { "in the control word that ends the word starting a line", 6, "a a a a a a\\fs3276 OBR\\fs20\\par ",
+            rovne },
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        const QString text = sVlozenym(r.radek, QString::fromUtf8(r.vlozeno));
+        Target t = start();
+        const Layout cela = Rozvrhni(text, t, qRgb(0, 0, 0), r.metriky, kLinkColours);
+        t.bottom = 1000;
+        const Layout kratka = Rozvrhni(text, t, qRgb(0, 0, 0), r.metriky, kLinkColours);
+        EXPECT_FALSE(kratka.complete);
+        EXPECT_TRUE(maSlovo(kratka, u"OBR"));
+        ukazujeTotez(kratka, cela, 1000, r.metriky);
+        // Read in pieces, the first ending well above the size word.
+        const auto kusy = std::make_shared<Kusy>(text, text.indexOf(u"OBR") / 2);
+        kusy->textNaKonci = text;
+        EXPECT_EQ(vsechno(Rozvrhni(kusy, t, qRgb(0, 0, 0), r.metriky, kLinkColours)), vsechno(kratka));
+        EXPECT_GE(kusy->volani(), 2);
+    }
+}
+
+TEST(RtfLayout, OnlyParagraphEndsTheReadingTakesMoveTheLookAheadDown)
+{
+    // Four hundred of each in a row, then a word in the largest size. As
+    // paragraph ends they would put the word 80,000 lower, out of its reach;
+    // read as they are read, they are one long word and the word shows.
+    struct Row {
+        const char *name;
+        const char *kus;
+        bool videt;
+    };
+    const Row rows[] = {
+        { "paragraph ends", "\\par ", false },
+        { "an escaped backslash", "\\\\par", true },
+        { "after a line break", "\r\\par", true },
+        { "inside an escaped byte", "\\'\\par", true },
+        { "inside an escaped byte, one character in", "\\'4\\par", true },
+        { "inside an escaped byte after a character number", "\\u345\\'\\par", true },
+        { "a longer word", "\\pard", true },
+        { "before an escaped byte", "\\par'41", true },
+        { "before a no-break space", "\\par~", true },
+        { "before a tab", "\\par\t", true },
+        { "before a brace", "\\par}", true },
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        QString body;
+        for (int k = 1; k <= 10; ++k)
+            body += QStringLiteral("*%1r*\\par ").arg(k);
+        body += QString::fromUtf8(r.kus).repeated(400) + QStringLiteral(" \\fs3276 OBR\\fs20\\par ");
+        for (int k = 1; k <= 2000; ++k)
+            body += QStringLiteral("*%1r*\\par ").arg(k);
+        const QString text = stored(body.toUtf8().constData());
+        const FixedMetrics metriky;
+        Target t = start();
+        const Layout cela = Rozvrhni(text, t, qRgb(0, 0, 0), metriky, kLinkColours);
+        t.bottom = 1000;
+        const Layout kratka = Rozvrhni(text, t, qRgb(0, 0, 0), metriky, kLinkColours);
+        EXPECT_EQ(maSlovo(kratka, u"OBR"), r.videt);
+        ukazujeTotez(kratka, cela, 1000, metriky);
+    }
+}
+
+TEST(RtfLayout, TextInSmallSizesIsMeasuredOnlyAFewLinesBelowTheBox)
+{
+    // Every line a word of its own, so that the widths asked for tell which lines were laid out.
+    class Pocitadlo : public FixedMetrics {
+    public:
+        double textWidth(const QString &text, const platform::richtext::FontSpec &font) const override
+        {
+            if (text.startsWith(u'w'))
+                nejdal = std::max(nejdal, text.mid(1).trimmed().toInt());
+            return FixedMetrics::textWidth(text, font);
+        }
+        mutable int nejdal = 0;
+    };
+    struct Row {
+        const char *name;
+        int radek; // the line in 20 points, none: 0
+        int nejdal;
+    };
+    // Line 5 is the last in the box; a line of the largest size would reach
+    // up from line 245.
+    const Row rows[] = {
+        { "one size", 0, 8 },
+        // It reaches up from line 7; the lines below it do not.
+        { "a larger line just below the box", 7, 10 },
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        QString body;
+        for (int k = 1; k <= 2000; ++k)
+            body += QString::fromLatin1(
+                k == r.radek ? "\\fs40 w%1\\fs20  \\b x\\b0\\par " : "w%1 \\b x\\b0\\par ")
+                        .arg(k);
+        const QString text = stored(body.toUtf8().constData());
+        Target t = start();
+        t.bottom = 1000;
+        const Pocitadlo metriky;
+        const Layout kratka = Rozvrhni(text, t, qRgb(0, 0, 0), metriky, kLinkColours);
+        EXPECT_FALSE(kratka.complete);
+        EXPECT_GE(metriky.nejdal, 5);
+        EXPECT_LE(metriky.nejdal, r.nejdal);
+        ukazujeTotez(kratka, Rozvrhni(text, start(), qRgb(0, 0, 0), metriky, kLinkColours), 1000, metriky);
+    }
+}
+
+TEST(RtfLayout, TheNextTextAfterOneCutShortStartsBelowAllItCouldDraw)
+{
+    // The next text in the box starts where the long one ends; its word in
+    // the largest size must not show from where the long one was left.
+    const QString dlouhy = dlouhyText(false);
+    const QString dalsi = stored("\\fs3276 OBR\\par");
+    const FixedMetrics metriky;
+    Target t = start();
+    const Layout cela = Rozvrhni(dlouhy, t, qRgb(0, 0, 0), metriky, kLinkColours);
+    t.bottom = 1000;
+    const Layout kratka = Rozvrhni(dlouhy, t, qRgb(0, 0, 0), metriky, kLinkColours);
+    ASSERT_FALSE(kratka.complete);
+    EXPECT_LE(kratka.end.currentY, cela.end.currentY);
+    for (const Layout *l : { &cela, &kratka }) {
+        Target za = l->end;
+        za.bottom = 1000;
+        EXPECT_TRUE(Rozvrhni(dalsi, za, qRgb(0, 0, 0), metriky, kLinkColours).runs.isEmpty());
+    }
+}
+
+TEST(RtfLayout, ALineWhoseFirstWordReachesUpIsLaidOutToItsEnd)
+{
+    // Line 7 starts with an underlined 20-point word that reaches up from
+    // its baseline at 1,400; the line is justified once its last word does
+    // not fit, and the blank run after the large word, in its font, shows.
+    QString body;
+    for (int k = 1; k <= 5; ++k)
+        body += QStringLiteral("*%1r*\\par ").arg(k);
+    body += QStringLiteral("a a a a a \\ul\\fs40 B\\fs20  a a\\ul0  aaaaaa\\par ");
+    for (int k = 1; k <= 2000; ++k)
+        body += QStringLiteral("*%1r*\\par ").arg(k);
+    const QString text = stored(body.toUtf8().constData());
+    const FixedMetrics metriky;
+    Target t = start();
+    const Layout cela = Rozvrhni(text, t, qRgb(0, 0, 0), metriky, kLinkColours);
+    t.bottom = 1000;
+    const Layout kratka = Rozvrhni(text, t, qRgb(0, 0, 0), metriky, kLinkColours);
+    EXPECT_FALSE(kratka.complete);
+    EXPECT_TRUE(std::any_of(kratka.runs.cbegin(), kratka.runs.cend(), [](const TextRun &r) {
+        return r.text == u" " && r.font.size == 20 && r.x == 270 && r.baseline == 1400;
+    }));
+    ukazujeTotez(kratka, cela, 1000, metriky);
+}
+
+TEST(RtfLayout, SizesThatComeBackFarBelowTheBoxReachUp)
+{
+    // Text in 1-point print, 20 units a line, and 10 lines below the box a
+    // word in the size \plain gives (12 points, reaching up 360), or in the
+    // fresh font's before the text has set any.
+    struct Row {
+        const char *name;
+        QString text;
+        double y; // where the text starts
+        double velikost; // the target's font's size
+    };
+    QString drobne;
+    for (int k = 1; k <= 50; ++k)
+        drobne += QStringLiteral("*%1r*\\par ").arg(k);
+    QString dal;
+    for (int k = 1; k <= 3000; ++k)
+        dal += QStringLiteral("*%1r*\\par ").arg(k);
+    const Row rows[] = {
+        { "after \\plain",
+            kHeader + QStringLiteral("\\pard\\plain\\fs2 ") + drobne
+                + QStringLiteral("\\plain OBR\\fs2\\par ") + dal + QStringLiteral("\r\n}"),
+            0, 10 },
+        // Starting just below the box, as after a text above it, in a target
+        // whose font is smaller than the fresh one.
+        { "before the first size word",
+            kHeader + QStringLiteral("\\pard OBR\\fs2\\par ") + dal + QStringLiteral("\r\n}"), 1100, 1 },
+    };
+    const FixedMetrics metriky;
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        Target t = start();
+        t.currentY = r.y;
+        t.font.size = r.velikost;
+        const Layout cela = Rozvrhni(r.text, t, qRgb(0, 0, 0), metriky, kLinkColours);
+        t.bottom = 1000;
+        const Layout kratka = Rozvrhni(r.text, t, qRgb(0, 0, 0), metriky, kLinkColours);
+        EXPECT_FALSE(kratka.complete);
+        EXPECT_TRUE(maSlovo(kratka, u"OBR"));
+        ukazujeTotez(kratka, cela, 1000, metriky);
+    }
+}
