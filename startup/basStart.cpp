@@ -135,8 +135,6 @@ bool Main()
         return false;
     }
     RezimS = JeRezimS(platform::system::commandLine());
-    // The loading screen opens the picture database soon; its file is read meanwhile.
-    platform::dao::readAhead(platform::system::nativePath(CestaAplikace + QStringLiteral("ZUr.bj")));
 
     // Deviation from the silent original: without its database the program
     // would run empty and lose every note and setting, so it says so and ends.

@@ -1,5 +1,6 @@
 #include "startup/frmSplash.h"
 
+#include "platform/dao/database.h"
 #include "platform/dao/datacontrol.h"
 #include "platform/dao/recordset.h"
 #include "platform/forms/screen.h"
@@ -23,6 +24,12 @@ using namespace platform::forms;
 using namespace basVesk;
 
 namespace {
+
+// The picture database.
+QString obrazky()
+{
+    return platform::system::nativePath(CestaAplikace + QStringLiteral("ZUr.bj"));
+}
 
 constexpr long kCerna = 0x000000;
 constexpr long kBila = 0xFFFFFF;
@@ -142,6 +149,10 @@ void frmSplash::Vycentruj(Control *c)
 bool frmSplash::Zobraz()
 {
     UkazNacitani();
+    // The picture database is opened a few steps on; its file is read meanwhile
+    // on a core the steps between leave free (the window's first steps wait for
+    // the display, which a reading beside them would slow down).
+    platform::dao::readAhead(obrazky());
     NactiObrazovky();
     if (!ZkontrolujObrazovku())
         return false;
@@ -210,7 +221,7 @@ void frmSplash::NactiObrazovky()
 void frmSplash::OtevriObrazky()
 {
     Data1->setReadOnly(true); // only read: a write-protected copy must show its pictures too
-    Data1->setDatabaseName(platform::system::nativePath(CestaAplikace + QStringLiteral("ZUr.bj")));
+    Data1->setDatabaseName(obrazky());
     Data1->refresh();
     Pruh(350);
     Data1->setRecordSource(QStringLiteral("TabObr"));
