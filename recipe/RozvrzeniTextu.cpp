@@ -197,6 +197,7 @@ public:
         , m_tvare(std::move(hlavicka.tvare))
         , m_telo(hlavicka.telo)
         , m_pozice(hlavicka.telo)
+        , m_poSlovu(hlavicka.telo)
         , m_nahled(nahled)
         , m_velikostSlova(start.font.size)
     {
@@ -210,6 +211,7 @@ public:
     void word(const Word &w) override
     {
         m_pozice = w.end;
+        m_poSlovu = w.end;
         // A tab shows as a blank, on its own or inside a link word, as it prints.
         if (w.text.contains(u'\t') || w.style.color == kNeprectena) {
             Word c = w;
@@ -468,8 +470,11 @@ private:
             nejnizsi = std::min(nejnizsi, m.vyska);
             return true;
         };
-        // The word whose end was reported last may still be ending its control word.
-        qsizetype i = std::max<qsizetype>(m_telo, qsizetype(m_pozice) - 1);
+        // The word whose end was reported last may still be ending its control
+        // word. Sizes are read from there: one set before a paragraph end the
+        // layout has taken is the next word's; that end is not counted again.
+        const qsizetype odKonce = std::max<qsizetype>(m_telo, qsizetype(m_pozice) - 1);
+        qsizetype i = std::max<qsizetype>(m_telo, qsizetype(m_poSlovu) - 1);
         for (;;) {
             i = n.zpetneLomitko(i);
             if (i < 0)
@@ -486,7 +491,7 @@ private:
                 if (!velikost(m_velikostPlain))
                     return false;
                 i += 6;
-            } else if (konecOdstavce(n, i)) {
+            } else if (i >= odKonce && konecOdstavce(n, i)) {
                 y += nejnizsi;
                 if (y - m_nejdelsiDosah >= m_t.bottom) {
                     m_konecNejmene = y;
@@ -513,8 +518,9 @@ private:
     const LinkColours &m_colours;
     QStringList m_tvare;
     int m_telo;
-    // Where the reading was at the last word or paragraph end.
+    // Where the reading was at the last word or paragraph end, and at the last word.
     int m_pozice;
+    int m_poSlovu;
     Nahled *m_nahled;
     double m_nejdelsiDosah = 0;
     double m_velikostPlain;

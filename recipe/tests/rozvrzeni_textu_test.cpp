@@ -557,6 +557,11 @@ TEST(RtfLayout, ALargeSizeFarBelowTheBoxReachesUpInEveryWayItCanBeWritten)
         // that ends it is read after the layout has it.
         { "in the control word that ends the word starting a line", 6, "a a a a a a\\fs3276 OBR\\fs20\\par ",
             rovne },
+        // Set after the last word of the line above, or before any word, and
+        // read before the paragraph end that lets the look start.
+        { "after the last word of the line above", 6, "*6r*\\fs3276\\par OBR\\fs20\\par ", rovne },
+        { "before paragraph ends that open the text", 1,
+            "\\fs3276\\par\\par\\par\\par\\par\\par OBR\\fs20\\par ", rovne },
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
