@@ -818,13 +818,17 @@ private:
     QString m_puvodni;
 };
 
-// Opening a recipe whose procedure is longer than the screen can ever show.
-void BM_OpenRecipeLongText(benchmark::State &state)
+// Opening a recipe whose procedure is longer than the screen can ever show;
+// `prvni`: as the first opening of the run, the widths the run has kept let go
+// before each, so every word the layout measures is measured anew.
+void otevriDlouhy(benchmark::State &state, bool prvni)
 {
     bezici(50, false);
     DlouhyRecept dlouhy(int(state.range(0)));
     Vzorky v;
     for (auto _ : state) {
+        if (prvni)
+            basVesk::Stav().MiryTextu = platform::forms::TextMeasures();
         const double t = zmer([] { recept()->Zobraz(kDlouhyRecept); });
         state.SetIterationTime(t / 1000);
         v.pridej(t);
@@ -834,22 +838,14 @@ void BM_OpenRecipeLongText(benchmark::State &state)
     v.vykaz(state);
 }
 
-// The same opening as the first of the run: the widths the run has kept are
-// let go before each, so every word the layout measures is measured anew.
+void BM_OpenRecipeLongText(benchmark::State &state)
+{
+    otevriDlouhy(state, false);
+}
+
 void BM_OpenRecipeLongTextFirst(benchmark::State &state)
 {
-    bezici(50, false);
-    DlouhyRecept dlouhy(int(state.range(0)));
-    Vzorky v;
-    for (auto _ : state) {
-        basVesk::Stav().MiryTextu = platform::forms::TextMeasures();
-        const double t = zmer([] { recept()->Zobraz(kDlouhyRecept); });
-        state.SetIterationTime(t / 1000);
-        v.pridej(t);
-        recept()->Skryj();
-        dokresli();
-    }
-    v.vykaz(state);
+    otevriDlouhy(state, true);
 }
 
 // Opening ordinary recipes while the first recipe of the book, which every

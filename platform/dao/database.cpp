@@ -33,7 +33,7 @@ struct FileState {
     off_t size = 0;
     timespec changed {};
 
-    static std::optional<FileState> of(const struct stat &st)
+    static FileState of(const struct stat &st)
     {
         return FileState { st.st_dev, st.st_ino, st.st_size, st.st_mtim };
     }

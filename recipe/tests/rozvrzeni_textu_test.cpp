@@ -229,6 +229,29 @@ QString dlouhyText(bool obr, const char *konec = "")
     return stored((body + QString::fromUtf8(konec)).toUtf8().constData());
 }
 
+// Paragraphs `od` to `az` of the filler: a numbered link word each.
+QString odkazy(int od, int az)
+{
+    QString body;
+    for (int k = od; k <= az; ++k)
+        body += QStringLiteral("*%1r*\\par ").arg(k);
+    return body;
+}
+
+struct CelaAKratka {
+    Layout cela; // laid out whole
+    Layout kratka; // cut at the box's bottom, 1000
+};
+
+CelaAKratka celaAKratka(const QString &text, Target t, const TextMetrics &m)
+{
+    CelaAKratka out;
+    out.cela = Rozvrhni(text, t, qRgb(0, 0, 0), m, kLinkColours);
+    t.bottom = 1000;
+    out.kratka = Rozvrhni(text, t, qRgb(0, 0, 0), m, kLinkColours);
+    return out;
+}
+
 Layout doSpodu(const QString &text, double bottom, const CarriedColour &carried = qRgb(0, 0, 0))
 {
     Target t = start();
@@ -566,16 +589,15 @@ TEST(RtfLayout, ALargeSizeFarBelowTheBoxReachesUpInEveryWayItCanBeWritten)
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         const QString text = sVlozenym(r.radek, QString::fromUtf8(r.vlozeno));
-        Target t = start();
-        const Layout cela = Rozvrhni(text, t, qRgb(0, 0, 0), r.metriky, kLinkColours);
-        t.bottom = 1000;
-        const Layout kratka = Rozvrhni(text, t, qRgb(0, 0, 0), r.metriky, kLinkColours);
+        const auto [cela, kratka] = celaAKratka(text, start(), r.metriky);
         EXPECT_FALSE(kratka.complete);
         EXPECT_TRUE(maSlovo(kratka, u"OBR"));
         ukazujeTotez(kratka, cela, 1000, r.metriky);
         // Read in pieces, the first ending well above the size word.
         const auto kusy = std::make_shared<Kusy>(text, text.indexOf(u"OBR") / 2);
         kusy->textNaKonci = text;
+        Target t = start();
+        t.bottom = 1000;
         EXPECT_EQ(vsechno(Rozvrhni(kusy, t, qRgb(0, 0, 0), r.metriky, kLinkColours)), vsechno(kratka));
         EXPECT_GE(kusy->volani(), 2);
     }
@@ -606,18 +628,11 @@ TEST(RtfLayout, OnlyParagraphEndsTheReadingTakesMoveTheLookAheadDown)
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
-        QString body;
-        for (int k = 1; k <= 10; ++k)
-            body += QStringLiteral("*%1r*\\par ").arg(k);
-        body += QString::fromUtf8(r.kus).repeated(400) + QStringLiteral(" \\fs3276 OBR\\fs20\\par ");
-        for (int k = 1; k <= 2000; ++k)
-            body += QStringLiteral("*%1r*\\par ").arg(k);
+        const QString body = odkazy(1, 10) + QString::fromUtf8(r.kus).repeated(400)
+            + QStringLiteral(" \\fs3276 OBR\\fs20\\par ") + odkazy(1, 2000);
         const QString text = stored(body.toUtf8().constData());
         const FixedMetrics metriky;
-        Target t = start();
-        const Layout cela = Rozvrhni(text, t, qRgb(0, 0, 0), metriky, kLinkColours);
-        t.bottom = 1000;
-        const Layout kratka = Rozvrhni(text, t, qRgb(0, 0, 0), metriky, kLinkColours);
+        const auto [cela, kratka] = celaAKratka(text, start(), metriky);
         EXPECT_EQ(maSlovo(kratka, u"OBR"), r.videt);
         ukazujeTotez(kratka, cela, 1000, metriky);
     }
@@ -674,10 +689,7 @@ TEST(RtfLayout, TheNextTextAfterOneCutShortStartsBelowAllItCouldDraw)
     const QString dlouhy = dlouhyText(false);
     const QString dalsi = stored("\\fs3276 OBR\\par");
     const FixedMetrics metriky;
-    Target t = start();
-    const Layout cela = Rozvrhni(dlouhy, t, qRgb(0, 0, 0), metriky, kLinkColours);
-    t.bottom = 1000;
-    const Layout kratka = Rozvrhni(dlouhy, t, qRgb(0, 0, 0), metriky, kLinkColours);
+    const auto [cela, kratka] = celaAKratka(dlouhy, start(), metriky);
     ASSERT_FALSE(kratka.complete);
     EXPECT_LE(kratka.end.currentY, cela.end.currentY);
     for (const Layout *l : { &cela, &kratka }) {
@@ -692,18 +704,11 @@ TEST(RtfLayout, ALineWhoseFirstWordReachesUpIsLaidOutToItsEnd)
     // Line 7 starts with an underlined 20-point word that reaches up from
     // its baseline at 1,400; the line is justified once its last word does
     // not fit, and the blank run after the large word, in its font, shows.
-    QString body;
-    for (int k = 1; k <= 5; ++k)
-        body += QStringLiteral("*%1r*\\par ").arg(k);
-    body += QStringLiteral("a a a a a \\ul\\fs40 B\\fs20  a a\\ul0  aaaaaa\\par ");
-    for (int k = 1; k <= 2000; ++k)
-        body += QStringLiteral("*%1r*\\par ").arg(k);
+    const QString body = odkazy(1, 5) + QStringLiteral("a a a a a \\ul\\fs40 B\\fs20  a a\\ul0  aaaaaa\\par ")
+        + odkazy(1, 2000);
     const QString text = stored(body.toUtf8().constData());
     const FixedMetrics metriky;
-    Target t = start();
-    const Layout cela = Rozvrhni(text, t, qRgb(0, 0, 0), metriky, kLinkColours);
-    t.bottom = 1000;
-    const Layout kratka = Rozvrhni(text, t, qRgb(0, 0, 0), metriky, kLinkColours);
+    const auto [cela, kratka] = celaAKratka(text, start(), metriky);
     EXPECT_FALSE(kratka.complete);
     EXPECT_TRUE(std::any_of(kratka.runs.cbegin(), kratka.runs.cend(), [](const TextRun &r) {
         return r.text == u" " && r.font.size == 20 && r.x == 270 && r.baseline == 1400;
@@ -722,12 +727,8 @@ TEST(RtfLayout, SizesThatComeBackFarBelowTheBoxReachUp)
         double y; // where the text starts
         double velikost; // the target's font's size
     };
-    QString drobne;
-    for (int k = 1; k <= 50; ++k)
-        drobne += QStringLiteral("*%1r*\\par ").arg(k);
-    QString dal;
-    for (int k = 1; k <= 3000; ++k)
-        dal += QStringLiteral("*%1r*\\par ").arg(k);
+    const QString drobne = odkazy(1, 50);
+    const QString dal = odkazy(1, 3000);
     const Row rows[] = {
         { "after \\plain",
             kHeader + QStringLiteral("\\pard\\plain\\fs2 ") + drobne
@@ -744,9 +745,7 @@ TEST(RtfLayout, SizesThatComeBackFarBelowTheBoxReachUp)
         Target t = start();
         t.currentY = r.y;
         t.font.size = r.velikost;
-        const Layout cela = Rozvrhni(r.text, t, qRgb(0, 0, 0), metriky, kLinkColours);
-        t.bottom = 1000;
-        const Layout kratka = Rozvrhni(r.text, t, qRgb(0, 0, 0), metriky, kLinkColours);
+        const auto [cela, kratka] = celaAKratka(r.text, t, metriky);
         EXPECT_FALSE(kratka.complete);
         EXPECT_TRUE(maSlovo(kratka, u"OBR"));
         ukazujeTotez(kratka, cela, 1000, metriky);
