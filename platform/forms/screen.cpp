@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -43,6 +44,21 @@ void requestClose(QWidget *host)
         Qt::QueuedConnection);
 }
 
+// Nonzero while the program lets events run in the middle of its own work.
+int g_doEventsDepth = 0;
+// Set by tests; below zero: the display's refresh period.
+int g_framePeriodMs = -1;
+
+// No frame is worth painting sooner than the display refreshes after the one before.
+qint64 framePeriodMs()
+{
+    if (g_framePeriodMs >= 0)
+        return g_framePeriodMs;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const qreal hz = screen ? screen->refreshRate() : 0;
+    return hz >= 20 && hz <= 1000 ? qint64(1000 / hz) : 16;
+}
+
 // The top-level window of the unscaled screen.
 class ScreenWindow : public QWidget {
 public:
@@ -71,6 +87,24 @@ public:
     QWidget *host() const { return m_host; }
 
 protected:
+    bool event(QEvent *e) override
+    {
+        if (e->type() == QEvent::UpdateRequest) {
+            // Work that lets events run between its steps (the loading screen's twenty)
+            // would have every step painted and flushed, though the display shows one
+            // frame a refresh: a repaint asked for sooner than that waits for the next
+            // chance, a later step's doEvents or the event loop once the work is done,
+            // and then paints the state of that moment. A step that then runs long
+            // shows the frame before, at most one refresh older.
+            if (g_doEventsDepth > 0 && m_lastFrame.isValid() && m_lastFrame.elapsed() < framePeriodMs()) {
+                // Qt asks no more while this request is unanswered: it is asked again.
+                QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+                return true;
+            }
+            m_lastFrame.start();
+        }
+        return QWidget::event(e);
+    }
     void resizeEvent(QResizeEvent *) override
     {
         m_host->move((width() - Screen::kWidthPixels) / 2, (height() - Screen::kHeightPixels) / 2);
@@ -83,6 +117,7 @@ protected:
 
 private:
     QWidget *m_host;
+    QElapsedTimer m_lastFrame;
 };
 
 QPointer<ScreenWindow> g_window;
@@ -267,7 +302,14 @@ void Screen::setCursorPos(int x, int y)
 
 void Screen::doEvents()
 {
+    ++g_doEventsDepth;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    --g_doEventsDepth;
+}
+
+void Screen::setFramePeriodForTests(int ms)
+{
+    g_framePeriodMs = ms;
 }
 
 }

@@ -53,8 +53,13 @@ public:
     static void setCursorPos(int x, int y);
 
     // DoEvents: lets pending events run (an unloaded form is still deleted only
-    // when control returns to the event loop that unloaded it).
+    // when control returns to the event loop that unloaded it). The screen is
+    // repainted here at most once a refresh of the display; what changed since
+    // is painted at a later doEvents or by the event loop.
     static void doEvents();
+    // The shortest time between two frames painted by doEvents; below zero,
+    // the display's refresh period (the default), 0 paints at every one.
+    static void setFramePeriodForTests(int ms);
 
     // Makes the screen's window the active one again, as the program's only
     // window is; a test's message box or second window may have taken that.

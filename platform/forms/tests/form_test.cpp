@@ -265,6 +265,52 @@ TEST_F(FormLifetime, GuardedCallablesKeepExceptionsOutOfTheEventLoop)
     EXPECT_EQ(guardedFailures(), before + 2);
 }
 
+TEST_F(FormLifetime, DoEventsPaintsTheScreenAtMostOnceAFrameAndTheLatestStateAfter)
+{
+    // Records the value it showed at each paint.
+    class Shown : public QWidget {
+    public:
+        int value = 0;
+        QList<int> painted;
+
+    protected:
+        void paintEvent(QPaintEvent *) override { painted << value; }
+    };
+    auto *shown = new Shown;
+    shown->setParent(Screen::host());
+    shown->setGeometry(0, 0, 40, 40);
+    shown->show();
+    const auto change = [shown](int value) {
+        shown->value = value;
+        shown->update();
+        Screen::doEvents();
+    };
+    Screen::setFramePeriodForTests(0); // every doEvents paints, as the screen did before
+    change(1);
+    QTRY_VERIFY(shown->painted.contains(1));
+    shown->painted.clear();
+    change(2);
+    change(3);
+    EXPECT_EQ(shown->painted, (QList<int> { 2, 3 }));
+
+    // Steps faster than the display refreshes: none painted in between...
+    Screen::setFramePeriodForTests(3600 * 1000);
+    shown->painted.clear();
+    for (int value = 4; value <= 8; ++value)
+        change(value);
+    EXPECT_TRUE(shown->painted.isEmpty());
+    // ...and the state they left painted once the work is over and the event loop runs.
+    QTRY_COMPARE(shown->painted, (QList<int> { 8 }));
+
+    // A step that comes a frame after the last one is painted at once.
+    Screen::setFramePeriodForTests(1);
+    shown->painted.clear();
+    QTest::qSleep(5);
+    change(9);
+    EXPECT_EQ(shown->painted, (QList<int> { 9 }));
+    Screen::setFramePeriodForTests(-1);
+}
+
 TEST_F(FormLifetime, TheScreenPointerIsOneValueNotAStack)
 {
     Screen::setMousePointer(11);
