@@ -1,6 +1,7 @@
 #include "resources/resources.h"
 
 #include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QImage>
 #include <QImageReader>
@@ -21,10 +22,16 @@ namespace resources {
 
 namespace {
 
-// Lower-case name -> resource path, one table a kind, built on first use.
+// The resource path of a picture named in any case: our pictures are PNG files.
 QString findPath(const QString &kind, const QString &name)
 {
     initVeskResources();
+    // Spelled as the file is: found without listing the folder, which cost the
+    // start's first picture most of a millisecond.
+    const QString exact = QStringLiteral(":/vesk/%1/%2.png").arg(kind, name);
+    if (!name.contains(u'/') && QFile::exists(exact))
+        return exact;
+    // Lower-case name -> resource path, one table a kind, built on first use.
     static QHash<QString, QHash<QString, QString>> tables;
     auto it = tables.find(kind);
     if (it == tables.end()) {

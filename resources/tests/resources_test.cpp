@@ -80,6 +80,9 @@ TEST(Resources, UnknownNamesGiveNothing)
     // A bitmap is not an icon: the kinds are looked up apart.
     EXPECT_TRUE(resources::icon("Blank").isNull());
     EXPECT_EQ(resources::cursor("NicTakoveho").shape(), Qt::ArrowCursor);
+    // A name is a name in its own kind's folder, never a path into another.
+    EXPECT_TRUE(resources::bitmap("../icons/Pribor").isNull());
+    EXPECT_TRUE(resources::icon("../bitmaps/Blank").isNull());
 }
 
 TEST(Resources, BlankIsAllWhite)
