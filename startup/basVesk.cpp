@@ -15,6 +15,7 @@
 #include "startup/basStart.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <optional>
 
 namespace basVesk {
@@ -124,6 +125,9 @@ int Run(int argc, char **argv)
         QStringLiteral("Vesk nelze spustit bez grafického prostředí: obrazovka není k dispozici."));
     platform::forms::FontsAside fonty;
     QApplication app(argc, argv);
+    // A start that ends early (a second copy) must not leave the fonts' thread
+    // asking for the font database of an application already gone.
+    const auto bezFontu = qScopeGuard([&fonty] { fonty.finish(); });
     bezDispleje.reset();
     fonty.applicationMade();
     platform::system::setUpMachine(QCoreApplication::applicationDirPath(), QStringLiteral("vesk.ini"));

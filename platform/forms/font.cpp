@@ -109,4 +109,11 @@ void FontsAside::applicationMade()
     m_made.notify_one();
 }
 
+void FontsAside::finish()
+{
+    m_thread.request_stop();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
 }

@@ -68,6 +68,10 @@ public:
     FontsAside &operator=(const FontsAside &) = delete;
     // Call on the program's thread once the application is made.
     void applicationMade();
+    // Stops the thread and waits for it; call before the application goes,
+    // whose font database the thread may be filling (Qt ends the process when
+    // that database is asked for without an application).
+    void finish();
 
 private:
     std::mutex m_mutex;

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sched.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -289,6 +290,8 @@ public:
             env.insert(QStringLiteral("PULSE_SERVER"),
                 QStringLiteral("unix:") + runtime + QStringLiteral("/pulse/native"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+        m_env = env;
+        m_slozka = slozka;
         m_proces.setProcessEnvironment(env);
         m_proces.setWorkingDirectory(slozka);
         m_proces.setProcessChannelMode(QProcess::MergedChannels);
@@ -327,9 +330,36 @@ public:
     }
     QString vystup() { return QString::fromLocal8Bit(m_proces.readAll()); }
 
+    // Another start of the same copy, as the user starts it, on one core: its
+    // exit code, or -1 (with what it said) when it crashed or did not end.
+    int dalsiStart(QString *rekl)
+    {
+        QProcess dalsi;
+        dalsi.setProcessEnvironment(m_env);
+        dalsi.setWorkingDirectory(m_slozka);
+        dalsi.setProcessChannelMode(QProcess::MergedChannels);
+        dalsi.setChildProcessModifier([] {
+            cpu_set_t jedno;
+            CPU_ZERO(&jedno);
+            CPU_SET(0, &jedno);
+            ::sched_setaffinity(0, sizeof jedno, &jedno);
+        });
+        dalsi.start(QDir(m_slozka).filePath(QStringLiteral("vesk")), {});
+        const bool skoncil = dalsi.waitForFinished(10000);
+        *rekl = QString::fromLocal8Bit(dalsi.readAll());
+        if (!skoncil) {
+            dalsi.kill();
+            dalsi.waitForFinished(1000);
+            return -1;
+        }
+        return dalsi.exitStatus() == QProcess::NormalExit ? dalsi.exitCode() : -1;
+    }
+
     bool ok = false;
 
 private:
+    QProcessEnvironment m_env;
+    QString m_slozka;
     QTemporaryDir m_dir;
     QTemporaryDir m_runtime; // mode 0700
     QProcess m_proces;
@@ -583,4 +613,27 @@ TEST(WindowManager, AStartWithNothingToPlayLoadsNoPlayerNorImagePlugin)
     // of the system was loaded to be asked whether it reads one.
     EXPECT_TRUE(program.knihovny(true).filter(QStringLiteral("/imageformats/")).isEmpty())
         << program.knihovny(true).join(u' ').toStdString();
+}
+
+TEST(WindowManager, AnotherStartWhileTheProgramRunsEndsQuietly)
+{
+    Displej d(QSize(800, 600));
+    BEZ_DISPLEJE_KONEC(d);
+    SpustenyProgram program(d, false, false);
+    ASSERT_TRUE(program.ok);
+    for (QDeadlineTimer limit(30000); !limit.hasExpired() && program.bezi() && !oknoProgramu(d);)
+        QTest::qWait(100);
+    ASSERT_TRUE(oknoProgramu(d).has_value()) << program.vystup().toStdString();
+    // Each ends at once, as its first steps find the program running; on one core its
+    // own threads are still at work then, which once ended it on an abort now and again.
+    for (int i = 0; i < 40; ++i) {
+        QString rekl;
+        ASSERT_EQ(program.dalsiStart(&rekl), 0) << "start " << i + 1 << ": " << rekl.toStdString();
+    }
+    EXPECT_TRUE(program.bezi());
+    // Nothing of the other starts stayed on the screen.
+    int okenProgramu = 0;
+    for (const Okno &o : d.okna())
+        okenProgramu += o.titulek.startsWith(QStringLiteral("Morivale Vesky"));
+    EXPECT_EQ(okenProgramu, 1);
 }
