@@ -3,7 +3,9 @@
 // printing a recipe.
 #include "platform/dao/czech.h"
 #include "platform/dao/database.h"
+#include "platform/dao/datacontrol.h"
 #include "platform/dao/recordset.h"
+#include "platform/forms/picture.h"
 #include "platform/printer/printer.h"
 #include "platform/richtext/richtexteditor.h"
 #include "platform/richtext/rtfreader.h"
@@ -14,11 +16,15 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -146,6 +152,48 @@ void BM_OpenRecipeRows(benchmark::State &state)
     }
 }
 BENCHMARK(BM_OpenRecipeRows);
+
+// The loading screen's backgrounds: ZUr.bj opened read-only (read whole), the
+// moves to the first, the last and the last-but-one row with each row's picture
+// taken, and the first one decoded, as the main screen draws it before its first
+// frame (the other two are drawn later). Arg 0: each picture read whole at its
+// move; 1: as the loading screen takes them, only their headers at the moves and
+// the rows when first decoded.
+void BM_LoadingScreenBackgrounds(benchmark::State &state)
+{
+    using platform::forms::Picture;
+    bookFile();
+    const QString zur = QFileInfo(bookFile()).dir().filePath(QStringLiteral("ZUr.bj"));
+    const bool later = state.range(0) == 1;
+    for (auto _ : state) {
+        platform::dao::DataControl data;
+        data.setReadOnly(true);
+        data.setDatabaseName(zur);
+        data.setRecordSource(QStringLiteral("TabObr"));
+        data.refresh();
+        std::vector<Picture> pictures;
+        const auto take = [&] {
+            std::shared_ptr<platform::dao::LongValue> v;
+            if (later && (v = data.keptValue(QStringLiteral("obr"))))
+                pictures.push_back(Picture::fromReader(
+                    v->size(), [v](qint64 at, qint64 n, char *to) { return v->read(at, n, to); }));
+            else
+                pictures.push_back(Picture::fromData(data.bytes(QStringLiteral("obr"))));
+        };
+        data.moveFirst();
+        take();
+        benchmark::DoNotOptimize(pictures.front().image().constBits());
+        data.moveLast();
+        take();
+        data.movePrevious();
+        take();
+        data.close();
+        state.PauseTiming();
+        pictures.clear();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LoadingScreenBackgrounds)->Arg(0)->Arg(1);
 
 // The ingredient search: a Czech prefix over the ingredients, counted to the last row.
 void BM_IngredientSearch(benchmark::State &state)

@@ -31,6 +31,20 @@ QString obrazky()
     return platform::system::nativePath(CestaAplikace + QStringLiteral("ZUr.bj"));
 }
 
+// The current row's picture. The picture database is opened read-only, read whole
+// into memory: of its plain bitmaps only the header is read here, the rows when a
+// screen first draws them (the grid's and the recipe's after the main screen's first
+// frame), also after the loading screen has closed the database. Anything else is
+// read now.
+Picture obrazekZaznamu(const platform::dao::DataControl &data, const QString &pole)
+{
+    const std::shared_ptr<platform::dao::LongValue> hodnota = data.keptValue(pole);
+    if (!hodnota)
+        return Picture::fromData(data.bytes(pole));
+    return Picture::fromReader(hodnota->size(),
+        [hodnota](qint64 od, qint64 delka, char *kam) { return hodnota->read(od, delka, kam); });
+}
+
 constexpr long kCerna = 0x000000;
 constexpr long kBila = 0xFFFFFF;
 constexpr long kTmaveCervena = 0x0000C0;
@@ -300,11 +314,7 @@ void frmSplash::Titulek()
 
 void frmSplash::NavazObrazek()
 {
-    const auto nacti = [this] {
-        // Decoded when a screen first draws it: the grid's and the recipe's come after the
-        // main screen's first frame.
-        imgPomPic->setPicture(Picture::fromData(Data1->bytes(QStringLiteral("obr"))));
-    };
+    const auto nacti = [this] { imgPomPic->setPicture(obrazekZaznamu(*Data1, QStringLiteral("obr"))); };
     connect(Data1, &platform::dao::DataControl::currentChanged, this, nacti);
     nacti();
 }

@@ -272,6 +272,7 @@ std::unique_ptr<Database> Database::open(
         }
         // Pages of the copy are then used where they lie instead of copied once more.
         sqlite3_exec(raw, "PRAGMA mmap_size = 268435456", nullptr, nullptr, nullptr);
+        connection->setReadWhole(true);
     }
     // A read-only file opens "read-write" without complaint and fails only at the first write.
     if (!readOnly && sqlite3_db_readonly(raw, "main") == 1) {

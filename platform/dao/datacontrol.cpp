@@ -90,6 +90,16 @@ QByteArray DataControl::bytes(const QString &field) const
     return out;
 }
 
+std::shared_ptr<LongValue> DataControl::keptValue(const QString &field) const
+{
+    if (!m_recordset)
+        return nullptr;
+    std::shared_ptr<LongValue> hodnota = m_recordset->longValue(field);
+    if (hodnota->size() < 0 || !hodnota->keepDatabase())
+        return nullptr;
+    return hodnota;
+}
+
 void DataControl::close()
 {
     const bool hadRows = m_recordset != nullptr;

@@ -42,6 +42,11 @@ public:
     // a megabyte is copied once, not twice. Empty for Null, without a current row
     // or when the field cannot be read.
     QByteArray bytes(const QString &field) const;
+    // The current row's field, to be read a piece at a time later, also after close():
+    // a read-only database is read whole into memory and its bytes cannot change.
+    // nullptr for a database on disk (read its values now: bytes()) or without a
+    // current row.
+    std::shared_ptr<LongValue> keptValue(const QString &field) const;
 
     // Ends the recordset and the database.
     void close();

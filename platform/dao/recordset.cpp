@@ -18,6 +18,7 @@ using detail::Statement;
 class LongValue::Private {
 public:
     std::shared_ptr<Connection> connection; // null: held whole
+    std::shared_ptr<detail::Handle> kept; // the handle of a database read whole, past its close
     QString table;
     QString column;
     qint64 rowid = 0;
@@ -27,6 +28,8 @@ public:
     QString error;
 
     ~Private() { release(); }
+
+    sqlite3 *db() const { return kept ? kept->db : connection->handle(); }
 
     void hold(const QVariant &value)
     {
@@ -57,11 +60,11 @@ public:
     // is read whole instead; at a later one, a value whose size has changed is refused.
     bool open()
     {
-        if (connection && !connection->handle())
+        if (connection && !kept && !connection->handle())
             return fail(QStringLiteral("database is closed"));
         if (blob || !connection)
             return size >= 0;
-        sqlite3 *db = connection->handle();
+        sqlite3 *db = this->db();
         const QByteArray t = table.toUtf8(), c = column.toUtf8();
         if (sqlite3_blob_open(db, "main", t.constData(), c.constData(), rowid, 0, &blob) != SQLITE_OK) {
             const QString message = QString::fromUtf8(sqlite3_errmsg(db));
@@ -82,7 +85,7 @@ public:
     {
         Statement st;
         QString message;
-        if (!st.prepare(connection->handle(),
+        if (!st.prepare(db(),
                 QStringLiteral("SELECT %1 FROM %2 WHERE _rowid_ = ?")
                     .arg(detail::quoteName(column), detail::quoteName(table)),
                 &message)
@@ -111,10 +114,23 @@ public:
             return true;
         }
         out->resize(n);
+        if (!readExactly(from, n, out->data())) {
+            out->clear();
+            return false;
+        }
+        return true;
+    }
+
+    // The value is open and the bytes lie within it.
+    bool readExactly(qint64 from, qint64 n, char *to)
+    {
+        if (!connection) {
+            std::copy_n(held.constData() + from, n, to);
+            return true;
+        }
         if (n > 0) {
-            const int rc = sqlite3_blob_read(blob, out->data(), int(n), int(from));
+            const int rc = sqlite3_blob_read(blob, to, int(n), int(from));
             if (rc != SQLITE_OK) {
-                out->clear();
                 // SQLITE_ABORT: the row was changed while it was open.
                 return fail(QString::fromUtf8(sqlite3_errstr(rc)));
             }
@@ -139,6 +155,29 @@ qint64 LongValue::size()
 bool LongValue::read(qint64 offset, qint64 length, QByteArray *out)
 {
     return d->read(offset, length, out);
+}
+
+bool LongValue::read(qint64 offset, qint64 length, char *to)
+{
+    if (!d->open())
+        return false;
+    if (offset < 0 || length < 0 || offset > d->size || length > d->size - offset) {
+        d->error = QStringLiteral("bytes %1 to %2 lie outside the value of %3 bytes")
+                       .arg(offset)
+                       .arg(offset + length)
+                       .arg(d->size);
+        return false;
+    }
+    return d->readExactly(offset, length, to);
+}
+
+bool LongValue::keepDatabase()
+{
+    if (!d->connection)
+        return true;
+    if (!d->kept)
+        d->kept = d->connection->keep();
+    return d->kept != nullptr;
 }
 
 QString LongValue::textStart(qint64 bytes, bool *whole)

@@ -76,6 +76,9 @@ public:
     qint64 size();
     // Up to `length` bytes from `offset`: fewer at the end. False, with nothing, on a failure.
     bool read(qint64 offset, qint64 length, QByteArray *out);
+    // Exactly `length` bytes from `offset` into `to`; false when they are not all there
+    // or cannot be read.
+    bool read(qint64 offset, qint64 length, char *to);
     // The text of the value's first `bytes` bytes, one character more where they end inside
     // one (the whole text when it is shorter: *whole). Empty and *whole for Null or a failure.
     QString textStart(qint64 bytes, bool *whole);
@@ -83,6 +86,11 @@ public:
     std::optional<QString> text();
     // Lets go of the database; nothing is read until the next call.
     void release();
+    // A value of a database read whole into memory (opened read-only) stays readable
+    // after the database is closed, for as long as this value lives: its bytes cannot
+    // change. False for a database file on disk, which is never kept open behind the
+    // program's back: the value then fails once it is closed, as any other.
+    bool keepDatabase();
     QString errorString() const;
 
 private:

@@ -8,30 +8,34 @@
 
 namespace platform::dao::detail {
 
+Handle::~Handle()
+{
+    // close_v2 defers the close if a statement is still alive; ours are all owned, so
+    // this only guards against a leak elsewhere.
+    if (db)
+        sqlite3_close_v2(db);
+}
+
 void Connection::close()
 {
-    if (m_db) {
-        // close_v2 defers the close if a statement is still alive; ours are all owned, so
-        // this only guards against a leak elsewhere.
-        sqlite3_close_v2(m_db);
-        m_db = nullptr;
-    }
+    // A late reader keeping the handle (keep()) closes it when it is done.
+    m_handle.reset();
 }
 
 QString Connection::lastMessage() const
 {
-    return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("database is closed");
+    return handle() ? QString::fromUtf8(sqlite3_errmsg(handle())) : QStringLiteral("database is closed");
 }
 
 bool Connection::mayWrite(QString *error)
 {
-    if (!m_db) {
+    if (!handle()) {
         *error = QStringLiteral("database is closed");
         return false;
     }
-    if (sqlite3_get_autocommit(m_db) || m_ownsTransaction)
+    if (sqlite3_get_autocommit(handle()) || m_ownsTransaction)
         return true;
-    sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_exec(handle(), "ROLLBACK", nullptr, nullptr, nullptr);
     *error = QStringLiteral("an unfinished transaction was open on the database; it was rolled back and "
                             "nothing was written");
     return false;
@@ -39,12 +43,13 @@ bool Connection::mayWrite(QString *error)
 
 bool Connection::storesUtf8()
 {
-    if (!m_db)
+    if (!handle())
         return false;
     if (!m_utf8) {
         Statement st;
         QString ignored;
-        if (!st.prepare(m_db, QStringLiteral("PRAGMA encoding"), &ignored) || st.step(&ignored) != SQLITE_ROW)
+        if (!st.prepare(handle(), QStringLiteral("PRAGMA encoding"), &ignored)
+            || st.step(&ignored) != SQLITE_ROW)
             return false;
         m_utf8 = st.column(0).toString().compare(u"UTF-8", Qt::CaseInsensitive) == 0;
     }

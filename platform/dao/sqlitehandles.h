@@ -15,21 +15,41 @@
 
 namespace platform::dao::detail {
 
+// The open handle itself, closed when its last holder goes.
+struct Handle {
+    explicit Handle(sqlite3 *raw)
+        : db(raw)
+    {
+    }
+    ~Handle();
+    Handle(const Handle &) = delete;
+    Handle &operator=(const Handle &) = delete;
+    sqlite3 *db;
+};
+
 // Shared by a database and the recordsets opened on it, so that closing the database
 // leaves them failing cleanly instead of using a dead handle.
 class Connection {
 public:
     explicit Connection(sqlite3 *db)
-        : m_db(db)
+        : m_handle(std::make_shared<Handle>(db))
     {
     }
     ~Connection() { close(); }
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
 
-    sqlite3 *handle() const { return m_db; }
+    sqlite3 *handle() const { return m_handle ? m_handle->db : nullptr; }
     void close();
     QString lastMessage() const;
+
+    // A database read whole into memory, opened read-only: its bytes cannot change
+    // under the program, so a value may still be read from it after it was closed.
+    bool isReadWhole() const { return m_readWhole; }
+    void setReadWhole(bool readWhole) { m_readWhole = readWhole; }
+    // The handle, kept open for such a late reader; nullptr for any other database
+    // (a file on disk is never kept open behind the program's back) or once closed.
+    std::shared_ptr<Handle> keep() const { return m_readWhole ? m_handle : nullptr; }
 
     // Set by Transaction while it is open: the one way a write may run outside autocommit.
     bool ownsTransaction() const { return m_ownsTransaction; }
@@ -48,7 +68,8 @@ public:
     bool mayWrite(QString *error);
 
 private:
-    sqlite3 *m_db = nullptr;
+    std::shared_ptr<Handle> m_handle;
+    bool m_readWhole = false;
     bool m_ownsTransaction = false;
     bool m_logged = false;
     std::optional<bool> m_utf8;

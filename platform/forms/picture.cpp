@@ -6,6 +6,8 @@
 #include <QImageReader>
 #include <QPixmap>
 
+#include <algorithm>
+
 namespace platform::forms {
 
 namespace {
@@ -28,14 +30,15 @@ struct PlainLayout {
     bool bottomUp = true;
 };
 
-// The layout of a plain bitmap whose bytes hold every pixel; nothing for
-// anything else.
-std::optional<PlainLayout> plainLayout(QByteArrayView data)
+constexpr qsizetype kPlainHeaders = 14 + 40;
+
+// The layout of a plain bitmap of `total` bytes, from its first bytes (`head`),
+// when the file holds every pixel; nothing for anything else.
+std::optional<PlainLayout> plainLayout(QByteArrayView head, qint64 total)
 {
-    constexpr qsizetype kHeaders = 14 + 40;
-    const auto *d = reinterpret_cast<const uchar *>(data.data());
-    if (data.size() < kHeaders || d[0] != 'B' || d[1] != 'M' || le32(d + 14) != 40 || le16(d + 26) != 1
-        || le16(d + 28) != 24 || le32(d + 30) != 0)
+    const auto *d = reinterpret_cast<const uchar *>(head.data());
+    if (head.size() < kPlainHeaders || total < head.size() || d[0] != 'B' || d[1] != 'M' || le32(d + 14) != 40
+        || le16(d + 26) != 1 || le16(d + 28) != 24 || le32(d + 30) != 0)
         return std::nullopt;
     const qint32 width = qint32(le32(d + 18));
     const qint32 height = qint32(le32(d + 22));
@@ -44,7 +47,7 @@ std::optional<PlainLayout> plainLayout(QByteArrayView data)
     const qsizetype offset = le32(d + 10);
     const qsizetype rows = height < 0 ? -qsizetype(height) : height;
     const qsizetype stride = (qsizetype(width) * 3 + 3) & ~qsizetype(3);
-    if (offset < kHeaders || offset > data.size() || (data.size() - offset) / stride < rows)
+    if (offset < kPlainHeaders || offset > total || (total - offset) / stride < rows)
         return std::nullopt;
     return PlainLayout { QSize(width, int(rows)), offset, stride, height > 0 };
 }
@@ -52,29 +55,62 @@ std::optional<PlainLayout> plainLayout(QByteArrayView data)
 // The bitmaps of the disc and of the picture database are uncompressed 24-bit
 // ones. Qt's reader converts them a pixel at a time through its device; this
 // reads them straight into the format the screens paint in, with the same
-// pixels and resolution. A null image for any other kind of file.
-QImage plainBitmap(QByteArrayView data)
+// pixels and resolution. `rowsAt(first, count)` gives `count` stored rows from
+// the `first` on, one after another, or nullptr when they cannot be read (the
+// image is then null).
+template <typename RowsAt>
+QImage plainBitmap(const PlainLayout &layout, const uchar *header, qsizetype rowsAtOnce, RowsAt rowsAt)
 {
-    const std::optional<PlainLayout> layout = plainLayout(data);
-    if (!layout)
-        return QImage();
-    const auto *d = reinterpret_cast<const uchar *>(data.data());
-    const qint32 width = layout->size.width();
-    const qsizetype rows = layout->size.height();
+    const qint32 width = layout.size.width();
+    const qsizetype rows = layout.size.height();
     QImage image(width, int(rows), QImage::Format_RGB32);
     if (image.isNull())
         return image;
-    for (qsizetype y = 0; y < rows; ++y) {
-        const uchar *from = d + layout->offset + (layout->bottomUp ? rows - 1 - y : y) * layout->stride;
-        auto *to = reinterpret_cast<QRgb *>(image.scanLine(int(y)));
-        for (qint32 x = 0; x < width; ++x, from += 3)
-            to[x] = qRgb(from[2], from[1], from[0]);
+    for (qsizetype first = 0; first < rows; first += rowsAtOnce) {
+        const qsizetype count = std::min(rowsAtOnce, rows - first);
+        const uchar *stored = rowsAt(first, count);
+        if (!stored)
+            return QImage();
+        for (qsizetype r = first; r < first + count; ++r, stored += layout.stride) {
+            const uchar *from = stored;
+            auto *to = reinterpret_cast<QRgb *>(image.scanLine(int(layout.bottomUp ? rows - 1 - r : r)));
+            for (qint32 x = 0; x < width; ++x, from += 3)
+                to[x] = qRgb(from[2], from[1], from[0]);
+        }
     }
-    if (const auto x = qint32(le32(d + 38)))
+    if (const auto x = qint32(le32(header + 38)))
         image.setDotsPerMeterX(x);
-    if (const auto y = qint32(le32(d + 42)))
+    if (const auto y = qint32(le32(header + 42)))
         image.setDotsPerMeterY(y);
     return image;
+}
+
+// A null image for any file but a plain bitmap.
+QImage plainBitmap(QByteArrayView data)
+{
+    const std::optional<PlainLayout> layout = plainLayout(data, data.size());
+    if (!layout)
+        return QImage();
+    const auto *d = reinterpret_cast<const uchar *>(data.data());
+    return plainBitmap(*layout, d, layout->size.height(),
+        [&](qsizetype first, qsizetype) { return d + layout->offset + first * layout->stride; });
+}
+
+// Read a piece at a time through a small buffer: the file is never held whole.
+QImage plainBitmap(const QByteArray &header, qint64 fileSize, const Picture::Reader &read)
+{
+    const std::optional<PlainLayout> layout = plainLayout(header, fileSize);
+    if (!layout)
+        return QImage();
+    constexpr qsizetype kBuffer = 64 * 1024;
+    const qsizetype rowsAtOnce = std::max<qsizetype>(1, kBuffer / layout->stride);
+    QByteArray buffer(rowsAtOnce * layout->stride, Qt::Uninitialized);
+    return plainBitmap(*layout, reinterpret_cast<const uchar *>(header.constData()), rowsAtOnce,
+        [&](qsizetype first, qsizetype count) -> const uchar * {
+            if (!read(layout->offset + first * layout->stride, count * layout->stride, buffer.data()))
+                return nullptr;
+            return reinterpret_cast<const uchar *>(buffer.constData());
+        });
 }
 
 }
@@ -90,14 +126,33 @@ Picture Picture::fromData(const QByteArray &data)
     // Nothing to read: Qt would load every image plugin of the system to ask each.
     if (data.isEmpty())
         return Picture();
-    const std::optional<PlainLayout> layout = plainLayout(data);
+    const std::optional<PlainLayout> layout = plainLayout(data, data.size());
     if (!layout) {
         QImage image = QImage::fromData(data);
         return image.isNull() ? Picture() : Picture(std::move(image));
     }
     Picture picture;
     picture.m_kind = Kind::Bitmap;
-    picture.m_undecoded = std::make_shared<Undecoded>(Undecoded { data, layout->size, std::nullopt });
+    picture.m_undecoded = std::make_shared<Undecoded>(Undecoded { data, {}, data.size(), layout->size, {} });
+    return picture;
+}
+
+Picture Picture::fromReader(qint64 size, Reader read)
+{
+    if (size <= 0 || !read)
+        return Picture();
+    QByteArray header(std::min<qint64>(size, kPlainHeaders), Qt::Uninitialized);
+    if (!read(0, header.size(), header.data()))
+        return Picture();
+    const std::optional<PlainLayout> layout = plainLayout(header, size);
+    if (!layout) {
+        QByteArray whole(size, Qt::Uninitialized);
+        return read(0, size, whole.data()) ? fromData(whole) : Picture();
+    }
+    Picture picture;
+    picture.m_kind = Kind::Bitmap;
+    picture.m_undecoded = std::make_shared<Undecoded>(
+        Undecoded { std::move(header), std::move(read), size, layout->size, {} });
     return picture;
 }
 
@@ -106,8 +161,11 @@ const QImage &Picture::image() const
     if (!m_undecoded)
         return m_image;
     if (!m_undecoded->image) {
-        m_undecoded->image = plainBitmap(m_undecoded->data);
-        m_undecoded->data = QByteArray();
+        Undecoded &u = *m_undecoded;
+        u.image = u.read ? plainBitmap(u.data, u.fileSize, u.read) : plainBitmap(u.data);
+        // What it read from goes with its first use: a database kept for it is let go.
+        u.data = QByteArray();
+        u.read = nullptr;
     }
     return *m_undecoded->image;
 }

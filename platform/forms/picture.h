@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -30,8 +31,21 @@ public:
     // pixels are first asked for, and then once for every copy. A null picture
     // when the bytes are no picture.
     static Picture fromData(const QByteArray &data);
+    // Reads exactly `length` bytes of a picture file from `offset` into `to`;
+    // false when they cannot be read.
+    using Reader = std::function<bool(qint64 offset, qint64 length, char *to)>;
+    // A picture file of `size` bytes read through `read`: of a plain bitmap only
+    // the header now, the rows straight into the image when its pixels are first
+    // asked for (the reader is dropped then); anything else whole, now. A null
+    // picture when the bytes are no picture or cannot be read.
+    static Picture fromReader(qint64 size, Reader read);
 
-    bool isNull() const { return m_undecoded ? false : m_image.isNull(); }
+    // A plain bitmap whose bytes could not be read at its first look is null
+    // from then on.
+    bool isNull() const
+    {
+        return m_undecoded ? m_undecoded->image && m_undecoded->image->isNull() : m_image.isNull();
+    }
     Kind kind() const { return m_kind; }
     const QImage &image() const;
     QSize pixelSize() const { return m_undecoded ? m_undecoded->size : m_image.size(); }
@@ -42,7 +56,9 @@ public:
 
 private:
     struct Undecoded {
-        QByteArray data;
+        QByteArray data; // the whole file, or its header only when read through `read`
+        Reader read;
+        qint64 fileSize = 0;
         QSize size;
         std::optional<QImage> image;
     };

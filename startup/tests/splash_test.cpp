@@ -9,11 +9,16 @@
 #include "tests/kit/cisty_beh.h"
 #include "tests/maly_disk.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <map>
+#include <vector>
 
 using namespace startfixture;
 using platform::forms::newInstance;
@@ -251,6 +256,67 @@ struct Krok {
     const char *step;
     bool obrazky; // the backgrounds still show
 };
+
+// The backgrounds handed on to the grid and the recipe are read from the picture
+// database when those screens first draw them, after the loading screen has closed
+// it: pixel for pixel what reading them at once gives. A picture of another kind
+// than a plain bitmap is read at once.
+TEST_F(Sequence, TheBackgroundsHandedOnAreReadAfterTheDatabaseIsClosed)
+{
+    const QString zur = app.path(QStringLiteral("ZUr.bj"));
+    ASSERT_TRUE(QFile::remove(zur));
+    app.obrazky(kRadky, 200);
+    QImage png(30, 20, QImage::Format_RGB32);
+    png.fill(Qt::magenta);
+    png.setPixel(3, 4, qRgb(1, 2, 3));
+    {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        png.save(&buffer, "PNG");
+        auto db = platform::dao::Database::open(zur);
+        ASSERT_TRUE(db);
+        ASSERT_TRUE(db->execute(QStringLiteral("UPDATE TabObr SET obr = ? WHERE _rowid_ = 3"), { bytes }));
+    }
+    std::vector<QImage> atOnce;
+    {
+        auto db = platform::dao::Database::open(zur, nullptr, platform::dao::OpenMode::ReadOnly);
+        ASSERT_TRUE(db);
+        auto rs = db->openRecordset(QStringLiteral("TabObr"));
+        for (bool more = rs->moveFirst(); more && !rs->eof(); more = rs->moveNext())
+            atOnce.push_back(
+                platform::forms::Picture::decode(rs->field(QStringLiteral("obr")).toByteArray()));
+    }
+    ASSERT_EQ(atOnce.size(), 4U);
+    ASSERT_EQ(atOnce[0].size(), QSize(200, 200));
+
+    std::map<QString, platform::forms::Picture> handedOn;
+    for (const char *step : { "PripravHlavni", "PripravSit", "PripravRecept" })
+        okna.priVolani(QString::fromLatin1(step), [this, &handedOn, step](const QVariantList &) {
+            handedOn[QString::fromLatin1(step)] = splash->imgPomPic->picture();
+        });
+    kit::MediaDoubles own([](kit::MediaDouble *p) {
+        p->afterPlay = [](kit::MediaDouble *q) { QTimer::singleShot(0, q, [q] { q->finish(); }); };
+    });
+    make();
+    ASSERT_TRUE(splash->Zobraz());
+    EXPECT_TRUE(splash->imgPomPic->picture().isNull());
+    const sqlite3_int64 kept = sqlite3_memory_used();
+    const struct {
+        const char *step;
+        size_t row;
+    } kHandedOn[] = { { "PripravHlavni", 0 }, { "PripravSit", 3 }, { "PripravRecept", 2 } };
+    for (const auto &h : kHandedOn) {
+        SCOPED_TRACE(h.step);
+        const platform::forms::Picture &picture = handedOn[QString::fromLatin1(h.step)];
+        EXPECT_FALSE(picture.isNull());
+        EXPECT_EQ(picture.pixelSize(), atOnce[h.row].size());
+        EXPECT_EQ(picture.image(), atOnce[h.row]);
+    }
+    EXPECT_EQ(handedOn[QStringLiteral("PripravRecept")].image(), png);
+    // The database stayed in memory for them only: it goes once the last has been read.
+    EXPECT_GE(kept - sqlite3_memory_used(), QFileInfo(zur).size());
+}
 
 const Krok kKroky[] = {
     { "load frmSit", false },

@@ -746,3 +746,63 @@ TEST(LongValue, NullNumbersQueriesAndMissingRowsAreReadWhole)
     EXPECT_EQ(late->size(), -1);
     EXPECT_EQ(late->text(), std::nullopt);
 }
+
+// A value kept for a later reader (a picture drawn after the loading screen has closed its
+// data control) reads from a database read whole into memory after every holder of it is
+// gone or closed; a database on disk is never kept open for it.
+TEST(LongValue, AKeptValueOutlivesOnlyADatabaseReadWhole)
+{
+    QByteArray obr(300 * 1024, Qt::Uninitialized);
+    for (qsizetype i = 0; i < obr.size(); ++i)
+        obr[i] = char(i * 7 % 251);
+    const struct {
+        const char *name;
+        bool readOnly;
+    } kCases[] = { { "read-only, read whole", true }, { "read-write, on disk", false } };
+    for (const auto &c : kCases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("ZUr.bj"));
+        ASSERT_TRUE(makeDatabase(path, "CREATE TABLE TabObr (obr BLOB);"));
+        {
+            auto db = Database::open(path);
+            ASSERT_TRUE(db);
+            ASSERT_TRUE(db->execute(QStringLiteral("INSERT INTO TabObr VALUES (x'0101'), (?)"), { obr }));
+        }
+        DataControl data;
+        data.setReadOnly(c.readOnly);
+        data.setDatabaseName(path);
+        data.setRecordSource(QStringLiteral("TabObr"));
+        ASSERT_TRUE(data.refresh());
+        ASSERT_TRUE(data.moveLast());
+        const std::shared_ptr<LongValue> kept = data.keptValue(QStringLiteral("obr"));
+        // Through the recordset itself, then closing its database outright.
+        auto db = Database::open(path, nullptr, c.readOnly ? OpenMode::ReadOnly : OpenMode::ReadWrite);
+        ASSERT_TRUE(db);
+        auto rs = db->openRecordset(QStringLiteral("TabObr"));
+        ASSERT_TRUE(rs->moveLast());
+        const std::shared_ptr<LongValue> value = rs->longValue(QStringLiteral("obr"));
+        ASSERT_EQ(value->size(), obr.size());
+        EXPECT_EQ(value->keepDatabase(), c.readOnly);
+        data.close();
+        db->close();
+        rs.reset();
+        db.reset();
+        EXPECT_EQ(kept != nullptr, c.readOnly);
+
+        QByteArray piece(4096, Qt::Uninitialized);
+        EXPECT_EQ(value->read(obr.size() - 4096, 4096, piece.data()), c.readOnly);
+        if (!c.readOnly) {
+            EXPECT_EQ(value->errorString(), QStringLiteral("database is closed"));
+            continue;
+        }
+        EXPECT_EQ(piece, obr.right(4096));
+        QByteArray whole(obr.size(), Qt::Uninitialized);
+        ASSERT_TRUE(kept->read(0, whole.size(), whole.data()));
+        EXPECT_EQ(whole, obr);
+        // Exactly what is asked or nothing: bytes past the end are no short read.
+        EXPECT_FALSE(kept->read(obr.size() - 10, 11, whole.data()));
+        EXPECT_FALSE(kept->read(-1, 1, whole.data()));
+        EXPECT_TRUE(kept->read(obr.size(), 0, whole.data()));
+    }
+}

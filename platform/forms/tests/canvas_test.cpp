@@ -11,6 +11,9 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
 using namespace platform::forms;
 
 namespace {
@@ -452,6 +455,35 @@ TEST(Canvas, PaintPictureFromAPartOfThePicture)
     EXPECT_EQ(s.at(21, 0), 0u);
 }
 
+// A picture file's bytes through Picture::Reader, counting what is read.
+struct Reads {
+    int calls = 0;
+    qint64 bytes = 0;
+    qint64 failFrom = -1; // reads reaching this offset fail
+};
+
+Picture::Reader readerOf(QByteArray file, std::shared_ptr<Reads> reads = std::make_shared<Reads>())
+{
+    return [file = std::move(file), reads](qint64 offset, qint64 length, char *to) {
+        ++reads->calls;
+        if (offset < 0 || length < 0 || offset + length > file.size()
+            || (reads->failFrom >= 0 && offset + length > reads->failFrom))
+            return false;
+        std::copy_n(file.constData() + offset, length, to);
+        reads->bytes += length;
+        return true;
+    };
+}
+
+QByteArray savedAs(const QImage &img, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, format);
+    return bytes;
+}
+
 // The plain 24-bit bitmaps are read by the program itself: every pixel, the
 // size and the resolution as Qt's reader gives them, rows bottom-up or
 // top-down, any row padding; other bitmaps still go through Qt's reader.
@@ -525,6 +557,15 @@ TEST(Pictures, PlainBitmapsDecodeAsQtsReaderDoes)
         }
         EXPECT_EQ(later.image().size(), qt.size());
         EXPECT_EQ(later.isNull(), qt.isNull());
+        // Read through a reader instead of held whole: the same picture.
+        const Picture read = Picture::fromReader(r.bytes.size(), readerOf(r.bytes));
+        EXPECT_EQ(read.isNull(), qt.isNull());
+        EXPECT_EQ(read.pixelSize(), qt.size());
+        if (r.whole) {
+            EXPECT_EQ(read.image(), qt);
+        }
+        EXPECT_EQ(read.image().size(), qt.size());
+        EXPECT_EQ(read.image().dotsPerMeterY(), qt.dotsPerMeterY());
     }
     EXPECT_EQ(Picture::decode(topDown(plain)), Picture::decode(plain));
     // Copies taken before the first look share one decoding.
@@ -541,4 +582,61 @@ TEST(Pictures, PlainBitmapsDecodeAsQtsReaderDoes)
     const Picture loaded = Picture::load(file.fileName());
     EXPECT_EQ(loaded.kind(), Picture::Kind::Bitmap);
     EXPECT_EQ(loaded.image(), QImage::fromData(plain));
+}
+
+// A plain bitmap read through a reader: its header at once, so that its size is
+// known; its rows when its pixels are first asked for, a piece at a time, never
+// the whole file at once; the reader is let go after that. Anything else is read
+// whole at once. A read that fails gives a null picture.
+TEST(Pictures, APlainBitmapFromAReaderIsReadWhenFirstLookedAt)
+{
+    QImage img(800, 600, QImage::Format_RGB32);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            img.setPixel(x, y, qRgb(x & 0xFF, y & 0xFF, (x * y) & 0xFF));
+    const QByteArray bmp = savedAs(img, "BMP");
+    const QByteArray png = savedAs(img, "PNG");
+
+    auto reads = std::make_shared<Reads>();
+    Picture picture = Picture::fromReader(bmp.size(), readerOf(bmp, reads));
+    EXPECT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.pixelSize(), QSize(800, 600));
+    EXPECT_LE(reads->bytes, 54);
+    const Picture copy = picture;
+    EXPECT_EQ(picture.image(), img);
+    EXPECT_EQ(copy.image().cacheKey(), picture.image().cacheKey());
+    EXPECT_EQ(reads->bytes, 54 + 2400 * 600);
+    EXPECT_GT(reads->calls, 2);
+    // The reader (and what it holds) went with the first look.
+    EXPECT_EQ(reads.use_count(), 1);
+
+    reads = std::make_shared<Reads>();
+    picture = Picture::fromReader(png.size(), readerOf(png, reads));
+    EXPECT_EQ(reads->bytes, 54 + png.size());
+    EXPECT_EQ(reads.use_count(), 1);
+    EXPECT_EQ(picture.image(), img);
+
+    const struct {
+        const char *name;
+        QByteArray file;
+        qint64 size; // as the reader's owner gives it
+        qint64 failFrom;
+        bool nullAtOnce;
+    } kFailures[] = {
+        { "the header cannot be read", bmp, bmp.size(), 10, true },
+        { "the rows cannot be read", bmp, bmp.size(), bmp.size() - 100, false },
+        { "the rest of another picture cannot be read", png, png.size(), 100, true },
+        { "the file is shorter than it said", bmp.left(bmp.size() - 1), bmp.size(), -1, false },
+    };
+    for (const auto &c : kFailures) {
+        SCOPED_TRACE(c.name);
+        auto failing = std::make_shared<Reads>();
+        failing->failFrom = c.failFrom;
+        const Picture broken = Picture::fromReader(c.size, readerOf(c.file, failing));
+        EXPECT_EQ(broken.isNull(), c.nullAtOnce);
+        EXPECT_TRUE(broken.image().isNull());
+        EXPECT_TRUE(broken.isNull());
+    }
+    EXPECT_TRUE(Picture::fromReader(0, readerOf(bmp)).isNull());
+    EXPECT_TRUE(Picture::fromReader(bmp.size(), nullptr).isNull());
 }
