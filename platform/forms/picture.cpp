@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPixmap>
+#include <QtEndian>
 
 #include <algorithm>
 
@@ -74,8 +75,12 @@ QImage plainBitmap(const PlainLayout &layout, const uchar *header, qsizetype row
         for (qsizetype r = first; r < first + count; ++r, stored += layout.stride) {
             const uchar *from = stored;
             auto *to = reinterpret_cast<QRgb *>(image.scanLine(int(layout.bottomUp ? rows - 1 - r : r)));
-            for (qint32 x = 0; x < width; ++x, from += 3)
-                to[x] = qRgb(from[2], from[1], from[0]);
+            // A stored pixel is blue, green, red: read as a little-endian word, with the next
+            // pixel's first byte on top, it is its own RGB32 value once the top is opaque.
+            // A row's last pixel is read byte by byte, as nothing need follow it.
+            for (qint32 x = 0; x < width - 1; ++x, from += 3)
+                to[x] = 0xff000000u | (qFromLittleEndian<quint32>(from) & 0x00ffffffu);
+            to[width - 1] = qRgb(from[2], from[1], from[0]);
         }
     }
     if (const auto x = qint32(le32(header + 38)))
