@@ -45,7 +45,6 @@ public:
 
     // A database read whole into memory, opened read-only: its bytes cannot change
     // under the program, so a value may still be read from it after it was closed.
-    bool isReadWhole() const { return m_readWhole; }
     void setReadWhole(bool readWhole) { m_readWhole = readWhole; }
     // The handle, kept open for such a late reader; nullptr for any other database
     // (a file on disk is never kept open behind the program's back) or once closed.

@@ -406,6 +406,18 @@ std::optional<Okno> oknoProgramu(const Displej &d)
 
 }
 
+namespace {
+
+// Whether the program's window shows within 30 s, while the program runs.
+bool cekejNaOkno(const Displej &d, const SpustenyProgram &program)
+{
+    for (QDeadlineTimer limit(30000); !limit.hasExpired() && program.bezi() && !oknoProgramu(d);)
+        QTest::qWait(100);
+    return oknoProgramu(d).has_value();
+}
+
+}
+
 TEST(WindowManager, TheProgramCoversItsScreenWithoutDecoration)
 {
     struct Row {
@@ -594,9 +606,7 @@ TEST(WindowManager, AStartWithNothingToPlayLoadsNoPlayerNorImagePlugin)
     BEZ_DISPLEJE_KONEC(d);
     SpustenyProgram program(d, false, false);
     ASSERT_TRUE(program.ok);
-    for (QDeadlineTimer limit(30000); !limit.hasExpired() && program.bezi() && !oknoProgramu(d);)
-        QTest::qWait(100);
-    ASSERT_TRUE(oknoProgramu(d).has_value()) << program.vystup().toStdString();
+    ASSERT_TRUE(cekejNaOkno(d, program)) << program.vystup().toStdString();
     // Past the first frame, when the screens it did not show are built.
     QTest::qWait(2000);
     ASSERT_TRUE(program.bezi()) << program.vystup().toStdString();
@@ -621,9 +631,7 @@ TEST(WindowManager, AnotherStartWhileTheProgramRunsEndsQuietly)
     BEZ_DISPLEJE_KONEC(d);
     SpustenyProgram program(d, false, false);
     ASSERT_TRUE(program.ok);
-    for (QDeadlineTimer limit(30000); !limit.hasExpired() && program.bezi() && !oknoProgramu(d);)
-        QTest::qWait(100);
-    ASSERT_TRUE(oknoProgramu(d).has_value()) << program.vystup().toStdString();
+    ASSERT_TRUE(cekejNaOkno(d, program)) << program.vystup().toStdString();
     // Each ends at once, as its first steps find the program running; on one core its
     // own threads are still at work then, which once ended it on an abort now and again.
     for (int i = 0; i < 40; ++i) {
