@@ -201,8 +201,26 @@ void Canvas::ensureSize() const
         m_persistent = backgroundImage(m_surface->size());
 }
 
+void Canvas::drawHeldTexts() const
+{
+    if (m_heldTexts.empty())
+        return;
+    if (m_persistent.isNull())
+        m_persistent = backgroundImage(m_heldSize);
+    if (!m_persistent.isNull()) {
+        QPainter p(&m_persistent);
+        for (const HeldText &t : m_heldTexts) {
+            p.setFont(t.font);
+            p.setPen(t.colour);
+            p.drawText(t.at, t.text);
+        }
+    }
+    m_heldTexts.clear();
+}
+
 void Canvas::fitLayers() const
 {
+    drawHeldTexts();
     const QSize size = m_surface->size();
     if (!m_persistent.isNull() && !fitsSurface(m_persistent, size)) {
         const QImage old = m_persistent;
@@ -262,6 +280,7 @@ void Canvas::paintBackground(QImage &img) const
 // not made anew each time.
 void Canvas::resetPersistent() const
 {
+    m_heldTexts.clear();
     if (m_persistent.isNull())
         return;
     const QImage::Format format = colorFromBgr(m_backColor).alpha() == 255
@@ -294,6 +313,8 @@ QPointF Canvas::toPixels(double x, double y) const
 
 void Canvas::cls()
 {
+    if (m_autoRedraw)
+        m_heldTexts.clear();
     fitLayers();
     if (m_autoRedraw)
         resetPersistent();
@@ -420,17 +441,32 @@ const Canvas::Metrics &Canvas::metrics(const FontSpec &font) const
 
 void Canvas::drawText(const QString &text, const FontSpec &font, const QColor &colour)
 {
-    QImage &img = target();
+    // A few texts are held; a surface printed on at length gets its layer.
+    constexpr size_t kHeldTexts = 16;
+    const bool hold = m_autoRedraw && m_persistent.isNull() && m_heldTexts.size() < kHeldTexts
+        && (m_heldTexts.empty() || m_heldSize == m_surface->size());
+    QImage *img = nullptr;
+    if (hold)
+        m_surface->update();
+    else
+        img = &target();
     const Metrics &m = metrics(font);
     const ScaleSystem s = scaleSystem();
-    if (!img.isNull() && !text.isEmpty()) {
+    if (!text.isEmpty() && (hold || !img->isNull())) {
         QPointF at = toPixels(m_currentX, m_currentY);
         if (m_textAlign == TextAlign::Top)
             at.ry() += m.fm.ascent();
-        QPainter p(&img);
-        p.setFont(m.font);
-        p.setPen(colour);
-        p.drawText(QPointF(qRound(at.x()), qRound(at.y())), text);
+        at = QPointF(qRound(at.x()), qRound(at.y()));
+        if (hold) {
+            if (m_heldTexts.empty())
+                m_heldSize = m_surface->size();
+            m_heldTexts.push_back(HeldText { text, m.font, colour, at });
+        } else {
+            QPainter p(img);
+            p.setFont(m.font);
+            p.setPen(colour);
+            p.drawText(at, text);
+        }
     }
     m_currentX += s.lengthFromPixelsX(m.fm.horizontalAdvance(text));
 }

@@ -14,6 +14,7 @@
 #include <QString>
 #include <deque>
 #include <optional>
+#include <vector>
 
 class QPainter;
 class QWidget;
@@ -103,6 +104,7 @@ public:
 private:
     void ensureSize() const;
     void fitLayers() const;
+    void drawHeldTexts() const;
     QImage backgroundImage(QSize size) const;
     void paintBackground(QImage &img) const;
     void resetPersistent() const;
@@ -149,6 +151,18 @@ private:
     };
     mutable Background m_background;
     mutable QImage m_transient;
+    // Texts printed with autoRedraw on before the persistent layer exists: drawn
+    // when the layer is first needed, so that a surface whose text is cleared or
+    // unloaded before it is ever shown (a loading screen on a fast machine) makes
+    // no screen-sized layer and renders no glyphs. All were printed at one size.
+    struct HeldText {
+        QString text;
+        QFont font;
+        QColor colour;
+        QPointF at; // pixels, baseline
+    };
+    mutable std::vector<HeldText> m_heldTexts;
+    mutable QSize m_heldSize;
     mutable std::deque<Metrics> m_metrics; // the last used first
 };
 

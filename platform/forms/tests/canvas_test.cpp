@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 using namespace platform::forms;
@@ -412,6 +413,108 @@ TEST(Canvas, APaintBeforeAnyDrawingShowsWhatTheKeptImageWould)
         }
         const QImage kept = s.canvas.image().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         EXPECT_EQ(painted, kept);
+    }
+}
+
+// Text printed with autoRedraw on before the surface has a kept image of its
+// own is drawn only when that image is first needed; whatever comes between,
+// the surface shows what it would had the text been drawn at once.
+TEST(Canvas, TextPrintedBeforeTheKeptImageIsMadeShowsAsIfDrawnAtOnce)
+{
+    using Steps = std::function<void(Surface &)>;
+    const auto print = [](Surface &s, const QString &text, int x, int y) {
+        s.canvas.setCurrentX(x);
+        s.canvas.setCurrentY(y);
+        s.canvas.print(text);
+    };
+    struct Row {
+        const char *name;
+        Steps steps;
+        bool inked; // the text is still there at the end
+    };
+    const Row rows[] = {
+        { "two colours, top and baseline",
+            [&](Surface &s) {
+                print(s, QStringLiteral("Kuře"), 2, 2);
+                s.canvas.setForeColor(kBlue);
+                s.canvas.setTextAlign(TextAlign::Baseline);
+                print(s, QStringLiteral("s rýží"), 40, 40);
+            },
+            true },
+        { "a box drawn over it",
+            [&](Surface &s) {
+                print(s, QStringLiteral("HHHH"), 2, 2);
+                s.canvas.box(4, 0, 12, 30, kBlue, true);
+            },
+            true },
+        { "the colour changed, which clears",
+            [&](Surface &s) {
+                print(s, QStringLiteral("HHHH"), 2, 2);
+                s.canvas.setBackColor(kBlue);
+            },
+            false },
+        { "cls with autoRedraw on",
+            [&](Surface &s) {
+                print(s, QStringLiteral("HHHH"), 2, 2);
+                s.canvas.cls();
+            },
+            false },
+        { "cls after autoRedraw was switched off",
+            [&](Surface &s) {
+                print(s, QStringLiteral("HHHH"), 2, 2);
+                s.canvas.setAutoRedraw(false);
+                s.canvas.cls();
+                s.canvas.box(0, 0, 3, 3, kBlue, true);
+            },
+            true },
+        { "the surface shrunk and grown between texts",
+            [&](Surface &s) {
+                print(s, QStringLiteral("HHHH"), 60, 2);
+                s.widget.resize(50, 40);
+                print(s, QStringLiteral("HH"), 2, 20);
+                s.widget.resize(120, 60);
+            },
+            true },
+        { "more texts than are held",
+            [&](Surface &s) {
+                for (int i = 0; i < 40; ++i)
+                    print(s, QString::number(i), (i % 8) * 14, (i / 8) * 11);
+            },
+            true },
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        Surface atOnce(QSize(120, 60)), held(QSize(120, 60));
+        for (Surface *s : { &atOnce, &held }) {
+            s->canvas.setFontSpec(FontSpec { QStringLiteral("Arial"), 12, true });
+            s->canvas.setForeColor(kRed);
+            s->canvas.setAutoRedraw(true);
+        }
+        (void)atOnce.canvas.image(); // makes its kept image before any text
+        r.steps(atOnce);
+        r.steps(held);
+        EXPECT_DOUBLE_EQ(held.canvas.currentX(), atOnce.canvas.currentX());
+        const QImage expected = atOnce.canvas.image();
+        EXPECT_EQ(held.canvas.image(), expected);
+        // And painted straight onto a widget's paint device.
+        Surface painted(QSize(120, 60));
+        painted.canvas.setFontSpec(FontSpec { QStringLiteral("Arial"), 12, true });
+        painted.canvas.setForeColor(kRed);
+        painted.canvas.setAutoRedraw(true);
+        r.steps(painted);
+        QImage shown(painted.widget.size(), QImage::Format_RGB32);
+        {
+            QPainter p(&shown);
+            painted.canvas.paint(p);
+        }
+        EXPECT_EQ(shown, expected.convertToFormat(QImage::Format_RGB32));
+        int inked = 0;
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x) {
+                const QRgb c = expected.pixel(x, y) & 0xFFFFFF;
+                inked += c != qrgbOf(kWhite) && c != qrgbOf(kBlue);
+            }
+        EXPECT_EQ(inked > 0, r.inked);
     }
 }
 
