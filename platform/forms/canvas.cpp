@@ -313,6 +313,7 @@ QPointF Canvas::toPixels(double x, double y) const
 
 void Canvas::cls()
 {
+    // Held texts would only be drawn into a layer that is cleared next.
     if (m_autoRedraw)
         m_heldTexts.clear();
     fitLayers();
