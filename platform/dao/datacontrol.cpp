@@ -95,7 +95,8 @@ std::shared_ptr<LongValue> DataControl::keptValue(const QString &field) const
     if (!m_recordset)
         return nullptr;
     std::shared_ptr<LongValue> hodnota = m_recordset->longValue(field);
-    if (hodnota->size() < 0 || !hodnota->keepDatabase())
+    // Asked first: a value of a database on disk is not opened only to be let go.
+    if (!hodnota->keepDatabase() || hodnota->size() < 0)
         return nullptr;
     return hodnota;
 }
