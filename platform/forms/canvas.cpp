@@ -210,9 +210,13 @@ void Canvas::drawHeldTexts() const
     if (!m_persistent.isNull()) {
         QPainter p(&m_persistent);
         for (const HeldText &t : m_heldTexts) {
-            p.setFont(t.font);
+            const Metrics &m = metrics(t.font, t.characterExtra);
+            QPointF at = t.at;
+            if (t.topAligned)
+                at.ry() += m.fm.ascent();
+            p.setFont(m.font);
             p.setPen(t.colour);
-            p.drawText(t.at, t.text);
+            p.drawText(QPointF(qRound(at.x()), qRound(at.y())), t.text);
         }
     }
     m_heldTexts.clear();
@@ -320,7 +324,7 @@ void Canvas::cls()
     if (m_autoRedraw)
         resetPersistent();
     m_transient.fill(Qt::transparent);
-    m_currentX = scaleLeft();
+    setCurrentX(scaleLeft());
     m_currentY = scaleTop();
     m_surface->update();
 }
@@ -328,7 +332,7 @@ void Canvas::cls()
 void Canvas::line(double x1, double y1, double x2, double y2, std::optional<long> color)
 {
     QImage &img = target();
-    m_currentX = x2;
+    setCurrentX(x2);
     m_currentY = y2;
     if (img.isNull())
         return;
@@ -339,13 +343,13 @@ void Canvas::line(double x1, double y1, double x2, double y2, std::optional<long
 
 void Canvas::lineTo(double x2, double y2, std::optional<long> color)
 {
-    line(m_currentX, m_currentY, x2, y2, color);
+    line(currentX(), m_currentY, x2, y2, color);
 }
 
 void Canvas::box(double x1, double y1, double x2, double y2, std::optional<long> color, bool filled)
 {
     QImage &img = target();
-    m_currentX = x2;
+    setCurrentX(x2);
     m_currentY = y2;
     if (img.isNull())
         return;
@@ -422,10 +426,10 @@ void Canvas::paintPicture(const Picture &picture, double x, double y, double w, 
     m_surface->update(dest);
 }
 
-const Canvas::Metrics &Canvas::metrics(const FontSpec &font) const
+const Canvas::Metrics &Canvas::metrics(const FontSpec &font, int characterExtra) const
 {
     for (auto it = m_metrics.begin(); it != m_metrics.end(); ++it) {
-        if (it->spec == font && it->characterExtra == m_characterExtra) {
+        if (it->spec == font && it->characterExtra == characterExtra) {
             if (it != m_metrics.begin())
                 std::rotate(m_metrics.begin(), it, it + 1);
             return m_metrics.front();
@@ -435,41 +439,56 @@ const Canvas::Metrics &Canvas::metrics(const FontSpec &font) const
     constexpr size_t kFonts = 8;
     if (m_metrics.size() >= kFonts)
         m_metrics.pop_back();
-    const QFont f = drawingFont(font, m_characterExtra);
-    m_metrics.push_front(Metrics { font, m_characterExtra, f, QFontMetricsF(f) });
+    const QFont f = drawingFont(font, characterExtra);
+    m_metrics.push_front(Metrics { font, characterExtra, f, QFontMetricsF(f) });
     return m_metrics.front();
+}
+
+double Canvas::currentX() const
+{
+    measureHeldAdvance();
+    return m_currentX;
+}
+
+void Canvas::measureHeldAdvance() const
+{
+    if (!m_unmeasured)
+        return;
+    const Unmeasured u = std::move(*m_unmeasured);
+    m_unmeasured.reset();
+    m_currentX += u.scale.lengthFromPixelsX(metrics(u.font, u.characterExtra).fm.horizontalAdvance(u.text));
 }
 
 void Canvas::drawText(const QString &text, const FontSpec &font, const QColor &colour)
 {
+    measureHeldAdvance();
     // A few texts are held; a surface printed on at length gets its layer.
     constexpr size_t kHeldTexts = 16;
     const bool hold = m_autoRedraw && m_persistent.isNull() && m_heldTexts.size() < kHeldTexts
         && (m_heldTexts.empty() || m_heldSize == m_surface->size());
-    QImage *img = nullptr;
-    if (hold)
+    if (hold) {
         m_surface->update();
-    else
-        img = &target();
+        if (text.isEmpty())
+            return;
+        if (m_heldTexts.empty())
+            m_heldSize = m_surface->size();
+        m_heldTexts.push_back(HeldText { text, font, m_characterExtra, colour,
+            toPixels(m_currentX, m_currentY), m_textAlign == TextAlign::Top });
+        m_unmeasured = Unmeasured { text, font, m_characterExtra, scaleSystem() };
+        return;
+    }
+    QImage &img = target();
     const Metrics &m = metrics(font);
-    const ScaleSystem s = scaleSystem();
-    if (!text.isEmpty() && (hold || !img->isNull())) {
+    if (!text.isEmpty() && !img.isNull()) {
         QPointF at = toPixels(m_currentX, m_currentY);
         if (m_textAlign == TextAlign::Top)
             at.ry() += m.fm.ascent();
-        at = QPointF(qRound(at.x()), qRound(at.y()));
-        if (hold) {
-            if (m_heldTexts.empty())
-                m_heldSize = m_surface->size();
-            m_heldTexts.push_back(HeldText { text, m.font, colour, at });
-        } else {
-            QPainter p(img);
-            p.setFont(m.font);
-            p.setPen(colour);
-            p.drawText(at, text);
-        }
+        QPainter p(&img);
+        p.setFont(m.font);
+        p.setPen(colour);
+        p.drawText(QPointF(qRound(at.x()), qRound(at.y())), text);
     }
-    m_currentX += s.lengthFromPixelsX(m.fm.horizontalAdvance(text));
+    m_currentX += scaleSystem().lengthFromPixelsX(m.fm.horizontalAdvance(text));
 }
 
 void Canvas::print(const QString &text)
@@ -486,7 +505,7 @@ void Canvas::printLine(const QString &text)
 {
     print(text);
     const QFontMetricsF &fm = metrics().fm;
-    m_currentX = scaleLeft();
+    setCurrentX(scaleLeft());
     m_currentY += scaleSystem().lengthFromPixelsY(qRound(fm.lineSpacing()));
 }
 

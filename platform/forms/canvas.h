@@ -51,9 +51,13 @@ public:
     void setForeColor(long bgr);
     int drawWidth() const { return m_drawWidth; } // pixels
     void setDrawWidth(int pixels);
-    double currentX() const { return m_currentX; }
+    double currentX() const;
     double currentY() const { return m_currentY; }
-    void setCurrentX(double x) { m_currentX = x; }
+    void setCurrentX(double x)
+    {
+        m_unmeasured.reset();
+        m_currentX = x;
+    }
     void setCurrentY(double y) { m_currentY = y; }
     const Picture &picture() const { return m_picture; }
     void setPicture(const Picture &picture); // the new background; drawing is cleared
@@ -119,8 +123,17 @@ private:
         QFont font;
         QFontMetricsF fm;
     };
-    const Metrics &metrics(const FontSpec &font) const;
+    const Metrics &metrics(const FontSpec &font, int characterExtra) const;
+    const Metrics &metrics(const FontSpec &font) const { return metrics(font, m_characterExtra); }
     const Metrics &metrics() const { return metrics(m_font); }
+    // A text held unmeasured: currentX lies its width further on than stored.
+    struct Unmeasured {
+        QString text;
+        FontSpec font;
+        int characterExtra;
+        ScaleSystem scale;
+    };
+    void measureHeldAdvance() const;
 
     QWidget *m_surface;
     ScaleSystem m_scale;
@@ -128,7 +141,7 @@ private:
     long m_backColor = 0x8000000FL;
     long m_foreColor = 0x80000012L;
     int m_drawWidth = 1;
-    double m_currentX = 0;
+    mutable double m_currentX = 0;
     double m_currentY = 0;
     Picture m_picture;
     FontSpec m_font;
@@ -154,14 +167,18 @@ private:
     // Texts printed with autoRedraw on before the persistent layer exists: drawn
     // when the layer is first needed, so that a surface whose text is cleared or
     // unloaded before it is ever shown (a loading screen on a fast machine) makes
-    // no screen-sized layer and renders no glyphs. All were printed at one size.
+    // no screen-sized layer, renders no glyphs and, unless its position is asked
+    // for, loads no font. All were printed at one size.
     struct HeldText {
         QString text;
-        QFont font;
+        FontSpec font;
+        int characterExtra;
         QColor colour;
-        QPointF at; // pixels, baseline
+        QPointF at; // pixels, unrounded; the baseline unless topAligned
+        bool topAligned;
     };
     mutable std::vector<HeldText> m_heldTexts;
+    mutable std::optional<Unmeasured> m_unmeasured;
     mutable QSize m_heldSize;
     mutable std::deque<Metrics> m_metrics; // the last used first
 };

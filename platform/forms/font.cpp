@@ -2,6 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <QAbstractEventDispatcher>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QtMath>
@@ -87,11 +88,11 @@ void installFontSubstitutes()
 
 FontsAside::FontsAside()
     : m_thread([this](std::stop_token stop) {
-        FcInit();
         std::unique_lock lock(m_mutex);
-        if (!m_made.wait(lock, stop, [this] { return m_application; }))
+        if (!m_wanted.wait(lock, stop, [this] { return m_idle; }))
             return;
         lock.unlock();
+        FcInit();
         (void)QFontDatabase::families();
     })
 {
@@ -102,15 +103,25 @@ void FontsAside::applicationMade()
     // Some platforms make their font database object when first asked, unguarded:
     // here, on the program's thread, before the other one asks.
     (void)QGuiApplication::font();
-    {
-        const std::lock_guard lock(m_mutex);
-        m_application = true;
-    }
-    m_made.notify_one();
+    // Begun once the program first has nothing to do. The loop says it would
+    // wait before it handles what was posted, a paint among them: the second
+    // time, what the program had to do when it first waited is done.
+    m_firstWait = QObject::connect(QAbstractEventDispatcher::instance(),
+        &QAbstractEventDispatcher::aboutToBlock, [this, waits = 0]() mutable {
+            if (++waits < 2)
+                return;
+            QObject::disconnect(m_firstWait);
+            {
+                const std::lock_guard lock(m_mutex);
+                m_idle = true;
+            }
+            m_wanted.notify_one();
+        });
 }
 
 void FontsAside::finish()
 {
+    QObject::disconnect(m_firstWait);
     m_thread.request_stop();
     if (m_thread.joinable())
         m_thread.join();

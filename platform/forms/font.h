@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QFont>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -56,11 +57,12 @@ void installFontSubstitutes();
 
 // Prepares the fonts on a thread of its own: fontconfig reading its
 // configuration takes about 5 ms and Qt filling its font database from it about
-// as much again, which the first text of the start would otherwise wait for
-// while the process has a core to spare. Made before the application, so that
-// the configuration is read while the application connects to the display;
-// the database is filled once the application is made. The thread is stopped
-// and joined when the object goes.
+// as much again, which the first text would otherwise wait for. The start's
+// screens show no text on a fast machine, and on the two cores the start keeps
+// busy with the display server that work only delayed them: the thread begins
+// once the program first has nothing to do (its first screen shown, or a
+// message or the intro video waited for). A text wanted sooner loads the fonts
+// itself. The thread is stopped and joined when the object goes.
 class FontsAside {
 public:
     FontsAside();
@@ -75,8 +77,9 @@ public:
 
 private:
     std::mutex m_mutex;
-    std::condition_variable_any m_made;
-    bool m_application = false;
+    std::condition_variable_any m_wanted;
+    bool m_idle = false;
+    QMetaObject::Connection m_firstWait;
     // Last: stopped and joined before the members it waits on go.
     std::jthread m_thread;
 };

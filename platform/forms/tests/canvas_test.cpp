@@ -475,6 +475,29 @@ TEST(Canvas, TextPrintedBeforeTheKeptImageIsMadeShowsAsIfDrawnAtOnce)
                 s.widget.resize(120, 60);
             },
             true },
+        { "texts printed one after another",
+            [&](Surface &s) {
+                print(s, QStringLiteral("Kuře "), 2, 2);
+                s.canvas.print(QStringLiteral("s rýží"));
+                s.canvas.print(QStringLiteral("!"));
+            },
+            true },
+        { "font, spacing, alignment and scale changed once printed",
+            [&](Surface &s) {
+                s.canvas.setCharacterExtra(2);
+                print(s, QStringLiteral("Kuře"), 2, 2);
+                s.canvas.setFontSpec(FontSpec { QStringLiteral("Times New Roman"), 20 });
+                s.canvas.setCharacterExtra(0);
+                s.canvas.setTextAlign(TextAlign::Baseline);
+                s.canvas.setScaleMode(ScaleMode::Twips);
+            },
+            true },
+        { "a line on from the text's end",
+            [&](Surface &s) {
+                print(s, QStringLiteral("HH"), 2, 2);
+                s.canvas.lineTo(100, 50, kBlue);
+            },
+            true },
         { "more texts than are held",
             [&](Surface &s) {
                 for (int i = 0; i < 40; ++i)
