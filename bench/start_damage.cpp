@@ -9,6 +9,8 @@
 //   start_damage [--runs N] [--quiet MS] [--pointer X,Y] [--trace] [--json FILE]
 //                FLOOR [ARGS...] -- PROGRAM [ARGS...]
 //
+// --runs: starts of each (45; with 7 or 15 a round's ratio moved by up to 0.1
+// from round to round on a machine shared with other work);
 // --quiet: how long the screen must stay unchanged for a start to be over
 // (1000 ms); --pointer: where the pointer rests meanwhile (240,180, off the
 // main screen's hot spots, whose animation would never let it rest);
@@ -260,7 +262,7 @@ void usage()
 
 int main(int argc, char **argv)
 {
-    int runs = 7;
+    int runs = 45;
     double quietMs = 1000;
     int px = 240, py = 180;
     bool trace = false;
