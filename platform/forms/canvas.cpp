@@ -209,15 +209,8 @@ void Canvas::drawHeldTexts() const
         m_persistent = backgroundImage(m_heldSize);
     if (!m_persistent.isNull()) {
         QPainter p(&m_persistent);
-        for (const HeldText &t : m_heldTexts) {
-            const Metrics &m = metrics(t.font, t.characterExtra);
-            QPointF at = t.at;
-            if (t.topAligned)
-                at.ry() += m.fm.ascent();
-            p.setFont(m.font);
-            p.setPen(t.colour);
-            p.drawText(QPointF(qRound(at.x()), qRound(at.y())), t.text);
-        }
+        for (const HeldText &t : m_heldTexts)
+            paintText(p, t.text, metrics(t.font, t.characterExtra), t.colour, t.at, t.topAligned);
     }
     m_heldTexts.clear();
 }
@@ -444,6 +437,17 @@ const Canvas::Metrics &Canvas::metrics(const FontSpec &font, int characterExtra)
     return m_metrics.front();
 }
 
+// At a pixel position on the whole pixel, its top there or its baseline.
+void Canvas::paintText(
+    QPainter &p, const QString &text, const Metrics &m, const QColor &colour, QPointF at, bool topAligned)
+{
+    if (topAligned)
+        at.ry() += m.fm.ascent();
+    p.setFont(m.font);
+    p.setPen(colour);
+    p.drawText(QPointF(qRound(at.x()), qRound(at.y())), text);
+}
+
 double Canvas::currentX() const
 {
     measureHeldAdvance();
@@ -480,13 +484,8 @@ void Canvas::drawText(const QString &text, const FontSpec &font, const QColor &c
     QImage &img = target();
     const Metrics &m = metrics(font);
     if (!text.isEmpty() && !img.isNull()) {
-        QPointF at = toPixels(m_currentX, m_currentY);
-        if (m_textAlign == TextAlign::Top)
-            at.ry() += m.fm.ascent();
         QPainter p(&img);
-        p.setFont(m.font);
-        p.setPen(colour);
-        p.drawText(QPointF(qRound(at.x()), qRound(at.y())), text);
+        paintText(p, text, m, colour, toPixels(m_currentX, m_currentY), m_textAlign == TextAlign::Top);
     }
     m_currentX += scaleSystem().lengthFromPixelsX(m.fm.horizontalAdvance(text));
 }

@@ -126,6 +126,8 @@ private:
     const Metrics &metrics(const FontSpec &font, int characterExtra) const;
     const Metrics &metrics(const FontSpec &font) const { return metrics(font, m_characterExtra); }
     const Metrics &metrics() const { return metrics(m_font); }
+    static void paintText(QPainter &p, const QString &text, const Metrics &m, const QColor &colour,
+        QPointF at, bool topAligned);
     // A text held unmeasured: currentX lies its width further on than stored.
     struct Unmeasured {
         QString text;

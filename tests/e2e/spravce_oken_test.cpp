@@ -404,10 +404,6 @@ std::optional<Okno> oknoProgramu(const Displej &d)
     return std::nullopt;
 }
 
-}
-
-namespace {
-
 // Whether the program's window shows within 30 s, while the program runs.
 bool cekejNaOkno(const Displej &d, const SpustenyProgram &program)
 {
