@@ -1,5 +1,6 @@
 #include "platform/printer/printer.h"
 
+#include "platform/printer/jobfile.h"
 #include "platform/printer/printsystem.h"
 
 #include <QFile>
@@ -9,7 +10,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPen>
-#include <QTemporaryDir>
 
 #include <optional>
 
@@ -31,8 +31,9 @@ QPageLayout a4()
 // One document: where it is written, and for the print system the printer it goes to.
 struct Printer::Job {
     std::optional<Destination> destination;
-    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<JobFolder> folder;
     QString file; // empty: nowhere to write it
+    std::unique_ptr<CheckedFile> output;
     std::unique_ptr<QPdfWriter> writer;
 };
 
@@ -58,19 +59,22 @@ QPdfWriter &Printer::device() const
         auto job = std::make_unique<Job>();
         QPageLayout page = a4();
         if (m_pdfFile.isEmpty()) {
-            job->destination = defaultDestination();
+            if (!m_cancelled)
+                job->destination = defaultDestination([this] { return m_cancelled; });
             if (job->destination) {
                 if (job->destination->page.isValid())
                     page = job->destination->page;
+                removeAbandonedJobFolders();
                 // Private to the user: the pages may hold the personal notes.
-                job->folder = std::make_unique<QTemporaryDir>();
+                job->folder = std::make_unique<JobFolder>();
                 if (job->folder->isValid())
                     job->file = job->folder->filePath(QStringLiteral("tisk.pdf"));
             }
         } else {
             job->file = m_pdfFile;
         }
-        job->writer = std::make_unique<QPdfWriter>(job->file);
+        job->output = std::make_unique<CheckedFile>(job->file);
+        job->writer = std::make_unique<QPdfWriter>(job->output.get());
         job->writer->setResolution(kDotsPerInch);
         job->writer->setPageLayout(page);
         job->writer->setTitle(kJobTitle);
@@ -124,17 +128,6 @@ double Printer::textHeight(const QString &) const
     return toTwips(QFontMetricsF(m_font.toQFont(forms::FontDevice::Paper), &device()).height());
 }
 
-// A PDF writer needs a file it can create; without a print system or a
-// default printer there is none.
-bool Printer::canOpen() const
-{
-    const QString &file = m_job->file;
-    if (file.isEmpty())
-        return false;
-    QFile probe(file);
-    return probe.open(QIODevice::WriteOnly);
-}
-
 bool Printer::begin()
 {
     if (m_painter)
@@ -143,9 +136,9 @@ bool Printer::begin()
         return false;
     auto painter = std::make_unique<QPainter>();
     QPdfWriter &writer = device();
-    // Asked first, so that Qt's own warning of a failed begin never reaches
-    // the terminal; the program tells the user.
-    if (!canOpen() || !painter->begin(&writer)) {
+    // The file is made first, so that Qt's own warning of a failed begin never
+    // reaches the terminal; the program tells the user.
+    if (m_job->file.isEmpty() || !m_job->output->create() || !painter->begin(&writer)) {
         m_failed = true;
         return false;
     }
@@ -207,8 +200,11 @@ bool Printer::endDoc()
     if (m_painter) {
         done = m_painter->end();
         m_painter.reset();
+        // A document cut short by a full disk is no document to print.
+        done = m_job->output->finish() && done && !m_cancelled;
         if (done && m_job->destination)
-            done = submitPdf(*m_job->destination, m_job->file, kJobTitle);
+            done = submitPdf(*m_job->destination, m_job->file, kJobTitle, [this] { return m_cancelled; })
+                == Handover::Done;
     }
     reset();
     return done;
@@ -219,6 +215,7 @@ void Printer::killDoc()
     if (m_painter) {
         m_painter->end();
         m_painter.reset();
+        m_job->output->finish();
         if (!m_pdfFile.isEmpty())
             QFile::remove(m_pdfFile);
     }
@@ -230,6 +227,7 @@ void Printer::reset()
 {
     m_job.reset();
     m_failed = false;
+    m_cancelled = false;
     m_pages = 0;
     m_x = 0;
     m_y = 0;

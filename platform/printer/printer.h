@@ -7,7 +7,9 @@
 // A document for the print system is laid out into a private PDF file and
 // handed over only when endDoc finishes it, so that a dropped document never
 // reaches a queue: the default printer and its page are looked up when the
-// document begins, and the file goes to that printer at its end.
+// document begins, and the file goes to that printer at its end, only when
+// every byte of it was written. Both talks with the print system keep the
+// program's windows alive while they wait (printsystem.h).
 #pragma once
 
 #include "platform/forms/font.h"
@@ -78,11 +80,17 @@ public:
     void newPage();
     // Ends the document and hands it over; the next drawing starts a new one.
     // False when something was drawn that did not reach the printer (it could
-    // not be opened, or the print system did not take the document).
+    // not be opened, its file could not be written whole, the print system did
+    // not take the document, or the print was cancelled).
     bool endDoc();
     // Drops the document being printed: nothing of it reaches the printer, and
     // a PDF file of it is removed.
     void killDoc();
+    // Given up by the user: a wait for the print system ends at once (the
+    // printer being looked up counts as none, a document being handed over
+    // is withdrawn and a job made of it cancelled on the server), and the
+    // document prints nothing. Until the document ends.
+    void cancel() { m_cancelled = true; }
 
     // Pages started in the current document (0 before anything was drawn).
     int pageCount() const { return m_pages; }
@@ -91,7 +99,6 @@ private:
     struct Job;
 
     bool begin();
-    bool canOpen() const;
     // The device of the current document, made when first needed.
     QPdfWriter &device() const;
     void reset();
@@ -102,6 +109,7 @@ private:
     mutable std::unique_ptr<Job> m_job;
     std::unique_ptr<QPainter> m_painter;
     bool m_failed = false;
+    bool m_cancelled = false;
     int m_pages = 0;
     double m_x = 0;
     double m_y = 0;

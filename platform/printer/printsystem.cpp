@@ -2,12 +2,22 @@
 
 #include "platform/system/cupslibrary.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QMarginsF>
 #include <QPageSize>
 #include <QSizeF>
+#include <QThread>
+#include <QTimer>
 
+#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
 #include <memory>
+#include <mutex>
+#include <thread>
+#include <unistd.h>
 
 namespace cups = platform::system::cups;
 
@@ -15,8 +25,66 @@ namespace platform::printer {
 
 namespace {
 
-// A printer that does not answer must not freeze the program for long.
-constexpr int kConnectMs = 10000;
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+std::atomic<milliseconds::rep> g_answerTimeout { 30000 };
+
+// How often a wait for the server looks whether it is still wanted.
+constexpr double kTickSeconds = 0.2;
+constexpr milliseconds kWaitTick { 25 };
+// A job being created when the program gave up still gets its answer this
+// long, so that the job can be cancelled once the server answers again.
+constexpr std::chrono::minutes kLateAnswer { 10 };
+constexpr qint64 kPart = 64 * 1024;
+
+std::mutex g_observerMutex;
+std::function<void(qint64, qint64)> g_observer;
+
+milliseconds::rep sinceEpoch(Clock::time_point t)
+{
+    return std::chrono::duration_cast<milliseconds>(t.time_since_epoch()).count();
+}
+
+// One talk with the print system, shared by the thread that talks and the
+// one that waits for it (which may give up and leave the talk to end alone).
+struct Talk {
+    explicit Talk(milliseconds limit)
+        : limit(limit)
+    {
+        alive();
+    }
+    void alive() { lastSign = sinceEpoch(Clock::now()); }
+    bool silent() const { return sinceEpoch(Clock::now()) - lastSign > limit.count(); }
+    // Exactly one of the two wins: the answer is taken, or nobody waits for it any more.
+    bool finish() { return settle(kFinished); }
+    bool abandon() { return settle(kAbandoned); }
+    bool finished() const { return state == kFinished; }
+    bool abandoned() const { return state == kAbandoned; }
+
+    const milliseconds limit;
+    std::atomic<milliseconds::rep> lastSign { 0 };
+    // While a job is being created: until when its answer is still awaited.
+    std::atomic<milliseconds::rep> lateUntil { 0 };
+
+private:
+    static constexpr int kTalking = 0, kFinished = 1, kAbandoned = 2;
+    bool settle(int to)
+    {
+        int expected = kTalking;
+        return state.compare_exchange_strong(expected, to);
+    }
+    std::atomic<int> state { kTalking };
+};
+
+// libcups asks this whenever a wait for the server has taken another tick.
+int keepWaiting(http_t *, void *data)
+{
+    const auto *talk = static_cast<const Talk *>(data);
+    if (talk->lateUntil != 0)
+        return sinceEpoch(Clock::now()) < talk->lateUntil;
+    return !talk->abandoned() && !talk->silent();
+}
 
 struct HttpClose {
     void operator()(http_t *http) const { cups::httpClose(http); }
@@ -33,19 +101,30 @@ struct InfoFree {
 };
 using Info = std::unique_ptr<cups_dinfo_t, InfoFree>;
 
-Connection connectToServer()
+struct OptionsFree {
+    int count = 0;
+    cups_option_t *options = nullptr;
+    OptionsFree() = default;
+    OptionsFree(const OptionsFree &) = delete;
+    OptionsFree &operator=(const OptionsFree &) = delete;
+    ~OptionsFree() { cups::cupsFreeOptions(count, options); }
+};
+
+Connection connectToServer(Talk &talk)
 {
-    return Connection(cups::httpConnect2(cups::cupsServer(), cups::ippPort(), nullptr, AF_UNSPEC,
-        cups::cupsEncryption(), 1, kConnectMs, nullptr));
+    talk.alive();
+    Connection http(cups::httpConnect2(cups::cupsServer(), cups::ippPort(), nullptr, AF_UNSPEC,
+        cups::cupsEncryption(), 1, int(talk.limit.count()), nullptr));
+    if (http)
+        cups::httpSetTimeout(http.get(), kTickSeconds, keepWaiting, &talk);
+    talk.alive();
+    return http;
 }
 
-// The medium the printer prints on unless told otherwise; sizes in hundredths of a millimetre.
-QPageLayout defaultPage(http_t *http, cups_dest_t *dest)
+// Sizes in hundredths of a millimetre.
+QPageLayout layoutOf(const cups_size_t &size)
 {
-    const Info info(cups::cupsCopyDestInfo(http, dest));
-    cups_size_t size {};
-    if (!info || !cups::cupsGetDestMediaDefault(http, dest, info.get(), 0, &size) || size.width <= 0
-        || size.length <= 0)
+    if (size.width <= 0 || size.length <= 0)
         return {};
     const QPageSize page(
         QSizeF(size.width / 100.0, size.length / 100.0), QPageSize::Millimeter, {}, QPageSize::FuzzyMatch);
@@ -53,38 +132,253 @@ QPageLayout defaultPage(http_t *http, cups_dest_t *dest)
     return QPageLayout(page, QPageLayout::Portrait, margins, QPageLayout::Millimeter);
 }
 
+// The user's medium (lpoptions) wins; otherwise the printer's own default.
+// libcups's cupsGetDestMediaDefault is no help there: without a medium in
+// the user's options it answers US Letter whatever the printer says.
+QPageLayout defaultPage(Talk &talk, http_t *http, cups_dest_t *dest)
+{
+    const Info info(cups::cupsCopyDestInfo(http, dest));
+    talk.alive();
+    if (!info)
+        return {};
+    cups_size_t size {};
+    for (int i = 0; i < dest->num_options; ++i) {
+        if (qstrcmp(dest->options[i].name, "media") == 0) {
+            const bool found = cups::cupsGetDestMediaDefault(http, dest, info.get(), 0, &size);
+            talk.alive();
+            return found ? layoutOf(size) : QPageLayout();
+        }
+    }
+    ipp_attribute_t *media = cups::cupsFindDestDefault(http, dest, info.get(), "media");
+    const char *name = media ? cups::ippGetString(media, 0, nullptr) : nullptr;
+    if (!name || !*name)
+        return {};
+    const bool found = cups::cupsGetDestMediaByName(http, dest, info.get(), name, 0, &size);
+    talk.alive();
+    return found ? layoutOf(size) : QPageLayout();
 }
 
-std::optional<Destination> defaultDestination()
+std::optional<Destination> lookUp(Talk &talk)
 {
-    const Connection http = connectToServer();
-    if (!http)
+    const Connection http = connectToServer(talk);
+    if (!http || talk.abandoned())
         return std::nullopt;
     const Dest dest(cups::cupsGetNamedDest(http.get(), nullptr, nullptr));
-    if (!dest)
+    talk.alive();
+    if (!dest || talk.abandoned())
         return std::nullopt;
     Destination d;
     d.name = dest->name;
     for (int i = 0; i < dest->num_options; ++i)
         d.options.append(qMakePair(QByteArray(dest->options[i].name), QByteArray(dest->options[i].value)));
-    d.page = defaultPage(http.get(), dest.get());
+    d.page = defaultPage(talk, http.get(), dest.get());
+    if (talk.abandoned())
+        return std::nullopt;
     return d;
 }
 
-bool submitPdf(const Destination &destination, const QString &pdfFile, const QString &title)
+// Sent on a connection of its own, with a wait of its own: the job's
+// connection may be stuck. A server that does not answer still finds the
+// request waiting once it runs again.
+void cancelJob(milliseconds limit, const QByteArray &printer, int job)
 {
-    const Connection http = connectToServer();
+    Talk talk(limit);
+    const Connection http = connectToServer(talk);
     if (!http)
-        return false;
-    int count = 0;
-    cups_option_t *options = nullptr;
+        return;
+    const Dest dest(cups::cupsGetNamedDest(http.get(), printer.constData(), nullptr));
+    if (dest)
+        cups::cupsCancelDestJob(http.get(), dest.get(), job);
+}
+
+class File {
+public:
+    explicit File(const QString &path)
+        : m_fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC))
+    {
+    }
+    ~File()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    File(const File &) = delete;
+    File &operator=(const File &) = delete;
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+struct Sent {
+    Handover result = Handover::Failed;
+    int job = 0; // with Done
+};
+
+Sent handOver(Talk &talk, const Destination &destination, const QByteArray &file, const QByteArray &title)
+{
+    const File document(QString::fromLocal8Bit(file));
+    if (document.fd() < 0)
+        return {};
+    const qint64 total = ::lseek(document.fd(), 0, SEEK_END);
+    if (total <= 0 || ::lseek(document.fd(), 0, SEEK_SET) != 0)
+        return {};
+
+    const Connection http = connectToServer(talk);
+    if (!http)
+        return {};
+    const Dest dest(cups::cupsGetNamedDest(http.get(), destination.name.constData(), nullptr));
+    talk.alive();
+    if (!dest)
+        return {};
+    const Info info(cups::cupsCopyDestInfo(http.get(), dest.get()));
+    talk.alive();
+    if (!info || talk.abandoned())
+        return {};
+
+    OptionsFree options;
     for (const auto &[name, value] : destination.options)
-        count = cups::cupsAddOption(name.constData(), value.constData(), count, &options);
-    count = cups::cupsAddOption("document-format", "application/pdf", count, &options);
-    const int job = cups::cupsPrintFile2(http.get(), destination.name.constData(),
-        QFile::encodeName(pdfFile).constData(), title.toUtf8().constData(), count, options);
-    cups::cupsFreeOptions(count, options);
-    return job > 0;
+        options.count
+            = cups::cupsAddOption(name.constData(), value.constData(), options.count, &options.options);
+    int job = 0;
+    // A server that stalls here may still make the job once it runs again:
+    // the answer is awaited past the program's patience so that the job can
+    // be cancelled then.
+    talk.lateUntil = sinceEpoch(Clock::now() + kLateAnswer);
+    const ipp_status_t created = cups::cupsCreateDestJob(
+        http.get(), dest.get(), info.get(), &job, title.constData(), options.count, options.options);
+    talk.lateUntil = 0;
+    talk.alive();
+    const bool madeJob = created <= IPP_STATUS_OK_CONFLICTING && job > 0;
+    if (!madeJob)
+        return {};
+    const auto withdraw = [&] {
+        cancelJob(talk.limit, destination.name, job);
+        return Sent {};
+    };
+    if (talk.abandoned())
+        return withdraw();
+
+    if (cups::cupsStartDestDocument(
+            http.get(), dest.get(), info.get(), job, title.constData(), "application/pdf", 0, nullptr, 1)
+        != HTTP_STATUS_CONTINUE)
+        return withdraw();
+    talk.alive();
+    QByteArray part(kPart, Qt::Uninitialized);
+    qint64 sent = 0;
+    while (sent < total) {
+        const ssize_t n = ::read(document.fd(), part.data(), part.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0 || talk.abandoned())
+            return withdraw();
+        if (cups::cupsWriteRequestData(http.get(), part.constData(), size_t(n)) != HTTP_STATUS_CONTINUE)
+            return withdraw();
+        sent += n;
+        talk.alive();
+        std::function<void(qint64, qint64)> observer;
+        {
+            const std::lock_guard lock(g_observerMutex);
+            observer = g_observer;
+        }
+        if (observer)
+            observer(sent, total);
+    }
+    const ipp_status_t closed = cups::cupsFinishDestDocument(http.get(), dest.get(), info.get());
+    talk.alive();
+    if (closed > IPP_STATUS_OK_CONFLICTING || talk.abandoned())
+        return withdraw();
+    return { Handover::Done, job };
+}
+
+// Runs `work` on a thread of its own and waits for it with this thread's
+// events handled; false when the wait was given up (stopped, or the server
+// silent too long) before `work` called finish(). The work then ends alone.
+bool await(
+    const std::shared_ptr<Talk> &talk, std::function<void(Talk &)> work, const std::function<bool()> &stop)
+{
+    std::thread([talk, work = std::move(work)] { work(*talk); }).detach();
+
+    const auto done = [&] { return talk->finished() || stop() || talk->silent(); };
+    QCoreApplication *app = QCoreApplication::instance();
+    if (app && QThread::currentThread() == app->thread()) {
+        QEventLoop loop;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+            if (done())
+                loop.quit();
+        });
+        tick.start(kWaitTick);
+        if (!done())
+            loop.exec();
+    } else {
+        while (!done())
+            std::this_thread::sleep_for(kWaitTick);
+    }
+    return talk->abandon() ? false : talk->finished();
+}
+
+}
+
+void setAnswerTimeout(milliseconds limit)
+{
+    g_answerTimeout = limit.count();
+}
+
+milliseconds answerTimeout()
+{
+    return milliseconds(g_answerTimeout.load());
+}
+
+std::optional<Destination> defaultDestination(const std::function<bool()> &stop)
+{
+    auto talk = std::make_shared<Talk>(answerTimeout());
+    auto answer = std::make_shared<std::optional<Destination>>();
+    const bool answered = await(
+        talk,
+        [answer](Talk &t) {
+            *answer = lookUp(t);
+            t.finish();
+        },
+        stop);
+    if (!answered)
+        return std::nullopt;
+    return *answer;
+}
+
+Handover submitPdf(const Destination &destination, const QString &pdfFile, const QString &title,
+    const std::function<bool()> &stop)
+{
+    auto talk = std::make_shared<Talk>(answerTimeout());
+    auto answer = std::make_shared<Sent>();
+    const QByteArray file = QFile::encodeName(pdfFile);
+    const QByteArray name = title.toUtf8();
+    const QByteArray printer = destination.name;
+    const bool answered = await(
+        talk,
+        [answer, destination, file, name](Talk &t) {
+            const Sent sent = handOver(t, destination, file, name);
+            *answer = sent;
+            // Nobody took the answer: the job must not print.
+            if (!t.finish() && sent.result == Handover::Done)
+                cancelJob(t.limit, destination.name, sent.job);
+        },
+        stop);
+    if (answered && !stop())
+        return answer->result;
+    // Stopped after the server had the whole job: it is cancelled there, without
+    // the program waiting for that.
+    if (answered && answer->result == Handover::Done)
+        std::thread([limit = talk->limit, printer, job = answer->job] {
+            cancelJob(limit, printer, job);
+        }).detach();
+    return stop() ? Handover::Stopped : Handover::Failed;
+}
+
+void setSendObserver(std::function<void(qint64, qint64)> observer)
+{
+    const std::lock_guard lock(g_observerMutex);
+    g_observer = std::move(observer);
 }
 
 }

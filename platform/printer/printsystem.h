@@ -2,6 +2,12 @@
 // and its page, asked afresh for every document, and the hand-over of a
 // finished PDF document. Each call opens its own connection, so a server that
 // went away or came back since the last document is seen as it is now.
+//
+// Every call talks to the server on a thread of its own while the calling
+// thread keeps handling its events (its windows repaint, its buttons answer),
+// and returns once the answer came, once `stop` answers true, or once the
+// server has left one step (connecting, asking, creating the job, taking a
+// part of the document, closing it) unanswered for answerTimeout().
 #pragma once
 
 #include <QByteArray>
@@ -10,6 +16,8 @@
 #include <QPair>
 #include <QString>
 
+#include <chrono>
+#include <functional>
 #include <optional>
 
 namespace platform::printer {
@@ -18,16 +26,31 @@ struct Destination {
     QByteArray name;
     // The user's defaults for this printer (lpoptions), sent with every job as lp sends them.
     QList<QPair<QByteArray, QByteArray>> options;
-    // The printer's default medium and its printable area; invalid when the
-    // printer names none (a raw queue).
+    // The medium the user named in lpoptions, else the printer's own default,
+    // with its printable area; invalid when neither names one (a raw queue).
     QPageLayout page;
 };
 
-// Nothing without a reachable server or without a default printer.
-std::optional<Destination> defaultDestination();
+// 30 s unless set; tests shorten it.
+void setAnswerTimeout(std::chrono::milliseconds limit);
+std::chrono::milliseconds answerTimeout();
 
-// True once the print system has taken the document as a job (it may still
-// wait in a held or stopped queue); false when it could not be handed over.
-bool submitPdf(const Destination &destination, const QString &pdfFile, const QString &title);
+// Nothing without a reachable server or without a default printer, and
+// nothing once stopped.
+std::optional<Destination> defaultDestination(const std::function<bool()> &stop);
+
+enum class Handover {
+    Done, // the server holds the whole document as a job (it may still wait in a held queue)
+    Failed,
+    Stopped,
+};
+// After Failed or Stopped a job the server made of the document is cancelled
+// there, also when the server answers only after the call returned.
+Handover submitPdf(const Destination &destination, const QString &pdfFile, const QString &title,
+    const std::function<bool()> &stop);
+
+// Called on the hand-over's own thread each time a part of the document has
+// reached the server (tests stop the server in the middle of a document).
+void setSendObserver(std::function<void(qint64 sent, qint64 total)> observer);
 
 }

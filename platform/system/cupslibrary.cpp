@@ -122,4 +122,64 @@ int cupsPrintFile2(http_t *http, const char *name, const char *filename, const c
     VESK_CUPS(cupsPrintFile2);
     return f ? f(http, name, filename, title, num_options, options) : 0;
 }
+
+void httpSetTimeout(http_t *http, double timeout, http_timeout_cb_t cb, void *user_data)
+{
+    VESK_CUPS(httpSetTimeout);
+    if (f)
+        f(http, timeout, cb, user_data);
+}
+
+ipp_attribute_t *cupsFindDestDefault(http_t *http, cups_dest_t *dest, cups_dinfo_t *dinfo, const char *option)
+{
+    VESK_CUPS(cupsFindDestDefault);
+    return f ? f(http, dest, dinfo, option) : nullptr;
+}
+
+const char *ippGetString(ipp_attribute_t *attr, int element, const char **language)
+{
+    VESK_CUPS(ippGetString);
+    return f ? f(attr, element, language) : nullptr;
+}
+
+int cupsGetDestMediaByName(http_t *http, cups_dest_t *dest, cups_dinfo_t *dinfo, const char *media,
+    unsigned flags, cups_size_t *size)
+{
+    VESK_CUPS(cupsGetDestMediaByName);
+    return f ? f(http, dest, dinfo, media, flags, size) : 0;
+}
+
+ipp_status_t cupsCreateDestJob(http_t *http, cups_dest_t *dest, cups_dinfo_t *info, int *job_id,
+    const char *title, int num_options, cups_option_t *options)
+{
+    VESK_CUPS(cupsCreateDestJob);
+    return f ? f(http, dest, info, job_id, title, num_options, options)
+             : IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
+}
+
+http_status_t cupsStartDestDocument(http_t *http, cups_dest_t *dest, cups_dinfo_t *info, int job_id,
+    const char *docname, const char *format, int num_options, cups_option_t *options, int last_document)
+{
+    VESK_CUPS(cupsStartDestDocument);
+    return f ? f(http, dest, info, job_id, docname, format, num_options, options, last_document)
+             : HTTP_STATUS_ERROR;
+}
+
+http_status_t cupsWriteRequestData(http_t *http, const char *buffer, size_t length)
+{
+    VESK_CUPS(cupsWriteRequestData);
+    return f ? f(http, buffer, length) : HTTP_STATUS_ERROR;
+}
+
+ipp_status_t cupsFinishDestDocument(http_t *http, cups_dest_t *dest, cups_dinfo_t *info)
+{
+    VESK_CUPS(cupsFinishDestDocument);
+    return f ? f(http, dest, info) : IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
+}
+
+ipp_status_t cupsCancelDestJob(http_t *http, cups_dest_t *dest, int job_id)
+{
+    VESK_CUPS(cupsCancelDestJob);
+    return f ? f(http, dest, job_id) : IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
+}
 }

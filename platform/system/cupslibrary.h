@@ -38,5 +38,18 @@ int cupsAddOption(const char *name, const char *value, int num_options, cups_opt
 void cupsFreeOptions(int num_options, cups_option_t *options);
 int cupsPrintFile2(http_t *http, const char *name, const char *filename, const char *title, int num_options,
     cups_option_t *options);
+void httpSetTimeout(http_t *http, double timeout, http_timeout_cb_t cb, void *user_data);
+ipp_attribute_t *cupsFindDestDefault(
+    http_t *http, cups_dest_t *dest, cups_dinfo_t *dinfo, const char *option);
+const char *ippGetString(ipp_attribute_t *attr, int element, const char **language);
+int cupsGetDestMediaByName(http_t *http, cups_dest_t *dest, cups_dinfo_t *dinfo, const char *media,
+    unsigned flags, cups_size_t *size);
+ipp_status_t cupsCreateDestJob(http_t *http, cups_dest_t *dest, cups_dinfo_t *info, int *job_id,
+    const char *title, int num_options, cups_option_t *options);
+http_status_t cupsStartDestDocument(http_t *http, cups_dest_t *dest, cups_dinfo_t *info, int job_id,
+    const char *docname, const char *format, int num_options, cups_option_t *options, int last_document);
+http_status_t cupsWriteRequestData(http_t *http, const char *buffer, size_t length);
+ipp_status_t cupsFinishDestDocument(http_t *http, cups_dest_t *dest, cups_dinfo_t *info);
+ipp_status_t cupsCancelDestJob(http_t *http, cups_dest_t *dest, int job_id);
 
 }

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
-#include <QRegularExpression>
 #include <QThread>
 
 #include <cups/cups.h>
@@ -129,7 +128,17 @@ bool TiskovyServer::prikaz(const QString &program, const QStringList &argumenty)
     return true;
 }
 
-bool TiskovyServer::pridejFrontu(const QString &jmeno, const QByteArray &ppd)
+bool TiskovyServer::uspi()
+{
+    return m_server && ::kill(pid_t(m_server->processId()), SIGSTOP) == 0;
+}
+
+bool TiskovyServer::probud()
+{
+    return m_server && ::kill(pid_t(m_server->processId()), SIGCONT) == 0;
+}
+
+bool TiskovyServer::pridejFrontu(const QString &jmeno, const QByteArray &ppd, const QStringList &volby)
 {
     // The file device throws the documents away; the spool keeps each one.
     QStringList argumenty { QStringLiteral("-p"), jmeno, QStringLiteral("-E"), QStringLiteral("-v"),
@@ -145,34 +154,25 @@ bool TiskovyServer::pridejFrontu(const QString &jmeno, const QByteArray &ppd)
         }
         argumenty << QStringLiteral("-P") << soubor;
     }
+    for (const QString &v : volby)
+        argumenty << QStringLiteral("-o") << v;
     return prikaz(QStringLiteral("lpadmin"), argumenty)
         && prikaz(QStringLiteral("lpadmin"), { QStringLiteral("-d"), jmeno });
 }
 
 QList<TiskovyServer::Uloha> TiskovyServer::ulohy()
 {
-    const auto seznam = [this](const QString &ktere) {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("CUPS_SERVER"), m_socket);
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral("lpstat"), { QStringLiteral("-W"), ktere, QStringLiteral("-o") });
-        p.waitForFinished();
-        // "pdf-12   root   1024   Tue Dec 15 ..."
-        static const QRegularExpression re(
-            QStringLiteral(R"(^\S+-(\d+)\s)"), QRegularExpression::MultilineOption);
-        QList<int> cisla;
-        for (auto it = re.globalMatch(QString::fromUtf8(p.readAllStandardOutput())); it.hasNext();)
-            cisla << it.next().captured(1).toInt();
-        return cisla;
-    };
-    QList<int> vsechny = seznam(QStringLiteral("all"));
-    const QList<int> dokoncene = seznam(QStringLiteral("completed"));
-    std::sort(vsechny.begin(), vsechny.end());
+    cups_job_t *seznam = nullptr;
+    const int pocet = cupsGetJobs2(CUPS_HTTP_DEFAULT, &seznam, nullptr, 0, CUPS_WHICHJOBS_ALL);
     QList<Uloha> u;
-    for (int c : vsechny)
-        u.append({ c, dokoncene.contains(c),
-            m_slozka.filePath(QStringLiteral("cups/spool/d%1-001").arg(c, 5, 10, QLatin1Char('0'))) });
+    for (int i = 0; i < pocet; ++i) {
+        const cups_job_t &j = seznam[i];
+        u.append({ j.id, j.state == IPP_JSTATE_COMPLETED,
+            j.state == IPP_JSTATE_CANCELED || j.state == IPP_JSTATE_ABORTED,
+            m_slozka.filePath(QStringLiteral("cups/spool/d%1-001").arg(j.id, 5, 10, QLatin1Char('0'))) });
+    }
+    cupsFreeJobs(pocet, seznam);
+    std::sort(u.begin(), u.end(), [](const Uloha &a, const Uloha &b) { return a.cislo < b.cislo; });
     return u;
 }
 

@@ -36,14 +36,20 @@ public:
     QString chyba() const { return m_chyba; }
 
     // A queue whose documents are kept in the spool folder, made the default;
-    // `ppd` (the text of a PPD file) gives it a driver and a default medium.
-    bool pridejFrontu(const QString &jmeno, const QByteArray &ppd = {});
+    // `ppd` (the text of a PPD file) gives it a driver and a default medium,
+    // `volby` are lpadmin's -o options (PageSize=A5 chooses another default).
+    bool pridejFrontu(const QString &jmeno, const QByteArray &ppd = {}, const QStringList &volby = {});
+    // The server stops answering (SIGSTOP) and answers again (SIGCONT): its
+    // connections stay open, requests wait unread.
+    bool uspi();
+    bool probud();
     // A command of the print system (lpadmin, cupsdisable, ...) on this server.
     bool prikaz(const QString &program, const QStringList &argumenty);
 
     struct Uloha {
         int cislo = 0;
         bool dokoncena = false;
+        bool zrusena = false; // cancelled or aborted: nothing of it prints
         QString dokument; // the file the program handed over, as the server keeps it
     };
     // Every job the server has, finished or waiting, in the order they came.

@@ -1,4 +1,5 @@
 #include "platform/printer/printer.h"
+#include "tests/kit/tisk_qt.h"
 #include "tests/kit/tiskovy_server.h"
 
 #include <QDir>
@@ -142,19 +143,21 @@ TEST(Printer, APrinterThatCannotOpenTakesEveryCall)
 // Against a private print server.
 namespace {
 
-// A printer on US Letter with a half-inch band above and below and a quarter
-// inch at the sides.
-const QByteArray kLetterPpd = R"ppd(*PPD-Adobe: "4.3"
+// A driver for a printer of three papers (US Letter by default) with a
+// half-inch band above and below and a quarter inch at the sides; documents
+// go to the device as they are. lpadmin's -o PageSize=... chooses another
+// default, as the administrator of a real printer does.
+const QByteArray kPpd = R"ppd(*PPD-Adobe: "4.3"
 *FormatVersion: "4.3"
 *FileVersion: "1.0"
 *LanguageVersion: English
 *LanguageEncoding: ISOLatin1
-*PCFileName: "LETTER.PPD"
+*PCFileName: "ZKOUSKA.PPD"
 *Manufacturer: "Zkouska"
-*Product: "(Letter)"
-*ModelName: "Zkouska Letter"
-*ShortNickName: "Zkouska Letter"
-*NickName: "Zkouska Letter"
+*Product: "(Zkouska)"
+*ModelName: "Zkouska"
+*ShortNickName: "Zkouska"
+*NickName: "Zkouska"
 *PSVersion: "(3010.000) 0"
 *LanguageLevel: "3"
 *ColorDevice: False
@@ -169,19 +172,23 @@ const QByteArray kLetterPpd = R"ppd(*PPD-Adobe: "4.3"
 *DefaultPageSize: Letter
 *PageSize Letter/US Letter: "<</PageSize[612 792]>>setpagedevice"
 *PageSize A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*PageSize A5/A5: "<</PageSize[420 595]>>setpagedevice"
 *CloseUI: *PageSize
 *OpenUI *PageRegion: PickOne
 *OrderDependency: 10 AnySetup *PageRegion
 *DefaultPageRegion: Letter
 *PageRegion Letter/US Letter: "<</PageSize[612 792]>>setpagedevice"
 *PageRegion A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*PageRegion A5/A5: "<</PageSize[420 595]>>setpagedevice"
 *CloseUI: *PageRegion
 *DefaultImageableArea: Letter
 *ImageableArea Letter/US Letter: "18 36 594 756"
 *ImageableArea A4/A4: "18 36 577 806"
+*ImageableArea A5/A5: "18 36 402 559"
 *DefaultPaperDimension: Letter
 *PaperDimension Letter/US Letter: "612 792"
 *PaperDimension A4/A4: "595 842"
+*PaperDimension A5/A5: "420 595"
 )ppd";
 
 QString velikostStranky(const QString &pdf)
@@ -278,37 +285,76 @@ TEST_P(DokumentNaServeru, ReachesThePrintSystemOnlyWhenEndedAndSaysWhenItDoesNot
 INSTANTIATE_TEST_SUITE_P(PrintSystem, DokumentNaServeru, ::testing::ValuesIn(PripadyDokumentu),
     [](const ::testing::TestParamInfo<PripadDokumentu> &i) { return std::string(i.param.jmeno); });
 
-TEST(PrintSystem, EachDocumentTakesThePageOfTheDefaultPrinterOfItsTime)
+namespace {
+
+// In twips: 20 a point.
+struct Papir {
+    const char *fronta;
+    double sirka, vyska, tiskSirka, tiskVyska;
+    const char *pdf; // the page size as pdfinfo gives it
+};
+// A driver's paper is printable within its half-inch bands and quarter-inch sides.
+constexpr Papir kLetter { "letter", 12240, 15840, 12240 - 720, 15840 - 1440, "612 x 792" };
+constexpr Papir kA4 { "a4", 11906, 16838, 11906 - 720, 16838 - 1440, "595 x 842" };
+constexpr Papir kA5 { "a5", 8391, 11906, 8391 - 720, 11906 - 1440, "420 x 595" };
+// A queue that names no paper gets A4 with the margins of a PDF file.
+constexpr Papir kA4Pdf { "raw", 11906, 16838, 11906 - 720, 16838 - 720, "595 x 842" };
+
+// Prints one page on the default printer and checks the paper the printer
+// measured and the paper of the document the queue received.
+void overPapir(kit::TiskovyServer &server, const Papir &papir)
+{
+    const int predtim = int(server.ulohy().size());
+    Printer p;
+    EXPECT_NEAR(p.width(), papir.sirka, 2);
+    EXPECT_NEAR(p.height(), papir.vyska, 2);
+    EXPECT_NEAR(p.scaleWidth(), papir.tiskSirka, 2);
+    EXPECT_NEAR(p.scaleHeight(), papir.tiskVyska, 2);
+    p.print(QString::fromLatin1(papir.fronta));
+    ASSERT_TRUE(p.endDoc());
+    const auto ulohy = server.ulohy();
+    ASSERT_EQ(ulohy.size(), predtim + 1);
+    EXPECT_EQ(velikostStranky(ulohy.last().dokument), QString::fromLatin1(papir.pdf));
+    EXPECT_TRUE(pdfText(ulohy.last().dokument).contains(QString::fromLatin1(papir.fronta)));
+}
+
+}
+
+TEST(PrintSystem, EachDocumentTakesThePaperOfTheDefaultPrinterOfItsTime)
 {
     kit::TiskovyServer server;
     KIT_SPUST_TISKOVY_SERVER(server);
-    ASSERT_TRUE(server.pridejFrontu(QStringLiteral("letter"), kLetterPpd)) << qPrintable(server.chyba());
-    const struct {
-        const char *fronta;
-        QByteArray ppd;
-        double sirka, vyska, tiskSirka, tiskVyska; // twips
-        const char *papir; // as pdfinfo gives it
-    } dokumenty[] = {
-        // Letter: 8.5 x 11 inches, printable 8 x 10.
-        { "letter", kLetterPpd, 12240, 15840, 11520, 14400, "612 x 792" },
-        // A queue that names no medium gets A4 with the margins of a PDF file.
-        { "a4", {}, 11906, 16838, 11906 - 720, 16838 - 720, "595 x 842" },
-    };
-    Printer p;
-    for (const auto &d : dokumenty) {
-        SCOPED_TRACE(d.fronta);
-        ASSERT_TRUE(server.pridejFrontu(QString::fromLatin1(d.fronta), d.ppd)) << qPrintable(server.chyba());
-        EXPECT_NEAR(p.width(), d.sirka, 2);
-        EXPECT_NEAR(p.height(), d.vyska, 2);
-        EXPECT_NEAR(p.scaleWidth(), d.tiskSirka, 2);
-        EXPECT_NEAR(p.scaleHeight(), d.tiskVyska, 2);
-        p.print(QString::fromLatin1(d.fronta));
-        EXPECT_TRUE(p.endDoc());
+    // Queues of one driver whose administrator chose each its own default paper.
+    for (const char *papir : { "Letter", "A4", "A5" })
+        ASSERT_TRUE(server.pridejFrontu(QString::fromLatin1(papir).toLower(), kPpd,
+            { QStringLiteral("PageSize=") + QString::fromLatin1(papir) }))
+            << qPrintable(server.chyba());
+    ASSERT_TRUE(server.pridejFrontu(QStringLiteral("raw"))) << qPrintable(server.chyba());
+    // The default changed between two prints: the second follows it.
+    for (const Papir &papir : { kA4, kLetter, kA5, kA4Pdf, kA5 }) {
+        SCOPED_TRACE(papir.fronta);
+        ASSERT_TRUE(server.prikaz(
+            QStringLiteral("lpadmin"), { QStringLiteral("-d"), QString::fromLatin1(papir.fronta) }))
+            << qPrintable(server.chyba());
+        overPapir(server, papir);
     }
-    const auto ulohy = server.ulohy();
-    ASSERT_EQ(ulohy.size(), 2);
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(velikostStranky(ulohy[i].dokument), QString::fromLatin1(dokumenty[i].papir));
-        EXPECT_TRUE(pdfText(ulohy[i].dokument).contains(QString::fromLatin1(dokumenty[i].fronta)));
-    }
+}
+
+TEST(PrintSystem, APaperTheUserNamedWinsOverThePrintersOwn)
+{
+    kit::TiskovyServer server;
+    KIT_SPUST_TISKOVY_SERVER(server);
+    ASSERT_TRUE(server.pridejFrontu(QStringLiteral("a5"), kPpd, { QStringLiteral("PageSize=A5") }))
+        << qPrintable(server.chyba());
+    // lpoptions of the user's own: "Dest a5 media=A4".
+    QTemporaryDir domov;
+    ASSERT_TRUE(QDir(domov.path()).mkpath(QStringLiteral(".cups")));
+    QFile volby(domov.filePath(QStringLiteral(".cups/lpoptions")));
+    ASSERT_TRUE(volby.open(QIODevice::WriteOnly));
+    volby.write("Dest a5 media=A4\n");
+    volby.close();
+    const QByteArray puvodni = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(domov.path()));
+    overPapir(server, kA4);
+    qputenv("HOME", puvodni);
 }
