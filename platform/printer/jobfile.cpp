@@ -71,9 +71,10 @@ void removeAbandonedJobFolders()
 {
     const QDir temp(QDir::tempPath());
     const auto now = std::time(nullptr);
-    for (const QString &name : temp.entryList({ kPrefix + QStringLiteral("??????") }, QDir::Dirs | QDir::Hidden)) {
+    for (const QString &name :
+        temp.entryList({ kPrefix + QStringLiteral("??????") }, QDir::Dirs | QDir::Hidden)) {
         const QString path = temp.filePath(name);
-        struct stat st {};
+        struct stat st { };
         if (::lstat(encoded(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
             continue;
         const QByteArray lock = encoded(QDir(path).filePath(QString::fromLatin1(kLockName)));
@@ -150,7 +151,8 @@ bool CheckedFile::finish()
     if (m_fd < 0)
         return false;
     bool whole = !m_failed && flushBuffer() && ::fsync(m_fd) == 0;
-    struct stat written {}, atPath {};
+    struct stat written {
+    }, atPath {};
     whole = whole && ::fstat(m_fd, &written) == 0 && ::stat(encoded(m_path).constData(), &atPath) == 0
         && written.st_dev == atPath.st_dev && written.st_ino == atPath.st_ino && atPath.st_size == m_written;
     if (::close(m_fd) != 0)

@@ -1,16 +1,24 @@
+#include "platform/printer/jobfile.h"
 #include "platform/printer/printer.h"
+#include "platform/printer/printsystem.h"
 #include "tests/kit/tisk_qt.h"
 #include "tests/kit/tiskovy_server.h"
+#include "tests/maly_disk.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtGlobal>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/file.h>
+#include <unistd.h>
+#include <vector>
 
 using platform::forms::FontSpec;
 using platform::printer::Printer;
@@ -357,4 +365,218 @@ TEST(PrintSystem, APaperTheUserNamedWinsOverThePrintersOwn)
     qputenv("HOME", QFile::encodeName(domov.path()));
     overPapir(server, kA4);
     qputenv("HOME", puvodni);
+}
+
+namespace {
+
+// Pages whose pictures cannot be packed small (and differ, so that none is
+// kept once for all): about 0.4 MB a page.
+void kresliVelkeStranky(Printer &p, int stran)
+{
+    static quint32 x = 12345;
+    QImage sum(600, 600, QImage::Format_RGB32);
+    for (int s = 0; s < stran; ++s) {
+        for (int y = 0; y < sum.height(); ++y)
+            for (int i = 0; i < sum.width(); ++i) {
+                x = x * 1664525u + 1013904223u;
+                sum.setPixel(i, y, x >> 8);
+            }
+        if (s > 0)
+            p.newPage();
+        p.setCurrentX(0);
+        p.setCurrentY(0);
+        p.print(QStringLiteral("Strana %1").arg(s + 1));
+        p.paintPicture(sum, 0, 400, 9000, 9000);
+    }
+}
+
+// TMPDIR for the test's span.
+class DocasnaSlozka {
+public:
+    explicit DocasnaSlozka(const QString &slozka)
+        : m_puvodni(qgetenv("TMPDIR"))
+    {
+        qputenv("TMPDIR", QFile::encodeName(slozka));
+    }
+    ~DocasnaSlozka() { qputenv("TMPDIR", m_puvodni); }
+
+private:
+    QByteArray m_puvodni;
+};
+
+QStringList slozkyUloh(const QString &slozka)
+{
+    return QDir(slozka).entryList({ QStringLiteral("vesk-tisk-*") }, QDir::Dirs | QDir::Hidden);
+}
+
+enum class Porucha { MalyDisk, PlnyDisk, JenProCteni, SlozkaSmazana };
+
+struct PripadZapisu {
+    const char *jmeno;
+    Porucha porucha;
+};
+
+void PrintTo(const PripadZapisu &c, std::ostream *os)
+{
+    *os << c.jmeno;
+}
+
+const PripadZapisu PripadyZapisu[] = {
+    { "TinyTemporaryFolder", Porucha::MalyDisk },
+    { "TemporaryFolderFilledByTheDocument", Porucha::PlnyDisk },
+    { "ReadOnlyTemporaryFolder", Porucha::JenProCteni },
+    { "FolderRemovedDuringThePrint", Porucha::SlozkaSmazana },
+};
+
+class ZapisDokumentu : public ::testing::TestWithParam<PripadZapisu> { };
+
+}
+
+TEST_P(ZapisDokumentu, ADocumentNotWrittenWholeIsNoJobAndNoPrint)
+{
+    const PripadZapisu &c = GetParam();
+    kit::TiskovyServer server;
+    KIT_SPUST_TISKOVY_SERVER(server);
+    ASSERT_TRUE(server.pridejFrontu(QStringLiteral("pdf"))) << qPrintable(server.chyba());
+
+    QTemporaryDir koren;
+    const QString slozka = koren.filePath(QStringLiteral("tmp"));
+    std::unique_ptr<MalyDisk> disk;
+    switch (c.porucha) {
+    case Porucha::MalyDisk:
+        disk = std::make_unique<MalyDisk>(slozka, 64 * 1024);
+        break;
+    case Porucha::PlnyDisk:
+        // Smaller than the document: its first megabyte fits.
+        disk = std::make_unique<MalyDisk>(slozka, 1024 * 1024);
+        break;
+    case Porucha::JenProCteni:
+        disk = std::make_unique<MalyDisk>(slozka, 1024 * 1024);
+        if (disk->ok())
+            ASSERT_TRUE(disk->jenProCteni(true));
+        break;
+    case Porucha::SlozkaSmazana:
+        ASSERT_TRUE(QDir().mkpath(slozka));
+        break;
+    }
+    if (disk && !disk->ok())
+        GTEST_SKIP() << "no small disk can be mounted here";
+    const DocasnaSlozka tmp(slozka);
+
+    g_hlaseni.clear();
+    const QtMessageHandler predtim = qInstallMessageHandler(zaznamenej);
+    Printer p;
+    kresliVelkeStranky(p, 3);
+    if (c.porucha == Porucha::SlozkaSmazana) {
+        ASSERT_EQ(slozkyUloh(slozka).size(), 1);
+        ASSERT_TRUE(QDir(slozka).removeRecursively());
+    }
+    kresliVelkeStranky(p, 1);
+    const bool predano = p.endDoc();
+    qInstallMessageHandler(predtim);
+
+    EXPECT_FALSE(predano) << "a document cut short was taken for a print";
+    EXPECT_EQ(server.ulohy().size(), 0);
+    EXPECT_EQ(g_hlaseni.join(u'\n').toStdString(), "") << "nothing on the terminal";
+    EXPECT_EQ(slozkyUloh(slozka), QStringList()) << "the job's folder goes with it";
+    if (disk)
+        disk->jenProCteni(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(PrintSystem, ZapisDokumentu, ::testing::ValuesIn(PripadyZapisu),
+    [](const ::testing::TestParamInfo<PripadZapisu> &i) { return std::string(i.param.jmeno); });
+
+TEST(PrintSystem, AWholeLargeDocumentIsOneJobAndLeavesNoFolder)
+{
+    kit::TiskovyServer server;
+    KIT_SPUST_TISKOVY_SERVER(server);
+    ASSERT_TRUE(server.pridejFrontu(QStringLiteral("pdf"))) << qPrintable(server.chyba());
+    QTemporaryDir slozka;
+    const DocasnaSlozka tmp(slozka.path());
+    Printer p;
+    kresliVelkeStranky(p, 4);
+    ASSERT_TRUE(p.endDoc());
+    const auto ulohy = server.ulohy();
+    ASSERT_EQ(ulohy.size(), 1);
+    const QString text = pdfText(ulohy[0].dokument);
+    EXPECT_TRUE(text.contains(QStringLiteral("Strana 1")) && text.contains(QStringLiteral("Strana 4")))
+        << qPrintable(text);
+    EXPECT_GT(QFileInfo(ulohy[0].dokument).size(), 1024 * 1024);
+    EXPECT_EQ(slozkyUloh(slozka.path()), QStringList());
+}
+
+TEST(JobFolders, OnlyThoseOfKilledPrintsOfThisUserAreRemoved)
+{
+    QTemporaryDir slozka;
+    const DocasnaSlozka tmp(slozka.path());
+    struct Pripad {
+        const char *jmeno;
+        const char *slozka;
+        bool zamek; // the folder has its lock file
+        bool drzena; // a living print holds the lock
+        bool cizi; // another user's
+        bool navic; // a file no job makes
+        bool smazana;
+    };
+    const Pripad pripady[] = {
+        { "KilledPrint", "vesk-tisk-aB3dE9", true, false, false, false, true },
+        { "LivingPrint", "vesk-tisk-Zz0000", true, true, false, false, false },
+        { "AnotherUsers", "vesk-tisk-qwerty", true, false, true, false, false },
+        { "AnotherName", "vesk-tiskarna", true, false, false, false, false },
+        { "KilledPrintWithAForeignFile", "vesk-tisk-ff11gg", true, false, false, true, false },
+        { "BeingMadeJustNow", "vesk-tisk-n0wn0w", false, false, false, false, false },
+    };
+    std::vector<int> zamky;
+    for (const Pripad &c : pripady) {
+        const QString cesta = slozka.filePath(QString::fromLatin1(c.slozka));
+        ASSERT_TRUE(QDir().mkpath(cesta));
+        QFile pdf(cesta + QStringLiteral("/tisk.pdf"));
+        ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+        pdf.write("%PDF-1.4 cut");
+        pdf.close();
+        if (c.navic) {
+            QFile f(cesta + QStringLiteral("/poznamky.txt"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        if (c.zamek) {
+            const int fd = ::open(QFile::encodeName(cesta + QStringLiteral("/zamek")).constData(),
+                O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+            ASSERT_GE(fd, 0);
+            if (c.drzena)
+                ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+            zamky.push_back(fd);
+        }
+        if (c.cizi)
+            ASSERT_EQ(::chown(QFile::encodeName(cesta).constData(), 65534, 65534), 0);
+    }
+    platform::printer::removeAbandonedJobFolders();
+    for (const Pripad &c : pripady) {
+        SCOPED_TRACE(c.jmeno);
+        const QString cesta = slozka.filePath(QString::fromLatin1(c.slozka));
+        EXPECT_EQ(!QFileInfo::exists(cesta), c.smazana);
+        if (c.navic)
+            EXPECT_TRUE(QFileInfo::exists(cesta + QStringLiteral("/poznamky.txt")));
+    }
+    for (int fd : zamky)
+        ::close(fd);
+}
+
+TEST(JobFolders, AFolderLeftByAKilledPrintGoesAtTheNextPrint)
+{
+    kit::TiskovyServer server;
+    KIT_SPUST_TISKOVY_SERVER(server);
+    ASSERT_TRUE(server.pridejFrontu(QStringLiteral("pdf"))) << qPrintable(server.chyba());
+    QTemporaryDir slozka;
+    const DocasnaSlozka tmp(slozka.path());
+    // What a print killed in the middle leaves: its folder, its document cut
+    // short, and its lock file, no longer held.
+    const QString zabita = slozka.filePath(QStringLiteral("vesk-tisk-zabity"));
+    ASSERT_TRUE(QDir().mkpath(zabita));
+    for (const char *soubor : { "/zamek", "/tisk.pdf" })
+        ASSERT_TRUE(QFile(zabita + QString::fromLatin1(soubor)).open(QIODevice::WriteOnly));
+    Printer p;
+    p.print(QStringLiteral("další"));
+    EXPECT_FALSE(QFileInfo::exists(zabita));
+    EXPECT_TRUE(p.endDoc());
+    EXPECT_EQ(slozkyUloh(slozka.path()), QStringList());
 }
