@@ -33,9 +33,6 @@ std::atomic<milliseconds::rep> g_answerTimeout { 30000 };
 // How often a wait for the server looks whether it is still wanted.
 constexpr double kTickSeconds = 0.2;
 constexpr milliseconds kWaitTick { 25 };
-// A job being created when the program gave up still gets its answer this
-// long, so that the job can be cancelled once the server answers again.
-constexpr std::chrono::minutes kLateAnswer { 10 };
 constexpr qint64 kPart = 64 * 1024;
 
 std::mutex g_observerMutex;
@@ -64,8 +61,6 @@ struct Talk {
 
     const milliseconds limit;
     std::atomic<milliseconds::rep> lastSign { 0 };
-    // While a job is being created: until when its answer is still awaited.
-    std::atomic<milliseconds::rep> lateUntil { 0 };
 
 private:
     static constexpr int kTalking = 0, kFinished = 1, kAbandoned = 2;
@@ -81,8 +76,6 @@ private:
 int keepWaiting(http_t *, void *data)
 {
     const auto *talk = static_cast<const Talk *>(data);
-    if (talk->lateUntil != 0)
-        return sinceEpoch(Clock::now()) < talk->lateUntil;
     return !talk->abandoned() && !talk->silent();
 }
 
@@ -180,6 +173,17 @@ std::optional<Destination> lookUp(Talk &talk)
 // Sent on a connection of its own, with a wait of its own: the job's
 // connection may be stuck. A server that does not answer still finds the
 // request waiting once it runs again.
+void observe(qint64 sent, qint64 total)
+{
+    std::function<void(qint64, qint64)> observer;
+    {
+        const std::lock_guard lock(g_observerMutex);
+        observer = g_observer;
+    }
+    if (observer)
+        observer(sent, total);
+}
+
 void cancelJob(milliseconds limit, const QByteArray &printer, int job)
 {
     Talk talk(limit);
@@ -241,13 +245,12 @@ Sent handOver(Talk &talk, const Destination &destination, const QByteArray &file
         options.count
             = cups::cupsAddOption(name.constData(), value.constData(), options.count, &options.options);
     int job = 0;
-    // A server that stalls here may still make the job once it runs again:
-    // the answer is awaited past the program's patience so that the job can
-    // be cancelled then.
-    talk.lateUntil = sinceEpoch(Clock::now() + kLateAnswer);
+    observe(0, total);
+    // A server that stalls here and makes the job only once it runs again
+    // finds the request's connection gone and ends the job itself, with no
+    // document (measured with CUPS 2.4).
     const ipp_status_t created = cups::cupsCreateDestJob(
         http.get(), dest.get(), info.get(), &job, title.constData(), options.count, options.options);
-    talk.lateUntil = 0;
     talk.alive();
     const bool madeJob = created <= IPP_STATUS_OK_CONFLICTING && job > 0;
     if (!madeJob)
@@ -276,13 +279,7 @@ Sent handOver(Talk &talk, const Destination &destination, const QByteArray &file
             return withdraw();
         sent += n;
         talk.alive();
-        std::function<void(qint64, qint64)> observer;
-        {
-            const std::lock_guard lock(g_observerMutex);
-            observer = g_observer;
-        }
-        if (observer)
-            observer(sent, total);
+        observe(sent, total);
     }
     const ipp_status_t closed = cups::cupsFinishDestDocument(http.get(), dest.get(), info.get());
     talk.alive();

@@ -49,8 +49,9 @@ enum class Handover {
 Handover submitPdf(const Destination &destination, const QString &pdfFile, const QString &title,
     const std::function<bool()> &stop);
 
-// Called on the hand-over's own thread each time a part of the document has
-// reached the server (tests stop the server in the middle of a document).
+// Called on the hand-over's own thread with 0 sent just before the job is
+// created, then each time a part of the document has reached the server
+// (tests stop the server at those moments).
 void setSendObserver(std::function<void(qint64 sent, qint64 total)> observer);
 
 }

@@ -5,13 +5,20 @@
 #include "tests/kit/tiskovy_server.h"
 #include "tests/maly_disk.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
 #include <QtGlobal>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
@@ -580,3 +587,129 @@ TEST(JobFolders, AFolderLeftByAKilledPrintGoesAtTheNextPrint)
     EXPECT_TRUE(p.endDoc());
     EXPECT_EQ(slozkyUloh(slozka.path()), QStringList());
 }
+
+namespace {
+
+enum class Chvile { PredTiskem, PriPredani, PriPosilani };
+enum class Cekani { Storno, DoLimitu, ServerSeVrati };
+
+struct PripadZastaveni {
+    const char *jmeno;
+    Chvile chvile; // when the server stops answering
+    Cekani cekani; // how the wait ends
+};
+
+void PrintTo(const PripadZastaveni &c, std::ostream *os)
+{
+    *os << c.jmeno;
+}
+
+const PripadZastaveni PripadyZastaveni[] = {
+    { "BeforeThePrintCancelled", Chvile::PredTiskem, Cekani::Storno },
+    { "BeforeThePrintTimesOut", Chvile::PredTiskem, Cekani::DoLimitu },
+    { "BeforeThePrintBackInTime", Chvile::PredTiskem, Cekani::ServerSeVrati },
+    { "AtTheHandOverCancelled", Chvile::PriPredani, Cekani::Storno },
+    { "AtTheHandOverTimesOut", Chvile::PriPredani, Cekani::DoLimitu },
+    { "AtTheHandOverBackInTime", Chvile::PriPredani, Cekani::ServerSeVrati },
+    { "WhileSendingCancelled", Chvile::PriPosilani, Cekani::Storno },
+    { "WhileSendingTimesOut", Chvile::PriPosilani, Cekani::DoLimitu },
+    { "WhileSendingBackInTime", Chvile::PriPosilani, Cekani::ServerSeVrati },
+};
+
+constexpr std::chrono::milliseconds kLimit { 3000 };
+
+class ZastavenyServer : public ::testing::TestWithParam<PripadZastaveni> {
+protected:
+    void SetUp() override { platform::printer::setAnswerTimeout(kLimit); }
+    void TearDown() override
+    {
+        platform::printer::setSendObserver({});
+        platform::printer::setAnswerTimeout(std::chrono::seconds(30));
+    }
+};
+
+// The jobs once the server has worked through the requests that waited for
+// it (a job given up is cancelled only once the server answers again) and
+// every job is in one of its final states, within a few seconds.
+QList<kit::TiskovyServer::Uloha> ulohyPoUklidu(kit::TiskovyServer &server)
+{
+    QDeadlineTimer limit(15000);
+    QThread::msleep(2000);
+    QList<kit::TiskovyServer::Uloha> ulohy;
+    do {
+        QThread::msleep(200);
+        ulohy = server.ulohy();
+        if (std::all_of(ulohy.begin(), ulohy.end(), [](const auto &u) { return u.zrusena || u.dokoncena; }))
+            break;
+    } while (!limit.hasExpired());
+    return ulohy;
+}
+
+}
+
+TEST_P(ZastavenyServer, TheProgramStaysAliveAndEndsTheWaitAsTheUserOrTheBoundSays)
+{
+    const PripadZastaveni &c = GetParam();
+    kit::TiskovyServer server;
+    KIT_SPUST_TISKOVY_SERVER(server);
+    ASSERT_TRUE(server.pridejFrontu(QStringLiteral("pdf"))) << qPrintable(server.chyba());
+
+    auto p = std::make_unique<Printer>();
+    // The program's own events: a timer that runs only while the thread is free.
+    int tiky = 0;
+    QTimer tik;
+    QObject::connect(&tik, &QTimer::timeout, &tik, [&] { ++tiky; });
+    tik.start(10);
+    const auto zastav = [&] {
+        if (c.chvile == Chvile::PredTiskem)
+            ASSERT_TRUE(server.uspi());
+        if (c.cekani == Cekani::Storno)
+            QTimer::singleShot(300, &tik, [&] { p->cancel(); });
+        if (c.cekani == Cekani::ServerSeVrati)
+            QTimer::singleShot(500, &tik, [&] { server.probud(); });
+    };
+    std::atomic<bool> zastaveno { false };
+    // At the hand-over: the printer was found, the job is about to be made.
+    // While sending: the first part of the document is on its way, the rest
+    // waits for the server.
+    platform::printer::setSendObserver([&](qint64 poslano, qint64) {
+        const bool ted = c.chvile == Chvile::PriPredani ? poslano == 0 : poslano > 0;
+        if (c.chvile != Chvile::PredTiskem && ted && !zastaveno.exchange(true))
+            server.uspi();
+    });
+
+    QElapsedTimer hodiny;
+    hodiny.start();
+    if (c.chvile == Chvile::PredTiskem)
+        zastav();
+    kresliVelkeStranky(*p, c.chvile == Chvile::PriPosilani ? 6 : 1);
+    if (c.chvile != Chvile::PredTiskem)
+        zastav();
+    const int tikyPredKoncem = tiky;
+    const bool predano = p->endDoc();
+    const qint64 trvalo = hodiny.elapsed();
+    const int tikyBehemCekani = tiky - tikyPredKoncem;
+    tik.stop();
+    server.probud();
+
+    EXPECT_EQ(predano, c.cekani == Cekani::ServerSeVrati);
+    EXPECT_GT(c.chvile == Chvile::PredTiskem ? tiky : tikyBehemCekani, 5)
+        << "the program's events waited too";
+    if (c.cekani == Cekani::Storno)
+        EXPECT_LT(trvalo, kLimit.count()) << "Storno ends the wait";
+    // A generous bound: the wait ends at all, once the server has been silent for the limit.
+    EXPECT_LT(trvalo, 3 * kLimit.count() + 5000);
+
+    const auto ulohy = ulohyPoUklidu(server);
+    if (c.cekani == Cekani::ServerSeVrati) {
+        ASSERT_EQ(ulohy.size(), 1);
+        EXPECT_TRUE(ulohy[0].dokoncena);
+        EXPECT_TRUE(pdfText(ulohy[0].dokument).contains(QStringLiteral("Strana 1")));
+    } else {
+        for (const auto &u : ulohy)
+            EXPECT_TRUE(u.zrusena) << "job " << u.cislo << " of a print given up";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PrintSystem, ZastavenyServer, ::testing::ValuesIn(PripadyZastaveni),
+    [](const ::testing::TestParamInfo<PripadZastaveni> &i) { return std::string(i.param.jmeno); });
