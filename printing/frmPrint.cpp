@@ -21,6 +21,8 @@ const QString SpatnePorce = QStringLiteral("Musí být zadáno celé číslo od 
 // Nothing reached the print system (none running, no default printer, the job refused):
 // the user must not take that for a print.
 const QString NeniTiskarna = QStringLiteral("Tiskárnu nelze použít, nic nebylo vytištěno.");
+// While the finished pages go to the print system, which may keep the print waiting.
+const QString PredavaniTiskarne = QStringLiteral("Předávám stránky tiskárně ...");
 
 constexpr long Pozadi = rgb(0xFC, 0xDF, 0xA5);
 constexpr long PozadiTlacitek = rgb(0xFF, 0xC8, 0x60);
@@ -240,7 +242,6 @@ void frmPrint::Command1_Click()
             TiskniPolozku();
     }
 
-    Tiskne = false;
     if (rsTisk) {
         rsTisk->close();
         rsTisk.reset();
@@ -248,10 +249,18 @@ void frmPrint::Command1_Click()
     Screen::setMousePointer(PointerDefault);
 
     // A cancelled document is dropped before it reaches the print system; a
-    // finished one that does not reach it is no print either.
-    if (Prerusit)
+    // finished one that does not reach it is no print either. The hand-over
+    // can be cancelled like the pages: "Storno" stays.
+    if (Prerusit) {
         Tiskarna().killDoc();
-    if (!Tiskarna().endDoc())
+    } else if (Tiskarna().pageCount() > 0) {
+        Label1->move(Label1->left(), Label1->top(), lblRecept->width(), Label1->height());
+        Label1->setCaption(PredavaniTiskarne);
+        ZpracujUdalosti();
+    }
+    const bool vytisknuto = Tiskarna().endDoc();
+    Tiskne = false;
+    if (!vytisknuto && !Prerusit)
         UkazChybuTiskarny();
     Skryj();
 }
@@ -278,6 +287,9 @@ void frmPrint::cmdPrerus_Click()
     Pta = true;
     Prerusit = basVesk::ZobrazZpravu(OtazkaPreruseni, 52, false) == 6;
     Pta = false;
+    // Also ends a wait for the print system at once.
+    if (Prerusit)
+        Tiskarna().cancel();
     if (isUnloaded())
         return;
     zOrder(0);

@@ -7,6 +7,7 @@
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "platform/printer/printer.h"
+#include "platform/printer/printsystem.h"
 #include "startup/ZasobnikOken.h"
 #include "startup/basVesk.h"
 #include "tests/kit/cisty_beh.h"
@@ -14,18 +15,24 @@
 #include "tests/testpaths.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 
 namespace {
 
 const QString NelzeTisknout = QStringLiteral("Tiskárnu nelze použít, nic nebylo vytištěno.");
+const QString Predavani = QStringLiteral("Předávám stránky tiskárně ...");
 constexpr int kRecept = 1;
 constexpr int kReceptuKnihy = 50;
 
@@ -86,7 +93,7 @@ QString TelaStranek(const QString &pdf)
     return tela;
 }
 
-class TiskNaServeru : public kit::CistyBeh, public ::testing::WithParamInterface<PripadServeru> {
+class TiskNaServeruZaklad : public kit::CistyBeh {
 protected:
     void SetUp() override
     {
@@ -184,6 +191,8 @@ protected:
     kit::TiskovyServer m_server;
 };
 
+class TiskNaServeru : public TiskNaServeruZaklad, public ::testing::WithParamInterface<PripadServeru> { };
+
 }
 
 TEST_P(TiskNaServeru, WhatReachesTheQueueAndWhatTheUserIsTold)
@@ -236,3 +245,136 @@ TEST_P(TiskNaServeru, WhatReachesTheQueueAndWhatTheUserIsTold)
 
 INSTANTIATE_TEST_SUITE_P(PrintSystem, TiskNaServeru, ::testing::ValuesIn(PripadyServeru),
     [](const ::testing::TestParamInfo<PripadServeru> &i) { return std::string(i.param.jmeno); });
+
+namespace {
+
+enum class Chvile { PredTiskem, PriPredani };
+enum class Cekani { Storno, DoLimitu, ServerSeVrati };
+
+struct PripadCekani {
+    const char *jmeno;
+    Chvile chvile; // when the server stops answering
+    Cekani cekani; // how the wait ends
+};
+
+void PrintTo(const PripadCekani &c, std::ostream *os)
+{
+    *os << c.jmeno;
+}
+
+const PripadCekani PripadyCekani[] = {
+    { "StoppedBeforeThePrintTheUserCancels", Chvile::PredTiskem, Cekani::Storno },
+    { "StoppedBeforeThePrintTheMessageComes", Chvile::PredTiskem, Cekani::DoLimitu },
+    { "StoppedAtTheHandOverTheUserCancels", Chvile::PriPredani, Cekani::Storno },
+    { "StoppedAtTheHandOverTheMessageComes", Chvile::PriPredani, Cekani::DoLimitu },
+    { "StoppedAtTheHandOverAndBackInTime", Chvile::PriPredani, Cekani::ServerSeVrati },
+};
+
+constexpr std::chrono::milliseconds kLimit { 3000 };
+
+class CekaniNaServer : public TiskNaServeruZaklad, public ::testing::WithParamInterface<PripadCekani> {
+protected:
+    void SetUp() override
+    {
+        TiskNaServeruZaklad::SetUp();
+        platform::printer::setAnswerTimeout(kLimit);
+    }
+    void TearDown() override
+    {
+        platform::printer::setSendObserver({});
+        platform::printer::setAnswerTimeout(std::chrono::seconds(30));
+        m_server.probud();
+        TiskNaServeruZaklad::TearDown();
+    }
+};
+
+}
+
+TEST_P(CekaniNaServer, ThePrintWindowLivesWhileThePrintSystemDoesNotAnswer)
+{
+    const PripadCekani &c = GetParam();
+    std::atomic<bool> stoji { false };
+    platform::printer::setSendObserver([&](qint64 poslano, qint64) {
+        if (c.chvile == Chvile::PriPredani && poslano == 0 && !stoji.exchange(true))
+            m_server.uspi();
+    });
+    if (c.chvile == Chvile::PredTiskem) {
+        ASSERT_TRUE(m_server.uspi());
+        stoji = true;
+    }
+    // The program's own events while the server stands: a timer that runs only when the thread is free.
+    int tikyBehemCekani = 0;
+    QTimer tik;
+    QObject::connect(&tik, &QTimer::timeout, &tik, [&] {
+        if (stoji && tisk::tiskovaOkno())
+            ++tikyBehemCekani;
+    });
+    tik.start(10);
+
+    QString zprava;
+    QString stavPriStornu;
+    kit::Uzivatel u;
+    u.kdyz([] { return tisk::dialog() != nullptr; }, [] { tisk::klik(tisk::dialog()->Command1->widget()); });
+    switch (c.cekani) {
+    case Cekani::Storno:
+        u.kdyz(
+            [&] {
+                return stoji && tikyBehemCekani > 20 && tisk::tiskovaOkno()
+                    && tisk::tiskovaOkno()->cmdPrerus->isVisible();
+            },
+            [&] {
+                stavPriStornu = tisk::tiskovaOkno()->Label1->caption();
+                tisk::klik(tisk::tiskovaOkno()->cmdPrerus->widget());
+            });
+        u.kdyz(tisk::zprava, [] { tisk::odpovez(QStringLiteral("Ano")); });
+        break;
+    case Cekani::ServerSeVrati:
+        u.kdyz([&] { return stoji && tikyBehemCekani > 20; }, [&] { m_server.probud(); });
+        break;
+    case Cekani::DoLimitu:
+        break;
+    }
+    u.kdyz(tisk::zprava, [&] {
+        zprava = tisk::textZpravy();
+        tisk::odpovez(QStringLiteral("OK"));
+    });
+    QElapsedTimer hodiny;
+    hodiny.start();
+    g_hlaseniQt.clear();
+    const QtMessageHandler predtim = qInstallMessageHandler(zaznamenejHlaseni);
+    platform::forms::defaultInstance<frmPrint>()->Zobraz({ kRecept }, 4, false, QString());
+    qInstallMessageHandler(predtim);
+    const qint64 trvalo = hodiny.elapsed();
+    tisk::dokonci();
+    m_server.probud();
+
+    EXPECT_EQ(g_hlaseniQt.join(u'\n').toStdString(), "") << "nothing on the terminal";
+    EXPECT_GT(tikyBehemCekani, 20) << "the program's events waited for the server";
+    EXPECT_EQ(zprava, c.cekani == Cekani::DoLimitu ? NelzeTisknout : QString());
+    if (c.cekani == Cekani::Storno && c.chvile == Chvile::PriPredani)
+        EXPECT_EQ(stavPriStornu, Predavani) << "the window says what it waits for";
+    // Generous: the wait ends at all once the server has been silent for the bound.
+    EXPECT_LT(trvalo, 3 * kLimit.count() + 10000);
+
+    // Requests that waited for the server are worked through once it answers again.
+    QThread::msleep(2000);
+    QDeadlineTimer limit(15000);
+    QList<kit::TiskovyServer::Uloha> ulohy;
+    do {
+        ulohy = m_server.ulohy();
+        if (std::all_of(ulohy.begin(), ulohy.end(), [](const auto &j) { return j.dokoncena || j.zrusena; }))
+            break;
+        QThread::msleep(200);
+    } while (!limit.hasExpired());
+    if (c.cekani == Cekani::ServerSeVrati) {
+        ASSERT_EQ(ulohy.size(), 1) << "exactly one job";
+        EXPECT_TRUE(ulohy[0].dokoncena);
+        OverPapir(ulohy[0].dokument);
+    } else {
+        for (const auto &j : ulohy)
+            EXPECT_TRUE(j.zrusena) << "job " << j.cislo << " of a print that was given up";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PrintSystem, CekaniNaServer, ::testing::ValuesIn(PripadyCekani),
+    [](const ::testing::TestParamInfo<PripadCekani> &i) { return std::string(i.param.jmeno); });
