@@ -116,13 +116,6 @@ void cupsFreeOptions(int num_options, cups_option_t *options)
         f(num_options, options);
 }
 
-int cupsPrintFile2(http_t *http, const char *name, const char *filename, const char *title, int num_options,
-    cups_option_t *options)
-{
-    VESK_CUPS(cupsPrintFile2);
-    return f ? f(http, name, filename, title, num_options, options) : 0;
-}
-
 void httpSetTimeout(http_t *http, double timeout, http_timeout_cb_t cb, void *user_data)
 {
     VESK_CUPS(httpSetTimeout);

@@ -36,8 +36,6 @@ int cupsGetDestMediaDefault(
     http_t *http, cups_dest_t *dest, cups_dinfo_t *dinfo, unsigned flags, cups_size_t *size);
 int cupsAddOption(const char *name, const char *value, int num_options, cups_option_t **options);
 void cupsFreeOptions(int num_options, cups_option_t *options);
-int cupsPrintFile2(http_t *http, const char *name, const char *filename, const char *title, int num_options,
-    cups_option_t *options);
 void httpSetTimeout(http_t *http, double timeout, http_timeout_cb_t cb, void *user_data);
 ipp_attribute_t *cupsFindDestDefault(
     http_t *http, cups_dest_t *dest, cups_dinfo_t *dinfo, const char *option);

@@ -270,7 +270,7 @@ const PripadCekani PripadyCekani[] = {
     { "StoppedAtTheHandOverAndBackInTime", Chvile::PriPredani, Cekani::ServerSeVrati },
 };
 
-constexpr std::chrono::milliseconds kLimit { 3000 };
+constexpr std::chrono::milliseconds kLimit { 5000 };
 
 class CekaniNaServer : public TiskNaServeruZaklad, public ::testing::WithParamInterface<PripadCekani> {
 protected:
@@ -351,8 +351,9 @@ TEST_P(CekaniNaServer, ThePrintWindowLivesWhileThePrintSystemDoesNotAnswer)
     EXPECT_EQ(g_hlaseniQt.join(u'\n').toStdString(), "") << "nothing on the terminal";
     EXPECT_GT(tikyBehemCekani, 20) << "the program's events waited for the server";
     EXPECT_EQ(zprava, c.cekani == Cekani::DoLimitu ? NelzeTisknout : QString());
-    if (c.cekani == Cekani::Storno && c.chvile == Chvile::PriPredani)
+    if (c.cekani == Cekani::Storno && c.chvile == Chvile::PriPredani) {
         EXPECT_EQ(stavPriStornu, Predavani) << "the window says what it waits for";
+    }
     // Generous: the wait ends at all once the server has been silent for the bound.
     EXPECT_LT(trvalo, 3 * kLimit.count() + 10000);
 

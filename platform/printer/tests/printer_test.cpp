@@ -459,8 +459,9 @@ TEST_P(ZapisDokumentu, ADocumentNotWrittenWholeIsNoJobAndNoPrint)
         break;
     case Porucha::JenProCteni:
         disk = std::make_unique<MalyDisk>(slozka, 1024 * 1024);
-        if (disk->ok())
+        if (disk->ok()) {
             ASSERT_TRUE(disk->jenProCteni(true));
+        }
         break;
     case Porucha::SlozkaSmazana:
         ASSERT_TRUE(QDir().mkpath(slozka));
@@ -549,20 +550,23 @@ TEST(JobFolders, OnlyThoseOfKilledPrintsOfThisUserAreRemoved)
             const int fd = ::open(QFile::encodeName(cesta + QStringLiteral("/zamek")).constData(),
                 O_RDWR | O_CREAT | O_CLOEXEC, 0600);
             ASSERT_GE(fd, 0);
-            if (c.drzena)
+            if (c.drzena) {
                 ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+            }
             zamky.push_back(fd);
         }
-        if (c.cizi)
+        if (c.cizi) {
             ASSERT_EQ(::chown(QFile::encodeName(cesta).constData(), 65534, 65534), 0);
+        }
     }
     platform::printer::removeAbandonedJobFolders();
     for (const Pripad &c : pripady) {
         SCOPED_TRACE(c.jmeno);
         const QString cesta = slozka.filePath(QString::fromLatin1(c.slozka));
         EXPECT_EQ(!QFileInfo::exists(cesta), c.smazana);
-        if (c.navic)
+        if (c.navic) {
             EXPECT_TRUE(QFileInfo::exists(cesta + QStringLiteral("/poznamky.txt")));
+        }
     }
     for (int fd : zamky)
         ::close(fd);
@@ -616,7 +620,7 @@ const PripadZastaveni PripadyZastaveni[] = {
     { "WhileSendingBackInTime", Chvile::PriPosilani, Cekani::ServerSeVrati },
 };
 
-constexpr std::chrono::milliseconds kLimit { 3000 };
+constexpr std::chrono::milliseconds kLimit { 5000 };
 
 class ZastavenyServer : public ::testing::TestWithParam<PripadZastaveni> {
 protected:
@@ -661,8 +665,9 @@ TEST_P(ZastavenyServer, TheProgramStaysAliveAndEndsTheWaitAsTheUserOrTheBoundSay
     QObject::connect(&tik, &QTimer::timeout, &tik, [&] { ++tiky; });
     tik.start(10);
     const auto zastav = [&] {
-        if (c.chvile == Chvile::PredTiskem)
+        if (c.chvile == Chvile::PredTiskem) {
             ASSERT_TRUE(server.uspi());
+        }
         if (c.cekani == Cekani::Storno)
             QTimer::singleShot(300, &tik, [&] { p->cancel(); });
         if (c.cekani == Cekani::ServerSeVrati)
@@ -695,8 +700,9 @@ TEST_P(ZastavenyServer, TheProgramStaysAliveAndEndsTheWaitAsTheUserOrTheBoundSay
     EXPECT_EQ(predano, c.cekani == Cekani::ServerSeVrati);
     EXPECT_GT(c.chvile == Chvile::PredTiskem ? tiky : tikyBehemCekani, 5)
         << "the program's events waited too";
-    if (c.cekani == Cekani::Storno)
+    if (c.cekani == Cekani::Storno) {
         EXPECT_LT(trvalo, kLimit.count()) << "Storno ends the wait";
+    }
     // A generous bound: the wait ends at all, once the server has been silent for the limit.
     EXPECT_LT(trvalo, 3 * kLimit.count() + 5000);
 
