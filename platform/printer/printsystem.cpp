@@ -35,8 +35,16 @@ constexpr double kTickSeconds = 0.2;
 constexpr milliseconds kWaitTick { 25 };
 constexpr qint64 kPart = 64 * 1024;
 
-std::mutex g_observerMutex;
-std::function<void(qint64, qint64)> g_observer;
+struct Observer {
+    std::mutex mutex;
+    std::function<void(qint64, qint64)> call;
+};
+// Never destroyed: a hand-over given up may still be running when the program ends.
+Observer &observer()
+{
+    static auto *const o = new Observer;
+    return *o;
+}
 
 milliseconds::rep sinceEpoch(Clock::time_point t)
 {
@@ -170,20 +178,20 @@ std::optional<Destination> lookUp(Talk &talk)
     return d;
 }
 
+void observe(qint64 sent, qint64 total)
+{
+    std::function<void(qint64, qint64)> call;
+    {
+        const std::lock_guard lock(observer().mutex);
+        call = observer().call;
+    }
+    if (call)
+        call(sent, total);
+}
+
 // Sent on a connection of its own, with a wait of its own: the job's
 // connection may be stuck. A server that does not answer still finds the
 // request waiting once it runs again.
-void observe(qint64 sent, qint64 total)
-{
-    std::function<void(qint64, qint64)> observer;
-    {
-        const std::lock_guard lock(g_observerMutex);
-        observer = g_observer;
-    }
-    if (observer)
-        observer(sent, total);
-}
-
 void cancelJob(milliseconds limit, const QByteArray &printer, int job)
 {
     Talk talk(limit);
@@ -197,8 +205,8 @@ void cancelJob(milliseconds limit, const QByteArray &printer, int job)
 
 class File {
 public:
-    explicit File(const QString &path)
-        : m_fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC))
+    explicit File(const QByteArray &path)
+        : m_fd(::open(path.constData(), O_RDONLY | O_CLOEXEC))
     {
     }
     ~File()
@@ -221,7 +229,7 @@ struct Sent {
 
 Sent handOver(Talk &talk, const Destination &destination, const QByteArray &file, const QByteArray &title)
 {
-    const File document(QString::fromLocal8Bit(file));
+    const File document(file);
     if (document.fd() < 0)
         return {};
     const qint64 total = ::lseek(document.fd(), 0, SEEK_END);
@@ -374,8 +382,8 @@ Handover submitPdf(const Destination &destination, const QString &pdfFile, const
 
 void setSendObserver(std::function<void(qint64, qint64)> observer)
 {
-    const std::lock_guard lock(g_observerMutex);
-    g_observer = std::move(observer);
+    const std::lock_guard lock(platform::printer::observer().mutex);
+    platform::printer::observer().call = std::move(observer);
 }
 
 }
