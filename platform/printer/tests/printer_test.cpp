@@ -534,8 +534,12 @@ TEST(JobFolders, OnlyThoseOfKilledPrintsOfThisUserAreRemoved)
         { "KilledPrintWithAForeignFile", "vesk-tisk-ff11gg", true, false, false, true, false },
         { "BeingMadeJustNow", "vesk-tisk-n0wn0w", false, false, false, false, false },
     };
+    // Only the superuser can give a folder to another user.
+    const auto lzeUdelat = [](const Pripad &c) { return !c.cizi || ::geteuid() == 0; };
     std::vector<int> zamky;
     for (const Pripad &c : pripady) {
+        if (!lzeUdelat(c))
+            continue;
         const QString cesta = slozka.filePath(QString::fromLatin1(c.slozka));
         ASSERT_TRUE(QDir().mkpath(cesta));
         QFile pdf(cesta + QStringLiteral("/tisk.pdf"));
@@ -561,6 +565,8 @@ TEST(JobFolders, OnlyThoseOfKilledPrintsOfThisUserAreRemoved)
     }
     platform::printer::removeAbandonedJobFolders();
     for (const Pripad &c : pripady) {
+        if (!lzeUdelat(c))
+            continue;
         SCOPED_TRACE(c.jmeno);
         const QString cesta = slozka.filePath(QString::fromLatin1(c.slozka));
         EXPECT_EQ(!QFileInfo::exists(cesta), c.smazana);
