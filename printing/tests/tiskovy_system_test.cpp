@@ -12,6 +12,7 @@
 #include "startup/basVesk.h"
 #include "tests/kit/cisty_beh.h"
 #include "tests/kit/tiskovy_server.h"
+#include "tests/maly_disk.h"
 #include "tests/testpaths.h"
 
 #include <QDeadlineTimer>
@@ -28,6 +29,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -36,7 +38,7 @@ const QString Predavani = QStringLiteral("Předávám stránky tiskárně ...");
 constexpr int kRecept = 1;
 constexpr int kReceptuKnihy = 50;
 
-enum class Akce { Tiskni, TiskniVseAZrus, ZastavServer, SpustServer, OdeberFrontu, ZakazFrontu };
+enum class Akce { Tiskni, TiskniVseAZrus, ZastavServer, SpustServer, OdeberFrontu, ZakazFrontu, MalyDisk };
 
 struct Krok {
     Akce akce;
@@ -64,6 +66,8 @@ const PripadServeru PripadyServeru[] = {
     { "ARemovedDefaultQueueIsReported",
         { { Akce::Tiskni, false, 1 }, { Akce::OdeberFrontu }, { Akce::Tiskni, true, 0 } } },
     { "ADisabledQueueHoldsTheJobWithoutAWord", { { Akce::ZakazFrontu }, { Akce::Tiskni, false, 1 } } },
+    { "ATemporaryFolderTooSmallForTheDocumentIsReported",
+        { { Akce::MalyDisk }, { Akce::Tiskni, true, 0 }, { Akce::TiskniVseAZrus, false, 0 } } },
 };
 
 QStringList g_hlaseniQt;
@@ -112,7 +116,21 @@ protected:
             f->unload();
         tisk::dokonci();
         m_server.zastav();
+        if (m_disk)
+            qputenv("TMPDIR", m_puvodniTmp);
+        m_disk.reset();
         CistyBeh::TearDown();
+    }
+
+    // The temporary folder of the prints that follow: a disk of 64 KiB.
+    bool MalyDocasnyDisk()
+    {
+        m_disk = std::make_unique<MalyDisk>(m_slozka.filePath(QStringLiteral("tmp")), 64 * 1024);
+        if (!m_disk->ok())
+            return false;
+        m_puvodniTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(m_disk->path()));
+        return true;
     }
 
     // Prints from the dialog as the user does; returns the message the user got.
@@ -189,6 +207,8 @@ protected:
 
     QTemporaryDir m_slozka;
     kit::TiskovyServer m_server;
+    std::unique_ptr<MalyDisk> m_disk;
+    QByteArray m_puvodniTmp;
 };
 
 class TiskNaServeru : public TiskNaServeruZaklad, public ::testing::WithParamInterface<PripadServeru> { };
@@ -215,6 +235,10 @@ TEST_P(TiskNaServeru, WhatReachesTheQueueAndWhatTheUserIsTold)
             ASSERT_TRUE(
                 m_server.prikaz(QStringLiteral("lpadmin"), { QStringLiteral("-x"), QStringLiteral("pdf") }))
                 << qPrintable(m_server.chyba());
+            continue;
+        case Akce::MalyDisk:
+            if (!MalyDocasnyDisk())
+                GTEST_SKIP() << "no small disk can be mounted here";
             continue;
         case Akce::ZakazFrontu:
             ASSERT_TRUE(m_server.prikaz(QStringLiteral("cupsdisable"), { QStringLiteral("pdf") }))
