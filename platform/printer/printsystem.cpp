@@ -102,13 +102,13 @@ struct InfoFree {
 };
 using Info = std::unique_ptr<cups_dinfo_t, InfoFree>;
 
-struct OptionsFree {
+struct Options {
     int count = 0;
     cups_option_t *options = nullptr;
-    OptionsFree() = default;
-    OptionsFree(const OptionsFree &) = delete;
-    OptionsFree &operator=(const OptionsFree &) = delete;
-    ~OptionsFree() { cups::cupsFreeOptions(count, options); }
+    Options() = default;
+    Options(const Options &) = delete;
+    Options &operator=(const Options &) = delete;
+    ~Options() { cups::cupsFreeOptions(count, options); }
 };
 
 Connection connectToServer(Talk &talk)
@@ -248,7 +248,7 @@ Sent handOver(Talk &talk, const Destination &destination, const QByteArray &file
     if (!info || talk.abandoned())
         return {};
 
-    OptionsFree options;
+    Options options;
     for (const auto &[name, value] : destination.options)
         options.count
             = cups::cupsAddOption(name.constData(), value.constData(), options.count, &options.options);
