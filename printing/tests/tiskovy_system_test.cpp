@@ -326,11 +326,14 @@ TEST_P(CekaniNaServer, ThePrintWindowLivesWhileThePrintSystemDoesNotAnswer)
         ASSERT_TRUE(m_server.uspi());
         stoji = true;
     }
-    // The program's own events while the server stands: a timer that runs only when the thread is free.
+    // The program's own events while the print waits for the server: a timer
+    // that runs only when the thread is free (a frozen wait lets it run only
+    // once the message box is there).
+    bool tiskne = false;
     int tikyBehemCekani = 0;
     QTimer tik;
     QObject::connect(&tik, &QTimer::timeout, &tik, [&] {
-        if (stoji && tisk::tiskovaOkno())
+        if (stoji && tiskne && tisk::tiskovaOkno() && !tisk::zprava())
             ++tikyBehemCekani;
     });
     tik.start(10);
@@ -338,12 +341,16 @@ TEST_P(CekaniNaServer, ThePrintWindowLivesWhileThePrintSystemDoesNotAnswer)
     QString zprava;
     QString stavPriStornu;
     kit::Uzivatel u;
-    u.kdyz([] { return tisk::dialog() != nullptr; }, [] { tisk::klik(tisk::dialog()->Command1->widget()); });
+    u.kdyz([] { return tisk::dialog() != nullptr; },
+        [&] {
+            tiskne = true;
+            tisk::klik(tisk::dialog()->Command1->widget());
+        });
     switch (c.cekani) {
     case Cekani::Storno:
         u.kdyz(
             [&] {
-                return stoji && tikyBehemCekani > 20 && tisk::tiskovaOkno()
+                return stoji && tikyBehemCekani > 50 && tisk::tiskovaOkno()
                     && tisk::tiskovaOkno()->cmdPrerus->isVisible();
             },
             [&] {
