@@ -6,9 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
-./scripts/build.sh vesk sample_data
+./scripts/build.sh vesk sample_data | { grep -v '^ninja: no work to do\.$' || true; }
 unset QT_QPA_PLATFORM
-cd build/app
+cd "${BUILD_DIR:-build}/app"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec ./vesk "$@"
 fi

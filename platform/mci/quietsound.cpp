@@ -51,7 +51,8 @@ bool saysSoundIsOff(QtMsgType type, const char *category, const QString &message
 
 QString soundOffLine()
 {
-    return QStringLiteral("Zvuk je vypnutý: není k dispozici zvukový server (PulseAudio) ani zvukové zařízení.");
+    return QStringLiteral(
+        "Zvuk je vypnutý: není k dispozici zvukový server (PulseAudio) ani zvukové zařízení.");
 }
 
 void quietWhenSoundIsOff()

@@ -43,20 +43,21 @@ TEST_F(QuietSound, EachPlayersWarningAboutTheMissingServerBecomesOneLine)
         bool soundOff;
     };
     const Row rows[] = {
-        { "the audio layer cannot reach PulseAudio", [] { qWarning("PulseAudioService: pa_context_connect() failed"); },
-            true },
+        { "the audio layer cannot reach PulseAudio",
+            [] { qWarning("PulseAudioService: pa_context_connect() failed"); }, true },
         { "no output device", [] { qWarning("No audio device detected"); }, true },
-        { "a player's sink refused", [] { qCWarning(playerLog, "Warning: \"Failed to connect: Connection refused\""); },
-            true },
-        { "a player's sink denied", [] { qCWarning(playerLog, "Warning: \"Failed to connect: Access denied\""); },
-            true },
-        { "a stream the player cannot read", [] { qCWarning(playerLog, "Warning: \"Could not determine type of stream.\""); },
-            false },
+        { "a player's sink refused",
+            [] { qCWarning(playerLog, "Warning: \"Failed to connect: Connection refused\""); }, true },
+        { "a player's sink denied",
+            [] { qCWarning(playerLog, "Warning: \"Failed to connect: Access denied\""); }, true },
+        { "a stream the player cannot read",
+            [] { qCWarning(playerLog, "Warning: \"Could not determine type of stream.\""); }, false },
         { "the players' module missing", [] { qWarning("No media player: libvesk_media.so: cannot open"); },
             false },
-        { "another library that cannot connect", [] { qCWarning(networkLog, "Failed to connect: \"x\""); }, false },
-        { "PulseAudio named in a debug message", [] { qDebug("PulseAudioService: pa_context_connect() failed"); },
+        { "another library that cannot connect", [] { qCWarning(networkLog, "Failed to connect: \"x\""); },
             false },
+        { "PulseAudio named in a debug message",
+            [] { qDebug("PulseAudioService: pa_context_connect() failed"); }, false },
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -82,11 +83,13 @@ TEST_F(QuietSound, TheLineIsSaidOnceAmongOtherMessagesThatPassAsTheyWere)
     qWarning("No audio device detected");
     quietWhenSoundIsOff(); // asked again by a later first player: still one line
 
-    EXPECT_EQ(said, (QStringList { soundOffLine(), QStringLiteral("No media player: libvesk_media.so: cannot open") }));
+    EXPECT_EQ(said,
+        (QStringList { soundOffLine(), QStringLiteral("No media player: libvesk_media.so: cannot open") }));
 }
 
 TEST(QuietSoundLine, SaysInCzechThatSoundIsOffAndWhatIsMissing)
 {
     EXPECT_EQ(soundOffLine(),
-        QStringLiteral("Zvuk je vypnutý: není k dispozici zvukový server (PulseAudio) ani zvukové zařízení."));
+        QStringLiteral(
+            "Zvuk je vypnutý: není k dispozici zvukový server (PulseAudio) ani zvukové zařízení."));
 }
