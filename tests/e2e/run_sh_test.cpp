@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -57,7 +58,8 @@ QList<Proces> deti(qint64 rodic)
         const int konecJmena = s.lastIndexOf(')');
         const QList<QByteArray> pole = s.mid(konecJmena + 2).split(' ');
         if (pole.size() > 1 && pole[1].toLongLong() == rodic && pole[0] != "Z")
-            vysledek << Proces { pid, QString::fromLatin1(s.mid(s.indexOf('(') + 1, konecJmena - s.indexOf('(') - 1)) };
+            vysledek << Proces { pid,
+                QString::fromLatin1(s.mid(s.indexOf('(') + 1, konecJmena - s.indexOf('(') - 1)) };
     }
     return vysledek;
 }
@@ -77,7 +79,11 @@ class RunSh {
 public:
     // zvuk: the PULSE_SERVER to give, or empty for none that answers.
     explicit RunSh(const QString &zvuk)
+        : m_zamek(QDir::cleanPath(testpaths::appDir() + QStringLiteral("/../run_sh_test.lock")))
     {
+        // One run at a time: each builds in the same folder and opens the same book.
+        m_zamek.setStaleLockTime(0);
+        m_zamek.tryLock(600000);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char *k : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY" })
             env.remove(QString::fromLatin1(k));
@@ -86,7 +92,8 @@ public:
             zvuk.isEmpty() ? QStringLiteral("unix:%1/nikdo").arg(m_runtime.path()) : zvuk);
         env.insert(QStringLiteral("BUILD_DIR"), QDir::cleanPath(testpaths::appDir() + QStringLiteral("/..")));
         m_skript.setProcessEnvironment(env);
-        m_skript.start(QStringLiteral("bash"), { QDir(testpaths::sourceDir()).filePath(QStringLiteral("run.sh")) });
+        m_skript.start(
+            QStringLiteral("bash"), { QDir(testpaths::sourceDir()).filePath(QStringLiteral("run.sh")) });
         m_skript.waitForStarted(10000);
     }
 
@@ -208,6 +215,7 @@ private:
         return true;
     }
 
+    QLockFile m_zamek;
     QTemporaryDir m_runtime; // mode 0700
     QProcess m_skript;
     QString m_display;
@@ -262,7 +270,8 @@ TEST(RunSh, WithoutADisplayTheProgramReachesItsMainScreenAt800x600AndCtrlCEndsIt
 
     QString radekSkriptu;
     radkyProgramu(beh.chyby, &radekSkriptu);
-    EXPECT_TRUE(radekSkriptu.contains(u"800 x 600") && radekSkriptu.contains(u"Ctrl+C")) << beh.chyby.toStdString();
+    EXPECT_TRUE(radekSkriptu.contains(u"800 x 600") && radekSkriptu.contains(u"Ctrl+C"))
+        << beh.chyby.toStdString();
 }
 
 struct Zvuk {
@@ -297,7 +306,8 @@ TEST_P(TichyTerminal, AStartAndANormalEndPrintNothingButTheScriptsLineAndWhether
 
     // Esc asks "Chcete ukončit program?" with "Ano" chosen; Enter once it shows.
     const QImage pred = beh.snimek();
-    beh.x(QStringLiteral("xdotool"), { QStringLiteral("windowfocus"), QStringLiteral("--sync"), hlavni->first });
+    beh.x(QStringLiteral("xdotool"),
+        { QStringLiteral("windowfocus"), QStringLiteral("--sync"), hlavni->first });
     beh.x(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("Escape") });
     bool otazka = false;
     for (QDeadlineTimer limit(15000); !limit.hasExpired() && !otazka;) {
@@ -319,7 +329,8 @@ TEST_P(TichyTerminal, AStartAndANormalEndPrintNothingButTheScriptsLineAndWhether
 }
 
 INSTANTIATE_TEST_SUITE_P(Zvuky, TichyTerminal,
-    ::testing::Values(Zvuk { "NoSoundServer", false,
-                          "Zvuk je vypnutý: není k dispozici zvukový server (PulseAudio) ani zvukové zařízení." },
+    ::testing::Values(
+        Zvuk { "NoSoundServer", false,
+            "Zvuk je vypnutý: není k dispozici zvukový server (PulseAudio) ani zvukové zařízení." },
         Zvuk { "TheTestsSoundServer", true, nullptr }),
     [](const ::testing::TestParamInfo<Zvuk> &i) { return std::string(i.param.jmeno); });
