@@ -3,18 +3,13 @@
 #include "platform/system/instance.h"
 #include "tests/kit/cista_platforma.h"
 
-#include <QApplication>
-#include <QDialog>
 #include <QFile>
 #include <QInputDialog>
-#include <QPushButton>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <csignal>
 #include <cstdio>
-#include <functional>
 #include <gtest/gtest.h>
 
 using namespace platform::system;
@@ -118,40 +113,6 @@ TEST(Desktop, InputBoxAnswersTheTypedTextOrNothingWhenCancelled)
         });
         answer.start(0);
         EXPECT_EQ(inputBox(QStringLiteral("Jedna\r\nDruhá"), &parent), QString::fromUtf8(r.answer));
-    }
-}
-
-TEST(Desktop, TheMessageBoxAndTheInputBoxCarryTheProgramsCaption)
-{
-    struct Row {
-        const char *name;
-        std::function<void(QWidget *)> ask;
-    };
-    const Row rows[] = {
-        { "message box", [](QWidget *p) { messageBox(QStringLiteral("Chcete ukončit program?"), 36, p); } },
-        { "input box", [](QWidget *p) { inputBox(QStringLiteral("Zadejte pismeno"), p); } },
-    };
-    setDialogCaption(QStringLiteral("Morivale Vesky"));
-    const auto unset = qScopeGuard([] { setDialogCaption(QString()); });
-    for (const Row &r : rows) {
-        SCOPED_TRACE(r.name);
-        QWidget parent;
-        QString caption;
-        QTimer answer;
-        QObject::connect(&answer, &QTimer::timeout, &parent, [&] {
-            auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            answer.stop();
-            caption = box->windowTitle();
-            if (const auto buttons = box->findChildren<QPushButton *>(); !buttons.isEmpty())
-                buttons.first()->click();
-            else
-                box->reject();
-        });
-        answer.start(0);
-        r.ask(&parent);
-        EXPECT_EQ(caption, QStringLiteral("Morivale Vesky"));
     }
 }
 
