@@ -6,9 +6,14 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
-./scripts/build.sh vesk sample_data | { grep -v '^ninja: no work to do\.$' || true; }
+build_dir=${BUILD_DIR:-build}
+# A start with nothing to build prints nothing; a build shows its progress as usual.
+if ! { [ -f "$build_dir/build.ninja" ] \
+  && ninja -C "$build_dir" -n vesk sample_data 2>/dev/null | grep -qx 'ninja: no work to do\.'; }; then
+  ./scripts/build.sh vesk sample_data
+fi
 unset QT_QPA_PLATFORM
-cd "${BUILD_DIR:-build}/app"
+cd "$build_dir/app"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec ./vesk "$@"
 fi
