@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the sample data and the tests need.
-# Quick when everything is already there: dpkg is asked first, apt only for what is missing.
+# Quick when everything is already there: dpkg is asked once, apt only for what is missing.
 set -euo pipefail
 
 PACKAGES=(
@@ -17,9 +17,15 @@ PACKAGES=(
   libxcb-damage0-dev libxcb-xfixes0-dev sqlite3
 )
 
+# One dpkg-query for the whole list: one a package took seconds on every ./run.sh.
+# A package dpkg has never heard of is simply absent from its answer.
+declare -A installed=()
+while read -r name status; do
+  [ "$status" = "installed" ] && installed[$name]=1
+done < <(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${PACKAGES[@]}" 2>/dev/null || true)
 missing=()
 for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  [ -n "${installed[$p]:-}" ] || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 

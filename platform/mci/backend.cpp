@@ -1,6 +1,7 @@
 #include "platform/mci/backend.h"
 
 #include "platform/mci/module.h"
+#include "platform/mci/quietsound.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -37,6 +38,7 @@ MakePlayer makePlayer()
     if (m.tried)
         return m.make;
     m.tried = true;
+    quietWhenSoundIsOff();
     if (m.fileForTests.isEmpty() && vesk_media_make) {
         m.make = vesk_media_make;
         return m.make;

@@ -5,6 +5,7 @@
 #include <QAudioOutput>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QMediaPlayer>
 #include <QThread>
 #include <QTimer>
@@ -19,6 +20,15 @@ namespace {
 // report from the GStreamer backend, which would stop every music loop.
 constexpr int kEndWatchMs = 250;
 constexpr int kTicksBeforeGivingUp = 4;
+
+// The media library's text is English: the user reads first, in Czech, what
+// could not play, then the library's reason.
+QString cannotPlay(const QString &what, const QString &why)
+{
+    const QString line = QStringLiteral("%1 nelze přehrát").arg(what);
+    const QString reason = why.trimmed();
+    return reason.isEmpty() ? line + u'.' : line + QStringLiteral(": ") + reason;
+}
 
 }
 
@@ -53,7 +63,7 @@ void QtBackend::makePlayer()
                 end();
         });
     connect(m_player.get(), &QMediaPlayer::errorOccurred, this,
-        [this](QMediaPlayer::Error, const QString &message) { emit failed(message); });
+        [this](QMediaPlayer::Error, const QString &message) { emit failed(cannotPlay(m_what, message)); });
 }
 
 void QtBackend::releasePlayer()
@@ -94,6 +104,8 @@ bool QtBackend::open(const QString &path, QWidget *display, QString *error)
 {
     close();
     makePlayer();
+    const QString name = QFileInfo(path).fileName();
+    m_what = display ? QStringLiteral("Video %1").arg(name) : QStringLiteral("Zvuk %1").arg(name);
     if (display) {
         m_view = new VideoView(display);
         m_player->setVideoSink(m_view->sink());
@@ -122,7 +134,7 @@ bool QtBackend::open(const QString &path, QWidget *display, QString *error)
     }
     if (m_player->error() != QMediaPlayer::NoError || m_player->mediaStatus() == QMediaPlayer::InvalidMedia) {
         if (error)
-            *error = m_player->errorString();
+            *error = cannotPlay(m_what, m_player->errorString());
         close();
         return false;
     }
@@ -168,7 +180,7 @@ bool QtBackend::play(QString *error)
     m_player->play();
     if (m_player->error() != QMediaPlayer::NoError) {
         if (error)
-            *error = m_player->errorString();
+            *error = cannotPlay(m_what, m_player->errorString());
         return false;
     }
     m_ticksAtTheEnd = 0;

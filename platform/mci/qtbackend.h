@@ -8,6 +8,7 @@
 #include "platform/mci/backend.h"
 
 #include <QPointer>
+#include <QString>
 #include <QTimer>
 #include <memory>
 
@@ -43,6 +44,8 @@ private:
     std::unique_ptr<QMediaPlayer> m_player;
     std::unique_ptr<QAudioOutput> m_audio;
     QPointer<VideoView> m_view;
+    // "Video UVOD.AVI" or "Zvuk Hudba.wav": what a failure names.
+    QString m_what;
     bool m_ended = false;
     bool m_muted = false;
     QTimer m_endWatch;

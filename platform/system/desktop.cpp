@@ -14,6 +14,7 @@
 namespace platform::system {
 
 static Desktop *installed = nullptr;
+static QString dialogCaption;
 
 static Desktop &desktop()
 {
@@ -103,6 +104,11 @@ static QString shown(QString text)
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
+void setDialogCaption(const QString &caption)
+{
+    dialogCaption = caption;
+}
+
 QString inputBox(const QString &prompt, QWidget *parent)
 {
     return desktop().inputBox(prompt, parent);
@@ -111,7 +117,7 @@ QString inputBox(const QString &prompt, QWidget *parent)
 QString Desktop::inputBox(const QString &prompt, QWidget *parent)
 {
     QInputDialog dialog(owner(parent));
-    dialog.setWindowTitle(QString());
+    dialog.setWindowTitle(dialogCaption);
     dialog.setLabelText(shown(prompt));
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Storno"));
@@ -164,7 +170,7 @@ int messageBox(const QString &text, int style, QWidget *parent)
 int Desktop::messageBox(const QString &text, int style, QWidget *parent)
 {
     QMessageBox box(owner(parent));
-    box.setWindowTitle(QString());
+    box.setWindowTitle(dialogCaption);
     box.setText(shown(text));
     static const QMessageBox::Icon icons[] = { QMessageBox::NoIcon, QMessageBox::Critical,
         QMessageBox::Question, QMessageBox::Warning, QMessageBox::Information };

@@ -35,6 +35,10 @@ struct OsVersion {
 // nullopt when the query fails; here it never does.
 std::optional<OsVersion> windowsVersion();
 
+// The caption of the message box and the input box: the program's own name.
+// Until it is set the window system shows the program file's name.
+void setDialogCaption(const QString &caption);
+
 // The input box: a prompt, an edit field, "OK" and "Storno". The typed text,
 // or the empty text when cancelled.
 QString inputBox(const QString &prompt, QWidget *parent = nullptr);
@@ -60,7 +64,7 @@ QList<MessageButton> messageButtons(int style);
 // nullopt where the set has no way to back out and the box stays open.
 std::optional<int> messageEscapeAnswer(int style);
 
-// The platform message box, modal, with no title: style = button set
+// The platform message box, modal, with the dialogs' caption: style = button set
 // + 16 x icon (1 critical, 2 question, 3 exclamation, 4 information)
 // + 256 x default button. Answers the code of the pressed button.
 int messageBox(const QString &text, int style, QWidget *parent = nullptr);

@@ -120,19 +120,36 @@ TEST(RealPlayer, StopHoldsThePlaceAndPlayGoesOnToTheEnd)
     EXPECT_EQ(done.takeFirst().at(0).toInt(), 1);
 }
 
-TEST(RealPlayer, AFileThatIsNoMediumFailsToOpen)
+TEST(RealPlayer, AFileThatIsNoMediumFailsToOpenSayingSoInCzechBeforeTheLibrarysReason)
 {
-    QTemporaryDir tmp;
-    QFile junk(tmp.filePath(QStringLiteral("UVOD.AVI")));
-    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
-    junk.write("this is not a video");
-    junk.close();
-    platform::system::setUpMachine(tmp.path());
+    struct Row {
+        const char *name;
+        bool video;
+        const char *says;
+    };
+    const Row rows[] = {
+        { "video", true, "Video UVOD.AVI nelze přehrát: " },
+        { "sound", false, "Zvuk UVOD.AVI nelze přehrát: " },
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        QTemporaryDir tmp;
+        QFile junk(tmp.filePath(QStringLiteral("UVOD.AVI")));
+        ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+        junk.write("this is not a video");
+        junk.close();
+        platform::system::setUpMachine(tmp.path());
 
-    MultimediaControl control;
-    control.setFileName(junk.fileName());
-    control.setCommand(QStringLiteral("open"));
-    EXPECT_NE(control.error(), 0);
-    EXPECT_FALSE(control.errorMessage().isEmpty());
-    EXPECT_EQ(control.modeValue(), 524);
+        QWidget display;
+        MultimediaControl control;
+        control.setFileName(junk.fileName());
+        if (r.video)
+            control.setDisplayWindow(&display);
+        control.setCommand(QStringLiteral("open"));
+        EXPECT_NE(control.error(), 0);
+        const QString says = QString::fromUtf8(r.says);
+        EXPECT_TRUE(control.errorMessage().startsWith(says)) << control.errorMessage().toStdString();
+        EXPECT_GT(control.errorMessage().size(), says.size()) << "the library's reason is missing";
+        EXPECT_EQ(control.modeValue(), 524);
+    }
 }
