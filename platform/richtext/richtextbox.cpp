@@ -128,7 +128,6 @@ void RichTextBox::setBackColor(long bgr)
 
 void RichTextBox::setHideSelection(bool on)
 {
-    m_hideSelection = on;
     QPalette p = m_editor->palette();
     for (auto role : { QPalette::Highlight, QPalette::HighlightedText })
         p.setColor(QPalette::Inactive, role,
