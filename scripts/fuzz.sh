@@ -2,17 +2,18 @@
 # The fuzz targets of fuzz/ (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer), built with
 # clang in build-fuzz/.
 #
-#   scripts/fuzz.sh TARGET SECONDS   fuzz one target (reader, renderer, writer) for that long;
-#                                    new inputs go to build-fuzz/corpus/TARGET, a crash to
-#                                    fuzz/crashes/TARGET/ (commit it: it is then run by check)
-#   scripts/fuzz.sh check            run every target once over its seed corpus and its saved
-#                                    crash cases: deterministic, a few seconds (./test.sh runs it)
+#   scripts/fuzz.sh TARGET SECONDS   fuzz one target (reader, renderer, writer) for that long from
+#                                    the seeds in fuzz/corpus/; new inputs go to
+#                                    build-fuzz/corpus/TARGET, a crash to fuzz/crashes/TARGET/
+#                                    (commit it: it is then run by check)
+#   scripts/fuzz.sh check            run every target once over the seeds they share and its own
+#                                    saved crash cases: deterministic, a few seconds (./test.sh runs it)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${FUZZ_BUILD_DIR:-build-fuzz}
 TARGETS=(reader renderer writer)
 
-usage() { sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
+usage() { sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
 
 build() {
   if [ ! -f "$BUILD_DIR/build.ninja" ]; then
@@ -32,7 +33,7 @@ case "${1:-}" in
   check)
     build
     for t in "${TARGETS[@]}"; do
-      mapfile -t inputs < <(find "fuzz/corpus/$t" "fuzz/crashes/$t" -type f ! -name '.*' | sort)
+      mapfile -t inputs < <(find fuzz/corpus "fuzz/crashes/$t" -type f ! -name '.*' | sort)
       echo "fuzz_$t: ${#inputs[@]} inputs"
       if [ ${#inputs[@]} -gt 0 ]; then
         # Leaks are checked once at the end (per input they cost seconds of symbolizing).
@@ -46,7 +47,7 @@ case "${1:-}" in
     build
     mkdir -p "$BUILD_DIR/corpus/$1" "fuzz/crashes/$1"
     "$BUILD_DIR/fuzz/fuzz_$1" -max_total_time="$2" -timeout=20 -rss_limit_mb=4096 \
-      -artifact_prefix="fuzz/crashes/$1/" "$BUILD_DIR/corpus/$1" "fuzz/corpus/$1"
+      -artifact_prefix="fuzz/crashes/$1/" "$BUILD_DIR/corpus/$1" fuzz/corpus
     ;;
   *) usage ;;
 esac

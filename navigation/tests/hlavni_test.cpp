@@ -112,7 +112,7 @@ protected:
         ASSERT_TRUE(menu->db().execute(
             QStringLiteral("INSERT INTO Help (ID, Nazev, Recept) VALUES (100, 'Hlavní obrazovka', '')"), {}));
         basVesk::Databaze = menu->takeDb();
-        okna.priVolani(QStringLiteral("frmNastavHudbuZobraz"), [this](const QVariantList &) { ++nastaveni; });
+        okna.priVolani<&Okna::frmNastavHudbuZobraz>([this](const QVariantList &) { ++nastaveni; });
     }
 
     // The start's part: the background in the loading screen, the layout, the show.

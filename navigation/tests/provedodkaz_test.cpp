@@ -56,21 +56,20 @@ class Zapisovac {
 public:
     Zapisovac()
     {
-        const auto zapis = [this](const QString &jmeno, auto text) {
-            okna.priVolani(jmeno, [this, text](const QVariantList &a) { Zapis(text(a)); });
-        };
-        zapis(QStringLiteral("FrmTabulkyZobraz"), [](const QVariantList &a) {
+        const auto zapis
+            = [this](auto text) { return [this, text](const QVariantList &a) { Zapis(text(a)); }; };
+        okna.priVolani<&Okna::FrmTabulkyZobraz>(zapis([](const QVariantList &a) {
             return QStringLiteral("Tabulky(%1|%2|%3)")
                 .arg(a[0].toInt())
                 .arg(a[1].toString(), a[2].toString());
-        });
-        zapis(QStringLiteral("frmVideoZobraz"),
-            [](const QVariantList &a) { return QStringLiteral("Video(%1)").arg(a[0].toInt()); });
-        zapis(QStringLiteral("frmNastavHudbuZobraz"),
-            [](const QVariantList &) { return QStringLiteral("Hudba()"); });
-        zapis(QStringLiteral("frmSponzorZobraz"), [](const QVariantList &a) {
+        }));
+        okna.priVolani<&Okna::frmVideoZobraz>(
+            zapis([](const QVariantList &a) { return QStringLiteral("Video(%1)").arg(a[0].toInt()); }));
+        okna.priVolani<&Okna::frmNastavHudbuZobraz>(
+            zapis([](const QVariantList &) { return QStringLiteral("Hudba()"); }));
+        okna.priVolani<&Okna::frmSponzorZobraz>(zapis([](const QVariantList &a) {
             return QStringLiteral("Sponzor(%1|%2)").arg(a[0].toInt()).arg(a[1].toString());
-        });
+        }));
         napoveda.zapis = [this](const QString &tema) { Zapis(QStringLiteral("Napoveda(") + tema + u')'); };
         obrazovky.priZobrazeni = [this](const QString &) { Zapis({}); };
         m_plocha.zapis = [this](const QString &udalost) {
@@ -373,7 +372,7 @@ TEST_F(ProvedOdkaz, MenusHideAndPointerReturnsAroundEveryAction)
         podmenu->show();
         Zapisovac z;
         if (p.selze)
-            z.okna.priVolani(QStringLiteral("frmNastavHudbuZobraz"), [&z](const QVariantList &) {
+            z.okna.priVolani<&Okna::frmNastavHudbuZobraz>([&z](const QVariantList &) {
                 z.Zapis(QStringLiteral("Hudba()"));
                 throw std::runtime_error("okno nejde otevrit");
             });
@@ -412,7 +411,7 @@ TEST_F(ProvedOdkaz, MenusGoOnlyAfterAModalWindowCloses)
     bool menuBehemNahrano = false;
     bool menuBehemViditelne = true;
     ZaznamOken okna;
-    okna.priVolani(QStringLiteral("frmNastavHudbuZobraz"), [&](const QVariantList &) {
+    okna.priVolani<&Okna::frmNastavHudbuZobraz>([&](const QVariantList &) {
         auto *dialog = platform::forms::newInstance<Form>();
         QTimer::singleShot(0, dialog, [&, dialog] {
             menuBehemNahrano = menu && menu->isLoaded() && !menu->isUnloaded();

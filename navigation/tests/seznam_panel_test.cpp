@@ -326,7 +326,7 @@ TEST_F(Panel, PrintOffersEveryListedItemWithTheKindOfList)
 {
     QList<QPair<QString, long>> nabidka;
     QStringList kde;
-    okna.priVolani(QStringLiteral("frmSaveZobraz"), [&](const QVariantList &a) {
+    okna.priVolani<&Okna::frmSaveZobraz>([&](const QVariantList &a) {
         nabidka = a[0].value<QList<QPair<QString, long>>>();
         kde << a[1].toString();
     });
@@ -347,7 +347,7 @@ TEST_F(Panel, PrintOffersEveryListedItemWithTheKindOfList)
 TEST_F(Panel, BottomButtonsOpenTheSoundSettingsAndAskBeforeTheEnd)
 {
     int nastaveni = 0;
-    okna.priVolani(QStringLiteral("frmNastavHudbuZobraz"), [&](const QVariantList &) { ++nastaveni; });
+    okna.priVolani<&Okna::frmNastavHudbuZobraz>([&](const QVariantList &) { ++nastaveni; });
     Odpovidac odpovidac;
     odpovidac.odpoved = [](const kit::Zprava &) { return QStringLiteral("Ne"); };
     f->imgBtnHlavni_Click(5);
@@ -631,7 +631,7 @@ TEST_F(Vzorek, HelpListOpensModallyAtTheTopicAndIsGoneWhenClosed)
     QStringList tisk;
     QString kde;
     bool napovedaZije = true;
-    okna.priVolani(QStringLiteral("frmSaveZobraz"), [&](const QVariantList &a) {
+    okna.priVolani<&Okna::frmSaveZobraz>([&](const QVariantList &a) {
         for (const auto &p : a[0].value<QList<QPair<QString, long>>>())
             tisk << p.first;
         kde = a[1].toString();
@@ -759,7 +759,7 @@ void KlikniNaOdkazy(PictureBox *pic, ZaznamOken &okna)
         okna.hovory.clear();
         QTest::mouseClick(l->widget(), Qt::LeftButton);
         otevreno << Otevreno();
-        for (const ZaznamOken::Hovor &h : okna.volani(QStringLiteral("frmVideoZobraz")))
+        for (const ZaznamOken::Hovor &h : okna.volani<&Okna::frmVideoZobraz>())
             otevreno << h.text();
         EXPECT_EQ(otevreno, QStringList { QString::fromUtf8(o.otevreno) });
     }

@@ -91,7 +91,7 @@ protected:
         basVesk::CestaMedia.clear();
         uzivatel.emplace();
         uzivatel->odpoved = [](const kit::Zprava &) { return QStringLiteral("Ne"); };
-        okna.priVolani(QStringLiteral("FrmTabulkyZobraz"), [this](const QVariantList &a) {
+        okna.priVolani<&Okna::FrmTabulkyZobraz>([this](const QVariantList &a) {
             cteni << QStringLiteral("%1|%2|%3").arg(a[0].toInt()).arg(a[1].toString(), a[2].toString());
         });
 
@@ -373,12 +373,12 @@ TEST_F(Seznam, EnterAndCActOnceOnWhatIsSelectedOrFocused)
             QStringLiteral("INSERT INTO Help (ID, Nazev, Recept) VALUES (?, ?, ?)"),
             { 1000 + i, QStringLiteral("Téma %1").arg(i), QStringLiteral("pomoc %1").arg(1000 + i) }));
     QStringList deje;
-    okna.priVolani(QStringLiteral("FrmTabulkyZobraz"), [&](const QVariantList &a) {
+    okna.priVolani<&Okna::FrmTabulkyZobraz>([&](const QVariantList &a) {
         deje << QStringLiteral("čtení|%1|%2|%3").arg(a[0].toInt()).arg(a[1].toString(), a[2].toString());
     });
-    okna.priVolani(QStringLiteral("frmNastavHudbuZobraz"),
+    okna.priVolani<&Okna::frmNastavHudbuZobraz>(
         [&](const QVariantList &) { deje << QStringLiteral("nastavení"); });
-    okna.priVolani(QStringLiteral("frmSaveZobraz"),
+    okna.priVolani<&Okna::frmSaveZobraz>(
         [&](const QVariantList &a) { deje << QStringLiteral("tisk|") + a[1].toString(); });
     // The program's own box says that nothing is selected, or asks before the end ("Ne").
     Odpovidac odpovidac;

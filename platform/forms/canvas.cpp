@@ -117,18 +117,6 @@ double Canvas::scaleHeight() const
     return scaleSystem().scaleHeight();
 }
 
-void Canvas::setScaleLeft(double v)
-{
-    setScaleMode(ScaleMode::User);
-    m_scale.left = v;
-}
-
-void Canvas::setScaleTop(double v)
-{
-    setScaleMode(ScaleMode::User);
-    m_scale.top = v;
-}
-
 void Canvas::setScaleWidth(double v)
 {
     setScaleMode(ScaleMode::User);

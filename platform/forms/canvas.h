@@ -34,9 +34,7 @@ public:
     double scaleTop() const;
     double scaleWidth() const;
     double scaleHeight() const;
-    void setScaleLeft(double v); // these four switch to user mode
-    void setScaleTop(double v);
-    void setScaleWidth(double v);
+    void setScaleWidth(double v); // these two switch to user mode
     void setScaleHeight(double v);
     ScaleSystem scaleSystem() const;
     // ScaleX/ScaleY; `to` defaults to the surface's own mode.

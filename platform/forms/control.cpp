@@ -265,18 +265,6 @@ void Control::move(
     geometryChanged();
 }
 
-void Control::setContainer(Control *container)
-{
-    if (!container || container == this || !m_widget)
-        return;
-    const double l = left(), t = top(), w = width(), h = height();
-    m_container = container;
-    setParent(container);
-    m_widget->setParent(container->clientWidget());
-    move(l, t, w, h);
-    m_widget->setVisible(m_visible);
-}
-
 void Control::releaseFocus()
 {
     const QWidget *focus = Screen::focusWidget();

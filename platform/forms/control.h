@@ -54,9 +54,6 @@ public:
     void setHeight(double v);
     void move(double left, std::optional<double> top = {}, std::optional<double> width = {},
         std::optional<double> height = {});
-    // Moves the control into another container, keeping its numbers.
-    void setContainer(Control *container);
-
     bool isVisible() const { return m_visible; } // its own setting, not its container's
     virtual void setVisible(bool visible);
     void show() { setVisible(true); }

@@ -28,7 +28,6 @@ public:
     int listIndex() const; // -1 when nothing is selected
     bool setListIndex(int index);
     QString text() const; // the text of the selected item
-    bool isSorted() const { return m_sorted; }
     int multiSelect() const { return m_multiSelect; } // 0 none, 1 simple, 2 extended
     bool selected(int index) const;
     bool setSelected(int index, bool on);

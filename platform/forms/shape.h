@@ -10,19 +10,15 @@ class Shape : public Control {
 public:
     explicit Shape(Control *container, const QString &name = QString());
 
-    long borderColor() const { return m_borderColor; }
     void setBorderColor(long bgr);
-    int borderWidth() const { return m_borderWidth; } // pixels
     void setBorderWidth(int pixels);
     int borderStyle() const { return m_borderStyle; } // 0 transparent, 1 solid
     void setBorderStyle(int style);
     // Inside: BackStyle 1 fills with backColor, then FillStyle 0 with fillColor.
-    int backStyle() const { return m_backStyle; } // 0 transparent, 1 opaque
-    void setBackStyle(int style);
+    void setBackStyle(int style); // 0 transparent, 1 opaque
     long backColor() const { return m_backColor; }
     void setBackColor(long bgr);
-    int fillStyle() const { return m_fillStyle; } // 0 solid, 1 transparent
-    void setFillStyle(int style);
+    void setFillStyle(int style); // 0 solid, 1 transparent
     long fillColor() const { return m_fillColor; }
     void setFillColor(long bgr);
 

@@ -15,8 +15,7 @@ public:
 
     QString text() const;
     void setText(const QString &text);
-    int maxLength() const { return m_maxLength; } // 0: no limit
-    void setMaxLength(int length);
+    void setMaxLength(int length); // 0: no limit
     int selStart() const;
     void setSelStart(int start); // also empties the selection
     int selLength() const;

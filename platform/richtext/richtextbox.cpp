@@ -83,28 +83,12 @@ int RichTextBox::selAlignment() const
 
 FontSpec RichTextBox::selFont() const
 {
-    const QFont f = m_editor->textCursor().charFormat().font().resolve(m_editor->document()->defaultFont());
-    FontSpec s = unsetFont();
-    s.name = f.family();
-    // Fonts sized in pixels (as the forms size them) count at 96 dpi.
-    s.size = f.pointSizeF() > 0 ? f.pointSizeF() : f.pixelSize() * 72.0 / 96.0;
-    s.bold = f.bold();
-    s.italic = f.italic();
-    s.underline = f.underline();
-    return s;
+    return fontOf(m_editor->textCursor().charFormat().font().resolve(m_editor->document()->defaultFont()));
 }
 
 void RichTextBox::setSelFont(const FontSpec &font)
 {
-    QTextCharFormat f;
-    if (!font.name.isEmpty())
-        f.setFontFamilies({ font.name });
-    if (font.size > 0)
-        f.setFontPointSize(font.size);
-    f.setFontWeight(font.bold ? QFont::Bold : QFont::Normal);
-    f.setFontItalic(font.italic);
-    f.setFontUnderline(font.underline);
-    m_editor->setCurrentCharFormat(f);
+    m_editor->setCurrentCharFormat(charFormatOf(font));
 }
 
 void RichTextBox::setFont(const QFont &font)
@@ -144,7 +128,6 @@ void RichTextBox::setBackColor(long bgr)
 
 void RichTextBox::setHideSelection(bool on)
 {
-    m_hideSelection = on;
     QPalette p = m_editor->palette();
     for (auto role : { QPalette::Highlight, QPalette::HighlightedText })
         p.setColor(QPalette::Inactive, role,

@@ -76,13 +76,11 @@ public:
     void setBackColor(long bgr);
 
     // False keeps the selection highlighted while the box has no focus.
-    bool hideSelection() const { return m_hideSelection; }
     void setHideSelection(bool on);
 
 private:
     RichTextEditor *m_editor;
     int m_borderStyle = 1;
-    bool m_hideSelection = true;
 };
 
 }

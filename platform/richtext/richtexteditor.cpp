@@ -17,14 +17,7 @@ constexpr int kCharsetProperty = QTextFormat::UserProperty + 238;
 
 QTextCharFormat formatOf(const TextStyle &s)
 {
-    QTextCharFormat f;
-    if (!s.font.name.isEmpty())
-        f.setFontFamilies(QStringList { s.font.name });
-    if (s.font.size > 0)
-        f.setFontPointSize(s.font.size);
-    f.setFontWeight(s.font.bold ? QFont::Bold : QFont::Normal);
-    f.setFontItalic(s.font.italic);
-    f.setFontUnderline(s.font.underline);
+    QTextCharFormat f = charFormatOf(s.font);
     f.setForeground(QColor(s.color));
     f.setProperty(kCharsetProperty, s.font.charset);
     return f;
@@ -42,13 +35,8 @@ double pointSize(const QFont &font)
 
 TextStyle styleOf(const QTextCharFormat &f, const QFont &documentFont)
 {
-    const QFont font = f.font().resolve(documentFont);
     TextStyle s;
-    s.font.name = font.family();
-    s.font.size = pointSize(font);
-    s.font.bold = font.bold();
-    s.font.italic = font.italic();
-    s.font.underline = font.underline();
+    s.font = fontOf(f.font().resolve(documentFont));
     s.font.charset = f.hasProperty(kCharsetProperty) ? f.intProperty(kCharsetProperty) : 238;
     const QBrush fg = f.foreground();
     s.color = fg.style() == Qt::NoBrush ? qRgb(0, 0, 0) : fg.color().rgb();
@@ -209,6 +197,30 @@ QString plainTextOf(const QTextDocument &document)
     text.replace(QChar::LineSeparator, u'\n');
     text.remove(QChar::ObjectReplacementCharacter);
     return text;
+}
+
+QTextCharFormat charFormatOf(const FontSpec &font)
+{
+    QTextCharFormat f;
+    if (!font.name.isEmpty())
+        f.setFontFamilies(QStringList { font.name });
+    if (font.size > 0)
+        f.setFontPointSize(font.size);
+    f.setFontWeight(font.bold ? QFont::Bold : QFont::Normal);
+    f.setFontItalic(font.italic);
+    f.setFontUnderline(font.underline);
+    return f;
+}
+
+FontSpec fontOf(const QFont &font)
+{
+    FontSpec s = unsetFont();
+    s.name = font.family();
+    s.size = pointSize(font);
+    s.bold = font.bold();
+    s.italic = font.italic();
+    s.underline = font.underline();
+    return s;
 }
 
 RichTextEditor::RichTextEditor(QWidget *parent)

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QTextEdit>
 
+class QFont;
+class QTextCharFormat;
 class QTextCursor;
 class QTextDocument;
 
@@ -70,6 +72,13 @@ signals:
 private:
     QString m_tag;
 };
+
+// The one conversion between the font value and the editor's character
+// formats: the properties a font sets (an empty name or a size of 0 sets
+// none, as in a stored text; neither colour nor character set), and the
+// font a resolved QFont shows (pixel sizes count at 96 dpi).
+QTextCharFormat charFormatOf(const FontSpec &font);
+FontSpec fontOf(const QFont &font);
 
 // Shared with tests and other converters: load stored rich text (or plain
 // text) at a cursor, and write a range of a document as stored rich text.

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace platform::system {
 
@@ -22,9 +23,9 @@ static Desktop &desktop()
     return installed ? *installed : real;
 }
 
-void setDesktopForTesting(Desktop *desktop)
+Desktop *setDesktopForTesting(Desktop *desktop)
 {
-    installed = desktop;
+    return std::exchange(installed, desktop);
 }
 
 void beep()

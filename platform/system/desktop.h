@@ -86,6 +86,7 @@ public:
     virtual double clockSeconds();
     virtual void exitProcess(int code);
 };
-void setDesktopForTesting(Desktop *desktop);
+// Installs `desktop` (nullptr: the real one); returns the one it replaces.
+Desktop *setDesktopForTesting(Desktop *desktop);
 
 }

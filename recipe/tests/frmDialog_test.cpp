@@ -1,7 +1,7 @@
 #include "recipe/frmDialog.h"
 
 #include "recipe/tests/podkladove_okno.h"
-#include "startup/frmMessage.h"
+#include "tests/kit/odpovidac.h"
 #include "tests/kit/tisk_qt.h"
 
 #include <QTest>
@@ -15,21 +15,13 @@ namespace {
 
 const char *const kPrazdna = ""; // the dialog reads no rows
 
-frmMessage *zprava()
-{
-    for (Form *f : loadedForms())
-        if (auto *m = qobject_cast<frmMessage *>(f); m && m->isVisible())
-            return m;
-    return nullptr;
-}
-
 // Plays the user while the dialog runs modally: types the entry, ends it with
-// `konec`, answers any message box with OK (noting its text), then cancels
-// with Esc if the dialog is still there.
+// `konec`, answers any message box with OK (the answerer notes its text),
+// then cancels with Esc if the dialog is still there.
 struct Uzivatel {
     QString zadani;
     Qt::Key konec = Qt::Key_Return;
-    QStringList zpravy;
+    kit::Odpovidac odpovidac; // no answers given: OK, the box's one button
     int krok = 0;
     QTimer casovac;
 
@@ -51,15 +43,12 @@ struct Uzivatel {
             // Queued, so that this handler has returned before the dialog acts on the key.
             QTimer::singleShot(0, d, [d, k = konec] { QTest::keyClick(d->Text1->widget(), k); });
         } else if (krok == 1) {
-            if (frmMessage *m = zprava()) {
-                zpravy << m->Label1->caption();
+            if (!odpovidac.zobrazene.isEmpty()) {
                 krok = 2;
-                QTimer::singleShot(
-                    0, m, [m] { QTest::mouseClick(m->cmdBtn->item(0)->widget(), Qt::LeftButton); });
             } else if (!d || !d->isVisible()) {
                 casovac.stop();
             }
-        } else if (krok == 2 && d && d->isVisible() && !zprava()) {
+        } else if (krok == 2 && d && d->isVisible() && !odpovidac.zobrazuje()) {
             casovac.stop();
             QTimer::singleShot(0, d, [d] { QTest::keyClick(d->Text1->widget(), Qt::Key_Escape); });
         }
@@ -95,7 +84,7 @@ TEST(PortionDialog, AcceptsWholeNumbersAndRefusesTheRest)
         Uzivatel u(QString::fromUtf8(r.entry), r.key);
         const QString vysledek = frmDialog::Zadej(t.okno(), 5620, 1510);
         EXPECT_EQ(vysledek, QString::fromUtf8(r.result));
-        EXPECT_EQ(u.zpravy, r.refused ? QStringList { u"Toto není číslo!"_s } : QStringList {});
+        EXPECT_EQ(u.odpovidac.zpravy, r.refused ? QStringList { u"Toto není číslo!"_s } : QStringList {});
         Vyprazdni();
         EXPECT_FALSE(hasDefaultInstance<frmDialog>());
     }

@@ -50,11 +50,11 @@ public:
         f = defaultInstance<frmRecept>();
         PripravRecept(Picture());
 
-        okna.priVolani(QStringLiteral("ZobrazNapovedu"),
+        okna.priVolani<&Okna::ZobrazNapovedu>(
             [this](const QVariantList &a) { volani << QStringLiteral("napoveda ") + a[0].toString(); });
-        okna.priVolani(QStringLiteral("frmNastavHudbuZobraz"),
+        okna.priVolani<&Okna::frmNastavHudbuZobraz>(
             [this](const QVariantList &) { volani << QStringLiteral("hudba"); });
-        okna.priVolani(QStringLiteral("frmPrintZobraz"), [this](const QVariantList &a) {
+        okna.priVolani<&Okna::frmPrintZobraz>([this](const QVariantList &a) {
             volani << QStringLiteral("tisk %1 %2 %3 [%4]")
                           .arg(a[0].value<QList<int>>().value(0))
                           .arg(a[1].toInt())

@@ -199,7 +199,7 @@ TEST_F(NakupTest, FirstRecipeWrittenForTenPortionsKeepsItsAmounts)
         u"INSERT INTO Recepty VALUES (6, 'Deset', 'Pro deset', 10, NULL, NULL, NULL, NULL, NULL, NULL)"_s));
     ASSERT_TRUE(basVesk::Databaze->execute(u"INSERT INTO SpojSur VALUES (6, 7, 0, 1, 100, 4, 5, 0)"_s));
     QList<int> tisteno;
-    okna.priVolani(QStringLiteral("frmPrintZobraz"), [&](const QVariantList &a) { tisteno << a[1].toInt(); });
+    okna.priVolani<&Okna::frmPrintZobraz>([&](const QVariantList &a) { tisteno << a[1].toInt(); });
     struct Row {
         const char *name;
         std::function<void()> act;

@@ -91,12 +91,13 @@ TEST_F(PoznamkaTest, NoteStatesFromOpeningToLeaving)
                 f->imgBtn_Click(1);
             },
             {}, {}, u"Ahoj"_s, false, true },
+        // The note is saved before the end is asked for; "Ne" keeps the program running.
         { "type_and_end_saving",
             [&](PoznamkaTest &t, frmRecept *f) {
                 napis(t, f);
                 f->imgBtnHlavni_Click(4);
             },
-            { u"Ano"_s }, { kOtazka }, u"Ahoj"_s, false },
+            { u"Ano"_s, u"Ne"_s }, { kOtazka, u"Chcete ukončit program?  "_s }, u"Ahoj"_s, false },
         { "back_button_asks",
             [&](PoznamkaTest &t, frmRecept *f) {
                 napis(t, f);

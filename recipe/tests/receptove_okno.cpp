@@ -65,7 +65,7 @@ void ReceptH8Test::SetUp()
     f->PodVyber = false;
     f->imgPrepocet->item(10)->setTag(QString());
 
-    okna.priVolani(QStringLiteral("FrmTabulkyZobraz"), [this](const QVariantList &a) {
+    okna.priVolani<&Okna::FrmTabulkyZobraz>([this](const QVariantList &a) {
         cteni << Cteni { a[2].toString(), JakoText(a[1].toString()) };
     });
     uzivatel.emplace();

@@ -198,7 +198,7 @@ TEST_F(ZobrazRtfTest, ClickingALabelOpensItsTarget)
 
     QString opened;
     ZaznamOken okna;
-    okna.priVolani(QStringLiteral("frmVideoZobraz"),
+    okna.priVolani<&Okna::frmVideoZobraz>(
         [&](const QVariantList &a) { opened = QStringLiteral("video %1").arg(a[0].toInt()); });
     stitky->ZobrazText(stored("\\pard\\plain\\fs24 *12sůl* #3foto# @5video@ *Cibule* \\par"));
 

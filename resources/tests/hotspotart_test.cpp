@@ -1,5 +1,6 @@
 // The main screen's hover frames: drawn by the art tool, kept with the program,
 // each hot spot's own object moving within its own area.
+#include "resources/hotspotframes.h"
 #include "resources/resources.h"
 #include "resources/tools/hotspotart.h"
 
@@ -15,44 +16,18 @@ QImage kept(int i, int n)
         .convertToFormat(QImage::Format_ARGB32);
 }
 
-// The frames' positions in the main screen's 10000 x 10000 scale, their
-// number and size in pixels, as the main screen paints them.
-struct Designed {
-    int x, y, count, w, h;
-};
-const Designed kDesigned[art::kHotSpots] = {
-    { 9335, 370, 4, 52, 36 },
-    { 317, 13, 4, 63, 59 },
-    { 5232, 7416, 4, 84, 77 },
-    { 1478, 8326, 4, 101, 100 },
-    { 1980, 1253, 4, 28, 26 },
-    { 4288, 5003, 3, 38, 39 },
-    { 4874, 1320, 4, 28, 23 },
-    { 5738, 1880, 4, 22, 27 },
-    { 4563, 5041, 4, 73, 36 },
-    { 4746, 6021, 4, 64, 34 },
-    { 1702, 5065, 4, 25, 20 },
-    { 2455, 4493, 4, 39, 22 },
-    { 5127, 4720, 6, 60, 39 },
-    { 267, 8186, 6, 111, 83 },
-    { 243, 3028, 5, 102, 123 },
-    { 7029, 3205, 3, 28, 21 },
-    { 8713, 2879, 4, 51, 67 },
-    { 8519, 1542, 4, 42, 52 },
-    { 8736, 6721, 6, 72, 54 },
-};
-
 } // namespace
 
 TEST(HoverFrames, AreKeptAsTheArtToolDrawsThemInTheDesignedCountsAndSizes)
 {
     for (int i = 0; i < art::kHotSpots; ++i) {
         SCOPED_TRACE(i);
-        const Designed &d = kDesigned[i];
+        // Where the main screen paints them, in its 10000 x 10000 scale.
+        const resources::HotSpotFrameSpot &d = resources::kHotSpotFrames[size_t(i)];
         const art::HotSpotFrames f = art::framesOf(i);
         EXPECT_EQ(f.at, QPoint(qRound(d.x * 0.08), qRound(d.y * 0.06)));
         ASSERT_EQ(f.count, d.count);
-        EXPECT_EQ(f.size, QSize(d.w, d.h));
+        EXPECT_EQ(f.size, QSize(d.width, d.height));
         for (int n = 1; n <= f.count; ++n) {
             SCOPED_TRACE(n);
             // A kept frame that differs from the tool's: drawart was not run after a change.

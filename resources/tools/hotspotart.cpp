@@ -12,33 +12,6 @@ namespace art {
 
 namespace {
 
-// Frame positions in the main screen's 10000 x 10000 scale and frame sizes in
-// pixels, as the main screen paints them.
-struct Spot {
-    int x, y, count, w, h;
-};
-const Spot kSpots[kHotSpots] = {
-    { 9335, 370, 4, 52, 36 },
-    { 317, 13, 4, 63, 59 },
-    { 5232, 7416, 4, 84, 77 },
-    { 1478, 8326, 4, 101, 100 },
-    { 1980, 1253, 4, 28, 26 },
-    { 4288, 5003, 3, 38, 39 },
-    { 4874, 1320, 4, 28, 23 },
-    { 5738, 1880, 4, 22, 27 },
-    { 4563, 5041, 4, 73, 36 },
-    { 4746, 6021, 4, 64, 34 },
-    { 1702, 5065, 4, 25, 20 },
-    { 2455, 4493, 4, 39, 22 },
-    { 5127, 4720, 6, 60, 39 },
-    { 267, 8186, 6, 111, 83 },
-    { 243, 3028, 5, 102, 123 },
-    { 7029, 3205, 3, 28, 21 },
-    { 8713, 2879, 4, 51, 67 },
-    { 8519, 1542, 4, 42, 52 },
-    { 8736, 6721, 6, 72, 54 },
-};
-
 const QColor kInk(50, 35, 25);
 
 QPen pen(QColor c, double w)
@@ -683,9 +656,10 @@ HotSpotFrames framesOf(int i)
 {
     if (i < 0 || i >= kHotSpots)
         return {};
-    const Spot &s = kSpots[i];
+    const resources::HotSpotFrameSpot &s = resources::kHotSpotFrames[size_t(i)];
     // The main screen is 800 x 600 pixels in a 10000 x 10000 scale.
-    return { QPoint(qRound(s.x * 800.0 / 10000), qRound(s.y * 600.0 / 10000)), s.count, QSize(s.w, s.h) };
+    return { QPoint(qRound(s.x * 800.0 / 10000), qRound(s.y * 600.0 / 10000)), s.count,
+        QSize(s.width, s.height) };
 }
 
 void paintBackdrop(QPainter &p)

@@ -5,6 +5,8 @@
 // that a frame painted over the background only moves its own object.
 #pragma once
 
+#include "resources/hotspotframes.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -14,7 +16,7 @@ class QPainter;
 
 namespace art {
 
-inline constexpr int kHotSpots = 19;
+inline constexpr int kHotSpots = int(resources::kHotSpotFrames.size());
 
 // Where hot spot i's frames stand on the 800 x 600 screen, how many there are
 // and how large each is.

@@ -2,25 +2,16 @@
 // once, whatever the style, the beep or the keys that answer it.
 #include "okna.h"
 #include "startup/basVesk.h"
-#include "startup/frmMessage.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
+#include "tests/kit/odpovidac.h"
 
 #include <QApplication>
 #include <QTest>
-#include <QTimer>
 
 using namespace platform::forms;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-frmMessage *otevrenaZprava()
-{
-    for (Form *f : loadedForms())
-        if (f->name() == QLatin1String("frmMessage") && f->isVisible())
-            return static_cast<frmMessage *>(f);
-    return nullptr;
-}
 
 using OznameniZpravy = OknaTest;
 
@@ -49,20 +40,23 @@ TEST_F(OznameniZpravy, TheTextIsSaidOnceAndTheKeysSayNothing)
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         hookwt_twin::Recording rec;
-        QTimer::singleShot(0, qApp, [&r] {
+        kit::Odpovidac uzivatel;
+        uzivatel.odpoved = [&](const kit::Zprava &) {
             for (Qt::Key k : r.keys) {
-                if (!otevrenaZprava()) {
+                if (!uzivatel.zobrazuje()) {
                     ADD_FAILURE() << "closed before the last key";
-                    return;
+                    return QString();
                 }
                 QTest::keyClick(QApplication::focusWidget(), k);
             }
-            if (frmMessage *zbyla = otevrenaZprava()) {
+            if (uzivatel.zobrazuje()) {
                 ADD_FAILURE() << "the box stayed open";
-                zbyla->unload();
+                return kit::Odpovidac::Zavrit;
             }
-        });
+            return QString();
+        };
         basVesk::ZobrazZpravu(r.text, r.style, r.silent);
+        EXPECT_EQ(uzivatel.zobrazene.size(), 1);
         EXPECT_EQ(rec.texts(), QStringList { r.text });
     }
     basVesk::CestaAplikace.clear();

@@ -11,7 +11,7 @@ TEST(InstalaceOken, TheDoubleNotesEachCallWithItsArgumentsAndRunsTheActionGiven)
 {
     ZaznamOken zaznam;
     int porce = 0;
-    zaznam.priVolani(QStringLiteral("frmPrintZobraz"), [&](const QVariantList &a) { porce = a[1].toInt(); });
+    zaznam.priVolani<&Okna::frmPrintZobraz>([&](const QVariantList &a) { porce = a[1].toInt(); });
     okna().PripravRecept();
     okna().FrmTabulkyZobraz(0, QStringLiteral("text"), QStringLiteral("Nadpis"));
     okna().frmPrintZobraz({ 3, 1 }, 6, true, QString());
@@ -22,7 +22,7 @@ TEST(InstalaceOken, TheDoubleNotesEachCallWithItsArgumentsAndRunsTheActionGiven)
             QStringLiteral("frmPrintZobraz(3 1|6|1|)"),
             QStringLiteral("frmSaveZobraz(Cuketa=3,Kapr=2|Help)") }));
     EXPECT_EQ(porce, 6);
-    EXPECT_EQ(zaznam.volani(QStringLiteral("frmPrintZobraz")).size(), 1);
+    EXPECT_EQ(zaznam.volani<&Okna::frmPrintZobraz>().size(), 1);
     EXPECT_EQ(okna().HlavniHudba(), nullptr);
 }
 

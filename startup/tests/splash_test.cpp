@@ -60,11 +60,13 @@ protected:
                                                   : QColor(picture.pixel(0, 0)).name());
             };
         };
-        okna.priVolani(QStringLiteral("NactiSit"), note(QStringLiteral("load frmSit")));
-        okna.priVolani(QStringLiteral("NactiRecept"), note(QStringLiteral("load frmRecept")));
-        okna.priVolani(QStringLiteral("NactiHlavni"), note(QStringLiteral("load frmHlavni")));
-        for (const char *step : { "PripravHlavni", "PripravSit", "PripravRecept", "PripravSeznam" })
-            okna.priVolani(QString::fromLatin1(step), layout(QString::fromLatin1(step)));
+        okna.priVolani<&Okna::NactiSit>(note(QStringLiteral("load frmSit")));
+        okna.priVolani<&Okna::NactiRecept>(note(QStringLiteral("load frmRecept")));
+        okna.priVolani<&Okna::NactiHlavni>(note(QStringLiteral("load frmHlavni")));
+        okna.priVolani<&Okna::PripravHlavni>(layout(QStringLiteral("PripravHlavni")));
+        okna.priVolani<&Okna::PripravSit>(layout(QStringLiteral("PripravSit")));
+        okna.priVolani<&Okna::PripravRecept>(layout(QStringLiteral("PripravRecept")));
+        okna.priVolani<&Okna::PripravSeznam>(layout(QStringLiteral("PripravSeznam")));
     }
 
     void TearDown() override { CistyBeh::TearDown(); }
@@ -291,10 +293,13 @@ TEST_F(Sequence, TheBackgroundsHandedOnAreReadAfterTheDatabaseIsClosed)
     ASSERT_EQ(atOnce[0].size(), QSize(200, 200));
 
     std::map<QString, platform::forms::Picture> handedOn;
-    for (const char *step : { "PripravHlavni", "PripravSit", "PripravRecept" })
-        okna.priVolani(QString::fromLatin1(step), [this, &handedOn, step](const QVariantList &) {
-            handedOn[QString::fromLatin1(step)] = splash->imgPomPic->picture();
-        });
+    const auto handOn = [this, &handedOn](const QString &step) {
+        return
+            [this, &handedOn, step](const QVariantList &) { handedOn[step] = splash->imgPomPic->picture(); };
+    };
+    okna.priVolani<&Okna::PripravHlavni>(handOn(QStringLiteral("PripravHlavni")));
+    okna.priVolani<&Okna::PripravSit>(handOn(QStringLiteral("PripravSit")));
+    okna.priVolani<&Okna::PripravRecept>(handOn(QStringLiteral("PripravRecept")));
     kit::MediaDoubles own([](kit::MediaDouble *p) {
         p->afterPlay = [](kit::MediaDouble *q) { QTimer::singleShot(0, q, [q] { q->finish(); }); };
     });

@@ -43,11 +43,6 @@ ZaznamOken::~ZaznamOken()
     Okna::Nainstaluj(m_predchozi);
 }
 
-void ZaznamOken::priVolani(const QString &jmeno, std::function<void(const QVariantList &)> akce)
-{
-    m_akce.insert(jmeno, std::move(akce));
-}
-
 QStringList ZaznamOken::texty() const
 {
     QStringList t;
@@ -56,92 +51,92 @@ QStringList ZaznamOken::texty() const
     return t;
 }
 
-QList<ZaznamOken::Hovor> ZaznamOken::volani(const QString &jmeno) const
+QList<ZaznamOken::Hovor> ZaznamOken::volaniKlice(Klic k) const
 {
     QList<Hovor> v;
     for (const Hovor &h : hovory)
-        if (h.jmeno == jmeno)
+        if (h.klic == k)
             v << h;
     return v;
 }
 
-void ZaznamOken::zapis(const char *jmeno, QVariantList argumenty)
+void ZaznamOken::zapisKlic(Klic k, const char *jmeno, QVariantList argumenty)
 {
-    const QString j = QString::fromLatin1(jmeno);
-    hovory.append({ j, argumenty });
+    hovory.append({ k, QString::fromLatin1(jmeno), argumenty });
     // A copy: the action may give new actions.
-    if (const auto akce = m_akce.value(j))
+    if (const auto akce = m_akce.value(k))
         akce(argumenty);
 }
 
 void ZaznamOken::NactiSit()
 {
-    zapis("NactiSit");
+    zapis<&Okna::NactiSit>("NactiSit");
 }
 void ZaznamOken::NactiRecept()
 {
-    zapis("NactiRecept");
+    zapis<&Okna::NactiRecept>("NactiRecept");
 }
 void ZaznamOken::NactiHlavni()
 {
-    zapis("NactiHlavni");
+    zapis<&Okna::NactiHlavni>("NactiHlavni");
 }
 void ZaznamOken::PripravHlavni()
 {
-    zapis("PripravHlavni");
+    zapis<&Okna::PripravHlavni>("PripravHlavni");
 }
 void ZaznamOken::PripravSit()
 {
-    zapis("PripravSit");
+    zapis<&Okna::PripravSit>("PripravSit");
 }
 void ZaznamOken::PripravRecept()
 {
-    zapis("PripravRecept");
+    zapis<&Okna::PripravRecept>("PripravRecept");
 }
 void ZaznamOken::PripravSeznam()
 {
-    zapis("PripravSeznam");
+    zapis<&Okna::PripravSeznam>("PripravSeznam");
 }
 void ZaznamOken::HlavniZobraz()
 {
-    zapis("HlavniZobraz");
+    zapis<&Okna::HlavniZobraz>("HlavniZobraz");
 }
 
 platform::mci::MultimediaControl *ZaznamOken::HlavniHudba()
 {
-    zapis("HlavniHudba");
+    zapis<&Okna::HlavniHudba>("HlavniHudba");
     return hudba ? hudba() : nullptr;
 }
 
 void ZaznamOken::ZobrazNapovedu(const QString &Tema)
 {
-    zapis("ZobrazNapovedu", { Tema });
+    zapis<&Okna::ZobrazNapovedu>("ZobrazNapovedu", { Tema });
 }
 
 void ZaznamOken::FrmTabulkyZobraz(int Co, const QString &PRtfText, const QString &PNadpis)
 {
-    zapis("FrmTabulkyZobraz", { Co, PRtfText, PNadpis });
+    zapis<&Okna::FrmTabulkyZobraz>("FrmTabulkyZobraz", { Co, PRtfText, PNadpis });
 }
 
 void ZaznamOken::frmVideoZobraz(int odkaz)
 {
-    zapis("frmVideoZobraz", { odkaz });
+    zapis<&Okna::frmVideoZobraz>("frmVideoZobraz", { odkaz });
 }
 void ZaznamOken::frmNastavHudbuZobraz()
 {
-    zapis("frmNastavHudbuZobraz");
+    zapis<&Okna::frmNastavHudbuZobraz>("frmNastavHudbuZobraz");
 }
 void ZaznamOken::frmSponzorZobraz(int typ, const QString &obr)
 {
-    zapis("frmSponzorZobraz", { typ, obr });
+    zapis<&Okna::frmSponzorZobraz>("frmSponzorZobraz", { typ, obr });
 }
 
 void ZaznamOken::frmPrintZobraz(const QList<int> &pSeznam, int PPrepocet, bool PZobrKg, const QString &PKde)
 {
-    zapis("frmPrintZobraz", { QVariant::fromValue(pSeznam), PPrepocet, PZobrKg, PKde });
+    zapis<&Okna::frmPrintZobraz>(
+        "frmPrintZobraz", { QVariant::fromValue(pSeznam), PPrepocet, PZobrKg, PKde });
 }
 
 void ZaznamOken::frmSaveZobraz(const QList<QPair<QString, long>> &lstSeznam, const QString &Kde)
 {
-    zapis("frmSaveZobraz", { QVariant::fromValue(lstSeznam), Kde });
+    zapis<&Okna::frmSaveZobraz>("frmSaveZobraz", { QVariant::fromValue(lstSeznam), Kde });
 }

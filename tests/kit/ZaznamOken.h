@@ -1,6 +1,10 @@
 // The recording double of the windows reached from below (startup/Okna.h):
 // installed for its lifetime, it notes each call with its arguments and runs
-// the action a test gave for that call, if any.
+// the action a test gave for that call, if any. Calls are named by their
+// member of Okna, so that a renamed one fails to compile:
+//
+//   okna.priVolani<&Okna::frmPrintZobraz>([](const QVariantList &a) { ... });
+//   EXPECT_EQ(okna.volani<&Okna::frmPrintZobraz>().size(), 1);
 #pragma once
 
 #include "startup/Okna.h"
@@ -9,10 +13,28 @@
 #include <QStringList>
 #include <QVariantList>
 #include <functional>
+#include <type_traits>
 
 class ZaznamOken : public Okna {
+    template <class> struct ClenOken : std::false_type {
+    };
+    template <class R, class... A> struct ClenOken<R (Okna::*)(A...)> : std::true_type {
+    };
+
+    // One address for each member of Okna: what a call is matched by.
+    using Klic = const void *;
+    template <auto Volani> static Klic klic()
+    {
+        static_assert(ClenOken<decltype(Volani)>::value, "a call is named by its member of Okna");
+        static const char k = 0;
+        return &k;
+    }
+
 public:
+    using Akce = std::function<void(const QVariantList &)>;
+
     struct Hovor {
+        Klic klic;
         QString jmeno; // the interface function: "frmVideoZobraz"
         QVariantList argumenty; // in the function's order
         // "frmVideoZobraz(3)", "FrmTabulkyZobraz(0|text|heading)"; lists as "1 2 3", pairs as "name=ID".
@@ -24,12 +46,12 @@ public:
     ZaznamOken(const ZaznamOken &) = delete;
     ZaznamOken &operator=(const ZaznamOken &) = delete;
 
-    // Runs after the call named `jmeno` is noted, with its arguments.
-    void priVolani(const QString &jmeno, std::function<void(const QVariantList &)> akce);
+    // Runs after each call of `Volani` is noted, with its arguments.
+    template <auto Volani> void priVolani(Akce akce) { m_akce.insert(klic<Volani>(), std::move(akce)); }
     // The calls as text, in order.
     QStringList texty() const;
-    // The calls named `jmeno`, in order.
-    QList<Hovor> volani(const QString &jmeno) const;
+    // The calls of `Volani`, in order.
+    template <auto Volani> QList<Hovor> volani() const { return volaniKlice(klic<Volani>()); }
 
     QList<Hovor> hovory;
     // What HlavniHudba answers; null when empty.
@@ -53,8 +75,13 @@ public:
     void frmSaveZobraz(const QList<QPair<QString, long>> &lstSeznam, const QString &Kde) override;
 
 private:
-    void zapis(const char *jmeno, QVariantList argumenty = {});
+    template <auto Volani> void zapis(const char *jmeno, QVariantList argumenty = {})
+    {
+        zapisKlic(klic<Volani>(), jmeno, std::move(argumenty));
+    }
+    void zapisKlic(Klic k, const char *jmeno, QVariantList argumenty);
+    QList<Hovor> volaniKlice(Klic k) const;
 
-    QHash<QString, std::function<void(const QVariantList &)>> m_akce;
+    QHash<Klic, Akce> m_akce;
     Okna *m_predchozi;
 };

@@ -1,5 +1,8 @@
 // The base of the test fixtures of platform/: each test starts and ends on the
-// platform's start state (platform::resetForTests).
+// platform's start state (platform::resetForTests). A test that ends the
+// process fails at once, naming the code, unless a kit::OdpovidacPlochy takes
+// the end: otherwise the rest of the test program would go unrun and count
+// as passed.
 #pragma once
 
 #include <gtest/gtest.h>

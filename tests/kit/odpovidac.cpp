@@ -98,6 +98,11 @@ Odpovidac::~Odpovidac()
     }
 }
 
+bool Odpovidac::zobrazuje() const
+{
+    return m_posledni && m_posledni->isVisible();
+}
+
 void Odpovidac::hlidej()
 {
     if (nejnovejsi() != this)
@@ -115,8 +120,8 @@ void Odpovidac::hlidej()
             vyber = odpoved(zobrazene.last());
         else if (!m_odpovedi.isEmpty())
             vyber = m_odpovedi.takeFirst();
-        // The function may have closed it.
-        if (!m_posledni)
+        // The function may have answered or closed it: a closed box is hidden until it is deleted.
+        if (!m_posledni || !m_posledni->isVisible())
             return;
 
         // Queued: the box may open another one while this handler is still running.

@@ -45,8 +45,12 @@ public:
     QList<Zprava> zobrazene; // the boxes, in order
 
     // When set, it answers each box in place of the list: a caption, Zavrit,
-    // or an empty string for the first button. It runs while the box shows.
+    // or an empty string for the first button. It runs while the box shows and
+    // may answer the box itself (with keys, say): a box it closed gets no answer.
     std::function<QString(const Zprava &)> odpoved;
+
+    // The box it noted last still shows.
+    bool zobrazuje() const;
 
 private:
     void hlidej();

@@ -3,13 +3,13 @@
 namespace kit {
 
 OdpovidacPlochy::OdpovidacPlochy()
+    : m_predchozi(platform::system::setDesktopForTesting(this))
 {
-    platform::system::setDesktopForTesting(this);
 }
 
 OdpovidacPlochy::~OdpovidacPlochy()
 {
-    platform::system::setDesktopForTesting(nullptr);
+    platform::system::setDesktopForTesting(m_predchozi);
 }
 
 void OdpovidacPlochy::udalost(const QString &text)

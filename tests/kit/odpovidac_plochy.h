@@ -2,7 +2,7 @@
 // for its lifetime: each input box and message box gets the next scripted
 // answer, every ask is noted in order, beeps and ends of the process are
 // counted (the process goes on), the clock reads what the test sets. One at a
-// time: its end puts the real desktop back. kit::Odpovidac answers the
+// time: its end puts back the desktop it replaced. kit::Odpovidac answers the
 // program's own box.
 #pragma once
 
@@ -43,6 +43,8 @@ public:
 
 private:
     void udalost(const QString &text);
+
+    platform::system::Desktop *m_predchozi;
 };
 
 }

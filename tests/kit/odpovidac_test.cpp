@@ -8,6 +8,8 @@
 #include "startup/frmMessage.h"
 #include "tests/kit/cisty_beh.h"
 
+#include <QApplication>
+#include <QTest>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <optional>
@@ -87,6 +89,37 @@ TEST_F(OdpovidacTest, AnAnswerFunctionChoosesWhileTheBoxShows)
     };
     EXPECT_EQ(Zeptej(u"Otázka"_s, 3), 2);
     EXPECT_TRUE(videt);
+}
+
+TEST_F(OdpovidacTest, AnAnswerFunctionMayAnswerWithKeysAndSeesTheBoxGo)
+{
+    struct Row {
+        const char *name;
+        QList<Qt::Key> keys;
+        int32_t kod;
+    };
+    const Row rows[] = {
+        { "enter_on_the_default", { Qt::Key_Return }, 6 },
+        { "tab_to_the_second", { Qt::Key_Tab, Qt::Key_Return }, 7 },
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        Odpovidac uzivatel;
+        QList<bool> videt;
+        uzivatel.odpoved = [&](const kit::Zprava &) {
+            for (Qt::Key k : r.keys) {
+                videt << uzivatel.zobrazuje();
+                QTest::keyClick(QApplication::focusWidget(), k);
+            }
+            videt << uzivatel.zobrazuje();
+            return QString(); // the first button, were the box still there
+        };
+        EXPECT_EQ(Zeptej(u"Otázka"_s, 4), r.kod);
+        QList<bool> ocekavano(r.keys.size(), true);
+        ocekavano << false;
+        EXPECT_EQ(videt, ocekavano);
+        EXPECT_EQ(uzivatel.zobrazene.size(), 1);
+    }
 }
 
 TEST_F(OdpovidacTest, AnAnswerTheBoxHasNoButtonForFailsAndClosesIt)
