@@ -25,18 +25,21 @@ using namespace platform::dao;
 namespace {
 
 const char *const kBookSchema = "CREATE TABLE Kniha (ID INTEGER PRIMARY KEY, Nazev TEXT, Vlastni TEXT);"
-                            "CREATE INDEX NazevIdx ON Kniha (Nazev);";
+                                "CREATE INDEX NazevIdx ON Kniha (Nazev);";
 
 // A raw connection, as another program or a run that is killed would hold it.
 struct RawBook {
     explicit RawBook(const QString &path)
     {
-        sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-            nullptr);
+        sqlite3_open_v2(
+            QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         installCzech(db);
     }
     ~RawBook() { sqlite3_close(db); }
-    bool exec(const QByteArray &sql) { return sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK; }
+    bool exec(const QByteArray &sql)
+    {
+        return sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
     // Its close then leaves the log beside the file, as a run that was killed does.
     void leaveLog() { sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr); }
     sqlite3 *db = nullptr;
@@ -126,7 +129,8 @@ TEST(BookFile, CloseWithRecordsetsStillOpenLeavesTheFileAloneWithEveryCommit)
         ASSERT_TRUE(rs->seek(QStringLiteral("="), 3));
         {
             Transaction t(*db);
-            ASSERT_TRUE(rs->edit() && rs->setField(QStringLiteral("Vlastni"), QStringLiteral("poznámka")) && rs->update());
+            ASSERT_TRUE(rs->edit() && rs->setField(QStringLiteral("Vlastni"), QStringLiteral("poznámka"))
+                && rs->update());
             ASSERT_TRUE(t.commit());
         }
         rs->moveNext();
@@ -185,9 +189,10 @@ TEST(BookFile, ALeftOverLogNeverDamagesTheFile)
                 return writeFile(path + log, wal.left(wal.size() - 100));
             },
             QStringLiteral("ok 1 první"), false },
-        { "garbage in its place: ignored", [&](const QString &path, const QString &) {
-             return writeFile(path + log, QByteArray(70000, '\x5a'));
-         },
+        { "garbage in its place: ignored",
+            [&](const QString &path, const QString &) {
+                return writeFile(path + log, QByteArray(70000, '\x5a'));
+            },
             QStringLiteral("ok 0 "), false },
         { "the log of a later copy of the same book, beside a backup put back",
             [&](const QString &path, const QString &dir) {
@@ -213,18 +218,19 @@ TEST(BookFile, ALeftOverLogNeverDamagesTheFile)
                     && writeFile(path + log, later);
             },
             QStringLiteral("ok 0 "), true },
-        { "the log of another book", [&](const QString &path, const QString &dir) {
-             const QString other = dir + QStringLiteral("/jina.drc");
-             if (!makeBook(other, 60, "Jiná"))
-                 return false;
-             {
-                 RawBook r(other);
-                 r.leaveLog();
-                 if (!r.exec("UPDATE Kniha SET Vlastni = 'cizí' WHERE ID IN (1, 40)"))
-                     return false;
-             }
-             return writeFile(path + log, fileBytes(other + log));
-         },
+        { "the log of another book",
+            [&](const QString &path, const QString &dir) {
+                const QString other = dir + QStringLiteral("/jina.drc");
+                if (!makeBook(other, 60, "Jiná"))
+                    return false;
+                {
+                    RawBook r(other);
+                    r.leaveLog();
+                    if (!r.exec("UPDATE Kniha SET Vlastni = 'cizí' WHERE ID IN (1, 40)"))
+                        return false;
+                }
+                return writeFile(path + log, fileBytes(other + log));
+            },
             QStringLiteral("ok 0 "), true },
         { "its own log beside a file damaged on its own: refused",
             [&](const QString &path, const QString &) {
@@ -275,7 +281,6 @@ TEST(BookFile, ALeftOverLogNeverDamagesTheFile)
         const QStringList left = filesBeside(path).filter(QStringLiteral("Vesk.drc"));
         EXPECT_EQ(left, r.setAside ? QStringList { QFileInfo(setAside).fileName() } : QStringList())
             << left.join(u' ').toStdString();
-
     }
 }
 
@@ -293,7 +298,8 @@ TEST(BookFile, FailuresGiveACzechReasonBeforeTheEnginesText)
         ASSERT_TRUE(other.exec("BEGIN IMMEDIATE; UPDATE Kniha SET Nazev = 'x' WHERE ID = 1"));
         Transaction t(*db);
         EXPECT_FALSE(t.isActive());
-        EXPECT_EQ(t.errorString(), QStringLiteral("Databázi právě používá jiný program. (database is locked)"));
+        EXPECT_EQ(
+            t.errorString(), QStringLiteral("Databázi právě používá jiný program. (database is locked)"));
     }
     const struct {
         int code;
@@ -323,7 +329,8 @@ TEST(BookFile, FailuresGiveACzechReasonBeforeTheEnginesText)
     ASSERT_TRUE(rs->edit());
     rs->setField(QStringLiteral("Vlastni"), QStringLiteral("pozdě"));
     EXPECT_FALSE(rs->update());
-    EXPECT_TRUE(rs->errorString().startsWith(QStringLiteral("Záznam už v databázi není."))) << rs->errorString().toStdString();
+    EXPECT_TRUE(rs->errorString().startsWith(QStringLiteral("Záznam už v databázi není.")))
+        << rs->errorString().toStdString();
 }
 
 // Opening on a full disk names the full disk: the log and its index cannot be made.
