@@ -1,0 +1,233 @@
+// The book after the program, seen from outside: the built program under a
+// real window manager, a note saved as the user saves one, then each way out.
+// Whatever the way, only Vesk.drc is left in the application folder and the
+// file copied alone holds the note. One program per book: a second copy on the
+// same book ends and says why, copies on two books run side by side.
+#include "platform/dao/czech.h"
+#include "tests/e2e/spusteny_program.h"
+
+#include <csignal>
+#include <functional>
+
+using namespace e2e;
+
+namespace {
+
+// What a copy of the book file alone holds: whether it is whole, and how many
+// recipes carry the note.
+struct SamotnaKniha {
+    QString kontrola;
+    int sPoznamkou = -1;
+};
+
+SamotnaKniha CtiSamotnou(const QString &kniha, const QString &poznamka)
+{
+    SamotnaKniha vysledek;
+    QTemporaryDir kam;
+    const QString kopie = kam.filePath(QStringLiteral("Vesk.drc"));
+    if (!QFile::copy(kniha, kopie))
+        return vysledek;
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(kopie).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
+        && platform::dao::installCzech(db)) {
+        sqlite3_stmt *st = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK
+            && sqlite3_step(st) == SQLITE_ROW)
+            vysledek.kontrola = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+        const QByteArray text = poznamka.toUtf8();
+        if (sqlite3_prepare_v2(db, "SELECT count(*) FROM Recepty WHERE instr(Vlastni, ?) > 0", -1, &st, nullptr)
+                == SQLITE_OK
+            && sqlite3_bind_text(st, 1, text.constData(), -1, SQLITE_TRANSIENT) == SQLITE_OK
+            && sqlite3_step(st) == SQLITE_ROW)
+            vysledek.sPoznamkou = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return vysledek;
+}
+
+// How many recipes of the running program's book carry the note.
+int SPoznamkou(const QString &kniha, const QString &poznamka)
+{
+    sqlite3 *db = nullptr;
+    int n = -1;
+    if (sqlite3_open_v2(QFile::encodeName(kniha).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt *st = nullptr;
+        const QByteArray text = poznamka.toUtf8();
+        if (sqlite3_prepare_v2(db, "SELECT count(*) FROM Recepty WHERE instr(Vlastni, ?) > 0", -1, &st, nullptr)
+                == SQLITE_OK
+            && sqlite3_bind_text(st, 1, text.constData(), -1, SQLITE_TRANSIENT) == SQLITE_OK
+            && sqlite3_step(st) == SQLITE_ROW)
+            n = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return n;
+}
+
+// The files beside the book that belong to it (its log, the log's index).
+QStringList VedleKnihy(const QString &slozka)
+{
+    QStringList jmena = QDir(slozka).entryList({ QStringLiteral("Vesk.drc*") }, QDir::Files);
+    jmena.removeAll(QStringLiteral("Vesk.drc"));
+    return jmena;
+}
+
+// A click, then the screen given time to change (a new screen builds after it).
+void KlikniAPockej(const Displej &d, QPoint kde)
+{
+    const QImage predtim = d.snimek();
+    d.klikni(kde);
+    for (QDeadlineTimer limit(15000); !limit.hasExpired();) {
+        QTest::qWait(300);
+        if (d.snimek() != predtim)
+            break;
+    }
+    QTest::qWait(1000);
+}
+
+// The user opens the first recipe of the alphabetical list and saves a note in
+// it, as the 800 x 600 screen shows them: "Abecední seznam", "Recepty podle
+// abecedy", "Všechny recepty", the book button, "Pozn.", the text, "Ulož".
+bool UlozPoznamku(const Displej &d, const SpustenyProgram &program, const QString &text)
+{
+    for (const QPoint kde : { QPoint(400, 295), QPoint(520, 344), QPoint(660, 418), QPoint(385, 383),
+             QPoint(740, 486) })
+        KlikniAPockej(d, kde);
+    d.spust(QStringLiteral("xdotool"), { QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text });
+    QTest::qWait(500);
+    d.klikni(QPoint(470, 421));
+    const QString kniha = QDir(program.slozka()).filePath(QStringLiteral("Vesk.drc"));
+    for (QDeadlineTimer limit(15000); !limit.hasExpired(); QTest::qWait(300))
+        if (SPoznamkou(kniha, text) == 1)
+            return true;
+    return false;
+}
+
+} // namespace
+
+TEST(Book, EveryWayOutLeavesOneWholeFileWithTheNote)
+{
+    struct Row {
+        const char *name;
+        std::function<void(const Displej &, const QString &okno, qint64 pid)> konec;
+        int signal; // the signal it ends by; 0: it ends with code 0
+    };
+    const auto klavesy = [](QStringList prvni, QStringList druhe) {
+        return [prvni, druhe](const Displej &d, const QString &okno, qint64) {
+            d.klavesy(okno, prvni);
+            QTest::qWait(1500);
+            if (!druhe.isEmpty())
+                d.klavesy(okno, druhe);
+        };
+    };
+    const auto signal = [](int sig, QStringList predtim = {}) {
+        return [sig, predtim](const Displej &d, const QString &okno, qint64 pid) {
+            if (!predtim.isEmpty()) {
+                d.klavesy(okno, predtim);
+                QTest::qWait(1500);
+            }
+            ::kill(pid_t(pid), sig);
+        };
+    };
+    const Row rows[] = {
+        { "Alt+X, Ano", klavesy({ QStringLiteral("alt+x") }, { QStringLiteral("Return") }), 0 },
+        // Under openbox Alt+F4 is the window manager's own close of the window.
+        { "Alt+F4, Ano", klavesy({ QStringLiteral("alt+F4") }, { QStringLiteral("Return") }), 0 },
+        { "SIGTERM (a session's logout)", signal(SIGTERM), SIGTERM },
+        { "SIGINT (Ctrl+C in a terminal)", signal(SIGINT), SIGINT },
+        { "SIGHUP (the terminal closed)", signal(SIGHUP), SIGHUP },
+        { "SIGTERM while the end question is open", signal(SIGTERM, { QStringLiteral("alt+x") }), SIGTERM },
+    };
+    int cislo = 0;
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        Displej d(QSize(800, 600));
+        BEZ_DISPLEJE_KONEC(d);
+        SpustenyProgram program(d, false, false);
+        ASSERT_TRUE(program.ok);
+        ASSERT_TRUE(cekejNaOkno(d, program)) << program.vystup().toStdString();
+        QTest::qWait(1500);
+        const QString poznamka = QStringLiteral("Poznamka pred koncem %1").arg(++cislo);
+        ASSERT_TRUE(UlozPoznamku(d, program, poznamka)) << "the note was not saved";
+        const QString okno = oknoProgramu(d)->id;
+
+        r.konec(d, okno, program.pid());
+        // A signal ends it whatever it does: the bound is generous, the program's own is 2 s.
+        ASSERT_TRUE(program.skoncil(r.signal > 0 ? 5000 : 30000)) << "still running";
+        if (r.signal > 0)
+            EXPECT_TRUE(program.signalem()) << "ended with code " << program.kod();
+        else
+            EXPECT_TRUE(!program.signalem() && program.kod() == 0) << "ended with code " << program.kod();
+
+        EXPECT_EQ(VedleKnihy(program.slozka()), QStringList());
+        const SamotnaKniha samotna
+            = CtiSamotnou(QDir(program.slozka()).filePath(QStringLiteral("Vesk.drc")), poznamka);
+        EXPECT_EQ(samotna.kontrola, QStringLiteral("ok"));
+        EXPECT_EQ(samotna.sPoznamkou, 1);
+    }
+}
+
+// Declining the display's question, then "Ne" to going on at that resolution:
+// the start ends with the book open, and closes it.
+TEST(Book, TheStartsOwnEndLeavesOneFile)
+{
+    Displej d(QSize(1024, 768));
+    BEZ_DISPLEJE_KONEC(d);
+    SpustenyProgram program(d, false, false);
+    ASSERT_TRUE(program.ok);
+    QList<QStringList> odpovedi { { QStringLiteral("Tab"), QStringLiteral("Return") },
+        { QStringLiteral("Tab"), QStringLiteral("Return") } };
+    QStringList videna;
+    for (QDeadlineTimer limit(30000); !limit.hasExpired() && program.bezi() && !odpovedi.isEmpty();) {
+        const QList<Okno> okna = d.okna();
+        for (const Okno &o : okna.mid(1)) {
+            if (videna.contains(o.id) || odpovedi.isEmpty())
+                continue;
+            videna << o.id;
+            d.klavesy(o.id, odpovedi.takeFirst());
+        }
+        QTest::qWait(200);
+    }
+    EXPECT_TRUE(odpovedi.isEmpty()) << "a question did not show";
+    ASSERT_TRUE(program.skoncil(20000)) << "still running";
+    EXPECT_EQ(program.kod(), 0);
+    EXPECT_EQ(VedleKnihy(program.slozka()), QStringList());
+}
+
+// A second copy on the same book, from another session (its own runtime
+// folder), ends at once and says in one line that the book is open; copies on
+// two books run side by side.
+TEST(Book, OneProgramPerBook)
+{
+    Displej d(QSize(800, 600));
+    BEZ_DISPLEJE_KONEC(d);
+    SpustenyProgram prvni(d, false, false);
+    ASSERT_TRUE(prvni.ok);
+    ASSERT_TRUE(cekejNaOkno(d, prvni)) << prvni.vystup().toStdString();
+
+    for (const bool jinyBeh : { true, false }) {
+        SCOPED_TRACE(jinyBeh ? "another session" : "the same session");
+        QString rekl;
+        EXPECT_EQ(prvni.dalsiStart(&rekl, jinyBeh), 0) << rekl.toStdString();
+        const QStringList radky = rekl.split(u'\n', Qt::SkipEmptyParts)
+                                      .filter(QStringLiteral("je již otevřena v jiném spuštěném programu Vesk"));
+        ASSERT_EQ(radky.size(), 1) << rekl.toStdString();
+        EXPECT_TRUE(radky[0].contains(QDir(prvni.slozka()).filePath(QStringLiteral("Vesk.drc"))))
+            << radky[0].toStdString();
+    }
+    EXPECT_TRUE(prvni.bezi());
+
+    SpustenyProgram druhy(d, false, false);
+    ASSERT_TRUE(druhy.ok);
+    int oken = 0;
+    for (QDeadlineTimer limit(30000); !limit.hasExpired() && druhy.bezi() && oken < 2; QTest::qWait(200)) {
+        oken = 0;
+        for (const Okno &o : d.okna())
+            oken += o.titulek == kTitulek;
+    }
+    EXPECT_EQ(oken, 2) << druhy.vystup().toStdString();
+    EXPECT_TRUE(prvni.bezi());
+    EXPECT_TRUE(druhy.bezi());
+}
