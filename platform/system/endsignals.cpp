@@ -5,8 +5,8 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
