@@ -3,8 +3,16 @@
 // Whatever the way, only Vesk.drc is left in the application folder and the
 // file copied alone holds the note. One program per book: a second copy on the
 // same book ends and says why, copies on two books run side by side.
+#include "app/SkutecnaOkna.h"
 #include "platform/dao/czech.h"
+#include "platform/dao/database.h"
+#include "startup/basStart.h"
+#include "startup/basVesk.h"
+#include "startup/frmMessage.h"
+#include "tests/e2e/soukroma_aplikace.h"
 #include "tests/e2e/spusteny_program.h"
+#include "tests/kit/schema.h"
+#include "tests/kit/uzivatel.h"
 
 #include <csignal>
 #include <functional>
@@ -28,7 +36,8 @@ SamotnaKniha CtiSamotnou(const QString &kniha, const QString &poznamka)
     if (!QFile::copy(kniha, kopie))
         return vysledek;
     sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(kopie).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
+    if (sqlite3_open_v2(QFile::encodeName(kopie).constData(), &db, SQLITE_OPEN_READWRITE, nullptr)
+            == SQLITE_OK
         && platform::dao::installCzech(db)) {
         sqlite3_stmt *st = nullptr;
         if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK
@@ -36,7 +45,8 @@ SamotnaKniha CtiSamotnou(const QString &kniha, const QString &poznamka)
             vysledek.kontrola = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
         sqlite3_finalize(st);
         const QByteArray text = poznamka.toUtf8();
-        if (sqlite3_prepare_v2(db, "SELECT count(*) FROM Recepty WHERE instr(Vlastni, ?) > 0", -1, &st, nullptr)
+        if (sqlite3_prepare_v2(
+                db, "SELECT count(*) FROM Recepty WHERE instr(Vlastni, ?) > 0", -1, &st, nullptr)
                 == SQLITE_OK
             && sqlite3_bind_text(st, 1, text.constData(), -1, SQLITE_TRANSIENT) == SQLITE_OK
             && sqlite3_step(st) == SQLITE_ROW)
@@ -52,10 +62,12 @@ int SPoznamkou(const QString &kniha, const QString &poznamka)
 {
     sqlite3 *db = nullptr;
     int n = -1;
-    if (sqlite3_open_v2(QFile::encodeName(kniha).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    if (sqlite3_open_v2(QFile::encodeName(kniha).constData(), &db, SQLITE_OPEN_READONLY, nullptr)
+        == SQLITE_OK) {
         sqlite3_stmt *st = nullptr;
         const QByteArray text = poznamka.toUtf8();
-        if (sqlite3_prepare_v2(db, "SELECT count(*) FROM Recepty WHERE instr(Vlastni, ?) > 0", -1, &st, nullptr)
+        if (sqlite3_prepare_v2(
+                db, "SELECT count(*) FROM Recepty WHERE instr(Vlastni, ?) > 0", -1, &st, nullptr)
                 == SQLITE_OK
             && sqlite3_bind_text(st, 1, text.constData(), -1, SQLITE_TRANSIENT) == SQLITE_OK
             && sqlite3_step(st) == SQLITE_ROW)
@@ -92,10 +104,11 @@ void KlikniAPockej(const Displej &d, QPoint kde)
 // abecedy", "Všechny recepty", the book button, "Pozn.", the text, "Ulož".
 bool UlozPoznamku(const Displej &d, const SpustenyProgram &program, const QString &text)
 {
-    for (const QPoint kde : { QPoint(400, 295), QPoint(520, 344), QPoint(660, 418), QPoint(385, 383),
-             QPoint(740, 486) })
+    for (const QPoint kde :
+        { QPoint(400, 295), QPoint(520, 344), QPoint(660, 418), QPoint(385, 383), QPoint(740, 486) })
         KlikniAPockej(d, kde);
-    d.spust(QStringLiteral("xdotool"), { QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text });
+    d.spust(QStringLiteral("xdotool"),
+        { QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text });
     QTest::qWait(500);
     d.klikni(QPoint(470, 421));
     const QString kniha = QDir(program.slozka()).filePath(QStringLiteral("Vesk.drc"));
@@ -211,8 +224,9 @@ TEST(Book, OneProgramPerBook)
         SCOPED_TRACE(jinyBeh ? "another session" : "the same session");
         QString rekl;
         EXPECT_EQ(prvni.dalsiStart(&rekl, jinyBeh), 0) << rekl.toStdString();
-        const QStringList radky = rekl.split(u'\n', Qt::SkipEmptyParts)
-                                      .filter(QStringLiteral("je již otevřena v jiném spuštěném programu Vesk"));
+        const QStringList radky
+            = rekl.split(u'\n', Qt::SkipEmptyParts)
+                  .filter(QStringLiteral("je již otevřena v jiném spuštěném programu Vesk"));
         ASSERT_EQ(radky.size(), 1) << rekl.toStdString();
         EXPECT_TRUE(radky[0].contains(QDir(prvni.slozka()).filePath(QStringLiteral("Vesk.drc"))))
             << radky[0].toStdString();
@@ -230,4 +244,60 @@ TEST(Book, OneProgramPerBook)
     EXPECT_EQ(oken, 2) << druhy.vystup().toStdString();
     EXPECT_TRUE(prvni.bezi());
     EXPECT_TRUE(druhy.bezi());
+}
+
+// In the program itself: a log left beside the book by a run of another book does not fit
+// it. The start sets it aside under a name of its own, says so, and opens the book as it
+// lay, which then holds the notes saved on.
+class KnihaPriStartu : public kit::CistyBeh { };
+
+TEST_F(KnihaPriStartu, ALogOfAnotherBookIsSetAsideAndSaid)
+{
+    SoukromaAplikace app;
+    ASSERT_TRUE(app.ok());
+    const QString kniha = app.cesta(QStringLiteral("Vesk.drc"));
+    const QByteArray predtim = [&] {
+        QFile f(kniha);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    {
+        // Another book, small, whose run was killed after it wrote.
+        QTemporaryDir jinde;
+        const QString jina = jinde.filePath(QStringLiteral("Vesk.drc"));
+        ASSERT_TRUE(kit::vytvorVesk(jina));
+        sqlite3 *db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(jina).constData(), &db), SQLITE_OK);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        EXPECT_EQ(
+            sqlite3_exec(db,
+                "PRAGMA journal_mode = WAL; INSERT INTO Nastav (ID, Nazev, hodnota) VALUES (1, 'Cizí', 1)",
+                nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        sqlite3_close(db);
+        ASSERT_TRUE(QFile::copy(jina + QStringLiteral("-wal"), kniha + QStringLiteral("-wal")));
+    }
+    QStringList zpravy;
+    kit::Uzivatel u({ { QStringLiteral("frmMessage"), [&](platform::forms::Form *m) {
+                           zpravy << static_cast<frmMessage *>(m)->Label1->caption();
+                           kit::KlikPozdeji(kit::TlacitkoZpravy(m, QStringLiteral("OK")));
+                       } } });
+    app::Nainstaluj();
+    ASSERT_TRUE(basVesk::Main());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(basVesk::Databaze);
+
+    const QStringList odlozene = QDir(app.cesta()).entryList({ QStringLiteral("Vesk.drc-wal.odlozeny-*") });
+    ASSERT_EQ(odlozene.size(), 1);
+    ASSERT_EQ(zpravy.size(), 1);
+    EXPECT_EQ(zpravy[0],
+        QStringLiteral(
+            "Vedle databáze %1 zůstal z dřívějšího běhu záznam změn, který k ní nepatří. Databáze je "
+            "otevřena tak, jak byla naposledy celá uložena; záznam změn byl odložen do souboru %2.")
+            .arg(QDir::toNativeSeparators(kniha), QDir::toNativeSeparators(app.cesta(odlozene[0]))));
+    // The book as it lay: the settings of the sample, no row of the other book.
+    EXPECT_EQ(
+        app.hodnota(QStringLiteral("SELECT count(*) FROM Nastav WHERE hex(Nazev) = hex('Cizí')")).toInt(), 0);
+    QFile f(kniha);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), predtim) << "the book was written before it was judged";
 }
