@@ -118,69 +118,65 @@ bool UlozPoznamku(const Displej &d, const SpustenyProgram &program, const QStrin
     return false;
 }
 
+// One way out of the running program.
+struct Konec {
+    const char *name; // also the test's name
+    QStringList klavesy; // typed first (into the program's window)
+    QStringList potom; // typed once a question has had time to show
+    int signal; // sent after the keys; the program ends by it. 0: it ends with code 0
+};
+
+const Konec kKonce[] = {
+    { "AltX_Ano", { QStringLiteral("alt+x") }, { QStringLiteral("Return") }, 0 },
+    // Under openbox Alt+F4 is the window manager's own close of the window.
+    { "AltF4_Ano", { QStringLiteral("alt+F4") }, { QStringLiteral("Return") }, 0 },
+    { "SIGTERM_SessionLogout", {}, {}, SIGTERM },
+    { "SIGINT_CtrlC", {}, {}, SIGINT },
+    { "SIGHUP_TerminalClosed", {}, {}, SIGHUP },
+    { "SIGTERM_WhileTheEndQuestionIsOpen", { QStringLiteral("alt+x") }, {}, SIGTERM },
+};
+
+class EveryWayOut : public ::testing::TestWithParam<Konec> { };
+
 } // namespace
 
-TEST(Book, EveryWayOutLeavesOneWholeFileWithTheNote)
+TEST_P(EveryWayOut, LeavesOneWholeFileWithTheNote)
 {
-    struct Row {
-        const char *name;
-        std::function<void(const Displej &, const QString &okno, qint64 pid)> konec;
-        int signal; // the signal it ends by; 0: it ends with code 0
-    };
-    const auto klavesy = [](QStringList prvni, QStringList druhe) {
-        return [prvni, druhe](const Displej &d, const QString &okno, qint64) {
-            d.klavesy(okno, prvni);
-            QTest::qWait(1500);
-            if (!druhe.isEmpty())
-                d.klavesy(okno, druhe);
-        };
-    };
-    const auto signal = [](int sig, QStringList predtim = {}) {
-        return [sig, predtim](const Displej &d, const QString &okno, qint64 pid) {
-            if (!predtim.isEmpty()) {
-                d.klavesy(okno, predtim);
-                QTest::qWait(1500);
-            }
-            ::kill(pid_t(pid), sig);
-        };
-    };
-    const Row rows[] = {
-        { "Alt+X, Ano", klavesy({ QStringLiteral("alt+x") }, { QStringLiteral("Return") }), 0 },
-        // Under openbox Alt+F4 is the window manager's own close of the window.
-        { "Alt+F4, Ano", klavesy({ QStringLiteral("alt+F4") }, { QStringLiteral("Return") }), 0 },
-        { "SIGTERM (a session's logout)", signal(SIGTERM), SIGTERM },
-        { "SIGINT (Ctrl+C in a terminal)", signal(SIGINT), SIGINT },
-        { "SIGHUP (the terminal closed)", signal(SIGHUP), SIGHUP },
-        { "SIGTERM while the end question is open", signal(SIGTERM, { QStringLiteral("alt+x") }), SIGTERM },
-    };
-    int cislo = 0;
-    for (const Row &r : rows) {
-        SCOPED_TRACE(r.name);
-        Displej d(QSize(800, 600));
-        BEZ_DISPLEJE_KONEC(d);
-        SpustenyProgram program(d, false, false);
-        ASSERT_TRUE(program.ok);
-        ASSERT_TRUE(cekejNaOkno(d, program)) << program.vystup().toStdString();
+    const Konec &r = GetParam();
+    Displej d(QSize(800, 600));
+    BEZ_DISPLEJE_KONEC(d);
+    SpustenyProgram program(d, false, false);
+    ASSERT_TRUE(program.ok);
+    ASSERT_TRUE(cekejNaOkno(d, program)) << program.vystup().toStdString();
+    QTest::qWait(1500);
+    const QString poznamka = QStringLiteral("Poznamka pred koncem %1").arg(QString::fromLatin1(r.name));
+    ASSERT_TRUE(UlozPoznamku(d, program, poznamka)) << "the note was not saved";
+    const QString okno = oknoProgramu(d)->id;
+
+    if (!r.klavesy.isEmpty()) {
+        d.klavesy(okno, r.klavesy);
         QTest::qWait(1500);
-        const QString poznamka = QStringLiteral("Poznamka pred koncem %1").arg(++cislo);
-        ASSERT_TRUE(UlozPoznamku(d, program, poznamka)) << "the note was not saved";
-        const QString okno = oknoProgramu(d)->id;
-
-        r.konec(d, okno, program.pid());
-        // A signal ends it whatever it does: the bound is generous, the program's own is 2 s.
-        ASSERT_TRUE(program.skoncil(r.signal > 0 ? 5000 : 30000)) << "still running";
-        if (r.signal > 0)
-            EXPECT_TRUE(program.signalem()) << "ended with code " << program.kod();
-        else
-            EXPECT_TRUE(!program.signalem() && program.kod() == 0) << "ended with code " << program.kod();
-
-        EXPECT_EQ(VedleKnihy(program.slozka()), QStringList());
-        const SamotnaKniha samotna
-            = CtiSamotnou(QDir(program.slozka()).filePath(QStringLiteral("Vesk.drc")), poznamka);
-        EXPECT_EQ(samotna.kontrola, QStringLiteral("ok"));
-        EXPECT_EQ(samotna.sPoznamkou, 1);
     }
+    if (!r.potom.isEmpty())
+        d.klavesy(okno, r.potom);
+    if (r.signal)
+        ::kill(pid_t(program.pid()), r.signal);
+    // A signal ends it whatever it does: the bound is generous, the program's own is 2 s.
+    ASSERT_TRUE(program.skoncil(r.signal > 0 ? 5000 : 30000)) << "still running";
+    if (r.signal > 0)
+        EXPECT_TRUE(program.signalem()) << "ended with code " << program.kod();
+    else
+        EXPECT_TRUE(!program.signalem() && program.kod() == 0) << "ended with code " << program.kod();
+
+    EXPECT_EQ(VedleKnihy(program.slozka()), QStringList());
+    const SamotnaKniha samotna
+        = CtiSamotnou(QDir(program.slozka()).filePath(QStringLiteral("Vesk.drc")), poznamka);
+    EXPECT_EQ(samotna.kontrola, QStringLiteral("ok"));
+    EXPECT_EQ(samotna.sPoznamkou, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Book, EveryWayOut, ::testing::ValuesIn(kKonce),
+    [](const ::testing::TestParamInfo<Konec> &i) { return std::string(i.param.name); });
 
 // Declining the display's question, then "Ne" to going on at that resolution:
 // the start ends with the book open, and closes it.
