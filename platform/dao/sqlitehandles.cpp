@@ -23,8 +23,8 @@ struct Open {
 
 std::mutex &registryMutex()
 {
-    static std::mutex m;
-    return m;
+    static auto *m = new std::mutex; // never destroyed: a database closed at exit still takes it
+    return *m;
 }
 
 std::unordered_map<sqlite3 *, Open> &registry()

@@ -124,6 +124,7 @@ struct Konec {
     QStringList klavesy; // typed first (into the program's window)
     QStringList potom; // typed once a question has had time to show
     int signal; // sent after the keys; the program ends by it. 0: it ends with code 0
+    bool displejKonci = false; // the display server goes; the program ends with code 1
 };
 
 const Konec kKonce[] = {
@@ -134,6 +135,7 @@ const Konec kKonce[] = {
     { "SIGINT_CtrlC", {}, {}, SIGINT },
     { "SIGHUP_TerminalClosed", {}, {}, SIGHUP },
     { "SIGTERM_WhileTheEndQuestionIsOpen", { QStringLiteral("alt+x") }, {}, SIGTERM },
+    { "TheDisplayServerGoes", {}, {}, 0, true },
 };
 
 class EveryWayOut : public ::testing::TestWithParam<Konec> { };
@@ -161,12 +163,15 @@ TEST_P(EveryWayOut, LeavesOneWholeFileWithTheNote)
         d.klavesy(okno, r.potom);
     if (r.signal)
         ::kill(pid_t(program.pid()), r.signal);
+    if (r.displejKonci)
+        d.zastavServer();
     // A signal ends it whatever it does: the bound is generous, the program's own is 2 s.
     ASSERT_TRUE(program.skoncil(r.signal > 0 ? 5000 : 30000)) << "still running";
     if (r.signal > 0)
         EXPECT_TRUE(program.signalem()) << "ended with code " << program.kod();
     else
-        EXPECT_TRUE(!program.signalem() && program.kod() == 0) << "ended with code " << program.kod();
+        EXPECT_TRUE(!program.signalem() && program.kod() == (r.displejKonci ? 1 : 0))
+            << "ended with code " << program.kod();
 
     EXPECT_EQ(VedleKnihy(program.slozka()), QStringList());
     const SamotnaKniha samotna

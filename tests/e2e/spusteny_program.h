@@ -217,6 +217,13 @@ public:
         spust(QStringLiteral("xdotool"), QStringList { QStringLiteral("key") } + klavesy);
     }
 
+    // The display server goes, as when the session ends under the program.
+    void zastavServer()
+    {
+        m_server.terminate();
+        m_server.waitForFinished(5000);
+    }
+
     QString chybi;
     QString display;
 
