@@ -388,14 +388,17 @@ std::unique_ptr<Database> Database::open(
             }
         }
     }
-    QString setAside;
     if (leftOverLog) {
         int code = SQLITE_OK;
         QString found = wholeCheck(raw, &code);
         // Folding the log in checks once more that its pages fit the file (its size among
         // them) before it writes any of them.
         if (code == SQLITE_OK) {
-            code = sqlite3_wal_checkpoint_v2(raw, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+            code = sqlite3_wal_checkpoint_v2(raw, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            // Another program reading the file holds the fold back (the log is live); the
+            // passive fold does not wait for it, and the close folds the rest.
+            if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED)
+                code = SQLITE_OK;
             if (code != SQLITE_OK)
                 found = QString::fromUtf8(sqlite3_errmsg(raw));
         }
@@ -409,7 +412,7 @@ std::unique_ptr<Database> Database::open(
             // Closed without a checkpoint: the file is as it was before this opening.
             connection->close();
             connection.reset();
-            setAside = asideName(log);
+            const QString setAside = asideName(log);
             const QString index = info.absoluteFilePath() + QStringLiteral("-shm");
             if (!QFile::rename(log, setAside)) {
                 why = OpenFailure::Damaged;

@@ -360,3 +360,28 @@ TEST(BookFile, OpeningOnAFullDiskSaysTheDiskIsFull)
     disk.uvolni();
     EXPECT_EQ(fileBytes(path), before);
 }
+
+// A log that another program is still writing and reading is live, not left over: the file
+// opens with it, nothing is set aside, and the fold waits for the other program.
+TEST(BookFile, ALiveLogOfAnotherProgramIsLeftToIt)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Vesk.drc"));
+    ASSERT_TRUE(makeBook(path, 20));
+    {
+        RawBook other(path);
+        ASSERT_TRUE(other.exec("UPDATE Kniha SET Vlastni = 'hotová' WHERE ID = 3"));
+        ASSERT_TRUE(other.exec("BEGIN; SELECT count(*) FROM Kniha;"));
+        ASSERT_GT(QFileInfo(path + QStringLiteral("-wal")).size(), 0);
+        QString error;
+        auto db = Database::open(path, &error);
+        ASSERT_NE(db, nullptr) << error.toStdString();
+        EXPECT_EQ(db->logSetAside(), QString());
+        auto rs = db->openRecordset(QStringLiteral("SELECT Vlastni FROM Kniha WHERE ID = ?"), { 3 });
+        EXPECT_EQ(rs->field(QStringLiteral("Vlastni")).toString(), QStringLiteral("hotová"));
+        db.reset();
+        EXPECT_TRUE(other.exec("COMMIT"));
+    }
+    EXPECT_EQ(filesBeside(path), QStringList());
+    EXPECT_EQ(bookContent(path), QStringLiteral("ok 1 hotová"));
+}
