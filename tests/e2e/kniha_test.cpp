@@ -138,6 +138,11 @@ const Konec kKonce[] = {
     { "TheDisplayServerGoes", {}, {}, 0, true },
 };
 
+void PrintTo(const Konec &k, std::ostream *os)
+{
+    *os << k.name;
+}
+
 class EveryWayOut : public ::testing::TestWithParam<Konec> { };
 
 } // namespace
