@@ -1,13 +1,12 @@
 #include "extras/frmNastavHudbu.h"
 
 #include "navigation/frmHlavni.h"
-#include "platform/dao/database.h"
-#include "platform/dao/recordset.h"
 #include "platform/forms/color.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/screen.h"
 #include "platform/mci/control.h"
 #include "platform/system/numbers.h"
+#include "startup/basNastaveni.h"
 #include "startup/basVesk.h"
 #include "startup/basWinVer.h"
 
@@ -92,38 +91,26 @@ void frmNastavHudbu::Zobraz()
     int T = int(prvni->top());
     Nacitani = true;
 
-    std::unique_ptr<platform::dao::Recordset> rs;
-    if (Databaze)
-        rs = Databaze->openRecordset(QStringLiteral("Nastav"));
-    if (rs && rs->isOpen()) {
-        rs->setIndex(QStringLiteral("PrimaryKey"));
-        rs->moveFirst();
-        int k = 0;
-        while (!rs->eof()) {
-            ++k;
-            if (k > kRadku)
-                break;
-            CheckBox *chk = k > 1 ? chkNastav->load(k) : prvni;
-            if (!chk)
-                break;
-            chk->setVisible(true);
-            chk->move(L, T);
-            const QString nazev = rs->field(QStringLiteral("Nazev")).toString();
-            chk->setToolTipText(nazev);
-            chk->setValue(
-                platform::system::readBoolean(rs->field(QStringLiteral("hodnota"))) == true ? 1 : 0);
-            chk->setCaption(popisek(nazev, chk->value()));
-            T += krok;
-            if (k == 2) {
-                opthudba->item(0)->move(opthudba->item(0)->left(), T);
-                T += krok / 2;
-                opthudba->item(1)->move(opthudba->item(1)->left(), T);
-                T += platform::system::roundToWhole(0.6 * krok);
-                opthudba->item(Nastaveni[5] ? 0 : 1)->setValue(true);
-                for (int i = 0; i < 2; ++i)
-                    opthudba->item(i)->setEnabled(Nastaveni[2]);
-            }
-            rs->moveNext();
+    const QList<RadekNastaveni> radky = CtiNastaveni().value_or(QList<RadekNastaveni>());
+    for (int k = 1; k <= kRadku && k <= radky.size(); ++k) {
+        CheckBox *chk = k > 1 ? chkNastav->load(k) : prvni;
+        if (!chk)
+            break;
+        chk->setVisible(true);
+        chk->move(L, T);
+        const QString &nazev = radky[k - 1].Nazev;
+        chk->setToolTipText(nazev);
+        chk->setValue(radky[k - 1].Hodnota == true ? 1 : 0);
+        chk->setCaption(popisek(nazev, chk->value()));
+        T += krok;
+        if (k == 2) {
+            opthudba->item(0)->move(opthudba->item(0)->left(), T);
+            T += krok / 2;
+            opthudba->item(1)->move(opthudba->item(1)->left(), T);
+            T += platform::system::roundToWhole(0.6 * krok);
+            opthudba->item(Nastaveni[5] ? 0 : 1)->setValue(true);
+            for (int i = 0; i < 2; ++i)
+                opthudba->item(i)->setEnabled(Nastaveni[2]);
         }
     }
 
@@ -140,8 +127,6 @@ void frmNastavHudbu::Zobraz()
         poradi[i]->setTabIndex(i);
 
     Nacitani = false;
-    if (rs)
-        rs->close();
 
     T += L / 2;
     CommandButton *nastav = cmdOkEnd->item(0);
@@ -211,30 +196,20 @@ void frmNastavHudbu::cmdOkEnd_Click(int Index)
         return;
     }
 
-    std::unique_ptr<platform::dao::Recordset> rs;
-    if (Databaze)
-        rs = Databaze->openRecordset(QStringLiteral("Nastav"));
-    if (rs && rs->isOpen()) {
-        rs->setIndex(QStringLiteral("PrimaryKey"));
-        rs->moveFirst();
-        int k = 0;
-        while (!rs->eof()) {
-            ++k;
-            if (k > kRadku || !chkNastav->exists(k))
-                break;
-            Nastaveni[k] = chkNastav->item(k)->value() == 1;
-            // A value that cannot be read as a Boolean differs from either.
-            if (platform::system::readBoolean(rs->field(QStringLiteral("hodnota"))) != Nastaveni[k]) {
-                if (rs->edit()) {
-                    rs->setField(QStringLiteral("hodnota"), Nastaveni[k]);
-                    if (!rs->update())
-                        rs->cancelUpdate();
-                }
-            }
-            rs->moveNext();
-        }
-        rs->close();
+    // All the boxes in one transaction, or none: a failed write keeps the dialog open with
+    // the boxes as chosen and the run's settings as they were, and says why.
+    QList<bool> hodnoty;
+    for (int k = 1; k <= kRadku && chkNastav->exists(k); ++k)
+        hodnoty << (chkNastav->item(k)->value() == 1);
+    QString duvod;
+    if (!UlozNastaveni(hodnoty, &duvod)) {
+        ZobrazZpravu(QStringLiteral("Nastavení se nepodařilo uložit.")
+                + (duvod.isEmpty() ? QString() : QStringLiteral("\n") + duvod),
+            48, false);
+        return;
     }
+    for (int k = 1; k <= hodnoty.size(); ++k)
+        Nastaveni[k] = hodnoty[k - 1];
 
     MultimediaControl *h = hudba();
     if (Nastaveni[2]) {

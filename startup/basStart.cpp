@@ -16,6 +16,8 @@
 #include "startup/frmSplash.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <cstdio>
 #include <optional>
 
 using platform::forms::Form;
@@ -122,14 +124,51 @@ bool NajdiCestuMedia()
     return true;
 }
 
+QString ZpravaOtevreni(const QString &Soubor, platform::dao::OpenFailure Proc)
+{
+    using platform::dao::OpenFailure;
+    const QString soubor = QDir::toNativeSeparators(Soubor);
+    const QString konec = QStringLiteral(" Program bude ukončen.");
+    switch (Proc) {
+    case OpenFailure::NotFound:
+        return QStringLiteral("Databáze %1 nebyla nalezena.").arg(soubor) + konec;
+    case OpenFailure::Locked:
+        return QStringLiteral("Databázi %1 právě používá jiný program.").arg(soubor) + konec;
+    case OpenFailure::DiskFull:
+        return QStringLiteral("Na disku není volné místo: databázi %1 nelze otevřít.").arg(soubor) + konec;
+    case OpenFailure::ReadWriteError:
+        return QStringLiteral("Databázi %1 nelze otevřít: při čtení nebo zápisu na disk došlo k chybě.")
+                   .arg(soubor)
+            + konec;
+    case OpenFailure::Damaged: {
+        const QString zaznam = Soubor + QStringLiteral("-wal");
+        if (QFileInfo::exists(zaznam))
+            return QStringLiteral("Databáze %1 je poškozená. Záznam změn %2, který vedle ní zůstal "
+                                  "z dřívějšího běhu, ji neopraví; nic nebylo změněno.")
+                       .arg(soubor, QDir::toNativeSeparators(zaznam))
+                + konec;
+        return QStringLiteral("Databáze %1 je poškozená.").arg(soubor) + konec;
+    }
+    default:
+        return QStringLiteral("Databázi %1 nelze otevřít pro čtení a zápis.").arg(soubor) + konec;
+    }
+}
+
 bool Main()
 {
-    static std::optional<platform::system::InstanceLock> zamek;
-    zamek.emplace(platform::system::InstanceLock::runtimeFile(QStringLiteral("vesk.lock")));
-    if (!zamek->isHeld())
-        return false;
-
     CestaAplikace = platform::system::applicationFolder();
+    const QString soubor = CestaAplikace + QStringLiteral("Vesk.drc");
+    // One program per book, whatever its session or user: the lock is on the book itself,
+    // held for the run. A second copy ends before it shows anything.
+    static std::optional<platform::system::InstanceLock> zamek;
+    zamek.emplace(soubor, platform::system::InstanceLock::Create::No);
+    if (zamek->isHeldElsewhere()) {
+        std::fprintf(stderr, "%s\n",
+            qPrintable(QStringLiteral("Databáze %1 je již otevřena v jiném spuštěném programu Vesk.")
+                           .arg(QDir::toNativeSeparators(soubor))));
+        return false;
+    }
+
     if (!NajdiCestuMedia()) {
         UkonciIhned();
         return false;
@@ -138,17 +177,19 @@ bool Main()
 
     // Deviation from the silent original: without its database the program
     // would run empty and lose every note and setting, so it says so and ends.
-    const QString soubor = CestaAplikace + QStringLiteral("Vesk.drc");
     platform::dao::OpenFailure proc = platform::dao::OpenFailure::None;
     Databaze = platform::dao::Database::open(soubor, nullptr, platform::dao::OpenMode::ReadWrite, &proc);
     if (!Databaze) {
-        const QString zprava = proc == platform::dao::OpenFailure::NotFound
-            ? QStringLiteral("Databáze %1 nebyla nalezena. Program bude ukončen.")
-            : QStringLiteral("Databázi %1 nelze otevřít pro čtení a zápis. Program bude ukončen.");
-        ZobrazZpravu(zprava.arg(QDir::toNativeSeparators(soubor)), 16);
+        ZobrazZpravu(ZpravaOtevreni(soubor, proc), 16);
         UkonciIhned();
         return false;
     }
+    if (const QString odlozeny = Databaze->logSetAside(); !odlozeny.isEmpty())
+        ZobrazZpravu(QStringLiteral("Vedle databáze %1 zůstal z dřívějšího běhu záznam změn, který k ní "
+                                    "nepatří. Databáze je otevřena tak, jak byla naposledy celá uložena; "
+                                    "záznam změn byl odložen do souboru %2.")
+                         .arg(QDir::toNativeSeparators(soubor), QDir::toNativeSeparators(odlozeny)),
+            48);
 
     // Building the loading screen makes the program's window appear: with its title already.
     platform::forms::Screen::setTitle(frmSplash::Nadpis());
@@ -177,6 +218,9 @@ void UkonciIhned()
             int16_t(PuvodniRozliseni.mid(carka + 1).trimmed().toInt()));
     }
     platform::system::restoreDisplay();
+    // The book is closed into its one file before the process goes: its statements ended,
+    // the log folded back and removed.
+    Databaze.reset();
     platform::system::exitProcess(0);
 }
 

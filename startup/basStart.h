@@ -6,11 +6,19 @@
 #include <QString>
 #include <optional>
 
+namespace platform::dao {
+enum class OpenFailure;
+}
+
 namespace basVesk {
 
-// The start procedure. False when nothing is left to run: another instance
-// runs, or the user ended the program during the start.
+// The start procedure. False when nothing is left to run: another copy has
+// the book open (one line on the standard error says so), or the user ended
+// the program during the start.
 bool Main();
+
+// The message that ends the start when the database Soubor cannot be opened.
+QString ZpravaOtevreni(const QString &Soubor, platform::dao::OpenFailure Proc);
 
 // A stored registry value (CDPath) without blanks around it; empty when missing.
 QString CtiRegistr(const QString &JmenoHodnoty);
@@ -32,8 +40,9 @@ bool JeRezimS(const QString &PrikazovaRadka);
 // ends the program. Returns only when the user declines.
 void UkonciProgram();
 
-// Ends the program at once (the display is switched back first). Used by
-// UkonciProgram and by the start when the user gives up.
+// Ends the program at once (the display is switched back and the database
+// closed into its one file first). Used by UkonciProgram and by the start when
+// the user gives up.
 void UkonciIhned();
 
 }

@@ -9,6 +9,7 @@
 #include "platform/mci/control.h"
 #include "platform/system/announcer.h"
 #include "platform/system/display.h"
+#include "platform/system/endsignals.h"
 #include "platform/system/heap.h"
 #include "platform/system/machine.h"
 #include "platform/system/numbers.h"
@@ -120,6 +121,9 @@ float ZaokrouhliMnozstvi(float Mnozstvi)
 
 int Run(int argc, char **argv)
 {
+    // From the first moment: a signal closes every open database into its file and ends
+    // the program, also while its main thread is busy.
+    platform::system::endOnSignals([] { platform::dao::closeAllDatabases(); });
     platform::system::keepLargeBlocksOnHeap();
     auto bezDispleje = std::make_optional<platform::forms::DisplayGuard>(
         QStringLiteral("Vesk nelze spustit bez grafického prostředí: obrazovka není k dispozici."));
@@ -135,7 +139,6 @@ int Run(int argc, char **argv)
     Beh beh;
     // The display switch is the screen's full-screen mode, undone on every way out.
     platform::system::setFullScreenHandler([](bool on) { platform::forms::Screen::setFullScreen(on); });
-    platform::system::restoreDisplayOnSignals();
     if (!Main())
         return 0;
     return app.exec();

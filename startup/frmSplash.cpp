@@ -11,6 +11,7 @@
 #include "platform/system/numbers.h"
 #include "resources/resources.h"
 #include "startup/Okna.h"
+#include "startup/basNastaveni.h"
 #include "startup/basSluzby.h"
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
@@ -424,22 +425,13 @@ bool frmSplash::ZkontrolujObrazovku()
 
 void frmSplash::NactiNastaveni()
 {
-    if (!Databaze)
+    const std::optional<QList<basVesk::RadekNastaveni>> radky = basVesk::CtiNastaveni();
+    if (!radky)
         return;
-    std::unique_ptr<platform::dao::Recordset> rs = Databaze->openRecordset(QStringLiteral("Nastav"));
-    rs->setIndex(QStringLiteral("PrimaryKey"));
-    int citac = 1;
-    while (rs->isOpen() && !rs->eof()) {
-        // A sixth row has no element to go to; a value that is no Boolean leaves it.
-        if (citac < int(Nastaveni.size())) {
-            if (const std::optional<bool> hodnota
-                = platform::system::readBoolean(rs->field(QStringLiteral("hodnota"))))
-                Nastaveni[citac] = *hodnota;
-        }
-        rs->moveNext();
-        ++citac;
-    }
-    rs->close();
+    // A sixth row has no element to go to; a value that is no Boolean leaves it.
+    for (qsizetype i = 0; i < radky->size() && i + 1 < qsizetype(Nastaveni.size()); ++i)
+        if (const std::optional<bool> hodnota = radky->at(i).Hodnota)
+            Nastaveni[size_t(i + 1)] = *hodnota;
 }
 
 void frmSplash::KonecVideo()

@@ -2,15 +2,19 @@
 
 #include "extras/tests/zvuky.h"
 #include "navigation/frmHlavni.h"
+#include "platform/dao/database.h"
 #include "platform/mci/control.h"
 #include "startup/basVesk.h"
 #include "startup/frmMessage.h"
+#include "tests/maly_disk.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using namespace platform::forms;
 
@@ -448,4 +452,94 @@ TEST(SoundSettings, DraggingTheDialogMovesIt)
     ASSERT_TRUE(u.dobehl());
     EXPECT_NEAR(left, 3952 - 30 * 15, 15);
     EXPECT_NEAR(top, 2865 + 20 * 15, 15);
+}
+
+// A write of the settings that fails says why as a note's save does, leaves the dialog open
+// with the boxes as chosen, and writes nothing: the run's settings and the stored rows stay
+// as they were.
+TEST(SoundSettings, ASaveThatFailsSaysWhyAndKeepsTheDialogOpen)
+{
+    struct Row {
+        const char *name;
+        // Makes the write fail on the book at this path; the returned function ends the fault.
+        std::function<std::function<void()>(const QString &kniha, MalyDisk &disk)> porucha;
+        const char *duvod; // the Czech reason before the engine's text
+    };
+    const Row rows[] = {
+        { "another program holds the book's write lock",
+            [](const QString &kniha, MalyDisk &) -> std::function<void()> {
+                sqlite3 *jiny = nullptr;
+                sqlite3_open_v2(QFile::encodeName(kniha).constData(), &jiny, SQLITE_OPEN_READWRITE, nullptr);
+                if (sqlite3_exec(jiny, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+                    ADD_FAILURE() << sqlite3_errmsg(jiny);
+                basVesk::Databaze->setBusyTimeout(100);
+                return [jiny] { sqlite3_close(jiny); };
+            },
+            "Databázi právě používá jiný program." },
+        { "the disk is full",
+            [](const QString &, MalyDisk &disk) -> std::function<void()> {
+                EXPECT_TRUE(disk.zaplneni());
+                return [&disk] { disk.uvolni(); };
+            },
+            "Na disku není volné místo." },
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        zvuk::Prostredi p;
+        ASSERT_TRUE(p.ok());
+        // The book on a small disk of its own.
+        QTemporaryDir misto;
+        MalyDisk disk(misto.filePath(QStringLiteral("disk")), 4 << 20);
+        if (!disk.ok())
+            GTEST_SKIP() << "no small disk can be mounted here";
+        const QString kniha = disk.path() + QStringLiteral("/Vesk.drc");
+        const QString puvodni = basVesk::Databaze->path();
+        basVesk::Databaze.reset();
+        ASSERT_TRUE(QFile::copy(puvodni, kniha));
+        basVesk::Databaze = platform::dao::Database::open(kniha);
+        ASSERT_TRUE(basVesk::Databaze);
+        const QList<bool> ulozenePredtim = p.ulozene();
+        const QList<bool> nastaveniPredtim = nastaveni();
+
+        std::function<void()> konecPoruchy;
+        QStringList zpravy;
+        bool otevrenPoZprave = false;
+        QList<int> volba;
+        zvuk::Uzivatel u;
+        u.kdyz(otevren,
+             [&] {
+                 klik(box(1));
+                 klik(box(4));
+                 konecPoruchy = r.porucha(kniha, disk);
+                 klik(dialog()->cmdOkEnd->item(0));
+             })
+            .kdyz([] { return zprava() != nullptr; },
+                [&] {
+                    zpravy << zprava()->Label1->caption();
+                    klik(zprava()->cmdBtn->item(0));
+                })
+            .kdyz([] { return otevren() && !zprava(); },
+                [&] {
+                    otevrenPoZprave = true;
+                    for (int k = 1; k <= 4; ++k)
+                        volba << box(k)->value();
+                    if (konecPoruchy)
+                        konecPoruchy();
+                    klik(dialog()->cmdOkEnd->item(1));
+                });
+        defaultInstance<frmNastavHudbu>()->Zobraz();
+
+        ASSERT_TRUE(u.dobehl());
+        ASSERT_EQ(zpravy.size(), 1);
+        const QString uvod = QStringLiteral("Nastavení se nepodařilo uložit.\n");
+        EXPECT_TRUE(zpravy[0].startsWith(uvod)) << zpravy[0].toStdString();
+        EXPECT_TRUE(zpravy[0].mid(uvod.size()).startsWith(QString::fromUtf8(r.duvod)))
+            << zpravy[0].toStdString();
+        EXPECT_TRUE(otevrenPoZprave);
+        EXPECT_EQ(volba, (QList<int> { 1, 1, 1, 0 })) << "the boxes as chosen";
+        EXPECT_FALSE(hasDefaultInstance<frmNastavHudbu>());
+        EXPECT_EQ(nastaveni(), nastaveniPredtim);
+        EXPECT_EQ(p.ulozene(), ulozenePredtim);
+        basVesk::Databaze.reset();
+    }
 }

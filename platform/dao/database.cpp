@@ -3,10 +3,12 @@
 #include "platform/dao/czech.h"
 #include "platform/dao/sqlitehandles.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 
 #include <algorithm>
 #include <future>
@@ -219,6 +221,72 @@ void waitForReadAhead()
         read.wait();
 }
 
+namespace {
+
+OpenFailure failureOf(int code, const QString &file)
+{
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return OpenFailure::Locked;
+    case SQLITE_FULL:
+        return OpenFailure::DiskFull;
+    case SQLITE_CORRUPT:
+        return OpenFailure::Damaged;
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN: {
+        // A log or its index that cannot be made for want of room fails as a read or write
+        // error: the free room of the folder tells the two apart.
+        struct statvfs fs { };
+        if (::statvfs(QFile::encodeName(QFileInfo(file).absolutePath()).constData(), &fs) == 0
+            && quint64(fs.f_bavail) * fs.f_frsize < 64 * 1024)
+            return OpenFailure::DiskFull;
+        return (code & 0xff) == SQLITE_IOERR ? OpenFailure::ReadWriteError : OpenFailure::NotOpenable;
+    }
+    default:
+        return OpenFailure::NotOpenable;
+    }
+}
+
+// The first free name of the form <log>.odlozeny-<stamp>[-n] beside the log.
+QString asideName(const QString &log)
+{
+    const QString base = log + QStringLiteral(".odlozeny-")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString name = base;
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = base + QStringLiteral("-%1").arg(n);
+    return name;
+}
+
+// "ok", or what the check found (its first lines), with the engine's code in *code. The whole
+// check, indexes against their tables too: a log of another file may leave every page sound
+// and only the indexes telling of rows that are not there.
+QString wholeCheck(sqlite3 *raw, int *code)
+{
+    Statement st;
+    QString message;
+    *code = SQLITE_OK;
+    if (!st.prepare(raw, QStringLiteral("PRAGMA integrity_check(5)"), &message)) {
+        *code = sqlite3_extended_errcode(raw);
+        return message;
+    }
+    QStringList found;
+    for (int rc; (rc = st.step(&message)) != SQLITE_DONE;) {
+        if (rc != SQLITE_ROW) {
+            *code = rc;
+            return message;
+        }
+        found << st.column(0).toString();
+    }
+    if (found == QStringList { QStringLiteral("ok") })
+        return found.first();
+    *code = SQLITE_CORRUPT;
+    return found.join(QStringLiteral("; "));
+}
+
+}
+
 std::unique_ptr<Database> Database::open(
     const QString &path, QString *error, OpenMode mode, OpenFailure *failure)
 {
@@ -246,6 +314,8 @@ std::unique_ptr<Database> Database::open(
         message = failureText(path, QStringLiteral("the file is empty, not a database"));
         return nullptr;
     }
+    const QString log = info.absoluteFilePath() + QStringLiteral("-wal");
+    const bool leftOverLog = !readOnly && QFileInfo(log).size() > 0;
 
     sqlite3 *raw = nullptr;
     // A read-only file is read whole into a database in memory (below).
@@ -254,11 +324,16 @@ std::unique_ptr<Database> Database::open(
     const int rc = sqlite3_open_v2(name.constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     auto connection = std::make_shared<Connection>(raw);
     if (rc != SQLITE_OK) {
-        message = failureText(
-            path, raw ? QString::fromUtf8(sqlite3_errmsg(raw)) : QStringLiteral("out of memory"));
+        why = failureOf(rc, info.absoluteFilePath());
+        message = failureText(path,
+            raw ? detail::describe(rc, QString::fromUtf8(sqlite3_errmsg(raw)))
+                : QStringLiteral("out of memory"));
         return nullptr;
     }
     sqlite3_extended_result_codes(raw, 1);
+    // Nothing of a left-over log reaches the file before the file is known to be whole with it.
+    if (leftOverLog)
+        sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // Another process reading or writing the file is waited for, but not for ever.
     sqlite3_busy_timeout(raw, kDefaultBusyTimeout);
     // A file only read is read whole at once into memory: a picture of a megabyte is then one
@@ -298,15 +373,89 @@ std::unique_ptr<Database> Database::open(
     // Reading the schema is what tells a foreign file from a database.
     {
         Statement probe;
-        QString why;
-        if (!probe.prepare(raw, QStringLiteral("SELECT count(*) FROM sqlite_master"), &why)
-            || probe.step(&why) != SQLITE_ROW) {
-            message = failureText(path, why);
+        QString text;
+        int code = SQLITE_OK;
+        if (!probe.prepare(raw, QStringLiteral("SELECT count(*) FROM sqlite_master"), &text))
+            code = sqlite3_extended_errcode(raw);
+        else if (const int step = probe.step(&text); step != SQLITE_ROW)
+            code = step;
+        if (code != SQLITE_OK) {
+            // A log of another file may make the file unreadable: it is judged below.
+            if (!leftOverLog || (code & 0xff) != SQLITE_CORRUPT) {
+                why = failureOf(code, info.absoluteFilePath());
+                message = failureText(path, text);
+                return nullptr;
+            }
+        }
+    }
+    if (leftOverLog) {
+        int code = SQLITE_OK;
+        QString found = wholeCheck(raw, &code);
+        // Folding the log in checks once more that its pages fit the file (its size among
+        // them) before it writes any of them.
+        if (code == SQLITE_OK) {
+            code = sqlite3_wal_checkpoint_v2(raw, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            // Another program reading the file holds the fold back (the log is live); the
+            // passive fold does not wait for it, and the close folds the rest.
+            if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED)
+                code = SQLITE_OK;
+            if (code != SQLITE_OK)
+                found = QString::fromUtf8(sqlite3_errmsg(raw));
+        }
+        if (code == SQLITE_OK) {
+            sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        } else if ((code & 0xff) != SQLITE_CORRUPT && (code & 0xff) != SQLITE_NOTADB) {
+            why = failureOf(code, info.absoluteFilePath());
+            message = failureText(path, detail::describe(code, found));
             return nullptr;
+        } else {
+            // Closed without a checkpoint: the file is as it was before this opening.
+            connection->close();
+            connection.reset();
+            const QString setAside = asideName(log);
+            const QString index = info.absoluteFilePath() + QStringLiteral("-shm");
+            if (!QFile::rename(log, setAside)) {
+                why = OpenFailure::Damaged;
+                message = failureText(path,
+                    QStringLiteral("the log %1 left beside the file does not fit it (%2) and cannot be "
+                                   "set aside")
+                        .arg(log, found));
+                return nullptr;
+            }
+            QFile::remove(index);
+            OpenFailure alone = OpenFailure::None;
+            std::unique_ptr<Database> db = open(path, &message, mode, &alone);
+            if (db) {
+                int aloneCode = SQLITE_OK;
+                wholeCheck(db->m_connection->handle(), &aloneCode);
+                if (aloneCode != SQLITE_OK) {
+                    db.reset();
+                    alone = OpenFailure::Damaged;
+                }
+            }
+            if (!db) {
+                // Nothing changed: the log goes back where it lay.
+                QFile::remove(index);
+                QFile::rename(setAside, log);
+                why = alone == OpenFailure::NotOpenable ? OpenFailure::Damaged : alone;
+                message = failureText(path,
+                    QStringLiteral("the file is not whole, with the log %1 left beside it (%2) nor "
+                                   "without it")
+                        .arg(log, found));
+                return nullptr;
+            }
+            db->m_logSetAside = setAside;
+            why = OpenFailure::None;
+            return db;
         }
     }
     why = OpenFailure::None;
     return std::unique_ptr<Database>(new Database(std::move(connection), path));
+}
+
+void closeAllDatabases()
+{
+    detail::closeAll();
 }
 
 Database::Database(std::shared_ptr<Connection> connection, QString path)
@@ -315,7 +464,10 @@ Database::Database(std::shared_ptr<Connection> connection, QString path)
 {
 }
 
-Database::~Database() = default;
+Database::~Database()
+{
+    close();
+}
 
 QString Database::path() const
 {

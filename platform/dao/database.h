@@ -22,6 +22,10 @@ enum class OpenFailure {
     None,
     NotFound, // no such file
     NotOpenable, // a folder, a foreign or empty file, or (ReadWrite) one that cannot be written
+    Locked, // another program holds the file
+    DiskFull, // no room on the disk for what opening writes (the log beside the file)
+    ReadWriteError, // the disk failed to read or write
+    Damaged, // the file (with the log left beside it, if any) is not a whole database
 };
 
 // Starts reading, on a thread of its own, the file of a database that is soon
@@ -37,9 +41,17 @@ class Database {
 public:
     // Opens an existing database; never creates a file. A missing, foreign or (for ReadWrite)
     // read-only file gives nullptr, the reason in *error and its kind in *failure.
+    //
+    // A log left beside the file by a run that did not end (ReadWrite) is checked before any
+    // of it is written into the file: the file is read with it and must come out whole. A
+    // whole result is folded in; otherwise the log belongs to another copy or another file,
+    // so the file is opened as it lies, untouched, and the log is renamed (logSetAside()).
+    // A file that is not whole without the log either is refused as Damaged, the log left
+    // where it was.
     static std::unique_ptr<Database> open(const QString &path, QString *error = nullptr,
         OpenMode mode = OpenMode::ReadWrite, OpenFailure *failure = nullptr);
 
+    // Closes the database (see close()).
     ~Database();
     Database(const Database &) = delete;
     Database &operator=(const Database &) = delete;
@@ -59,7 +71,12 @@ public:
     bool execute(const QString &sql, const QVariantList &params = {});
 
     // Recordsets still open fail from here on; the fields they have read stay readable.
+    // Every statement on the file is ended first, so the close is complete at once: the log
+    // is folded back into the file and removed, and the file alone holds every commit.
     void close();
+
+    // Where a left-over log that did not fit the file was put; empty when none was.
+    QString logSetAside() const { return m_logSetAside; }
 
     // How long a statement waits for another process's lock before it fails as busy.
     void setBusyTimeout(int milliseconds);
@@ -72,7 +89,12 @@ private:
     std::shared_ptr<detail::Connection> m_connection;
     QString m_path;
     QString m_error;
+    QString m_logSetAside;
 };
+
+// Closes every database still open, from any thread: the end of the process on a signal,
+// when the thread that uses them may be busy. Their recordsets fail from then on.
+void closeAllDatabases();
 
 // How far a commit has gone when it returns.
 enum class Durability {

@@ -29,7 +29,7 @@ public:
 
     ~Private() { release(); }
 
-    sqlite3 *db() const { return kept ? kept->db : connection->handle(); }
+    sqlite3 *db() const { return kept ? kept->db.load() : connection->handle(); }
 
     void hold(const QVariant &value)
     {
@@ -44,6 +44,7 @@ public:
     void release()
     {
         if (blob) {
+            detail::untrackBlob(&blob);
             sqlite3_blob_close(blob);
             blob = nullptr;
         }
@@ -73,6 +74,7 @@ public:
                 return fail(message);
             return readWhole();
         }
+        detail::trackBlob(db, &blob);
         const qint64 bytes = sqlite3_blob_bytes(blob);
         if (size == -2)
             size = bytes;
@@ -96,7 +98,7 @@ public:
         const int rc = st.step(&message);
         if (rc != SQLITE_ROW) {
             size = -1;
-            return fail(rc == SQLITE_DONE ? QStringLiteral("the row no longer exists") : message);
+            return fail(rc == SQLITE_DONE ? detail::rowGone() : message);
         }
         hold(st.column(0));
         return true;
@@ -132,7 +134,7 @@ public:
             const int rc = sqlite3_blob_read(blob, to, int(n), int(from));
             if (rc != SQLITE_OK) {
                 // SQLITE_ABORT: the row was changed while it was open.
-                return fail(QString::fromUtf8(sqlite3_errstr(rc)));
+                return fail(detail::describe(rc, QString::fromUtf8(sqlite3_errstr(rc))));
             }
         }
         return true;
@@ -375,7 +377,7 @@ public:
         const int rc = st.step(&message);
         if (rc == SQLITE_DONE) {
             st.reset();
-            fail(QStringLiteral("the current row no longer exists"));
+            fail(detail::rowGone());
             return std::nullopt;
         }
         if (rc != SQLITE_ROW) {
@@ -731,7 +733,7 @@ bool Recordset::update()
 
     if (d->pending == Private::Pending::Editing) {
         if (sqlite3_changes(d->db()) == 0)
-            return d->fail(QStringLiteral("the row no longer exists"));
+            return d->fail(detail::rowGone());
         // The key may have been among the changed fields: find the row again by its new key.
         QVariantList key = d->currentKey;
         if (!d->primaryKey.isEmpty()) {

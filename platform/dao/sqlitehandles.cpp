@@ -3,17 +3,156 @@
 #include <QMetaType>
 #include <QSet>
 
+#include <mutex>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 namespace platform::dao::detail {
 
+namespace {
+
+// What is open on each handle, so that closing it can end them first. The signal path
+// closes handles from a thread of its own, hence the lock.
+struct Open {
+    Handle *handle = nullptr;
+    std::unordered_set<Statement *> statements;
+    std::unordered_set<sqlite3_blob **> blobs;
+};
+
+std::mutex &registryMutex()
+{
+    static auto *m = new std::mutex; // never destroyed: a database closed at exit still takes it
+    return *m;
+}
+
+std::unordered_map<sqlite3 *, Open> &registry()
+{
+    static auto *r = new std::unordered_map<sqlite3 *, Open>; // never destroyed: used up to _Exit
+    return *r;
+}
+
+std::unordered_map<sqlite3_blob **, sqlite3 *> &blobOwners()
+{
+    static auto *r = new std::unordered_map<sqlite3_blob **, sqlite3 *>;
+    return *r;
+}
+
+}
+
+Handle::Handle(sqlite3 *raw)
+    : db(raw)
+{
+    if (raw) {
+        const std::lock_guard lock(registryMutex());
+        registry()[raw].handle = this;
+    }
+}
+
 Handle::~Handle()
 {
-    // close_v2 defers the close if a statement is still alive; ours are all owned, so
-    // this only guards against a leak elsewhere.
-    if (db)
+    closeHandle(this);
+}
+
+void closeHandle(Handle *handle)
+{
+    const std::lock_guard lock(registryMutex());
+    closeLocked(handle);
+}
+
+void closeLocked(Handle *handle)
+{
+    sqlite3 *db = handle->db.exchange(nullptr);
+    if (!db)
+        return;
+    if (const auto it = registry().find(db); it != registry().end()) {
+        for (Statement *st : it->second.statements)
+            st->finalize();
+        for (sqlite3_blob **blob : it->second.blobs) {
+            if (*blob)
+                sqlite3_blob_close(*blob);
+            *blob = nullptr;
+            blobOwners().erase(blob);
+        }
+        registry().erase(it);
+    }
+    // An interrupt would also stop the checkpoint of the close; a statement run with no
+    // other active clears it.
+    sqlite3_exec(db, "SELECT 1", nullptr, nullptr, nullptr);
+    // With nothing open on it the close is immediate, and the last connection to a logged
+    // file folds the log back and removes it.
+    if (sqlite3_close(db) != SQLITE_OK)
         sqlite3_close_v2(db);
+}
+
+void closeAll()
+{
+    // A handle being destroyed meanwhile waits for the lock in its own close, so every
+    // handle listed stays valid while it is held.
+    const std::lock_guard lock(registryMutex());
+    std::vector<Handle *> handles;
+    for (const auto &[db, open] : registry())
+        if (open.handle)
+            handles.push_back(open.handle);
+    // A statement running on another thread ends at its next step.
+    for (Handle *h : handles)
+        if (sqlite3 *db = h->db.load())
+            sqlite3_interrupt(db);
+    for (Handle *h : handles)
+        closeLocked(h);
+}
+
+void trackBlob(sqlite3 *db, sqlite3_blob **blob)
+{
+    const std::lock_guard lock(registryMutex());
+    registry()[db].blobs.insert(blob);
+    blobOwners()[blob] = db;
+}
+
+void untrackBlob(sqlite3_blob **blob)
+{
+    const std::lock_guard lock(registryMutex());
+    const auto owner = blobOwners().find(blob);
+    if (owner == blobOwners().end())
+        return;
+    if (const auto it = registry().find(owner->second); it != registry().end())
+        it->second.blobs.erase(blob);
+    blobOwners().erase(owner);
+}
+
+QString describe(int code, const QString &engineText)
+{
+    QString cause;
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        cause = QStringLiteral("Databázi právě používá jiný program.");
+        break;
+    case SQLITE_FULL:
+        cause = QStringLiteral("Na disku není volné místo.");
+        break;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+        cause = QStringLiteral("Soubor databáze nebo jeho složka je jen pro čtení.");
+        break;
+    case SQLITE_IOERR:
+        cause = QStringLiteral("Při čtení nebo zápisu na disk došlo k chybě.");
+        break;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        cause = QStringLiteral("Soubor databáze je poškozený.");
+        break;
+    default:
+        return engineText;
+    }
+    return QStringLiteral("%1 (%2)").arg(cause, engineText);
+}
+
+QString rowGone()
+{
+    return QStringLiteral("Záznam už v databázi není. (the row no longer exists)");
 }
 
 void Connection::close()
@@ -56,26 +195,45 @@ bool Connection::storesUtf8()
     return *m_utf8;
 }
 
-Statement::~Statement()
+// Under the registry's lock.
+void Statement::finalize()
 {
     if (m_stmt)
         sqlite3_finalize(m_stmt);
+    m_stmt = nullptr;
+    m_db = nullptr;
+}
+
+Statement::~Statement()
+{
+    const std::lock_guard lock(registryMutex());
+    if (m_db)
+        if (const auto it = registry().find(m_db); it != registry().end())
+            it->second.statements.erase(this);
+    finalize();
 }
 
 Statement::Statement(Statement &&other) noexcept
-    : m_stmt(std::exchange(other.m_stmt, nullptr))
-    , m_db(std::exchange(other.m_db, nullptr))
 {
+    *this = std::move(other);
 }
 
 Statement &Statement::operator=(Statement &&other) noexcept
 {
-    if (this != &other) {
-        if (m_stmt)
-            sqlite3_finalize(m_stmt);
-        m_stmt = std::exchange(other.m_stmt, nullptr);
-        m_db = std::exchange(other.m_db, nullptr);
-    }
+    if (this == &other)
+        return *this;
+    const std::lock_guard lock(registryMutex());
+    if (m_db)
+        if (const auto it = registry().find(m_db); it != registry().end())
+            it->second.statements.erase(this);
+    finalize();
+    if (other.m_db)
+        if (const auto it = registry().find(other.m_db); it != registry().end()) {
+            it->second.statements.erase(&other);
+            it->second.statements.insert(this);
+        }
+    m_stmt = std::exchange(other.m_stmt, nullptr);
+    m_db = std::exchange(other.m_db, nullptr);
     return *this;
 }
 
@@ -88,8 +246,9 @@ bool Statement::prepare(sqlite3 *db, const QString &sql, QString *error)
     const QByteArray text = sql.toUtf8();
     const char *tail = nullptr;
     sqlite3_stmt *stmt = nullptr;
-    if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt, &tail) != SQLITE_OK) {
-        *error = QStringLiteral("%1 (in: %2)").arg(QString::fromUtf8(sqlite3_errmsg(db)), sql);
+    if (const int rc = sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt, &tail);
+        rc != SQLITE_OK) {
+        *error = QStringLiteral("%1 (in: %2)").arg(describe(rc, QString::fromUtf8(sqlite3_errmsg(db))), sql);
         if (stmt)
             sqlite3_finalize(stmt);
         return false;
@@ -105,8 +264,12 @@ bool Statement::prepare(sqlite3 *db, const QString &sql, QString *error)
             return false;
         }
     }
-    if (m_stmt)
-        sqlite3_finalize(m_stmt);
+    const std::lock_guard lock(registryMutex());
+    if (m_db)
+        if (const auto it = registry().find(m_db); it != registry().end())
+            it->second.statements.erase(this);
+    finalize();
+    registry()[db].statements.insert(this);
     m_stmt = stmt;
     m_db = db;
     return true;
@@ -114,6 +277,10 @@ bool Statement::prepare(sqlite3 *db, const QString &sql, QString *error)
 
 bool Statement::bindAll(const QVariantList &values, QString *error)
 {
+    if (!m_stmt) {
+        *error = QStringLiteral("database is closed");
+        return false;
+    }
     const int expected = sqlite3_bind_parameter_count(m_stmt);
     if (expected != values.size()) {
         *error = QStringLiteral("the statement takes %1 values, %2 given").arg(expected).arg(values.size());
@@ -162,7 +329,7 @@ bool Statement::bindAll(const QVariantList &values, QString *error)
             }
         }
         if (rc != SQLITE_OK) {
-            *error = QString::fromUtf8(sqlite3_errmsg(m_db));
+            *error = describe(rc, QString::fromUtf8(sqlite3_errmsg(m_db)));
             return false;
         }
     }
@@ -171,9 +338,13 @@ bool Statement::bindAll(const QVariantList &values, QString *error)
 
 int Statement::step(QString *error)
 {
+    if (!m_stmt) {
+        *error = QStringLiteral("database is closed");
+        return SQLITE_MISUSE;
+    }
     const int rc = sqlite3_step(m_stmt);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-        *error = QString::fromUtf8(sqlite3_errmsg(m_db));
+        *error = describe(rc, QString::fromUtf8(sqlite3_errmsg(m_db)));
         sqlite3_reset(m_stmt);
     }
     return rc;

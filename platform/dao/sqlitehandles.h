@@ -10,22 +10,28 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 
 namespace platform::dao::detail {
 
-// The open handle itself, closed when its last holder goes.
+// The open handle itself, closed when its last holder goes or by closeAll(). Closing
+// finalizes every statement and incremental value still open on it first: SQLite only
+// defers the close of a handle with live statements, and a deferred close leaves the log
+// beside the file when the process ends.
 struct Handle {
-    explicit Handle(sqlite3 *raw)
-        : db(raw)
-    {
-    }
+    explicit Handle(sqlite3 *raw);
     ~Handle();
     Handle(const Handle &) = delete;
     Handle &operator=(const Handle &) = delete;
-    sqlite3 *db;
+    // Null once closed; another thread may close it (closeAll), hence atomic.
+    std::atomic<sqlite3 *> db;
 };
+
+// An incremental value reader open on a handle: closed with it, and *blob set to nullptr.
+void trackBlob(sqlite3 *db, sqlite3_blob **blob);
+void untrackBlob(sqlite3_blob **blob);
 
 // Shared by a database and the recordsets opened on it, so that closing the database
 // leaves them failing cleanly instead of using a dead handle.
@@ -39,7 +45,7 @@ public:
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
 
-    sqlite3 *handle() const { return m_handle ? m_handle->db : nullptr; }
+    sqlite3 *handle() const { return m_handle ? m_handle->db.load() : nullptr; }
     void close();
     QString lastMessage() const;
 
@@ -99,9 +105,24 @@ public:
     sqlite3_stmt *handle() const { return m_stmt; }
 
 private:
+    friend void closeLocked(Handle *handle);
+    void finalize();
+
     sqlite3_stmt *m_stmt = nullptr;
     sqlite3 *m_db = nullptr;
 };
+
+// Finalizes what is open on the handle, then closes it for good (checkpointing the log).
+void closeHandle(Handle *handle);
+void closeLocked(Handle *handle); // the same, under the lock of what is open
+// Every handle still open, from any thread.
+void closeAll();
+
+// An engine failure for the user: a Czech reason for the common causes (locked, disk full,
+// read-only, read or write error, damaged file), the engine's own text after it.
+QString describe(int code, const QString &engineText);
+// A row that was read and is gone when it is written.
+QString rowGone();
 
 QString quoteName(const QString &name);
 

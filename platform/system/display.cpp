@@ -2,11 +2,6 @@
 
 #include <QApplication>
 #include <QScreen>
-#include <QSocketNotifier>
-
-#include <csignal>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace platform::system {
 
@@ -23,14 +18,6 @@ Display &display()
 {
     static Display d;
     return d;
-}
-
-int signalPipe[2] = { -1, -1 };
-
-extern "C" void onSignal(int sig)
-{
-    const char byte = static_cast<char>(sig);
-    [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
 }
 
 }
@@ -99,29 +86,6 @@ void restoreDisplay()
 {
     if (isDisplaySwitched())
         changeDisplayMode(0, 0);
-}
-
-void restoreDisplayOnSignals()
-{
-    if (signalPipe[0] >= 0 || ::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
-        return;
-    auto *notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, qApp);
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
-        char sig = 0;
-        if (::read(signalPipe[0], &sig, 1) != 1)
-            return;
-        restoreDisplay();
-        // End by the signal itself, so whoever sent it sees how the program ended.
-        std::signal(sig, SIG_DFL);
-        std::raise(sig);
-    });
-    for (int sig : { SIGINT, SIGTERM, SIGHUP }) {
-        struct sigaction action { };
-        action.sa_handler = onSignal;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART;
-        ::sigaction(sig, &action, nullptr);
-    }
 }
 
 }

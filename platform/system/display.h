@@ -2,7 +2,7 @@
 // to 800 x 600" asks the program's screen to go full screen (its 800 x 600
 // picture scaled to fill the display); switching to any other mode leaves it.
 // Nothing is persistent: the switch is undone on every way out, a signal
-// (SIGINT, SIGTERM, SIGHUP) included.
+// (SIGINT, SIGTERM, SIGHUP) included (endsignals.h).
 #pragma once
 
 #include <QSize>
@@ -29,9 +29,5 @@ bool changeDisplayMode(int width, int height);
 bool isDisplaySwitched();
 // Switches back when switched; safe to call any number of times.
 void restoreDisplay();
-
-// From now on SIGINT, SIGTERM and SIGHUP switch the display back before the
-// program ends by the signal. Needs a running application.
-void restoreDisplayOnSignals();
 
 }

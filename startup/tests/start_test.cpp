@@ -7,6 +7,7 @@
 #include "startup/tests/startfixture.h"
 #include "tests/kit/cisty_beh.h"
 #include "tests/kit/schema.h"
+#include "tests/maly_disk.h"
 
 #include <QDir>
 #include <QFile>
@@ -312,6 +313,97 @@ TEST_F(Start, ADatabaseThatCannotBeOpenedIsReportedAndEnds)
         EXPECT_EQ(obsah(), predtim); // never created, never changed
         uklid();
     }
+}
+
+// A disk with no room left fails the opening (the log and its index cannot be made): the
+// message says the disk is full, not that rights are missing, and the book is unchanged.
+TEST_F(Start, AFullDiskAtTheStartSaysTheDiskIsFull)
+{
+    AppFolder app;
+    MalyDisk disk(app.path(), 2 << 20); // the whole application folder on it
+    if (!disk.ok())
+        GTEST_SKIP() << "no small disk can be mounted here";
+    app.touch(QStringLiteral("d/Hudba.wav"));
+    app.settings(QStringLiteral("[Drives]\nD=d\n[CDROM]\nDrives=D\n"));
+    const QString soubor = app.path(QStringLiteral("Vesk.drc"));
+    ASSERT_TRUE(kit::vytvorVesk(soubor));
+    {
+        // As the program leaves a book: in log mode, which reading needs the log's index for.
+        sqlite3 *db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(soubor).constData(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray predtim = f.readAll();
+    f.close();
+    ASSERT_TRUE(disk.zaplneni());
+    RuntimeFolder runtime(app.path());
+    kit::MediaDoubles prehravace;
+    Dotazy dotazy;
+
+    EXPECT_FALSE(basVesk::Main());
+    EXPECT_EQ(dotazy.zpravy,
+        QStringList {
+            QStringLiteral("Na disku není volné místo: databázi %1 nelze otevřít. Program bude ukončen.|16")
+                .arg(QDir::toNativeSeparators(basVesk::CestaAplikace + "Vesk.drc")) });
+    EXPECT_EQ(dotazy.konce, 1);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), predtim);
+    EXPECT_EQ(basVesk::Databaze, nullptr);
+}
+
+// A book damaged on its own, with a log left beside it by a run that never ended: the log
+// cannot mend it, so the start refuses it, names the log, and leaves both as they lay.
+TEST_F(Start, ADamagedBookWithALeftOverLogIsRefusedAndNamesTheLog)
+{
+    AppFolder app;
+    app.touch(QStringLiteral("d/Hudba.wav"));
+    app.settings(QStringLiteral("[Drives]\nD=d\n[CDROM]\nDrives=D\n"));
+    const QString soubor = app.path(QStringLiteral("Vesk.drc"));
+    const QString zaznam = soubor + QStringLiteral("-wal");
+    ASSERT_TRUE(kit::vytvorVesk(soubor));
+    {
+        // A run killed after a write: its log stays beside the book.
+        sqlite3 *db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(soubor).constData(), &db), SQLITE_OK);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        EXPECT_EQ(
+            sqlite3_exec(db,
+                "PRAGMA journal_mode = WAL; INSERT INTO Nastav (ID, Nazev, hodnota) VALUES (1, 'Zvuky', 1)",
+                nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        sqlite3_close(db);
+    }
+    const auto obsah = [](const QString &cesta) {
+        QFile f(cesta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    QByteArray kniha = obsah(soubor);
+    ASSERT_GT(kniha.size(), 3 * 4096);
+    for (qsizetype i = 2 * 4096; i < kniha.size(); ++i)
+        kniha[i] = char(0xA5);
+    {
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(kniha) == kniha.size());
+    }
+    const QByteArray log = obsah(zaznam);
+    ASSERT_FALSE(log.isEmpty());
+    RuntimeFolder runtime(app.path());
+    kit::MediaDoubles prehravace;
+    Dotazy dotazy;
+
+    EXPECT_FALSE(basVesk::Main());
+    const QString cesta = QDir::toNativeSeparators(basVesk::CestaAplikace + "Vesk.drc");
+    EXPECT_EQ(dotazy.zpravy,
+        QStringList {
+            QStringLiteral("Databáze %1 je poškozená. Záznam změn %2, který vedle ní zůstal z "
+                           "dřívějšího běhu, ji neopraví; nic nebylo změněno. Program bude ukončen.|16")
+                .arg(cesta, cesta + QStringLiteral("-wal")) });
+    EXPECT_EQ(obsah(soubor), kniha);
+    EXPECT_EQ(obsah(zaznam), log);
+    EXPECT_EQ(basVesk::Databaze, nullptr);
 }
 
 TEST(WinVer, NewerThanWindows95)

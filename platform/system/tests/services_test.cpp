@@ -1,8 +1,10 @@
 #include "platform/system/desktop.h"
 #include "platform/system/display.h"
+#include "platform/system/endsignals.h"
 #include "platform/system/instance.h"
 #include "tests/kit/cista_platforma.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QInputDialog>
 #include <QTemporaryDir>
@@ -10,7 +12,9 @@
 #include <QWidget>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace platform::system;
 
@@ -30,6 +34,30 @@ TEST(InstanceLock, OnlyOneHolderAtATime)
     }
     EXPECT_TRUE(InstanceLock(file).isHeld()); // released with its holder
     EXPECT_FALSE(InstanceLock(QStringLiteral("/nonexistent/folder/vesk.lock")).isHeld());
+}
+
+// On the book itself: never made when missing, and only another holder counts as "open
+// elsewhere".
+TEST(InstanceLock, OnAnExistingFileOnlyAnotherHolderCounts)
+{
+    QTemporaryDir dir;
+    const QString book = dir.filePath(QStringLiteral("Vesk.drc"));
+    {
+        InstanceLock missing(book, InstanceLock::Create::No);
+        EXPECT_FALSE(missing.isHeld());
+        EXPECT_FALSE(missing.isHeldElsewhere());
+        EXPECT_FALSE(QFile::exists(book));
+    }
+    QFile f(book);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    ASSERT_TRUE(QFile::setPermissions(book, QFile::ReadOwner)); // a read-only book is locked too
+    InstanceLock first(book, InstanceLock::Create::No);
+    EXPECT_TRUE(first.isHeld());
+    EXPECT_FALSE(first.isHeldElsewhere());
+    InstanceLock second(book, InstanceLock::Create::No);
+    EXPECT_FALSE(second.isHeld());
+    EXPECT_TRUE(second.isHeldElsewhere());
 }
 
 TEST(InstanceLock, TheNamedFileLivesInTheUsersRuntimeFolder)
@@ -165,6 +193,55 @@ TEST_F(DisplayMode, LargeFontsShowInTwipsPerPixel)
     EXPECT_EQ(twipsPerPixelY(), 12);
 }
 
+// Each ending signal closes the files and ends the program by that signal: from the event
+// loop when it turns (the display switched back first), from the signal's own thread when
+// the main thread is busy with no event loop turning.
+TEST(EndSignalsDeathTest, EachSignalClosesTheFilesAndEndsTheProgramByIt)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const struct {
+        int sig;
+        bool busy;
+        const char *said;
+    } rows[] = {
+        { SIGTERM, false, "display restored\nclosed in the main thread" },
+        { SIGINT, false, "display restored\nclosed in the main thread" },
+        { SIGHUP, false, "display restored\nclosed in the main thread" },
+        { SIGTERM, true, "closed beside the busy main thread" },
+        { SIGHUP, true, "closed beside the busy main thread" },
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(::testing::Message() << strsignal(r.sig) << (r.busy ? ", busy" : ""));
+        EXPECT_EXIT(
+            {
+                const std::thread::id main = std::this_thread::get_id();
+                setFullScreenHandler([](bool on) {
+                    if (!on)
+                        std::fputs("display restored\n", stderr);
+                });
+                changeDisplayMode(800, 600);
+                endOnSignals(
+                    [main] {
+                        std::fputs(std::this_thread::get_id() == main
+                                ? "closed in the main thread\n"
+                                : "closed beside the busy main thread\n",
+                            stderr);
+                    },
+                    300);
+                std::raise(r.sig);
+                if (r.busy) {
+                    // A long computation: no event loop turns for a minute.
+                    volatile long spin = 0;
+                    for (QElapsedTimer t; !t.isValid() || t.elapsed() < 60000; ++spin)
+                        if (!t.isValid())
+                            t.start();
+                }
+                platform::system::sleep(60000);
+            },
+            ::testing::KilledBySignal(r.sig), r.said);
+    }
+}
+
 TEST(DisplayDeathTest, SignalSwitchesTheDisplayBack)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -175,7 +252,7 @@ TEST(DisplayDeathTest, SignalSwitchesTheDisplayBack)
                     std::fputs("display restored\n", stderr);
             });
             changeDisplayMode(800, 600);
-            restoreDisplayOnSignals();
+            endOnSignals({});
             std::raise(SIGTERM);
             platform::system::sleep(5000);
         },
