@@ -230,6 +230,18 @@ QStringList radkyProgramu(const QString &chyby, QString *radekSkriptu)
     return radky;
 }
 
+// What the program leaves beside its book: after any end, nothing.
+QStringList zbytkyKnihy()
+{
+    QStringList zbytky;
+    for (const char *k : { "-wal", "-shm" }) {
+        const QString cesta = testpaths::appDir() + QStringLiteral("/Vesk.drc") + QString::fromLatin1(k);
+        if (QFileInfo::exists(cesta))
+            zbytky << cesta;
+    }
+    return zbytky;
+}
+
 double rozdilUprostred(const QImage &a, const QImage &b)
 {
     const QRect kde(300, 250, 200, 100);
@@ -267,6 +279,7 @@ TEST(RunSh, WithoutADisplayTheProgramReachesItsMainScreenAt800x600AndCtrlCEndsIt
     EXPECT_FALSE(bezi(beh.program)) << "the program is left running";
     EXPECT_FALSE(bezi(beh.xvfb)) << "the virtual display is left running";
     EXPECT_FALSE(QFileInfo::exists(beh.slozkaSkriptu)) << beh.slozkaSkriptu.toStdString();
+    EXPECT_EQ(zbytkyKnihy(), QStringList()) << "Ctrl+C left the book's log beside it";
 
     QString radekSkriptu;
     radkyProgramu(beh.chyby, &radekSkriptu);
@@ -326,6 +339,7 @@ TEST_P(TichyTerminal, AStartAndANormalEndPrintNothingButTheScriptsLineAndWhether
     EXPECT_TRUE(radekSkriptu.startsWith(u"No display found")) << beh.chyby.toStdString();
     EXPECT_EQ(program.join(u'\n').toStdString(), std::string(z.rekne ? z.rekne : ""));
     EXPECT_FALSE(bezi(beh.xvfb)) << "the virtual display is left running";
+    EXPECT_EQ(zbytkyKnihy(), QStringList()) << "the end left the book's log beside it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Zvuky, TichyTerminal,
