@@ -785,6 +785,23 @@ QString dlouhyText(int slov)
     return t + QStringLiteral("\\par\r\n}");
 }
 
+// Stored texts of shapes a box lays out worst: 0, one word of 3,000,000
+// letters without a space; 1, a million paragraphs of one letter.
+QString tvarovanyText(int tvar)
+{
+    const QString hlavicka = QStringLiteral(
+        "{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1029{\\fonttbl{\\f0\\froman\\fcharset238 Times New "
+        "Roman;}}\r\n\\pard\\plain\\f0\\fs24 ");
+    if (tvar == 0)
+        return hlavicka + QString(3000000, u'x') + QStringLiteral("\\par\r\n}");
+    QString t = hlavicka;
+    const QString odstavec = QStringLiteral("x\\par\r\n");
+    t.reserve(t.size() + odstavec.size() * 1000000 + 1);
+    for (int i = 0; i < 1000000; ++i)
+        t += odstavec;
+    return t + u'}';
+}
+
 // The last recipe of the running book.
 constexpr int16_t kDlouhyRecept = 50;
 
@@ -793,7 +810,8 @@ constexpr int16_t kDlouhyRecept = 50;
 class DlouhyRecept {
 public:
     explicit DlouhyRecept(int slov, int16_t id = kDlouhyRecept,
-        const QString &tabulka = QStringLiteral("Recepty"), const QString &pole = QStringLiteral("Recept"))
+        const QString &tabulka = QStringLiteral("Recepty"), const QString &pole = QStringLiteral("Recept"),
+        const QString &text = QString())
         : m_id(id)
         , m_tabulka(tabulka)
         , m_pole(pole)
@@ -803,7 +821,12 @@ public:
         if (rs->isOpen() && !rs->eof())
             m_puvodni = rs->fields(m_pole).toString();
         rs->close();
-        nastav(dlouhyText(slov));
+        nastav(text.isNull() ? dlouhyText(slov) : text);
+    }
+    // The stored text `text` instead of words.
+    DlouhyRecept(const QString &text, int16_t id, const QString &tabulka, const QString &pole)
+        : DlouhyRecept(0, id, tabulka, pole, text)
+    {
     }
     ~DlouhyRecept() { nastav(m_puvodni); }
 
@@ -919,11 +942,34 @@ void BM_AuxiliaryRecipeLongText(benchmark::State &state)
     v.vykaz(state);
 }
 
+// The note editor opened on a note of a shape (tvarovanyText's argument): from
+// the click on "Pozn." to the note shown and painted; the rest is laid out
+// while events run.
+void BM_NoteOfShape(benchmark::State &state)
+{
+    bezici(50, false);
+    DlouhyRecept poznamka(tvarovanyText(int(state.range(0))), kDlouhyRecept, QStringLiteral("Recepty"),
+        QStringLiteral("Vlastni"));
+    Vzorky v;
+    for (auto _ : state) {
+        recept()->Zobraz(kDlouhyRecept);
+        dokresli();
+        const double t = zmer([] { recept()->imgBtn_Click(7); });
+        state.SetIterationTime(t / 1000);
+        v.pridej(t);
+        recept()->cmdUloz_Click(1);
+        recept()->Skryj();
+        dokresli();
+    }
+    v.vykaz(state);
+}
+
 // The reading window opened on a long text, from the call to the text shown
 // and painted; the window's own 10 ms start timer included. `zReceptu`: the
 // recipe screen's procedure sent there by the keyboard, else the text as a
-// quick recipe hands it over.
-void ctiDlouhyText(benchmark::State &state, bool zReceptu)
+// quick recipe hands it over. `tvar`: a text of tvarovanyText's shape rather
+// than the argument's words.
+void ctiDlouhyText(benchmark::State &state, bool zReceptu, int tvar = -1)
 {
     bezici(50, false);
     const int slov = int(state.range(0));
@@ -934,7 +980,7 @@ void ctiDlouhyText(benchmark::State &state, bool zReceptu)
         recept()->Zobraz(kDlouhyRecept);
         dokresli();
     } else {
-        text = dlouhyText(slov);
+        text = tvar >= 0 ? tvarovanyText(tvar) : dlouhyText(slov);
     }
     Vzorky v;
     for (auto _ : state) {
@@ -978,6 +1024,10 @@ void BM_ReadingWindowLongText(benchmark::State &state)
 void BM_RecipeTextToReadingWindow(benchmark::State &state)
 {
     ctiDlouhyText(state, true);
+}
+void BM_ReadingWindowShapedText(benchmark::State &state)
+{
+    ctiDlouhyText(state, false, int(state.range(0)));
 }
 
 // Each book on the designed display and on the switched 1920 x 1080 one.
@@ -1024,6 +1074,9 @@ void zaregistruj()
     naPadesati("auxiliary_recipe_long_text", BM_AuxiliaryRecipeLongText, 15, { 100000, 1000000 });
     naPadesati("reading_window_long_text", BM_ReadingWindowLongText, 5, { 100000, 1000000 });
     naPadesati("recipe_text_to_reading_window", BM_RecipeTextToReadingWindow, 5, { 1000000 });
+    // 0: one word of 3,000,000 letters; 1: a million paragraphs of one letter.
+    naPadesati("section_note_shaped_text", BM_NoteOfShape, 5, { 0, 1 });
+    naPadesati("reading_window_shaped_text", BM_ReadingWindowShapedText, 5, { 0, 1 });
 }
 
 }

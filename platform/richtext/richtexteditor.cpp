@@ -182,28 +182,38 @@ QString normalisedBreaks(QString text)
 // Words of one style are gathered and inserted as one run: inserting word by
 // word into one growing block costs time by the square of its length (a
 // pasted page took seconds).
+//
+// Short paragraphs are gathered into blocks of up to kPiece characters,
+// separated by line separators: a document of a million one-letter
+// paragraphs took seconds to build block by block. A line separator counts
+// as one character and is stored as a paragraph break, as a block break is,
+// and the paragraphs of a stored text share one block format.
 class CursorSink : public ReadSink {
 public:
     explicit CursorSink(QTextCursor &cursor)
         : m_cursor(cursor)
+        , m_blockLength(cursor.positionInBlock())
     {
     }
 
     void word(const Word &w) override
     {
-        if (m_breaks > 0 || (!m_run.isEmpty() && !(w.style == m_style))) {
-            flushRun();
-            flushBreaks();
+        if (m_breaks > 0) {
+            if (m_blockLength + m_run.size() + m_breaks < kPiece) {
+                m_run += QString(m_breaks, QChar::LineSeparator);
+                m_breaks = 0;
+            } else {
+                flushRun();
+                flushBreaks();
+            }
         }
+        if (!m_run.isEmpty() && !(w.style == m_style))
+            flushRun();
         if (m_run.isEmpty())
             m_style = w.style;
         m_run += w.text;
     }
-    void paragraphEnd(int) override
-    {
-        flushRun();
-        ++m_breaks;
-    }
+    void paragraphEnd(int) override { ++m_breaks; }
 
     // What is left after the last "\par" is shown too, without the closing brace.
     void finish(const ReadResult &r)
@@ -227,15 +237,18 @@ private:
         if (m_run.isEmpty())
             return;
         m_cursor.insertText(m_run, formatOf(m_style));
+        m_blockLength += m_run.size();
         m_run.clear();
     }
     void flushBreaks()
     {
         for (; m_breaks > 0; --m_breaks)
             m_cursor.insertBlock();
+        m_blockLength = 0;
     }
 
     QTextCursor &m_cursor;
+    qsizetype m_blockLength;
     int m_breaks = 0;
     QString m_run;
     TextStyle m_style;

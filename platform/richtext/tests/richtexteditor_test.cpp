@@ -374,7 +374,9 @@ TEST(RichTextEditor, ALongAppendedTextIsLaidOutOnlyWhereItShowsAtFirst)
     box.setSelStart(1);
     box.appendRtf(stored(body.toUtf8().constData()));
     const QTextDocument &doc = *box.document();
-    EXPECT_EQ(doc.blockCount(), 3000);
+    // Short paragraphs share blocks; the text has every one of them.
+    EXPECT_EQ(box.text().count(u'\n'), 2999);
+    EXPECT_GT(doc.blockCount(), 10);
     EXPECT_GT(doc.firstBlock().layout()->lineCount(), 0);
     EXPECT_EQ(doc.lastBlock().layout()->lineCount(), 0);
     // Whatever is asked for later is laid out then.
