@@ -790,8 +790,9 @@ QString dlouhyText(int slov)
 QString tvarovanyText(int tvar)
 {
     const QString hlavicka = QStringLiteral(
-        "{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1029{\\fonttbl{\\f0\\froman\\fcharset238 Times New "
-        "Roman;}}\r\n\\pard\\plain\\f0\\fs24 ");
+        "{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1029{\\fonttbl{\\f0\\fswiss\\fcharset238{\\*\\fname "
+        "Arial;}Arial CE;}{\\f1\\froman\\fcharset238{\\*\\fname Times New Roman;}Times New Roman CE;}}\r\n"
+        "{\\colortbl\\red0\\green0\\blue0;\\red128\\green0\\blue0;}\r\n\\pard\\plain\\f1\\fs24 ");
     if (tvar == 0)
         return hlavicka + QString(3000000, u'x') + QStringLiteral("\\par\r\n}");
     QString t = hlavicka;
