@@ -26,6 +26,7 @@
 #include "platform/mci/control.h"
 #include "platform/mci/qtbackend.h"
 #include "platform/mci/soundbackend.h"
+#include "platform/richtext/richtextbox.h"
 #include "platform/system/display.h"
 #include "platform/system/inifile.h"
 #include "platform/system/machine.h"
@@ -58,6 +59,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <ctime>
 #include <initializer_list>
 #include <map>
@@ -1026,6 +1028,72 @@ void BM_RecipeTextToReadingWindow(benchmark::State &state)
 {
     ctiDlouhyText(state, true);
 }
+// The process's peak resident memory since resetPeakMemory(), in MiB.
+void resetPeakMemory()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+// A memory figure of /proc/self/status ("VmHWM:" the peak, "VmRSS:" now), in MiB.
+double memoryMiB(const char *figure = "VmHWM:")
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith(figure))
+            return line.mid(qsizetype(strlen(figure))).trimmed().split(' ').value(0).toDouble() / 1024;
+    return 0;
+}
+
+// Page Down in the reading window opened on a text of the argument's words,
+// from the first press after the text shows, while the rest is still laid
+// out: each press until it is painted. The peak memory from the opening to
+// the window's end is a counter, beside the memory before the opening.
+void BM_ReadingWindowPageDown(benchmark::State &state)
+{
+    bezici(50, false);
+    const QString text = dlouhyText(int(state.range(0)));
+    Vzorky v;
+    double peak = 0, before = 0;
+    for (auto _ : state) {
+        resetPeakMemory();
+        before = std::max(before, memoryMiB("VmRSS:"));
+        double celkem = 0;
+        QTimer hlidac;
+        hlidac.setInterval(1);
+        QObject::connect(&hlidac, &QTimer::timeout, &hlidac, [&] {
+            auto *f = qobject_cast<FrmTabulky *>(basVesk::ZasobnikOken().Horni());
+            if (!f || !f->Nacteno())
+                return;
+            hlidac.stop();
+            dokresli();
+            QWidget *box = f->RichTextBox1->widget();
+            for (int i = 0; i < 10; ++i) {
+                const double t = zmer([box] {
+                    QKeyEvent stisk(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+                    QApplication::sendEvent(box, &stisk);
+                    QKeyEvent pusteni(QEvent::KeyRelease, Qt::Key_PageDown, Qt::NoModifier);
+                    QApplication::sendEvent(box, &pusteni);
+                });
+                v.pridej(t);
+                celkem += t;
+            }
+            int esc = 27;
+            f->Form_KeyDown(esc, 0);
+        });
+        hlidac.start();
+        okna().FrmTabulkyZobraz(0, text, QStringLiteral("Dlouhý text"));
+        dokresli();
+        peak = std::max(peak, memoryMiB());
+        state.SetIterationTime(celkem / 10 / 1000);
+    }
+    v.vykaz(state);
+    state.counters["peak_mib"] = peak;
+    state.counters["before_mib"] = before;
+}
+
 void BM_ReadingWindowShapedText(benchmark::State &state)
 {
     ctiDlouhyText(state, false, int(state.range(0)));
@@ -1078,6 +1146,7 @@ void zaregistruj()
     // 0: one word of 3,000,000 letters; 1: a million paragraphs of one letter.
     naPadesati("section_note_shaped_text", BM_NoteOfShape, 5, { 0, 1 });
     naPadesati("reading_window_shaped_text", BM_ReadingWindowShapedText, 5, { 0, 1 });
+    naPadesati("reading_window_page_down", BM_ReadingWindowPageDown, 3, { 1000000 });
 }
 
 }
