@@ -864,6 +864,23 @@ void otevriDlouhy(benchmark::State &state, bool prvni)
     v.vykaz(state);
 }
 
+// Opening a recipe whose procedure has tvarovanyText's shape of the argument.
+void BM_OpenRecipeShapedText(benchmark::State &state)
+{
+    bezici(50, false);
+    DlouhyRecept dlouhy(tvarovanyText(int(state.range(0))), kDlouhyRecept, QStringLiteral("Recepty"),
+        QStringLiteral("Recept"));
+    Vzorky v;
+    for (auto _ : state) {
+        const double t = zmer([] { recept()->Zobraz(kDlouhyRecept); });
+        state.SetIterationTime(t / 1000);
+        v.pridej(t);
+        recept()->Skryj();
+        dokresli();
+    }
+    v.vykaz(state);
+}
+
 void BM_OpenRecipeLongText(benchmark::State &state)
 {
     otevriDlouhy(state, false);
@@ -1147,6 +1164,7 @@ void zaregistruj()
     naPadesati("section_note_shaped_text", BM_NoteOfShape, 5, { 0, 1 });
     naPadesati("reading_window_shaped_text", BM_ReadingWindowShapedText, 5, { 0, 1 });
     naPadesati("reading_window_page_down", BM_ReadingWindowPageDown, 3, { 1000000 });
+    naPadesati("open_recipe_shaped_text", BM_OpenRecipeShapedText, 5, { 0, 1 });
 }
 
 }
