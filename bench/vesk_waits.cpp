@@ -26,6 +26,7 @@
 #include "platform/mci/control.h"
 #include "platform/mci/qtbackend.h"
 #include "platform/mci/soundbackend.h"
+#include "platform/richtext/richtextbox.h"
 #include "platform/system/display.h"
 #include "platform/system/inifile.h"
 #include "platform/system/machine.h"
@@ -58,6 +59,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <ctime>
 #include <initializer_list>
 #include <map>
@@ -785,6 +787,24 @@ QString dlouhyText(int slov)
     return t + QStringLiteral("\\par\r\n}");
 }
 
+// Stored texts of shapes a box lays out worst: 0, one word of 3,000,000
+// letters without a space; 1, a million paragraphs of one letter.
+QString tvarovanyText(int tvar)
+{
+    const QString hlavicka = QStringLiteral(
+        "{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1029{\\fonttbl{\\f0\\fswiss\\fcharset238{\\*\\fname "
+        "Arial;}Arial CE;}{\\f1\\froman\\fcharset238{\\*\\fname Times New Roman;}Times New Roman CE;}}\r\n"
+        "{\\colortbl\\red0\\green0\\blue0;\\red128\\green0\\blue0;}\r\n\\pard\\plain\\f1\\fs24 ");
+    if (tvar == 0)
+        return hlavicka + QString(3000000, u'x') + QStringLiteral("\\par\r\n}");
+    QString t = hlavicka;
+    const QString odstavec = QStringLiteral("x\\par\r\n");
+    t.reserve(t.size() + odstavec.size() * 1000000 + 1);
+    for (int i = 0; i < 1000000; ++i)
+        t += odstavec;
+    return t + u'}';
+}
+
 // The last recipe of the running book.
 constexpr int16_t kDlouhyRecept = 50;
 
@@ -793,7 +813,8 @@ constexpr int16_t kDlouhyRecept = 50;
 class DlouhyRecept {
 public:
     explicit DlouhyRecept(int slov, int16_t id = kDlouhyRecept,
-        const QString &tabulka = QStringLiteral("Recepty"), const QString &pole = QStringLiteral("Recept"))
+        const QString &tabulka = QStringLiteral("Recepty"), const QString &pole = QStringLiteral("Recept"),
+        const QString &text = QString())
         : m_id(id)
         , m_tabulka(tabulka)
         , m_pole(pole)
@@ -803,7 +824,12 @@ public:
         if (rs->isOpen() && !rs->eof())
             m_puvodni = rs->fields(m_pole).toString();
         rs->close();
-        nastav(dlouhyText(slov));
+        nastav(text.isNull() ? dlouhyText(slov) : text);
+    }
+    // The stored text `text` instead of words.
+    DlouhyRecept(const QString &text, int16_t id, const QString &tabulka, const QString &pole)
+        : DlouhyRecept(0, id, tabulka, pole, text)
+    {
     }
     ~DlouhyRecept() { nastav(m_puvodni); }
 
@@ -829,6 +855,23 @@ void otevriDlouhy(benchmark::State &state, bool prvni)
     for (auto _ : state) {
         if (prvni)
             basVesk::Stav().MiryTextu = platform::forms::TextMeasures();
+        const double t = zmer([] { recept()->Zobraz(kDlouhyRecept); });
+        state.SetIterationTime(t / 1000);
+        v.pridej(t);
+        recept()->Skryj();
+        dokresli();
+    }
+    v.vykaz(state);
+}
+
+// Opening a recipe whose procedure has tvarovanyText's shape of the argument.
+void BM_OpenRecipeShapedText(benchmark::State &state)
+{
+    bezici(50, false);
+    DlouhyRecept dlouhy(tvarovanyText(int(state.range(0))), kDlouhyRecept, QStringLiteral("Recepty"),
+        QStringLiteral("Recept"));
+    Vzorky v;
+    for (auto _ : state) {
         const double t = zmer([] { recept()->Zobraz(kDlouhyRecept); });
         state.SetIterationTime(t / 1000);
         v.pridej(t);
@@ -919,11 +962,34 @@ void BM_AuxiliaryRecipeLongText(benchmark::State &state)
     v.vykaz(state);
 }
 
+// The note editor opened on a note of a shape (tvarovanyText's argument): from
+// the click on "Pozn." to the note shown and painted; the rest is laid out
+// while events run.
+void BM_NoteOfShape(benchmark::State &state)
+{
+    bezici(50, false);
+    DlouhyRecept poznamka(tvarovanyText(int(state.range(0))), kDlouhyRecept, QStringLiteral("Recepty"),
+        QStringLiteral("Vlastni"));
+    Vzorky v;
+    for (auto _ : state) {
+        recept()->Zobraz(kDlouhyRecept);
+        dokresli();
+        const double t = zmer([] { recept()->imgBtn_Click(7); });
+        state.SetIterationTime(t / 1000);
+        v.pridej(t);
+        recept()->cmdUloz_Click(1);
+        recept()->Skryj();
+        dokresli();
+    }
+    v.vykaz(state);
+}
+
 // The reading window opened on a long text, from the call to the text shown
 // and painted; the window's own 10 ms start timer included. `zReceptu`: the
 // recipe screen's procedure sent there by the keyboard, else the text as a
-// quick recipe hands it over.
-void ctiDlouhyText(benchmark::State &state, bool zReceptu)
+// quick recipe hands it over. `tvar`: a text of tvarovanyText's shape rather
+// than the argument's words.
+void ctiDlouhyText(benchmark::State &state, bool zReceptu, int tvar = -1)
 {
     bezici(50, false);
     const int slov = int(state.range(0));
@@ -934,7 +1000,7 @@ void ctiDlouhyText(benchmark::State &state, bool zReceptu)
         recept()->Zobraz(kDlouhyRecept);
         dokresli();
     } else {
-        text = dlouhyText(slov);
+        text = tvar >= 0 ? tvarovanyText(tvar) : dlouhyText(slov);
     }
     Vzorky v;
     for (auto _ : state) {
@@ -978,6 +1044,76 @@ void BM_ReadingWindowLongText(benchmark::State &state)
 void BM_RecipeTextToReadingWindow(benchmark::State &state)
 {
     ctiDlouhyText(state, true);
+}
+// The process's peak resident memory since resetPeakMemory(), in MiB.
+void resetPeakMemory()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+// A memory figure of /proc/self/status ("VmHWM:" the peak, "VmRSS:" now), in MiB.
+double memoryMiB(const char *figure = "VmHWM:")
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith(figure))
+            return line.mid(qsizetype(strlen(figure))).trimmed().split(' ').value(0).toDouble() / 1024;
+    return 0;
+}
+
+// Page Down in the reading window opened on a text of the argument's words,
+// from the first press after the text shows, while the rest is still laid
+// out: each press until it is painted. The peak memory from the opening to
+// the window's end is a counter, beside the memory before the opening.
+void BM_ReadingWindowPageDown(benchmark::State &state)
+{
+    bezici(50, false);
+    const QString text = dlouhyText(int(state.range(0)));
+    Vzorky v;
+    double peak = 0, before = 0;
+    for (auto _ : state) {
+        resetPeakMemory();
+        before = std::max(before, memoryMiB("VmRSS:"));
+        double celkem = 0;
+        QTimer hlidac;
+        hlidac.setInterval(1);
+        QObject::connect(&hlidac, &QTimer::timeout, &hlidac, [&] {
+            auto *f = qobject_cast<FrmTabulky *>(basVesk::ZasobnikOken().Horni());
+            if (!f || !f->Nacteno())
+                return;
+            hlidac.stop();
+            dokresli();
+            QWidget *box = f->RichTextBox1->widget();
+            for (int i = 0; i < 10; ++i) {
+                const double t = zmer([box] {
+                    QKeyEvent stisk(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+                    QApplication::sendEvent(box, &stisk);
+                    QKeyEvent pusteni(QEvent::KeyRelease, Qt::Key_PageDown, Qt::NoModifier);
+                    QApplication::sendEvent(box, &pusteni);
+                });
+                v.pridej(t);
+                celkem += t;
+            }
+            int esc = 27;
+            f->Form_KeyDown(esc, 0);
+        });
+        hlidac.start();
+        okna().FrmTabulkyZobraz(0, text, QStringLiteral("Dlouhý text"));
+        dokresli();
+        peak = std::max(peak, memoryMiB());
+        state.SetIterationTime(celkem / 10 / 1000);
+    }
+    v.vykaz(state);
+    state.counters["peak_mib"] = peak;
+    state.counters["before_mib"] = before;
+}
+
+void BM_ReadingWindowShapedText(benchmark::State &state)
+{
+    ctiDlouhyText(state, false, int(state.range(0)));
 }
 
 // Each book on the designed display and on the switched 1920 x 1080 one.
@@ -1024,6 +1160,11 @@ void zaregistruj()
     naPadesati("auxiliary_recipe_long_text", BM_AuxiliaryRecipeLongText, 15, { 100000, 1000000 });
     naPadesati("reading_window_long_text", BM_ReadingWindowLongText, 5, { 100000, 1000000 });
     naPadesati("recipe_text_to_reading_window", BM_RecipeTextToReadingWindow, 5, { 1000000 });
+    // 0: one word of 3,000,000 letters; 1: a million paragraphs of one letter.
+    naPadesati("section_note_shaped_text", BM_NoteOfShape, 5, { 0, 1 });
+    naPadesati("reading_window_shaped_text", BM_ReadingWindowShapedText, 5, { 0, 1 });
+    naPadesati("reading_window_page_down", BM_ReadingWindowPageDown, 3, { 1000000 });
+    naPadesati("open_recipe_shaped_text", BM_OpenRecipeShapedText, 5, { 0, 1 });
 }
 
 }

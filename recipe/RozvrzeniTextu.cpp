@@ -23,6 +23,11 @@ long roundToWhole(double value)
     return static_cast<long>(std::nearbyint(value));
 }
 
+// A word past this many characters is wider than any line: the rest of it
+// only runs on out of sight, so it is measured and drawn no further. A note
+// of millions of letters without a space was measured whole for seconds.
+constexpr qsizetype kNejdelsiSlovo = 4096;
+
 // No colour a text sets is transparent: this one stands for a carried colour
 // that is still unread.
 constexpr QRgb kNeprectena = qRgba(0, 0, 0, 0);
@@ -212,6 +217,13 @@ public:
     {
         m_pozice = w.end;
         m_poSlovu = w.end;
+        if (w.text.size() > kNejdelsiSlovo) {
+            Word c = w;
+            c.text.truncate(
+                c.text[kNejdelsiSlovo - 1].isHighSurrogate() ? kNejdelsiSlovo - 1 : kNejdelsiSlovo);
+            word(c);
+            return;
+        }
         // A tab shows as a blank, on its own or inside a link word, as it prints.
         if (w.text.contains(u'\t') || w.style.color == kNeprectena) {
             Word c = w;

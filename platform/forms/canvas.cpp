@@ -14,24 +14,41 @@ namespace platform::forms {
 namespace {
 constexpr int kDotsPerMeter96 = 3780;
 
+// The image pixels of a layer of `size` surface pixels at `ratio`.
+QSize layerPixels(QSize size, double ratio)
+{
+    return ratio == 1.0 ? size : (QSizeF(size) * ratio).toSize();
+}
+
 // A layer of `size` surface pixels, with as many image pixels as the display
 // shows for them: drawing on a scaled screen stays sharp. An opaque layer is
 // copied to the screen as it is, where one with an alpha channel is blended.
 QImage layerImage(QSize size, bool opaque)
 {
     const double ratio = Screen::displayScale();
-    QImage img(ratio == 1.0 ? size : (QSizeF(size) * ratio).toSize(),
-        opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    QImage img(layerPixels(size, ratio), opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     img.setDotsPerMeterX(kDotsPerMeter96);
     img.setDotsPerMeterY(kDotsPerMeter96);
     img.setDevicePixelRatio(ratio);
     return img;
 }
 
+// Compared in image pixels: below a ratio of 1 the rounded pixels, divided
+// back, can miss the surface's size by more than half a pixel.
 bool fitsSurface(const QImage &layer, QSize size)
 {
-    return layer.deviceIndependentSize().toSize() == size
-        && layer.devicePixelRatio() == Screen::displayScale();
+    const double ratio = Screen::displayScale();
+    return layer.devicePixelRatio() == ratio && layer.size() == layerPixels(size, ratio);
+}
+
+// Draws on a layer in surface pixels. QPainter itself scales by a device
+// pixel ratio only above 1: a layer of a screen shown smaller would be drawn
+// at the full size into its fewer pixels.
+void toSurfacePixels(QPainter &p, const QImage &layer)
+{
+    const double ratio = layer.devicePixelRatio();
+    if (ratio < 1.0)
+        p.scale(ratio, ratio);
 }
 
 QImage blankImage(QSize size)
@@ -197,6 +214,7 @@ void Canvas::drawHeldTexts() const
         m_persistent = backgroundImage(m_heldSize);
     if (!m_persistent.isNull()) {
         QPainter p(&m_persistent);
+        toSurfacePixels(p, m_persistent);
         for (const HeldText &t : m_heldTexts)
             paintText(p, t.text, metrics(t.font, t.characterExtra), t.colour, t.at, t.topAligned);
     }
@@ -212,6 +230,7 @@ void Canvas::fitLayers() const
         m_persistent = backgroundImage(size);
         if (!m_persistent.isNull()) {
             QPainter p(&m_persistent);
+            toSurfacePixels(p, m_persistent);
             smoothOnScaled(p, m_persistent);
             p.drawImage(0, 0, old);
         }
@@ -221,6 +240,7 @@ void Canvas::fitLayers() const
         m_transient = blankImage(size);
         if (!m_transient.isNull()) {
             QPainter p(&m_transient);
+            toSurfacePixels(p, m_transient);
             smoothOnScaled(p, m_transient);
             p.drawImage(0, 0, old);
         }
@@ -251,6 +271,7 @@ void Canvas::paintBackground(QImage &img) const
     img.fill(colorFromBgr(m_backColor));
     if (!m_picture.isNull()) {
         QPainter p(&img);
+        toSurfacePixels(p, img);
         smoothOnScaled(p, img);
         p.drawImage(0, 0, m_picture.image());
     }
@@ -318,6 +339,7 @@ void Canvas::line(double x1, double y1, double x2, double y2, std::optional<long
     if (img.isNull())
         return;
     QPainter p(&img);
+    toSurfacePixels(p, img);
     p.setPen(QPen(colorFromBgr(color.value_or(m_foreColor)), m_drawWidth, Qt::SolidLine, Qt::SquareCap));
     p.drawLine(toPixels(x1, y1).toPoint(), toPixels(x2, y2).toPoint());
 }
@@ -339,6 +361,7 @@ void Canvas::box(double x1, double y1, double x2, double y2, std::optional<long>
     const QRect r = QRect(a, b).normalized(); // both corners included
     const QColor c = colorFromBgr(color.value_or(m_foreColor));
     QPainter p(&img);
+    toSurfacePixels(p, img);
     if (filled) {
         p.fillRect(r, c);
         return;
@@ -392,6 +415,7 @@ void Canvas::paintPicture(const Picture &picture, double x, double y, double w, 
         = QRect(QPoint(qMin(d0.x(), d0.x() + dw), qMin(d0.y(), d0.y() + dh)), QSize(qAbs(dw), qAbs(dh)));
     const QRect src = QRect(QPoint(qMin(px, px + pw), qMin(py, py + ph)), QSize(qAbs(pw), qAbs(ph)));
     QPainter p(&img);
+    toSurfacePixels(p, img);
     smoothOnScaled(p, img);
     if (!flipX && !flipY && picture.image().rect().contains(src)) {
         // Straight from the picture: no copy of a screen-sized bitmap.
@@ -473,6 +497,7 @@ void Canvas::drawText(const QString &text, const FontSpec &font, const QColor &c
     const Metrics &m = metrics(font);
     if (!text.isEmpty() && !img.isNull()) {
         QPainter p(&img);
+        toSurfacePixels(p, img);
         paintText(p, text, m, colour, toPixels(m_currentX, m_currentY), m_textAlign == TextAlign::Top);
     }
     m_currentX += scaleSystem().lengthFromPixelsX(m.fm.horizontalAdvance(text));
@@ -531,6 +556,7 @@ QImage Canvas::image() const
     QImage out = m_persistent;
     if (!out.isNull() && !m_transient.isNull()) {
         QPainter p(&out);
+        toSurfacePixels(p, out);
         p.drawImage(0, 0, m_transient);
     }
     // In the surface's own pixels, whatever the display shows.

@@ -2,6 +2,7 @@
 
 #include "platform/richtext/rtfwriter.h"
 
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -14,6 +15,118 @@ namespace {
 
 // QTextCharFormat has no character set; it travels in a property of its own.
 constexpr int kCharsetProperty = QTextFormat::UserProperty + 238;
+
+// A paragraph longer than this is held as pieces of about kPiece characters,
+// one block each: Qt lays a block out whole, and a word longer than a line
+// costs it time by the square of the word's length (a note of three million
+// letters without a space took minutes). A piece's block starts with a soft
+// break, marked in the format of its separator, which text(), textRtf() and
+// the positions do not count. Typing keeps the mark right: Enter makes a
+// separator of the text's format, and deleting a soft break merges the pieces.
+constexpr int kLongParagraph = 4000;
+constexpr int kPiece = 2000;
+constexpr int kSoftBreakProperty = QTextFormat::UserProperty + 239;
+// Set on a document once it holds soft breaks, so that others pay nothing.
+constexpr char kHasSoftBreaks[] = "hasSoftBreaks";
+
+bool continues(const QTextBlock &b)
+{
+    return b.charFormat().boolProperty(kSoftBreakProperty);
+}
+
+bool hasSoftBreaks(const QTextDocument &doc)
+{
+    return doc.property(kHasSoftBreaks).toBool();
+}
+
+// Where the pieces of a paragraph of `text` start: after a space near a
+// piece's end where there is one, never inside a surrogate pair.
+QList<int> pieceStarts(const QString &text)
+{
+    QList<int> starts;
+    int start = 0;
+    while (text.size() - start > kLongParagraph) {
+        int end = start + kPiece;
+        for (int i = end; i > start + kPiece / 2; --i)
+            if (text[i - 1].isSpace()) {
+                end = i;
+                break;
+            }
+        if (text[end - 1].isHighSurrogate())
+            --end;
+        starts << end;
+        start = end;
+    }
+    return starts;
+}
+
+// Splits the paragraphs between two positions that are longer than
+// kLongParagraph into pieces joined by soft breaks.
+void splitLongParagraphs(QTextDocument &doc, int from, int to)
+{
+    for (QTextBlock b = doc.findBlock(from); b.isValid() && b.position() <= to;) {
+        const int length = b.length() - 1;
+        if (length <= kLongParagraph) {
+            b = b.next();
+            continue;
+        }
+        const int at = b.position();
+        const QList<int> starts = pieceStarts(b.text());
+        QTextCursor c(&doc);
+        // From the last piece back, so that the earlier places stay where they are.
+        for (auto it = starts.crbegin(); it != starts.crend(); ++it) {
+            c.setPosition(at + *it);
+            QTextCharFormat soft = c.charFormat();
+            soft.setProperty(kSoftBreakProperty, true);
+            c.insertBlock(c.blockFormat(), soft);
+        }
+        doc.setProperty(kHasSoftBreaks, true);
+        to += int(starts.size());
+        b = doc.findBlock(at + length + int(starts.size()) + 1);
+    }
+}
+
+// A document position as a position of the plain text, and back.
+int textPosition(const QTextDocument &doc, int position)
+{
+    if (!hasSoftBreaks(doc))
+        return position;
+    int soft = 0;
+    for (QTextBlock b = doc.begin().next(); b.isValid() && b.position() <= position; b = b.next())
+        soft += continues(b) ? 1 : 0;
+    return position - soft;
+}
+
+int documentPosition(const QTextDocument &doc, int position)
+{
+    if (!hasSoftBreaks(doc))
+        return position;
+    int soft = 0;
+    for (QTextBlock b = doc.begin().next(); b.isValid(); b = b.next()) {
+        if (!continues(b))
+            continue;
+        // The piece's first character, in the plain text.
+        if (b.position() - soft - 1 > position)
+            break;
+        ++soft;
+    }
+    return position + soft;
+}
+
+// The plain text between two document positions, soft breaks left out.
+QString plainTextBetween(const QTextDocument &doc, int from, int to)
+{
+    QString text;
+    for (QTextBlock b = doc.findBlock(from); b.isValid() && b.position() <= to; b = b.next()) {
+        if (b.position() > from && !continues(b))
+            text += u'\n';
+        const int start = std::max(from, b.position());
+        const int end = std::min(to, b.position() + b.length() - 1);
+        if (end > start)
+            text += b.text().mid(start - b.position(), end - start);
+    }
+    return text;
+}
 
 QTextCharFormat formatOf(const TextStyle &s)
 {
@@ -57,28 +170,38 @@ QString normalisedBreaks(QString text)
 // Words of one style are gathered and inserted as one run: inserting word by
 // word into one growing block costs time by the square of its length (a
 // pasted page took seconds).
+//
+// Short paragraphs are gathered into blocks of up to kPiece characters,
+// separated by line separators: a document of a million one-letter
+// paragraphs took seconds to build block by block. A line separator counts
+// as one character and is stored as a paragraph break, as a block break is,
+// and the paragraphs of a stored text share one block format.
 class CursorSink : public ReadSink {
 public:
     explicit CursorSink(QTextCursor &cursor)
         : m_cursor(cursor)
+        , m_blockLength(cursor.positionInBlock())
     {
     }
 
     void word(const Word &w) override
     {
-        if (m_breaks > 0 || (!m_run.isEmpty() && !(w.style == m_style))) {
-            flushRun();
-            flushBreaks();
+        if (m_breaks > 0) {
+            if (m_blockLength + m_run.size() + m_breaks < kPiece) {
+                m_run += QString(m_breaks, QChar::LineSeparator);
+                m_breaks = 0;
+            } else {
+                flushRun();
+                flushBreaks();
+            }
         }
+        if (!m_run.isEmpty() && !(w.style == m_style))
+            flushRun();
         if (m_run.isEmpty())
             m_style = w.style;
         m_run += w.text;
     }
-    void paragraphEnd(int) override
-    {
-        flushRun();
-        ++m_breaks;
-    }
+    void paragraphEnd(int) override { ++m_breaks; }
 
     // What is left after the last "\par" is shown too, without the closing brace.
     void finish(const ReadResult &r)
@@ -102,15 +225,18 @@ private:
         if (m_run.isEmpty())
             return;
         m_cursor.insertText(m_run, formatOf(m_style));
+        m_blockLength += m_run.size();
         m_run.clear();
     }
     void flushBreaks()
     {
         for (; m_breaks > 0; --m_breaks)
             m_cursor.insertBlock();
+        m_blockLength = 0;
     }
 
     QTextCursor &m_cursor;
+    qsizetype m_blockLength;
     int m_breaks = 0;
     QString m_run;
     TextStyle m_style;
@@ -131,9 +257,20 @@ void readInto(QTextCursor &c, const QString &text)
     // screen and on paper.
     options.wholeFaceNames = true;
     CursorSink sink(c);
+    const int from = c.position();
     c.beginEditBlock();
     const ReadResult r = readStoredText(text, options, sink);
     sink.finish(r);
+    splitLongParagraphs(*c.document(), from, c.position());
+    c.endEditBlock();
+}
+
+void insertPlain(QTextCursor &c, const QString &text)
+{
+    const int from = c.position();
+    c.beginEditBlock();
+    c.insertText(normalisedBreaks(text));
+    splitLongParagraphs(*c.document(), from, c.position());
     c.endEditBlock();
 }
 
@@ -142,7 +279,7 @@ void readInto(QTextCursor &c, const QString &text)
 void insertStoredText(QTextCursor &cursor, const QString &text)
 {
     if (!looksLikeRtf(text)) {
-        cursor.insertText(normalisedBreaks(text));
+        insertPlain(cursor, text);
         return;
     }
     // Built apart and inserted whole, so that a text inserted into the
@@ -155,14 +292,20 @@ void insertStoredText(QTextCursor &cursor, const QString &text)
     cursor.beginEditBlock();
     cursor.insertFragment(QTextDocumentFragment(&loaded));
     cursor.endEditBlock();
+    if (hasSoftBreaks(loaded))
+        cursor.document()->setProperty(kHasSoftBreaks, true);
 }
 
 QString storedTextOf(const QTextDocument &document, int from, int to)
 {
     QList<StyledParagraph> paragraphs;
     const QFont base = document.defaultFont();
+    StyledParagraph p;
     for (QTextBlock b = document.findBlock(from); b.isValid() && b.position() <= to; b = b.next()) {
-        StyledParagraph p;
+        if (b.position() > from && !continues(b)) {
+            paragraphs.append(p);
+            p.clear();
+        }
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment frag = it.fragment();
             const int start = std::max(from, frag.position());
@@ -182,8 +325,8 @@ QString storedTextOf(const QTextDocument &document, int from, int to)
                     p.append(StyledRun { lines[i], style });
             }
         }
-        paragraphs.append(p);
     }
+    paragraphs.append(p);
     FontSpec fallback = unsetFont();
     fallback.name = base.family();
     fallback.size = pointSize(base);
@@ -192,6 +335,12 @@ QString storedTextOf(const QTextDocument &document, int from, int to)
 
 QString plainTextOf(const QTextDocument &document)
 {
+    if (hasSoftBreaks(document)) {
+        QString text = plainTextBetween(document, 0, document.characterCount() - 1);
+        text.replace(QChar::LineSeparator, u'\n');
+        text.remove(QChar::ObjectReplacementCharacter);
+        return text;
+    }
     QString text = document.toRawText();
     text.replace(QChar::ParagraphSeparator, u'\n');
     text.replace(QChar::LineSeparator, u'\n');
@@ -244,8 +393,11 @@ void RichTextEditor::setTextRtf(const QString &rtf)
 {
     QSignalBlocker quiet(this);
     clear();
+    document()->setProperty(kHasSoftBreaks, false);
+    // Given as a new document, as appended text is: a long text shows its
+    // start at once and is laid out further while events run.
+    addAtEnd(rtf);
     QTextCursor c(document());
-    insertStoredText(c, rtf);
     c.movePosition(QTextCursor::Start);
     setTextCursor(c);
     quiet.unblock();
@@ -261,8 +413,9 @@ void RichTextEditor::setText(const QString &text)
 {
     QSignalBlocker quiet(this);
     clear();
+    document()->setProperty(kHasSoftBreaks, false);
     QTextCursor c(document());
-    c.insertText(normalisedBreaks(text));
+    insertPlain(c, text);
     c.movePosition(QTextCursor::Start);
     setTextCursor(c);
     quiet.unblock();
@@ -271,20 +424,20 @@ void RichTextEditor::setText(const QString &text)
 
 int RichTextEditor::selStart() const
 {
-    return textCursor().selectionStart();
+    return textPosition(*document(), textCursor().selectionStart());
 }
 
 void RichTextEditor::setSelStart(int position)
 {
     QTextCursor c = textCursor();
-    c.setPosition(std::clamp(position, 0, document()->characterCount() - 1));
+    c.setPosition(std::clamp(documentPosition(*document(), position), 0, document()->characterCount() - 1));
     setTextCursor(c);
 }
 
 int RichTextEditor::selLength() const
 {
     const QTextCursor c = textCursor();
-    return c.selectionEnd() - c.selectionStart();
+    return textPosition(*document(), c.selectionEnd()) - textPosition(*document(), c.selectionStart());
 }
 
 void RichTextEditor::setSelLength(int length)
@@ -292,14 +445,17 @@ void RichTextEditor::setSelLength(int length)
     QTextCursor c = textCursor();
     const int start = c.selectionStart();
     c.setPosition(start);
-    c.setPosition(std::clamp(start + std::max(length, 0), 0, document()->characterCount() - 1),
-        QTextCursor::KeepAnchor);
+    const int end = documentPosition(*document(), textPosition(*document(), start) + std::max(length, 0));
+    c.setPosition(std::clamp(end, 0, document()->characterCount() - 1), QTextCursor::KeepAnchor);
     setTextCursor(c);
 }
 
 QString RichTextEditor::selText() const
 {
-    QString text = textCursor().selectedText();
+    const QTextCursor c = textCursor();
+    QString text = hasSoftBreaks(*document())
+        ? plainTextBetween(*document(), c.selectionStart(), c.selectionEnd())
+        : c.selectedText();
     text.replace(QChar::ParagraphSeparator, u'\n');
     text.replace(QChar::LineSeparator, u'\n');
     return text;
@@ -330,6 +486,15 @@ void RichTextEditor::setSelRtf(const QString &rtf)
 
 void RichTextEditor::appendRtf(const QString &rtf)
 {
+    {
+        QSignalBlocker quiet(this);
+        addAtEnd(rtf);
+    }
+    emit changed();
+}
+
+void RichTextEditor::addAtEnd(const QString &rtf)
+{
     // Inserted into the shown document, the text would be laid out whole
     // before the call returns. A document the editor is given anew is laid
     // out from its top as far as it shows, the rest in steps while events run.
@@ -341,6 +506,7 @@ void RichTextEditor::appendRtf(const QString &rtf)
 
     QPointer<QTextDocument> old = document();
     QTextDocument *added = old->clone(this);
+    added->setProperty(kHasSoftBreaks, hasSoftBreaks(*old));
     // Nobody undoes the building of a text: no steps are kept for it.
     added->setUndoRedoEnabled(false);
     QTextCursor c(added);
@@ -351,10 +517,9 @@ void RichTextEditor::appendRtf(const QString &rtf)
     if (looksLikeRtf(rtf))
         readInto(c, rtf);
     else
-        c.insertText(normalisedBreaks(rtf));
+        insertPlain(c, rtf);
     added->setUndoRedoEnabled(true);
 
-    QSignalBlocker quiet(this);
     setDocument(added);
     if (old && old->parent() == this)
         delete old;
@@ -362,8 +527,22 @@ void RichTextEditor::appendRtf(const QString &rtf)
     k.setPosition(anchor);
     k.setPosition(position, QTextCursor::KeepAnchor);
     setTextCursor(k);
-    quiet.unblock();
-    emit changed();
+}
+
+void RichTextEditor::keyPressEvent(QKeyEvent *event)
+{
+    // A soft break is no character: the key takes it and the letter beyond it.
+    QTextCursor c = textCursor();
+    if (!isReadOnly() && !c.hasSelection()) {
+        if (event->key() == Qt::Key_Backspace && c.atBlockStart() && continues(c.block())) {
+            c.deletePreviousChar();
+            setTextCursor(c);
+        } else if (event->key() == Qt::Key_Delete && c.atBlockEnd() && continues(c.block().next())) {
+            c.deleteChar();
+            setTextCursor(c);
+        }
+    }
+    QTextEdit::keyPressEvent(event);
 }
 
 void RichTextEditor::setSelAlignment(int alignment)
@@ -403,19 +582,17 @@ void RichTextEditor::span(const QString &set, bool forward, bool negate)
     // With `negate` the run is over characters not in the set.
     auto inRun = [&](int i) { return set.contains(t[i]) != negate; };
     QTextCursor c = textCursor();
+    const QTextDocument &doc = *document();
+    int other = caret;
     if (forward) {
-        int end = caret;
-        while (end < t.size() && inRun(end))
-            ++end;
-        c.setPosition(caret);
-        c.setPosition(end, QTextCursor::KeepAnchor);
+        while (other < t.size() && inRun(other))
+            ++other;
     } else {
-        int start = caret;
-        while (start > 0 && inRun(start - 1))
-            --start;
-        c.setPosition(caret);
-        c.setPosition(start, QTextCursor::KeepAnchor);
+        while (other > 0 && inRun(other - 1))
+            --other;
     }
+    c.setPosition(documentPosition(doc, caret));
+    c.setPosition(documentPosition(doc, other), QTextCursor::KeepAnchor);
     setTextCursor(c);
 }
 

@@ -69,7 +69,13 @@ signals:
     // Every change of the text: typing, and text set by code.
     void changed();
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
+    // appendRtf without telling of the change.
+    void addAtEnd(const QString &rtf);
+
     QString m_tag;
 };
 

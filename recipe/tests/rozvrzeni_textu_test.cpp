@@ -751,3 +751,52 @@ TEST(RtfLayout, SizesThatComeBackFarBelowTheBoxReachUp)
         ukazujeTotez(kratka, cela, 1000, metriky);
     }
 }
+
+namespace {
+// Counts the characters it is asked to measure.
+class CountingMetrics : public FixedMetrics {
+public:
+    double textWidth(const QString &text, const platform::richtext::FontSpec &font) const override
+    {
+        measured += text.size();
+        return FixedMetrics::textWidth(text, font);
+    }
+    mutable qint64 measured = 0;
+};
+}
+
+// A word far wider than the line runs on out of sight: a word of millions of
+// letters, with or without words around it, shows and moves the rest as one
+// of a few thousand does, and is never measured whole.
+TEST(RtfLayout, AWordOfMillionsOfLettersShowsAsOneOfAFewThousand)
+{
+    const struct {
+        const char *name;
+        QString before, after;
+    } rows[] = {
+        { "AloneInTheText", {}, {} },
+        { "BetweenWords", QStringLiteral("jedna dva "), QStringLiteral(" tri ctyri\\par\r\npet") },
+        { "LettersOfTwoCharacters", QStringLiteral("a "), QStringLiteral(" b") },
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        const bool dvojite = QLatin1String(r.name) == QLatin1String("LettersOfTwoCharacters");
+        const auto slovo = [&](qsizetype n) {
+            QString s;
+            s.reserve(n);
+            for (qsizetype i = 0; i < n; ++i)
+                s += dvojite ? QStringLiteral("\U0001F41F") : QStringLiteral("x");
+            return s;
+        };
+        const auto text = [&](qsizetype n) {
+            return stored((r.before + slovo(n) + r.after + QStringLiteral("\\par")).toUtf8().constData());
+        };
+        CountingMetrics metriky;
+        const Layout dlouhe
+            = Rozvrhni(text(dvojite ? 1500000 : 3000000), start(), qRgb(0, 0, 0), metriky, kLinkColours);
+        EXPECT_LT(metriky.measured, 100000) << "the word was measured whole";
+        const Layout kratsi = layout(text(dvojite ? 2500 : 5000));
+        EXPECT_EQ(dump(dlouhe), dump(kratsi));
+        EXPECT_EQ(dlouhe.end.currentY, kratsi.end.currentY);
+    }
+}

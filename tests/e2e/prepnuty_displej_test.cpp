@@ -1,7 +1,10 @@
-// The running program on the switched display of a 1920 x 1080 monitor, its
-// 800 x 600 screen scaled to fill it: the user's clicks and keys at what they
-// see do what they do at 800 x 600, where the same script runs as well.
+// The running program on the switched display of monitors larger and smaller
+// than its screen (1920 x 1080, 640 x 480, 800 x 480), its 800 x 600 screen
+// scaled to fill them: the user's clicks and keys at what they see do what
+// they do at 800 x 600, where the same script runs as well, and the screens
+// show what they show at 800 x 600.
 #include "app/SkutecnaOkna.h"
+#include "extras/frmNastavHudbu.h"
 #include "navigation/frmHlavni.h"
 #include "navigation/frmMenu.h"
 #include "navigation/frmSeznam.h"
@@ -20,6 +23,8 @@
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <span>
+#include <tuple>
 
 using namespace platform::forms;
 using namespace Qt::StringLiterals;
@@ -41,9 +46,26 @@ QString VrchniOkno()
     return f ? f->name() : QString();
 }
 
-// Parameter: the display switched (the screen scaled to 1920 x 1080), or the
-// designed 800 x 600.
-class PrepnutyDisplej : public kit::CistyBeh, public ::testing::WithParamInterface<bool> {
+// The monitor the display is switched on, or none for the designed 800 x 600.
+struct Monitor {
+    const char *jmeno;
+    QSize velikost;
+    double meritko; // display pixels per screen pixel
+};
+
+const Monitor kMonitory[] = {
+    { "At800x600", {}, 1.0 },
+    { "Switched1920x1080", { 1920, 1080 }, 1.8 },
+    { "Switched640x480", { 640, 480 }, 0.8 },
+    { "Switched800x480", { 800, 480 }, 0.8 },
+};
+
+std::string JmenoMonitoru(const ::testing::TestParamInfo<Monitor> &i)
+{
+    return i.param.jmeno;
+}
+
+class PrepnutyDisplej : public kit::CistyBeh, public ::testing::WithParamInterface<Monitor> {
 protected:
     void SetUp() override
     {
@@ -53,18 +75,25 @@ protected:
         QCoreApplication::processEvents();
         hlavni = qobject_cast<frmHlavni *>(basVesk::ZasobnikOken().Item(1));
         ASSERT_NE(hlavni, nullptr);
-        if (GetParam()) {
-            platform::system::setFullScreenHandler([](bool on) { Screen::setFullScreen(on); });
-            platform::system::changeDisplayMode(800, 600);
-            // The offscreen screen is not that monitor, and it holds a
-            // full-screen window to its own size.
-            Screen::window()->showNormal();
-            Screen::window()->setGeometry(0, 0, 1920, 1080);
-            QCoreApplication::processEvents();
-            pohled = dynamic_cast<ScaledHost *>(Screen::window());
-            ASSERT_NE(pohled, nullptr);
-            ASSERT_DOUBLE_EQ(Screen::displayScale(), 1.8);
-        }
+        if (prepnoutHned)
+            Prepni();
+    }
+
+    // "Ano" to the display question: the screen scaled to the monitor.
+    void Prepni()
+    {
+        if (GetParam().velikost.isEmpty())
+            return;
+        platform::system::setFullScreenHandler([](bool on) { Screen::setFullScreen(on); });
+        platform::system::changeDisplayMode(800, 600);
+        // The offscreen screen is not that monitor, and it holds a
+        // full-screen window to its own size.
+        Screen::window()->showNormal();
+        Screen::window()->setGeometry(QRect(QPoint(0, 0), GetParam().velikost));
+        QCoreApplication::processEvents();
+        pohled = dynamic_cast<ScaledHost *>(Screen::window());
+        ASSERT_NE(pohled, nullptr);
+        ASSERT_DOUBLE_EQ(Screen::displayScale(), GetParam().meritko);
     }
 
     // Where the user sees a point of the 800 x 600 screen, in the program's window.
@@ -99,6 +128,7 @@ protected:
     SoukromaAplikace app;
     frmHlavni *hlavni = nullptr;
     ScaledHost *pohled = nullptr;
+    bool prepnoutHned = true;
 };
 
 TEST_P(PrepnutyDisplej, ClicksAtWhatTheUserSeesDoWhatTheyDoAt800x600)
@@ -113,7 +143,8 @@ TEST_P(PrepnutyDisplej, ClicksAtWhatTheUserSeesDoWhatTheyDoAt800x600)
             QTest::mouseMove(pohled->windowHandle(), Bod({ 5, 590 }));
             const QCursor ukazatel = pohled->viewport()->cursor();
             EXPECT_EQ(ukazatel.shape(), Qt::BitmapCursor);
-            EXPECT_EQ(ukazatel.pixmap().size(), (QSizeF(hlavni->mouseIcon().pixelSize()) * 1.8).toSize());
+            EXPECT_EQ(ukazatel.pixmap().size(),
+                (QSizeF(hlavni->mouseIcon().pixelSize()) * GetParam().meritko).toSize());
         }
         hlavni->SkryjMenu();
         QCoreApplication::processEvents();
@@ -218,9 +249,159 @@ TEST_P(PrepnutyDisplej, ARecipeOpenedFromTheListIsDrawnOnce)
     EXPECT_EQ(snimky.obsah, 1);
 }
 
+INSTANTIATE_TEST_SUITE_P(Displej, PrepnutyDisplej, ::testing::ValuesIn(kMonitory), JmenoMonitoru);
+
+// How far a screen shown on the monitor is from the 800 x 600 screen, both at
+// the smaller one's size (text drawn sharp at a larger size differs from text
+// enlarged): the mean difference of a colour channel (0 to 255) over the
+// whole, and over the worst square of 40 screen pixels, where a control
+// drawn at the wrong size or place shows however small it is.
+struct Odchylka {
+    double celkem = 0;
+    double nejhorsi = 0;
+    QPoint kde; // the worst square, in screen pixels
+};
+
+Odchylka Porovnej(const QImage &vzor800x600, const QImage &videno, double meritko)
+{
+    meritko = qMin(meritko, 1.0);
+    const QSize velikost = (QSizeF(800, 600) * meritko).toSize();
+    const auto zmensi = [&](const QImage &i) {
+        return i.scaled(velikost, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage a = zmensi(vzor800x600), b = zmensi(videno);
+    const auto rozdil = [&](const QRect &r) {
+        qint64 soucet = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                soucet += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
+            }
+        return double(soucet) / (3.0 * r.width() * r.height());
+    };
+    Odchylka o;
+    o.celkem = rozdil(b.rect());
+    const int ctverec = qRound(40 * meritko);
+    for (int y = 0; y + ctverec <= b.height(); y += ctverec)
+        for (int x = 0; x + ctverec <= b.width(); x += ctverec) {
+            const double d = rozdil(QRect(x, y, ctverec, ctverec));
+            if (d > o.nejhorsi) {
+                o.nejhorsi = d;
+                o.kde = QPoint(qRound(x / meritko), qRound(y / meritko));
+            }
+        }
+    return o;
+}
+
+// The list and recipe screens opened by the user's clicks, first at 800 x 600
+// and then, back on the main screen, on the switched display: each shows the
+// 800 x 600 screen scaled, and the clicks on a list line, a section, the
+// portion buttons and the bottom buttons land on the control seen there.
+class ObrazovkyPrepnute : public PrepnutyDisplej {
+protected:
+    ObrazovkyPrepnute() { prepnoutHned = false; }
+
+    // What the user sees of the screen: the monitor's part that shows it.
+    QImage Videno() const
+    {
+        QCoreApplication::processEvents();
+        if (!pohled)
+            return Screen::host()->grab().toImage();
+        const QRect cast(pohled->fromHost({ 0, 0 }), pohled->fromHost({ 799, 599 }));
+        return pohled->grab(cast).toImage();
+    }
+
+    struct Snimky {
+        QImage seznam, recept;
+    };
+    // From the main screen to the recipe's shopping list for eight, and back
+    // to the main screen; the screens as seen on the way.
+    Snimky Projdi()
+    {
+        Snimky s;
+        Klik(hlavni->imgClick->item(8));
+        frmMenu *abeceda = OtevrenePrepnuteMenu(u"8"_s);
+        if (!abeceda) {
+            ADD_FAILURE() << "no menu";
+            return s;
+        }
+        Klik(abeceda->lblOdkaz->item(1));
+        if (!abeceda->frmPodmenu) {
+            ADD_FAILURE() << "no submenu";
+            return s;
+        }
+        Klik(abeceda->frmPodmenu->lblOdkaz->item(1));
+        frmSeznam *seznam = defaultInstance<frmSeznam>();
+        EXPECT_EQ(VrchniOkno(), u"frmSeznam"_s);
+        Klik(seznam->lblSeznam->item(3));
+        s.seznam = Videno();
+        Klik(seznam->lblSeznam->item(3), true);
+        frmRecept *recept = defaultInstance<frmRecept>();
+        EXPECT_EQ(VrchniOkno(), u"frmRecept"_s);
+        Klik(recept->imgBtn->item(5));
+        EXPECT_EQ(recept->AktTab, 5);
+        if (!recept->imgPrepocet->exists(8)) {
+            ADD_FAILURE() << "no portion button for eight";
+            return s;
+        }
+        Klik(recept->imgPrepocet->item(8));
+        EXPECT_EQ(recept->ZvolPorce, 8);
+        s.recept = Videno();
+
+        // The bottom buttons: the sound settings (closed by their own
+        // button), the help, and back to the list.
+        {
+            kit::Uzivatel u({ { u"frmNastavHudbu"_s,
+                [this](Form *f) { Klik(static_cast<frmNastavHudbu *>(f)->cmdOkEnd->item(1)); } } });
+            Klik(recept->imgBtnHlavni->item(5));
+            EXPECT_TRUE(u.dobehl()) << "the sound button";
+        }
+        EXPECT_EQ(VrchniOkno(), u"frmRecept"_s);
+        {
+            // The help is a list screen of its own over the recipe, left with Esc.
+            kit::Uzivatel u;
+            u.kdyz(
+                [seznam] {
+                    Form *f = basVesk::ZasobnikOken().Horni();
+                    return f && f != seznam && f->name() == u"frmSeznam"_s;
+                },
+                [this] { Klavesa(Qt::Key_Escape); });
+            Klik(recept->imgBtnHlavni->item(2));
+            EXPECT_TRUE(u.dobehl()) << "the help button";
+        }
+        EXPECT_EQ(VrchniOkno(), u"frmRecept"_s);
+        Klik(recept->imgBtnHlavni->item(3));
+        EXPECT_EQ(VrchniOkno(), u"frmSeznam"_s) << "the back button";
+        Klavesa(Qt::Key_Escape);
+        EXPECT_EQ(VrchniOkno(), u"frmHlavni"_s);
+        return s;
+    }
+};
+
+TEST_P(ObrazovkyPrepnute, ListAndRecipeScreensAreThe800x600ScreensScaled)
+{
+    const Snimky vzor = Projdi();
+    ASSERT_FALSE(HasFailure());
+    Prepni();
+    const Snimky videno = Projdi();
+    ASSERT_FALSE(videno.recept.isNull());
+    const QSize velikost = (QSizeF(800, 600) * GetParam().meritko).toSize();
+    EXPECT_EQ(videno.seznam.size(), velikost);
+    // Scaled text and pictures differ a little in every square; a control
+    // drawn at another size or place differs throughout its square.
+    for (const auto &[jmeno, a, b] : { std::tuple { "list", vzor.seznam, videno.seznam },
+             std::tuple { "recipe", vzor.recept, videno.recept } }) {
+        SCOPED_TRACE(jmeno);
+        const Odchylka o = Porovnej(a, b, GetParam().meritko);
+        // Measured: 1.6 to 2.9 over the whole and 12 to 16 at worst; drawn
+        // at 800 x 600 size into the smaller screen, 19 to 30 and 77 to 165.
+        EXPECT_LT(o.celkem, 5.0);
+        EXPECT_LT(o.nejhorsi, 30.0) << "at " << o.kde.x() << "," << o.kde.y();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Displej, PrepnutyDisplej, ::testing::Values(false, true), [](const ::testing::TestParamInfo<bool> &i) {
-        return i.param ? std::string("Switched1920x1080") : std::string("At800x600");
-    });
+    Displej, ObrazovkyPrepnute, ::testing::ValuesIn(std::span(kMonitory).subspan(1)), JmenoMonitoru);
 
 }

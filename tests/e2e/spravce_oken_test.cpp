@@ -54,6 +54,10 @@ TEST(WindowManager, TheProgramCoversItsScreenWithoutDecoration)
             true, QRect(0, 0, 1024, 768) },
         { "1920 x 1080, switched: full screen, 4:3 between black bars", QSize(1920, 1080), { "Return" }, {},
             QRect(0, 0, 1920, 1080), true, QRect(240, 0, 1440, 1080) },
+        { "640 x 480, switched: full screen, smaller", QSize(640, 480), { "Return" }, {},
+            QRect(0, 0, 640, 480), true, QRect(0, 0, 640, 480) },
+        { "800 x 480, switched: full screen, 4:3 between black bars", QSize(800, 480), { "Return" }, {},
+            QRect(0, 0, 800, 480), true, QRect(80, 0, 640, 480) },
         { "1024 x 768, declined: top-left corner", QSize(1024, 768), { "Tab", "Return" }, { "Return" },
             QRect(0, 0, 800, 600), false, QRect(0, 0, 800, 600) },
     };

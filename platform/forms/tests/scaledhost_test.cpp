@@ -57,12 +57,14 @@ protected:
         // The offscreen screen is not the monitor a user switches on, and it
         // holds a full-screen window to its own size.
         Screen::window()->showNormal();
-        Screen::window()->setGeometry(QRect(QPoint(0, 0), kMonitor));
+        Screen::window()->setGeometry(QRect(QPoint(0, 0), monitor()));
         QCoreApplication::processEvents();
         view = dynamic_cast<ScaledHost *>(Screen::window());
         ASSERT_NE(view, nullptr);
-        ASSERT_DOUBLE_EQ(Screen::displayScale(), kScale);
+        ASSERT_DOUBLE_EQ(Screen::displayScale(), scale());
     }
+    virtual QSize monitor() const { return kMonitor; }
+    virtual double scale() const { return kScale; }
     void TearDown() override
     {
         Screen::setFullScreen(false);
@@ -272,6 +274,68 @@ TEST_F(ScaledScreen, TextOnACanvasIsDrawnAtTheDisplaysResolution)
     EXPECT_GT(kit::hrany(shown), kit::hrany(enlarged) * 5 / 4);
     EXPECT_GT(kit::hrany(shown), kit::hrany(large) * 4 / 5);
 }
+
+// Monitors smaller and larger than the screen: what a canvas holds is drawn
+// at the scaled place and size, as the frames around it are.
+class AnyMonitor : public ScaledScreen, public ::testing::WithParamInterface<QSize> {
+protected:
+    QSize monitor() const override { return GetParam(); }
+    double scale() const override { return qMin(GetParam().width() / 800.0, GetParam().height() / 600.0); }
+};
+
+TEST_P(AnyMonitor, DrawingOnACanvasShowsAtTheScaledPlaceAndSize)
+{
+    Canvas &c = form->canvas();
+    c.setAutoRedraw(true);
+    c.setBackColor(0xFFFFFF);
+    const QRect box(150, 90, 200, 80); // clear of the form's controls
+    c.box(box.left(), box.top(), box.right(), box.bottom(), 0xC02020, true);
+    c.setForeColor(0);
+    c.font().name = QStringLiteral("Arial");
+    c.font().size = 14;
+    c.setCurrentX(40);
+    c.setCurrentY(200);
+    const QString text = QStringLiteral("Kapr na černo");
+    c.print(text);
+    const QRectF textBox(40, 200, c.textWidth(text), c.textHeight(text));
+    QCoreApplication::processEvents();
+
+    const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), GetParam());
+    const QRgb blue = qRgb(0x20, 0x20, 0xC0);
+    // The box: its colour just inside its scaled edges, white just outside.
+    const QRect inside(at(box.topLeft()) + QPoint(1, 1), at(box.bottomRight()) - QPoint(1, 1));
+    const QRect outside(inside.adjusted(-3, -3, 3, 3));
+    QStringList wrong;
+    for (int y = outside.top(); y <= outside.bottom(); ++y)
+        for (int x = outside.left(); x <= outside.right(); ++x) {
+            const bool edge
+                = x == outside.left() || x == outside.right() || y == outside.top() || y == outside.bottom();
+            const bool within = inside.contains(x, y);
+            if ((within && shown.pixel(x, y) != blue) || (edge && shown.pixel(x, y) != qRgb(255, 255, 255)))
+                wrong << QStringLiteral("%1,%2").arg(x).arg(y);
+        }
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << " pixels, first " << wrong.value(0).toStdString();
+    // The text's dark pixels lie within its scaled box, and reach near its far end.
+    const QRect expected(at(textBox.topLeft().toPoint()), at(textBox.bottomRight().toPoint()));
+    // Searched in the band of the form the text is printed in.
+    const QRect band(at(QPoint(0, 180)), at(QPoint(399, 260)));
+    QRect ink;
+    for (int y = band.top(); y <= band.bottom(); ++y)
+        for (int x = band.left(); x <= band.right(); ++x)
+            if (qGray(shown.pixel(x, y)) < 128)
+                ink |= QRect(x, y, 1, 1);
+    EXPECT_TRUE(expected.adjusted(-2, -2, 2, 2).contains(ink))
+        << "ink " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height() << " outside "
+        << expected.x() << "," << expected.y() << " " << expected.width() << "x" << expected.height();
+    EXPECT_GT(ink.width(), expected.width() * 9 / 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Monitors, AnyMonitor,
+    ::testing::Values(QSize(640, 480), QSize(720, 540), QSize(800, 480), QSize(1920, 1080)),
+    [](const ::testing::TestParamInfo<QSize> &i) {
+        return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
+    });
 
 TEST_F(ScaledScreen, PointersTooltipsAndPlatformBoxesGrowWithTheScreen)
 {

@@ -3,7 +3,9 @@
 #include "platform/system/codepage.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include <QSignalSpy>
 #include <QTest>
@@ -372,10 +374,160 @@ TEST(RichTextEditor, ALongAppendedTextIsLaidOutOnlyWhereItShowsAtFirst)
     box.setSelStart(1);
     box.appendRtf(stored(body.toUtf8().constData()));
     const QTextDocument &doc = *box.document();
-    EXPECT_EQ(doc.blockCount(), 3000);
+    // Short paragraphs share blocks; the text has every one of them.
+    EXPECT_EQ(box.text().count(u'\n'), 2999);
+    EXPECT_GT(doc.blockCount(), 10);
     EXPECT_GT(doc.firstBlock().layout()->lineCount(), 0);
     EXPECT_EQ(doc.lastBlock().layout()->lineCount(), 0);
     // Whatever is asked for later is laid out then.
     box.setSelStart(int(box.text().size()));
     EXPECT_GT(doc.lastBlock().layout()->lineCount(), 0);
+}
+
+namespace {
+
+// Texts with paragraphs far longer than any box shows, as any program that
+// writes the book may store them: the plain text each shows, and the stored
+// body.
+struct DlouhyOdstavec {
+    const char *name;
+    QString plain;
+};
+
+QString opakuj(const QString &kus, int kolik)
+{
+    QString t;
+    t.reserve(kus.size() * kolik);
+    for (int i = 0; i < kolik; ++i)
+        t += kus;
+    return t;
+}
+
+QList<DlouhyOdstavec> dlouheOdstavce()
+{
+    return {
+        { "OneWordWithoutSpaces", QString(60000, u'x') },
+        { "OneLineOfWords", opakuj(QStringLiteral("žluťoučký kůň "), 4000).trimmed() },
+        { "LongAndShortParagraphs",
+            QStringLiteral("krátký\n") + QString(9001, u'a') + QStringLiteral("\n\ndruhý\n")
+                + opakuj(QStringLiteral("slovo "), 1500) + QStringLiteral("konec") },
+        // Letters outside the basic plane, two characters each, at every place a piece may end.
+        { "LettersOfTwoCharacters", opakuj(QStringLiteral("a\U0001F41F"), 7000) },
+    };
+}
+
+QString storedPlain(const QString &plain)
+{
+    QString body = QStringLiteral("\\pard\\plain\\f1\\fs20 ");
+    for (const QChar ch : plain) {
+        if (ch == u'\n')
+            body += QStringLiteral("\\par\r\n");
+        else if (ch.unicode() < 128)
+            body += ch;
+        else
+            body += QStringLiteral("\\u%1?").arg(qint16(ch.unicode()));
+    }
+    return kEditorHeader + body + QStringLiteral("\\par\r\n}");
+}
+
+}
+
+// A long paragraph shows in pieces a box lays out one at a time, but the
+// text, the stored text and every position are those of the whole paragraph.
+TEST(RichTextEditor, AVeryLongParagraphReadsBackWholeAndCountsAsOne)
+{
+    for (const DlouhyOdstavec &r : dlouheOdstavce()) {
+        SCOPED_TRACE(r.name);
+        for (bool stored : { true, false }) {
+            SCOPED_TRACE(stored ? "stored text" : "plain text");
+            RichTextEditor box(nullptr);
+            if (stored)
+                box.setTextRtf(storedPlain(r.plain));
+            else
+                box.setText(r.plain);
+            EXPECT_GT(box.document()->blockCount(), r.plain.count(u'\n') + 1) << "held in one block";
+            EXPECT_EQ(box.text(), r.plain);
+            RichTextEditor back(nullptr);
+            back.setTextRtf(box.textRtf());
+            EXPECT_EQ(back.text(), r.plain) << "the stored text";
+            // Positions and selections over the places where pieces meet.
+            for (int at : { 1999, 2000, 2001, 4100, 6001, int(r.plain.size()) - 6 }) {
+                box.setSelStart(at);
+                EXPECT_EQ(box.selStart(), at);
+                box.setSelLength(5);
+                EXPECT_EQ(box.selLength(), 5);
+                EXPECT_EQ(box.selText(), r.plain.mid(at, 5)) << at;
+            }
+        }
+    }
+}
+
+// Typing in a long paragraph at the places where its pieces meet.
+TEST(RichTextEditor, EnterBackspaceAndDeleteInAVeryLongParagraphChangeOnlyWhatTheyChange)
+{
+    const QString plain(9000, u'x');
+    RichTextEditor box(nullptr);
+    box.setTextRtf(storedPlain(plain));
+    for (int at : { 2000, 4000, 2001, 6000 }) {
+        SCOPED_TRACE(at);
+        QString expected = box.text();
+        box.setSelStart(at);
+        QTest::keyClick(&box, Qt::Key_Return);
+        expected.insert(at, u'\n');
+        EXPECT_EQ(box.text(), expected);
+        QTest::keyClick(&box, Qt::Key_Backspace);
+        expected.remove(at, 1);
+        QTest::keyClick(&box, Qt::Key_Backspace);
+        expected.remove(at - 1, 1);
+        EXPECT_EQ(box.text(), expected);
+        box.setSelStart(at - 1);
+        QTest::keyClick(&box, Qt::Key_Delete);
+        expected.remove(at - 1, 1);
+        EXPECT_EQ(box.text(), expected);
+        RichTextEditor back(nullptr);
+        back.setTextRtf(box.textRtf());
+        EXPECT_EQ(back.text(), expected) << "the stored text";
+    }
+}
+
+// A note of three million letters without a space shows its start at once,
+// and the program answers while the rest is laid out.
+TEST(RichTextEditor, ATextOfMillionsOfLettersLetsTheProgramAnswerWhileItIsLaidOut)
+{
+    const struct {
+        const char *name;
+        QString rtf;
+    } rows[] = {
+        { "OneWordOfThreeMillionLetters",
+            kEditorHeader + QStringLiteral("\\pard\\plain\\f1\\fs20 ") + QString(3000000, u'x')
+                + QStringLiteral("\\par\r\n}") },
+        { "AMillionParagraphsOfOneLetter",
+            kEditorHeader + QStringLiteral("\\pard\\plain\\f1\\fs20 ")
+                + opakuj(QStringLiteral("x\\par\r\n"), 1000000) + QStringLiteral("}") },
+    };
+    for (const auto &r : rows)
+        for (bool append : { true, false }) {
+            SCOPED_TRACE(r.name);
+            SCOPED_TRACE(append ? "appended (the reading window)" : "set (the note)");
+            RichTextEditor box(nullptr);
+            box.resize(480, 300);
+            box.show();
+            int answers = 0;
+            QTimer timer;
+            QObject::connect(&timer, &QTimer::timeout, &timer, [&answers] { ++answers; });
+            timer.start(1);
+            if (append)
+                box.appendRtf(r.rtf);
+            else
+                box.setTextRtf(r.rtf);
+            const QTextDocument &doc = *box.document();
+            EXPECT_GT(doc.firstBlock().layout()->lineCount(), 0) << "the start is laid out";
+            EXPECT_EQ(doc.lastBlock().layout()->lineCount(), 0) << "the end is left for later";
+            // The layout goes on while events run; the timer keeps firing meanwhile.
+            QDeadlineTimer limit(120000);
+            while (doc.lastBlock().layout()->lineCount() == 0 && !limit.hasExpired() && answers < 5)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            EXPECT_GE(answers, 5) << "no timer fired while the text was laid out";
+            EXPECT_EQ(doc.lastBlock().layout()->lineCount(), 0) << "laid out before the timer fired";
+        }
 }
