@@ -736,3 +736,55 @@ TEST_F(Tisk, TheSampleBookPrintsTheWordsItsRecipeScreensRead)
         }
     }
 }
+
+namespace {
+
+// The printed words of a document, one a line: page, left and top in whole
+// twips, and the word.
+QString SoupisSlov(const QList<Slovo> &slova)
+{
+    QString s;
+    for (const Slovo &w : slova)
+        s += QStringLiteral("%1\t%2\t%3\t%4\n").arg(w.strana).arg(qRound(w.x1)).arg(qRound(w.y1)).arg(w.text);
+    return s;
+}
+
+}
+
+// The whole sample book, every recipe with every section, every help topic and
+// quick recipe, prints word for word where it printed when the stored file was
+// written. VESK_VZOR_TISKU names a file to write what is printed now into.
+TEST_F(Tisk, TheWholeSampleBookPrintsEveryWordWhereItPrinted)
+{
+    const QString kniha = dir.filePath(QStringLiteral("Vesk.drc"));
+    ASSERT_TRUE(QFile::copy(testpaths::appDir() + QStringLiteral("/Vesk.drc"), kniha));
+    basVesk::Databaze = platform::dao::Database::open(kniha);
+    ASSERT_TRUE(basVesk::Databaze);
+    f->chkZobrKg->setValue(1);
+    for (const char *tabulka : { "Recepty", "Help", "RychleRecepty" }) {
+        QList<int> ids;
+        auto rs = basVesk::Databaze->openRecordset(
+            QStringLiteral("SELECT ID FROM %1 ORDER BY ID").arg(QString::fromLatin1(tabulka)));
+        for (; rs->isOpen() && !rs->eof(); rs->moveNext())
+            ids << rs->field(QStringLiteral("ID")).toInt();
+        rs->close();
+        ASSERT_GT(ids.size(), 10) << tabulka;
+        for (int id : ids) {
+            SCOPED_TRACE(id);
+            Vytiskni(QString::fromLatin1(tabulka), id);
+        }
+    }
+    const QString soupis = SoupisSlov(Slova());
+    if (const QByteArray vzor = qgetenv("VESK_VZOR_TISKU"); !vzor.isEmpty()) {
+        QFile ven(QString::fromLocal8Bit(vzor));
+        ASSERT_TRUE(ven.open(QIODevice::WriteOnly));
+        ven.write(soupis.toUtf8());
+    }
+    QFile ulozeny(testpaths::fixture(QStringLiteral("printing/tests/data/kniha_vytisk.txt")));
+    ASSERT_TRUE(ulozeny.open(QIODevice::ReadOnly));
+    const QStringList cekano = QString::fromUtf8(ulozeny.readAll()).split(u'\n');
+    const QStringList vytisteno = soupis.split(u'\n');
+    EXPECT_EQ(vytisteno.size(), cekano.size());
+    for (qsizetype i = 0; i < std::min(vytisteno.size(), cekano.size()); ++i)
+        ASSERT_EQ(vytisteno[i], cekano[i]) << "printed word " << i + 1;
+}
