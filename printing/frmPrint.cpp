@@ -331,5 +331,4 @@ void frmPrint::onUnload(int &cancel)
     Command2->setVisible(true);
     prgRecept->setVisible(false);
     prgRecept->setValue(0);
-    SlovaRadku.clear();
 }

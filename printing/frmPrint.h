@@ -23,6 +23,11 @@
 #include <functional>
 #include <memory>
 
+namespace sazba {
+struct Sazba;
+struct Stranka;
+}
+
 class frmPrint : public platform::forms::Form {
     Q_OBJECT
 public:
@@ -73,34 +78,18 @@ public:
     int PrepocetPorci = 0;
     // --- end of dialog and print job ---
 
-    // --- text engine, printed pages, lists and auxiliary recipes (printing/frmPrint_tisk*.cpp) ---
-    struct SlovoTisku {
-        QString Text;
-        platform::forms::FontSpec Font;
-        QRgb Color = 0;
-    };
-
+    // --- printed pages, lists and auxiliary recipes (printing/frmPrint_*.cpp) ---
     // Page geometry in twips, set at the start of every item.
     int32_t LevyOkraj = 0;
     int32_t SirkaTextu = 0;
     int32_t HorniOkraj = 0;
     int32_t VyskaStranky = 0;
 
-    // The printer text engine's state.
-    SlovoTisku AktSlovo;
-    QList<SlovoTisku> SlovaRadku; // used from index 1
-    int32_t PocetSlov = 0;
-    int32_t SirkaRadku = 0;
-    int32_t PoziceVTextu = 0;
-
     // The printer everything goes to.
     platform::printer::Printer &Tiskarna() const { return platform::printer::printer(); }
 
     void TiskniRtf(QString &text);
     void TiskniText(QString &text);
-    void PridejSlovo();
-    void TiskniRadek();
-    void UkonciOdstavec();
 
     void NovaStrana();
     void TiskniRecept();
@@ -108,7 +97,7 @@ public:
     void TiskniPomucky();
     void TiskniOdkazy();
     void TiskniNadpis(QString &text, int16_t &size, bool &underline);
-    // --- end of text engine, printed pages, lists and auxiliary recipes ---
+    // --- end of printed pages, lists and auxiliary recipes ---
 
     // --- dialog and print job (continued) ---
 protected:
@@ -117,6 +106,12 @@ protected:
 
 private:
     void UkazChybuTiskarny();
+    // The text column of the page being printed, for the line setting.
+    sazba::Stranka StrankaTextu() const;
+    // Draws a set text and leaves the printer where it ends.
+    void Vysazej(const sazba::Sazba &sazba, bool prerusitelne);
+
+    QRgb m_barvaTextu = 0; // the colour the last stored text left to the next
 
     bool Tiskne = false; // while the items are being printed
     bool Pta = false; // the cancel question is open

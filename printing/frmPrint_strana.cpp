@@ -7,6 +7,7 @@
 #include "platform/forms/screen.h"
 #include "platform/richtext/richtextdocument.h"
 #include "platform/system/numbers.h"
+#include "printing/SazbaTisku.h"
 #include "startup/basSluzby.h"
 #include "startup/basVesk.h"
 
@@ -46,6 +47,17 @@ static int SirkaLoga(const frmPrint &f)
     return f.Image1 ? roundToWhole(f.Image1->width()) / 8 : 0;
 }
 
+sazba::Stranka frmPrint::StrankaTextu() const
+{
+    auto &p = Tiskarna();
+    const FontSpec byl = p.font();
+    p.setFont(kTeloStranky);
+    const double radek = p.textHeight();
+    p.setFont(byl);
+    // Where NovaStrana leaves the printer.
+    return { LevyOkraj, SirkaTextu, HorniOkraj, VyskaStranky, HorniOkraj + radek, kTeloStranky };
+}
+
 void frmPrint::NovaStrana()
 {
     auto &p = Tiskarna();
@@ -75,7 +87,7 @@ void frmPrint::NovaStrana()
     p.print(hlavicka);
     p.setBaselineAlign(zakladna);
 
-    p.font().size = 12;
+    p.font() = kTeloStranky;
     p.setCurrentY(HorniOkraj);
     p.setCurrentX(LevyOkraj);
     p.newLine();

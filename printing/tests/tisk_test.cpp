@@ -264,14 +264,22 @@ TEST_F(Tisk, FullLinesAreJustifiedToTheColumnAndTheLastLineIsNot)
         = Ulozeny(QStringLiteral("\\pard\\plain\\f0\\fs24 ") + Odstavec(60) + QStringLiteral("\\par"));
     f->TiskniRtf(text);
     EXPECT_TRUE(text.isEmpty());
-    EXPECT_EQ(f->PoziceVTextu, 0);
-    EXPECT_EQ(f->PocetSlov, 0);
+    // Nothing of the text is left over for the next one: it starts a line of its own.
+    QString dalsi = Ulozeny(QStringLiteral("\\pard\\plain\\f0\\fs24 konec\\par"));
+    f->TiskniRtf(dalsi);
 
     QMap<int, QList<Slovo>> radky;
-    for (const Slovo &s : Slova())
+    QList<Slovo> konec;
+    for (const Slovo &s : Slova()) {
         if (s.text.startsWith(QLatin1String("slovo")))
             radky[qRound(s.y1)].append(s);
+        else if (s.text == QLatin1String("konec"))
+            konec << s;
+    }
     ASSERT_GE(radky.size(), 4);
+    ASSERT_EQ(konec.size(), 1);
+    EXPECT_NEAR(konec[0].x1, 1000, 30);
+    EXPECT_GT(konec[0].y1, radky.lastKey() + 100);
     const auto posledni = radky.lastKey();
     int slov = 0;
     for (auto it = radky.cbegin(); it != radky.cend(); ++it) {
