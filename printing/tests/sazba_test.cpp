@@ -145,7 +145,8 @@ TEST_P(SazbaPripady, SetsTheLinesAsThePaperShowsThem)
     const Pripad &c = GetParam();
     const PevnaMetrika metrika;
     const SazbaTisku sazba(kStranka, metrika);
-    const Sazba s = c.ulozeny ? sazba.rtf(Ulozeny(c.text), c.start, 0) : sazba.text(QString::fromUtf8(c.text), c.start);
+    const Sazba s
+        = c.ulozeny ? sazba.rtf(Ulozeny(c.text), c.start, 0) : sazba.text(QString::fromUtf8(c.text), c.start);
     EXPECT_EQ(Popis(s), QString::fromUtf8(c.cekano));
 }
 
@@ -181,7 +182,8 @@ TEST(Sazba, AStoredTextStartsInTheColourThePreviousOneLeftAndPassesItsOwnOn)
     const SazbaTisku sazba(kStranka, metrika);
     const QRgb modra = qRgb(0, 0, 255);
     // "\plain" sets black; a text without it sets no colour.
-    const Sazba bez = sazba.rtf(Ulozeny("aa").remove(QStringLiteral("\\plain")), { 0, 1000, Pismo(10) }, modra);
+    const Sazba bez
+        = sazba.rtf(Ulozeny("aa").remove(QStringLiteral("\\plain")), { 0, 1000, Pismo(10) }, modra);
     ASSERT_FALSE(bez.radky.isEmpty());
     ASSERT_EQ(bez.radky[0].runs.size(), 1);
     EXPECT_EQ(bez.radky[0].runs[0].color, modra);

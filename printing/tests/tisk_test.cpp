@@ -2,6 +2,8 @@
 // amounts, justified paragraphs and page breaks.
 #include "printing/frmPrint.h"
 
+#include "printing/SazbaTisku.h"
+
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "platform/forms/picture.h"
@@ -72,38 +74,28 @@ protected:
         pdf = dir.filePath(QStringLiteral("tisk.pdf"));
         platform::printer::setPrinter(std::make_unique<Printer>(pdf));
         f = std::make_unique<frmPrint>();
-        f->Zahlavi = QStringLiteral("Morivale Vesky");
-        f->PrvniStrana = 1;
-        f->Tabulka = QStringLiteral("Recepty");
-        f->PrepocetPorci = 4;
+        f->ZvolPorce(4);
     }
 
     void TearDown() override
     {
-        f->rsTisk.reset();
+        f->ZavriTisk();
         f.reset();
         CistyBeh::TearDown();
     }
 
     void Vytiskni(const QString &tabulka, int id)
     {
-        f->Tabulka = tabulka;
-        f->rsTisk = basVesk::Databaze->openRecordset(tabulka, platform::dao::RecordsetType::Table);
-        ASSERT_TRUE(f->rsTisk->setIndex(QStringLiteral("PrimaryKey")));
-        ASSERT_TRUE(f->rsTisk->seek(QStringLiteral("="), id));
-        f->AktId = id;
+        ASSERT_TRUE(f->OtevriTabulku(tabulka));
+        ASSERT_TRUE(f->NajdiPolozku(id));
         f->TiskniRecept();
     }
 
     // A page prepared by hand for the engine alone.
     void Stranka(int levy, int sirka, int vyska)
     {
-        f->LevyOkraj = levy;
-        f->SirkaTextu = sirka;
-        f->HorniOkraj = 1200;
-        f->VyskaStranky = vyska;
+        f->NastavSloupec(levy, sirka, 1200, vyska);
         f->NovaStrana();
-        f->PrvniStrana = 2;
     }
 
     QString Text()
@@ -152,7 +144,7 @@ TEST_F(Tisk, ARecipeWithEverySectionPrintsItsHeadingsListsAndTexts)
 {
     ASSERT_TRUE(basVesk::Databaze->execute(QStringLiteral("UPDATE Recepty SET Vlastni = ? WHERE ID = 1"),
         { Ulozeny(QStringLiteral("\\pard\\plain\\f0\\fs24 Moje pozn\\'e1mka.\\par")) }));
-    f->PrepocetPorci = 6;
+    f->ZvolPorce(6);
     f->chkZobrKg->setValue(1);
     Vytiskni(QStringLiteral("Recepty"), ReceptyFixture::S_Vsim);
     const QString t = Text();
@@ -201,7 +193,7 @@ TEST_F(Tisk, SpoonsAndSectionChoicesShapeTheRecipePage)
     for (int i = 0; i < 8; ++i)
         f->Chco->item(i)->setValue(i == 1 ? 1 : 0);
     f->chkZobrKg->setValue(0);
-    f->PrepocetPorci = 2;
+    f->ZvolPorce(2);
     Vytiskni(QStringLiteral("Recepty"), ReceptyFixture::S_Vsim);
     const QString t = Text();
     EXPECT_TRUE(t.contains(QStringLiteral("Porce: 2")));
@@ -384,7 +376,7 @@ TEST_F(Tisk, AHeadingNearTheBottomGoesToTheNextPageAndSizeZeroReadsTwelve)
 
 TEST_F(Tisk, ACancelledRecipeStopsAfterItsTitle)
 {
-    f->Prerusit = true;
+    f->Prerus();
     Vytiskni(QStringLiteral("Recepty"), ReceptyFixture::S_Vsim);
     const QString t = Text();
     EXPECT_TRUE(t.contains(QStringLiteral("Segedínský guláš")));
@@ -408,12 +400,13 @@ TEST_F(Tisk, AnIngredientAndItsAlternativeMoveToTheNextPageTogether)
     for (const auto &c : pripady) {
         SCOPED_TRACE(c.name);
         platform::printer::setPrinter(std::make_unique<Printer>(pdf));
-        f->PrvniStrana = 1;
+        f->ZacniDokument();
         Stranka(1000, 9000, 16838);
         auto &p = platform::printer::printer();
         const double radek = p.textHeight();
         p.setCurrentY(p.scaleHeight() - 400 - c.radkuNadLimitem * radek);
-        f->AktId = ReceptyFixture::S_Vsim;
+        ASSERT_TRUE(f->OtevriTabulku(QStringLiteral("Recepty")));
+        ASSERT_TRUE(f->NajdiPolozku(ReceptyFixture::S_Vsim));
         f->chkZobrKg->setValue(1);
         float koef = 1;
         f->TiskniSuroviny(koef);
@@ -450,7 +443,7 @@ TEST_F(Tisk, PortionsThatCannotRescalePrintThePortionsLineWithoutTheList)
         ASSERT_TRUE(basVesk::Databaze->execute(QStringLiteral("UPDATE Recepty SET Porce = %1 WHERE ID = 1")
                                                    .arg(QString::fromUtf8(c.porceReceptu))));
         platform::printer::setPrinter(std::make_unique<Printer>(pdf));
-        f->PrepocetPorci = c.zvolene;
+        f->ZvolPorce(c.zvolene);
         Vytiskni(QStringLiteral("Recepty"), ReceptyFixture::S_Vsim);
         const QString t = Text();
         EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("Porce: %1(\\s|$)").arg(c.zvolene))));
@@ -465,11 +458,13 @@ TEST_F(Tisk, EveryItemStartsWithItsGeometryAndTheLogoInTheHeaderBand)
     f->Image1->setPicture(platform::forms::Picture(logo));
     Vytiskni(QStringLiteral("Recepty"), ReceptyFixture::Bez_Niceho);
     // A4 with 360-twip margins: a tenth of the printable width on each side.
-    EXPECT_EQ(f->LevyOkraj, 1119);
-    EXPECT_EQ(f->SirkaTextu, 8948);
-    EXPECT_EQ(f->HorniOkraj, 1200);
-    EXPECT_EQ(f->VyskaStranky, 16838);
-    EXPECT_EQ(f->PrvniStrana, 2);
+    const sazba::Stranka sloupec = f->StrankaTextu();
+    EXPECT_EQ(sloupec.levyOkraj, 1119);
+    EXPECT_EQ(sloupec.sirkaTextu, 8948);
+    EXPECT_EQ(sloupec.horniOkraj, 1200);
+    EXPECT_EQ(sloupec.vyskaStranky, 16838);
+    // The item's page is the document's first; the next item starts a sheet of its own.
+    EXPECT_EQ(platform::printer::printer().pageCount(), 1);
     Text();
 
     // At 144 dpi a pixel is 10 twips; the sheet's corner is 360 twips outside the printable area.
@@ -609,10 +604,7 @@ TEST_F(Tisk, StoredTextsPrintTheWordsAndFacesTheRecipeScreenReads)
         platform::printer::setPrinter(std::make_unique<Printer>(pdf));
         // A column narrower than the wide word, and no page header, so that
         // the document holds only the text's own faces.
-        f->LevyOkraj = 1000;
-        f->SirkaTextu = 2500;
-        f->HorniOkraj = 1200;
-        f->VyskaStranky = 16838;
+        f->NastavSloupec(1000, 2500, 1200, 16838);
         auto &p = platform::printer::printer();
         const double y0 = 2000;
         p.setCurrentY(y0);
