@@ -154,8 +154,8 @@ TEST(PrintDialog, PortionsOutsideOneToNinetyNineStopTheJobOnlyWithTheShoppingLis
         Prostredi p;
         ASSERT_TRUE(p.ok());
         p.zaznamenavej();
-        QString text;
         bool dialogZustal = false, fokusNaPorcich = false;
+        Odpovidac odpovidac({ QStringLiteral("OK") });
         Uzivatel u;
         u.kdyz([] { return dialog() != nullptr; },
             [&] {
@@ -168,11 +168,7 @@ TEST(PrintDialog, PortionsOutsideOneToNinetyNineStopTheJobOnlyWithTheShoppingLis
                 klik(d->Command1->widget());
             });
         if (c.zprava) {
-            u.kdyz(zprava, [&] {
-                text = textZpravy();
-                odpovez(QStringLiteral("OK"));
-            });
-            u.kdyz([] { return !zprava(); },
+            u.kdyz([&] { return !odpovidac.zpravy.isEmpty() && !zprava(); },
                 [&] {
                     frmPrint *d = dialog();
                     dialogZustal = d && d->Frame1->isVisible() && d->Command1->isVisible()
@@ -183,8 +179,9 @@ TEST(PrintDialog, PortionsOutsideOneToNinetyNineStopTheJobOnlyWithTheShoppingLis
         }
         defaultInstance<frmPrint>()->Zobraz({ 1 }, 4, false, QString());
         ASSERT_TRUE(u.dobehl());
+        ASSERT_EQ(odpovidac.zpravy.size(), c.zprava ? 1 : 0) << qPrintable(odpovidac.zpravy.join(u'|'));
         if (c.zprava) {
-            EXPECT_EQ(text, QStringLiteral("Musí být zadáno celé číslo od 1 do 99!"));
+            EXPECT_EQ(odpovidac.zpravy[0], QStringLiteral("Musí být zadáno celé číslo od 1 do 99!"));
             EXPECT_TRUE(dialogZustal);
             EXPECT_TRUE(fokusNaPorcich);
             EXPECT_TRUE(p.vytisknuto.isEmpty());
@@ -231,22 +228,17 @@ TEST(PrintJob, AnsweringAnoToTheCancelQuestionStopsTheJobAndDropsTheDocument)
         Prostredi p;
         ASSERT_TRUE(p.ok());
         const QString pdf = p.soubor(QStringLiteral("tisk.pdf"));
-        QString otazka;
+        Odpovidac odpovidac({ QString::fromLatin1(c.odpoved) });
         Uzivatel u;
         // The user presses the cancel button while the second recipe prints.
         p.zaznamenavej([&](int n) {
-            if (n != 2)
-                return;
-            u.kdyz(zprava, [&] {
-                otazka = textZpravy();
-                odpovez(QString::fromLatin1(c.odpoved));
-            });
-            klik(tiskovaOkno()->cmdPrerus->widget());
+            if (n == 2)
+                klik(tiskovaOkno()->cmdPrerus->widget());
         });
         u.kdyz([] { return dialog() != nullptr; }, [&] { klik(dialog()->Command1->widget()); });
         defaultInstance<frmPrint>()->Zobraz({ 1, 2, 3 }, 4, false, QString());
         ASSERT_TRUE(u.dobehl());
-        EXPECT_EQ(otazka, QStringLiteral(" Opravdu chcete ukončit tisk? "));
+        EXPECT_EQ(odpovidac.zpravy, QStringList { QStringLiteral(" Opravdu chcete ukončit tisk? ") });
         QList<int> ids;
         for (const Polozka &x : p.vytisknuto)
             ids << x.id;
@@ -273,18 +265,15 @@ TEST(PrintJob, WithoutAUsablePrinterTheUserIsToldThatNothingWasPrinted)
     kit::TiskovyServer server;
     platform::printer::setPrinter(nullptr);
     p.zaznamenavej();
-    QString text;
+    Odpovidac odpovidac({ QStringLiteral("OK") });
     Uzivatel u;
     u.kdyz([] { return dialog() != nullptr; }, [&] { klik(dialog()->Command1->widget()); });
-    u.kdyz(zprava, [&] {
-        text = textZpravy();
-        odpovez(QStringLiteral("OK"));
-    });
     defaultInstance<frmPrint>()->Zobraz({ 1 }, 4, false, QString());
     ASSERT_TRUE(u.dobehl());
-    // Reaching this line also shows that the box, which takes the activation
-    // from the printing window, did not raise the cancel question.
-    EXPECT_EQ(text, QStringLiteral("Tiskárnu nelze použít, nic nebylo vytištěno."));
+    // The one box also shows that it, which takes the activation from the
+    // printing window, did not raise the cancel question.
+    EXPECT_EQ(
+        odpovidac.zpravy, QStringList { QStringLiteral("Tiskárnu nelze použít, nic nebylo vytištěno.") });
     EXPECT_EQ(p.vytisknuto.size(), 1);
 }
 

@@ -125,24 +125,6 @@ bool zprava()
     return otevrenaZprava() != nullptr;
 }
 
-QString textZpravy()
-{
-    frmMessage *m = otevrenaZprava();
-    return m ? m->Label1->caption() : QString();
-}
-
-void odpovez(const QString &tlacitko)
-{
-    frmMessage *m = otevrenaZprava();
-    if (!m)
-        return;
-    for (int i : m->cmdBtn->indexes())
-        if (m->cmdBtn->item(i)->isVisible() && m->cmdBtn->item(i)->caption() == tlacitko) {
-            klik(m->cmdBtn->item(i)->widget());
-            return;
-        }
-}
-
 QString pdfText(const QString &pdf)
 {
     QProcess p;
