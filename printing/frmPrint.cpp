@@ -87,8 +87,8 @@ frmPrint::frmPrint()
         box->move(240, c.top, c.width, 435);
         box->setCaption(QString::fromUtf8(c.napis));
         box->setBackColor(PozadiRamu);
-        box->setValue(1);
     }
+    ZvolCasti({ 0, 1, 2, 3, 4, 5, 6, 7 });
 
     Label3 = new Label(Frame1, QStringLiteral("Label3"));
     Label3->move(240, 2850, 1920, 195);
@@ -126,7 +126,7 @@ frmPrint::frmPrint()
     Image1 = new Image(this, QStringLiteral("Image1"));
     Image1->move(-1200, 3960, 3570, 5655);
     Image1->setStretch(true);
-    Image1->setPicture(resources::loadResPicture(QStringLiteral("LogoTisku"), resources::ResBitmap));
+    NastavLogo(resources::loadResPicture(QStringLiteral("LogoTisku"), resources::ResBitmap));
     Image1->setVisible(false);
 
     NastavTiskPolozky([this] { TiskniRecept(); });
@@ -159,7 +159,7 @@ void frmPrint::Zobraz(const QList<int> &pSeznam, int PPrepocet, bool PZobrKg, co
     using namespace basVesk;
     Text1->setText(PPrepocet == 0 ? QStringLiteral("4") : QString::number(PPrepocet));
     if (PZobrKg)
-        chkZobrKg->setValue(1);
+        ZvolJednotky(true);
     SeznamTisku = pSeznam;
     Tabulka = PKde;
     if (!Tabulka.isEmpty()) {
@@ -343,6 +343,22 @@ void frmPrint::ZacniDokument()
 void frmPrint::ZvolPorce(int porce)
 {
     PrepocetPorci = porce;
+}
+
+void frmPrint::ZvolCasti(const QList<int> &casti)
+{
+    for (int i : Chco->indexes())
+        Chco->item(i)->setValue(casti.contains(i) ? 1 : 0);
+}
+
+void frmPrint::ZvolJednotky(bool gramy)
+{
+    chkZobrKg->setValue(gramy ? 1 : 0);
+}
+
+void frmPrint::NastavLogo(const Picture &logo)
+{
+    Image1->setPicture(logo);
 }
 
 bool frmPrint::NajdiPolozku(const QVariant &id)

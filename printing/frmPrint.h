@@ -57,6 +57,12 @@ public:
     void ZacniDokument();
     // The portions the ingredient list is rescaled to and the "Porce:" line shows.
     void ZvolPorce(int porce);
+    // The sections printed (Chco's indexes), as their boxes are checked.
+    void ZvolCasti(const QList<int> &casti);
+    // Amounts in grams and spoons (true) or the recipe's own units.
+    void ZvolJednotky(bool gramy);
+    // The logo of every page's header.
+    void NastavLogo(const platform::forms::Picture &logo);
     // Stands on the item `id` of the open table; false when there is none.
     bool NajdiPolozku(const QVariant &id);
     // Prints the item the job stands on: a recipe with its chosen sections, or

@@ -18,6 +18,15 @@ namespace {
 
 const QList<int> VsechnyCasti = { 0, 1, 2, 3, 4, 5, 6, 7 };
 
+// The portions box emptied and typed into, as a user does.
+void napisPorce(frmPrint *d, const QString &porce)
+{
+    d->Text1->setFocus();
+    QTest::keyClick(d->Text1->widget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(d->Text1->widget(), Qt::Key_Backspace);
+    QTest::keyClicks(d->Text1->widget(), porce);
+}
+
 QStringList napisyCasti(frmPrint *d)
 {
     QStringList n;
@@ -93,7 +102,7 @@ TEST(PrintDialog, TheChosenSectionsPortionsAndUnitsReachEveryPrintedRecipe)
             frmPrint *d = dialog();
             klik(d->Chco->item(2)->widget()); // no photograph
             klik(d->Chco->item(7)->widget()); // no personal note
-            d->Text1->setText(QStringLiteral("2a"));
+            napisPorce(d, QStringLiteral("2a"));
             klik(d->chkZobrKg->widget());
             klik(d->Command1->widget());
         });
@@ -160,11 +169,11 @@ TEST(PrintDialog, PortionsOutsideOneToNinetyNineStopTheJobOnlyWithTheShoppingLis
         u.kdyz([] { return dialog() != nullptr; },
             [&] {
                 frmPrint *d = dialog();
+                // Typed, so that the box keeps to its two characters as for a user,
+                // before the shopping list is unchecked, which disables the box.
+                napisPorce(d, QString::fromLatin1(c.porce));
                 if (!c.nakup)
                     klik(d->Chco->item(1)->widget());
-                d->Text1->setText(QString());
-                // Typed, so that the box keeps to its two characters as for a user.
-                QTest::keyClicks(d->Text1->widget(), QString::fromLatin1(c.porce));
                 klik(d->Command1->widget());
             });
         if (c.zprava) {

@@ -145,7 +145,7 @@ TEST_F(Tisk, ARecipeWithEverySectionPrintsItsHeadingsListsAndTexts)
     ASSERT_TRUE(basVesk::Databaze->execute(QStringLiteral("UPDATE Recepty SET Vlastni = ? WHERE ID = 1"),
         { Ulozeny(QStringLiteral("\\pard\\plain\\f0\\fs24 Moje pozn\\'e1mka.\\par")) }));
     f->ZvolPorce(6);
-    f->chkZobrKg->setValue(1);
+    f->ZvolJednotky(true);
     Vytiskni(QStringLiteral("Recepty"), ReceptyFixture::S_Vsim);
     const QString t = Text();
 
@@ -190,9 +190,8 @@ TEST_F(Tisk, ARecipeWithEverySectionPrintsItsHeadingsListsAndTexts)
 TEST_F(Tisk, SpoonsAndSectionChoicesShapeTheRecipePage)
 {
     // Only the shopping list, in spoons for 2 portions (half the recipe).
-    for (int i = 0; i < 8; ++i)
-        f->Chco->item(i)->setValue(i == 1 ? 1 : 0);
-    f->chkZobrKg->setValue(0);
+    f->ZvolCasti({ 1 });
+    f->ZvolJednotky(false);
     f->ZvolPorce(2);
     Vytiskni(QStringLiteral("Recepty"), ReceptyFixture::S_Vsim);
     const QString t = Text();
@@ -407,7 +406,7 @@ TEST_F(Tisk, AnIngredientAndItsAlternativeMoveToTheNextPageTogether)
         p.setCurrentY(p.scaleHeight() - 400 - c.radkuNadLimitem * radek);
         ASSERT_TRUE(f->OtevriTabulku(QStringLiteral("Recepty")));
         ASSERT_TRUE(f->NajdiPolozku(ReceptyFixture::S_Vsim));
-        f->chkZobrKg->setValue(1);
+        f->ZvolJednotky(true);
         float koef = 1;
         f->TiskniSuroviny(koef);
         QMap<QString, Slovo> slova;
@@ -455,7 +454,7 @@ TEST_F(Tisk, EveryItemStartsWithItsGeometryAndTheLogoInTheHeaderBand)
 {
     QImage logo(238, 377, QImage::Format_RGB32);
     logo.fill(Qt::red);
-    f->Image1->setPicture(platform::forms::Picture(logo));
+    f->NastavLogo(platform::forms::Picture(logo));
     Vytiskni(QStringLiteral("Recepty"), ReceptyFixture::Bez_Niceho);
     // A4 with 360-twip margins: a tenth of the printable width on each side.
     const sazba::Stranka sloupec = f->StrankaTextu();
@@ -669,9 +668,8 @@ TEST_F(Tisk, APageBreakBesideThePhotoKeepsTheHeaderOnThePaper)
             QStringLiteral("INSERT INTO SpojSur (ID_Receptu, ID_Polozky, ID_Upresneni, ID_JdnKg, MnozstviKg, "
                            "ID_Jdnlzice, MnozstviLzice, ID_nahrSur) VALUES (3, 7, 0, 1, ?, 0, 0, 0)"),
             { i + 1 }));
-    for (int i = 0; i < 8; ++i)
-        f->Chco->item(i)->setValue(i == 1 || i == 2 ? 1 : 0);
-    f->chkZobrKg->setValue(1);
+    f->ZvolCasti({ 1, 2 });
+    f->ZvolJednotky(true);
     Vytiskni(QStringLiteral("Recepty"), 3);
 
     const double papir = platform::printer::printer().width() - 360;
@@ -700,7 +698,7 @@ TEST_F(Tisk, TheSampleBookPrintsTheWordsItsRecipeScreensRead)
     ASSERT_TRUE(QFile::copy(testpaths::appDir() + QStringLiteral("/Vesk.drc"), kniha));
     basVesk::Databaze = platform::dao::Database::open(kniha);
     ASSERT_TRUE(basVesk::Databaze);
-    f->chkZobrKg->setValue(1);
+    f->ZvolJednotky(true);
     constexpr int kReceptu = 50;
     for (int id = 1; id <= kReceptu; ++id)
         Vytiskni(QStringLiteral("Recepty"), id);
@@ -760,7 +758,7 @@ TEST_F(Tisk, TheWholeSampleBookPrintsEveryWordWhereItPrinted)
     ASSERT_TRUE(QFile::copy(testpaths::appDir() + QStringLiteral("/Vesk.drc"), kniha));
     basVesk::Databaze = platform::dao::Database::open(kniha);
     ASSERT_TRUE(basVesk::Databaze);
-    f->chkZobrKg->setValue(1);
+    f->ZvolJednotky(true);
     for (const char *tabulka : { "Recepty", "Help", "RychleRecepty" }) {
         QList<int> ids;
         auto rs = basVesk::Databaze->openRecordset(
