@@ -68,8 +68,9 @@ public:
     // Prints the item the job stands on: a recipe with its chosen sections, or
     // a help topic or quick recipe with its title and text.
     void TiskniRecept();
-    // Stops the job at its next section or line; the document is dropped.
+    // Stops the job at its next section or line; the job then drops its document.
     void Prerus();
+    // Lets go of the table the items came from.
     void ZavriTisk();
     // What prints the item the job stands on: TiskniRecept, or a recorder in tests.
     void NastavTiskPolozky(std::function<void()> tisk);
@@ -85,6 +86,7 @@ public:
     };
     Polozka TistenaPolozka() const;
 
+    // The window's controls, which tests use as the user does.
     platform::forms::Frame *Frame1 = nullptr;
     platform::forms::Label *Label3 = nullptr; // frames the portions box
     platform::forms::Label *lblRecept = nullptr; // name of the item being printed
