@@ -218,22 +218,17 @@ void BM_PrintRecipe(benchmark::State &state)
         std::make_unique<platform::printer::Printer>(dir.filePath(QStringLiteral("tisk.pdf"))));
     {
         frmPrint f;
-        f.Zahlavi = QStringLiteral("Morivale Vesky");
-        f.Tabulka = QStringLiteral("Recepty");
-        f.PrvniStrana = 1;
-        f.PrepocetPorci = 6;
-        f.rsTisk = basVesk::Databaze->openRecordset(
-            QStringLiteral("Recepty"), platform::dao::RecordsetType::Table);
-        f.rsTisk->setIndex(QStringLiteral("PrimaryKey"));
+        f.ZacniDokument();
+        f.ZvolPorce(6);
+        f.OtevriTabulku(QStringLiteral("Recepty"));
         int id = 1;
         for (auto _ : state) {
-            f.rsTisk->seek(QStringLiteral("="), id);
-            f.AktId = id;
+            f.NajdiPolozku(id);
             f.TiskniRecept();
             id = id % 50 + 1;
         }
         platform::printer::printer().endDoc();
-        f.rsTisk.reset();
+        f.ZavriTisk();
     }
     platform::printer::setPrinter(nullptr);
     basVesk::Databaze.reset();

@@ -87,8 +87,8 @@ frmPrint::frmPrint()
         box->move(240, c.top, c.width, 435);
         box->setCaption(QString::fromUtf8(c.napis));
         box->setBackColor(PozadiRamu);
-        box->setValue(1);
     }
+    ZvolCasti({ 0, 1, 2, 3, 4, 5, 6, 7 });
 
     Label3 = new Label(Frame1, QStringLiteral("Label3"));
     Label3->move(240, 2850, 1920, 195);
@@ -126,10 +126,10 @@ frmPrint::frmPrint()
     Image1 = new Image(this, QStringLiteral("Image1"));
     Image1->move(-1200, 3960, 3570, 5655);
     Image1->setStretch(true);
-    Image1->setPicture(resources::loadResPicture(QStringLiteral("LogoTisku"), resources::ResBitmap));
+    NastavLogo(resources::loadResPicture(QStringLiteral("LogoTisku"), resources::ResBitmap));
     Image1->setVisible(false);
 
-    TiskniPolozku = [this] { TiskniRecept(); };
+    NastavTiskPolozky([this] { TiskniRecept(); });
 
     connect(Command1, &Control::click, this, [this] { Command1_Click(); });
     connect(Command2, &Control::click, this, [this] { Command2_Click(); });
@@ -159,7 +159,7 @@ void frmPrint::Zobraz(const QList<int> &pSeznam, int PPrepocet, bool PZobrKg, co
     using namespace basVesk;
     Text1->setText(PPrepocet == 0 ? QStringLiteral("4") : QString::number(PPrepocet));
     if (PZobrKg)
-        chkZobrKg->setValue(1);
+        ZvolJednotky(true);
     SeznamTisku = pSeznam;
     Tabulka = PKde;
     if (!Tabulka.isEmpty()) {
@@ -188,7 +188,7 @@ void frmPrint::Command1_Click()
         Text1->setFocus();
         return;
     }
-    PrepocetPorci = vRozsahu ? static_cast<int>(porce) : 0;
+    ZvolPorce(vRozsahu ? static_cast<int>(porce) : 0);
 
     Tiskne = true;
     Frame1->setVisible(false);
@@ -200,7 +200,8 @@ void frmPrint::Command1_Click()
     cmdPrerus->setVisible(true);
 
     ProgressBar *postup = nullptr;
-    if (!Tabulka.isEmpty()) {
+    QString tabulka = Tabulka;
+    if (!tabulka.isEmpty()) {
         if (hasDefaultInstance<frmSave>()) {
             frmSave *volba = defaultInstance<frmSave>();
             for (Control *c : volba->controls())
@@ -208,14 +209,10 @@ void frmPrint::Command1_Click()
             postup = volba->ProgressBar1;
         }
     } else {
-        Tabulka = QStringLiteral("Recepty");
+        tabulka = QStringLiteral("Recepty");
         postup = prgSeznam;
     }
-
-    if (Databaze)
-        rsTisk = Databaze->openRecordset(Tabulka);
-    if (rsTisk && rsTisk->isOpen())
-        rsTisk->setIndex(QStringLiteral("PrimaryKey"));
+    OtevriTabulku(tabulka);
 
     const int pocet = int(SeznamTisku.size());
     if (pocet > 1 && postup) {
@@ -224,15 +221,13 @@ void frmPrint::Command1_Click()
     }
 
     ZpracujUdalosti();
-    Zahlavi = QStringLiteral("Morivale Vesky");
-    PrvniStrana = 1;
+    ZacniDokument();
 
     // A job takes at most 256 items, as many as its counter counts.
     for (int i = 0; i < pocet && i < 256; ++i) {
-        AktId = SeznamTisku[i];
-        if (!rsTisk || !rsTisk->isOpen() || !rsTisk->seek(QStringLiteral("="), AktId) || rsTisk->noMatch())
+        if (!NajdiPolozku(SeznamTisku[i]))
             continue;
-        lblRecept->setCaption(rsTisk->field(QStringLiteral("Nazev")).toString());
+        lblRecept->setCaption(TistenaPolozka().nazev);
         if (postup)
             postup->setValue(i);
         ZpracujUdalosti();
@@ -242,10 +237,7 @@ void frmPrint::Command1_Click()
             TiskniPolozku();
     }
 
-    if (rsTisk) {
-        rsTisk->close();
-        rsTisk.reset();
-    }
+    ZavriTisk();
     Screen::setMousePointer(PointerDefault);
 
     // A cancelled document is dropped before it reaches the print system; a
@@ -285,11 +277,13 @@ void frmPrint::Command2_Click()
 void frmPrint::cmdPrerus_Click()
 {
     Pta = true;
-    Prerusit = basVesk::ZobrazZpravu(OtazkaPreruseni, 52, false) == 6;
+    const bool ano = basVesk::ZobrazZpravu(OtazkaPreruseni, 52, false) == 6;
     Pta = false;
     // Also ends a wait for the print system at once.
-    if (Prerusit)
+    if (ano) {
+        Prerus();
         Tiskarna().cancel();
+    }
     if (isUnloaded())
         return;
     zOrder(0);
@@ -322,14 +316,85 @@ void frmPrint::Form_MouseMove(int Button, int Shift, double X, double Y)
 void frmPrint::onUnload(int &cancel)
 {
     Q_UNUSED(cancel)
-    if (rsTisk) {
-        rsTisk->close();
-        rsTisk.reset();
-    }
+    ZavriTisk();
     Frame1->setVisible(true);
     Command1->setVisible(true);
     Command2->setVisible(true);
     prgRecept->setVisible(false);
     prgRecept->setValue(0);
-    SlovaRadku.clear();
+}
+
+bool frmPrint::OtevriTabulku(const QString &tabulka)
+{
+    ZavriTisk();
+    Tabulka = tabulka;
+    if (basVesk::Databaze)
+        rsTisk = basVesk::Databaze->openRecordset(Tabulka);
+    if (!rsTisk || !rsTisk->isOpen())
+        return false;
+    return rsTisk->setIndex(QStringLiteral("PrimaryKey"));
+}
+
+void frmPrint::ZacniDokument()
+{
+    PrvniStrana = 1;
+}
+
+void frmPrint::ZvolPorce(int porce)
+{
+    PrepocetPorci = porce;
+}
+
+void frmPrint::ZvolCasti(const QList<int> &casti)
+{
+    for (int i : Chco->indexes())
+        Chco->item(i)->setValue(casti.contains(i) ? 1 : 0);
+}
+
+void frmPrint::ZvolJednotky(bool gramy)
+{
+    chkZobrKg->setValue(gramy ? 1 : 0);
+}
+
+void frmPrint::NastavLogo(const Picture &logo)
+{
+    Image1->setPicture(logo);
+}
+
+bool frmPrint::NajdiPolozku(const QVariant &id)
+{
+    AktId = id;
+    return rsTisk && rsTisk->isOpen() && rsTisk->seek(QStringLiteral("="), AktId) && !rsTisk->noMatch();
+}
+
+void frmPrint::Prerus()
+{
+    Prerusit = true;
+}
+
+void frmPrint::ZavriTisk()
+{
+    if (rsTisk) {
+        rsTisk->close();
+        rsTisk.reset();
+    }
+}
+
+void frmPrint::NastavTiskPolozky(std::function<void()> tisk)
+{
+    TiskniPolozku = std::move(tisk);
+}
+
+frmPrint::Polozka frmPrint::TistenaPolozka() const
+{
+    Polozka p;
+    p.id = AktId;
+    p.nazev = rsTisk ? rsTisk->field(QStringLiteral("Nazev")).toString() : QString();
+    p.tabulka = Tabulka;
+    for (int i : Chco->indexes())
+        if (Chco->item(i)->value() == 1)
+            p.casti << i;
+    p.porce = PrepocetPorci;
+    p.gramy = chkZobrKg->value() == 1;
+    return p;
 }

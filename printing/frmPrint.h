@@ -1,7 +1,7 @@
 // The print window: chooses the sections and portions of the recipes to print
 // and runs the print job, which lays out every item on the default printer.
-// The print job and the dialog keep their state here, and so do the page
-// geometry and the text engine that set the printed pages.
+// The print job and the dialog keep their state here, and so does the page
+// geometry; SazbaTisku sets the lines of the printed texts.
 #pragma once
 
 #include "platform/dao/recordset.h"
@@ -23,6 +23,11 @@
 #include <functional>
 #include <memory>
 
+namespace sazba {
+struct Sazba;
+struct Stranka;
+}
+
 class frmPrint : public platform::forms::Form {
     Q_OBJECT
 public:
@@ -36,24 +41,58 @@ public:
     void Zobraz(const QList<int> &pSeznam, int PPrepocet = 0, bool PZobrKg = false, const QString &PKde = {});
     // Closes after a job: the print choice too unless recipes were printed.
     void Skryj();
-    // The print job over SeznamTisku in the table Tabulka.
+    // The print job over the chosen items in the table the job opened.
     void Command1_Click();
     void Command2_Click();
-    // The cancel question; "Ano" sets Prerusit.
+    // The cancel question; "Ano" cancels the job.
     void cmdPrerus_Click();
     void Chco_Click(int Index);
     void Form_MouseMove(int Button, int Shift, double X, double Y);
 
+    // The steps of a job, as Command1_Click takes them.
+    // The items come from this table ("Recepty", "Help" or "RychleRecepty");
+    // false when it cannot be read.
+    bool OtevriTabulku(const QString &tabulka);
+    // The next page started is the document's first: no new sheet before it.
+    void ZacniDokument();
+    // The portions the ingredient list is rescaled to and the "Porce:" line shows.
+    void ZvolPorce(int porce);
+    // The sections printed (Chco's indexes), as their boxes are checked.
+    void ZvolCasti(const QList<int> &casti);
+    // Amounts in grams and spoons (true) or the recipe's own units.
+    void ZvolJednotky(bool gramy);
+    // The logo of every page's header.
+    void NastavLogo(const platform::forms::Picture &logo);
+    // Stands on the item `id` of the open table; false when there is none.
+    bool NajdiPolozku(const QVariant &id);
+    // Prints the item the job stands on: a recipe with its chosen sections, or
+    // a help topic or quick recipe with its title and text.
+    void TiskniRecept();
+    // Stops the job at its next section or line; the job then drops its document.
+    void Prerus();
+    // Lets go of the table the items came from.
+    void ZavriTisk();
+    // What prints the item the job stands on: TiskniRecept, or a recorder in tests.
+    void NastavTiskPolozky(std::function<void()> tisk);
+
+    // The item the job stands on, as the dialog chose it printed.
+    struct Polozka {
+        QVariant id;
+        QString nazev;
+        QString tabulka;
+        QList<int> casti; // the checked sections, ascending
+        int porce = 0;
+        bool gramy = false;
+    };
+    Polozka TistenaPolozka() const;
+
+    // The window's controls, which tests use as the user does.
     platform::forms::Frame *Frame1 = nullptr;
     platform::forms::Label *Label3 = nullptr; // frames the portions box
     platform::forms::Label *lblRecept = nullptr; // name of the item being printed
     platform::forms::CommandButton *Command1 = nullptr; // "&Tisk"
     platform::forms::CommandButton *Command2 = nullptr; // "&Storno"
     platform::forms::CommandButton *cmdPrerus = nullptr; // cancels a running job
-
-    QList<int> SeznamTisku;
-    // Prints the item rsTisk stands on; tests put a recorder in its place.
-    std::function<void()> TiskniPolozku;
     platform::forms::ControlArray<platform::forms::CheckBox> *Chco = nullptr; // 0-7 sections
     platform::forms::TextBox *Text1 = nullptr; // portions
     platform::forms::CheckBox *chkZobrKg = nullptr; // amounts in grams
@@ -61,24 +100,55 @@ public:
     platform::forms::ProgressBar *prgRecept = nullptr; // progress inside an item
     platform::forms::ProgressBar *prgSeznam = nullptr; // progress over the list
     platform::forms::Image *Image1 = nullptr; // logo of the page header
+    // --- end of dialog and print job ---
 
+    // --- printed pages, lists and auxiliary recipes (printing/frmPrint_*.cpp) ---
+    // The printer everything goes to.
+    platform::printer::Printer &Tiskarna() const { return platform::printer::printer(); }
+
+    // The text column: where the lines start, how wide they run, the header
+    // band above them and the page's height, in twips. Every item sets it from
+    // the printer's page; the photo moves the column beside it.
+    void NastavSloupec(int32_t levyOkraj, int32_t sirkaTextu, int32_t horniOkraj, int32_t vyskaStranky);
+    // The text column of the page being printed, for the line setting.
+    sazba::Stranka StrankaTextu() const;
+
+    // Both print in the printer's position and font and leave it after the text.
+    void TiskniRtf(QString &text); // a stored text; emptied
+    void TiskniText(QString &text); // a plain string; a blank is added after its last word
+
+    // The page start: a new sheet except for the document's first, the logo
+    // and the header line, the printer at the column's first line.
+    void NovaStrana();
+    void TiskniSuroviny(float &koef);
+    void TiskniPomucky();
+    void TiskniOdkazy();
+    void TiskniNadpis(QString &text, int16_t &size, bool &underline);
+    // --- end of printed pages, lists and auxiliary recipes ---
+
+protected:
+    void onDeactivate() override;
+    void onUnload(int &cancel) override;
+
+private:
+    friend struct TiskPolozky;
+
+    void UkazChybuTiskarny();
+    // Draws a set text and leaves the printer where it ends.
+    void Vysazej(const sazba::Sazba &sazba, bool prerusitelne);
+
+    QList<int> SeznamTisku;
+    // Prints the item rsTisk stands on.
+    std::function<void()> TiskniPolozku;
     QString Tabulka; // "Recepty", "Help" or "RychleRecepty"
     std::unique_ptr<platform::dao::Recordset> rsTisk; // standing on the item being printed
     QVariant AktId;
     int32_t PrvniStrana = 1;
-    QString Zahlavi;
+    const QString Zahlavi = QStringLiteral("Morivale Vesky");
     bool Prerusit = false;
     // The portions the dialog accepted: the "Porce:" line and the factor of the
     // ingredient list both use this one reading of Text1.
     int PrepocetPorci = 0;
-    // --- end of dialog and print job ---
-
-    // --- text engine, printed pages, lists and auxiliary recipes (printing/frmPrint_tisk*.cpp) ---
-    struct SlovoTisku {
-        QString Text;
-        platform::forms::FontSpec Font;
-        QRgb Color = 0;
-    };
 
     // Page geometry in twips, set at the start of every item.
     int32_t LevyOkraj = 0;
@@ -86,37 +156,7 @@ public:
     int32_t HorniOkraj = 0;
     int32_t VyskaStranky = 0;
 
-    // The printer text engine's state.
-    SlovoTisku AktSlovo;
-    QList<SlovoTisku> SlovaRadku; // used from index 1
-    int32_t PocetSlov = 0;
-    int32_t SirkaRadku = 0;
-    int32_t PoziceVTextu = 0;
-
-    // The printer everything goes to.
-    platform::printer::Printer &Tiskarna() const { return platform::printer::printer(); }
-
-    void TiskniRtf(QString &text);
-    void TiskniText(QString &text);
-    void PridejSlovo();
-    void TiskniRadek();
-    void UkonciOdstavec();
-
-    void NovaStrana();
-    void TiskniRecept();
-    void TiskniSuroviny(float &koef);
-    void TiskniPomucky();
-    void TiskniOdkazy();
-    void TiskniNadpis(QString &text, int16_t &size, bool &underline);
-    // --- end of text engine, printed pages, lists and auxiliary recipes ---
-
-    // --- dialog and print job (continued) ---
-protected:
-    void onDeactivate() override;
-    void onUnload(int &cancel) override;
-
-private:
-    void UkazChybuTiskarny();
+    QRgb m_barvaTextu = 0; // the colour the last stored text left to the next
 
     bool Tiskne = false; // while the items are being printed
     bool Pta = false; // the cancel question is open

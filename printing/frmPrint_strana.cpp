@@ -7,6 +7,7 @@
 #include "platform/forms/screen.h"
 #include "platform/richtext/richtextdocument.h"
 #include "platform/system/numbers.h"
+#include "printing/SazbaTisku.h"
 #include "startup/basSluzby.h"
 #include "startup/basVesk.h"
 
@@ -46,6 +47,25 @@ static int SirkaLoga(const frmPrint &f)
     return f.Image1 ? roundToWhole(f.Image1->width()) / 8 : 0;
 }
 
+void frmPrint::NastavSloupec(int32_t levyOkraj, int32_t sirkaTextu, int32_t horniOkraj, int32_t vyskaStranky)
+{
+    LevyOkraj = levyOkraj;
+    SirkaTextu = sirkaTextu;
+    HorniOkraj = horniOkraj;
+    VyskaStranky = vyskaStranky;
+}
+
+sazba::Stranka frmPrint::StrankaTextu() const
+{
+    auto &p = Tiskarna();
+    const FontSpec byl = p.font();
+    p.setFont(kTeloStranky);
+    const double radek = p.textHeight();
+    p.setFont(byl);
+    // Where NovaStrana leaves the printer.
+    return { LevyOkraj, SirkaTextu, HorniOkraj, VyskaStranky, HorniOkraj + radek, kTeloStranky };
+}
+
 void frmPrint::NovaStrana()
 {
     auto &p = Tiskarna();
@@ -75,210 +95,209 @@ void frmPrint::NovaStrana()
     p.print(hlavicka);
     p.setBaselineAlign(zakladna);
 
-    p.font().size = 12;
+    p.font() = kTeloStranky;
     p.setCurrentY(HorniOkraj);
     p.setCurrentX(LevyOkraj);
     p.newLine();
+    PrvniStrana = 2;
 }
 
-namespace {
+// The steps of one printed item, beside the window they print for.
+struct TiskPolozky {
 
-// Shows a status text and lets the cancel button answer; true when cancelled.
-bool Stav(frmPrint &f, const QString &text)
-{
-    if (f.Label1)
-        f.Label1->setCaption(text);
-    basVesk::ZpracujUdalosti();
-    return f.Prerusit;
-}
-
-void Pridej(frmPrint &f, double krok)
-{
-    if (f.prgSeznam)
-        f.prgSeznam->setValue(f.prgSeznam->value() + krok);
-}
-
-QString Pole(frmPrint &f, const QString &jmeno)
-{
-    if (!f.rsTisk)
-        return {};
-    const QVariant v = f.rsTisk->field(jmeno);
-    return v.isNull() ? QString() : v.toString();
-}
-
-bool Zaskrtnuto(frmPrint &f, int index)
-{
-    return f.Chco && f.Chco->item(index) && f.Chco->item(index)->value() == 1;
-}
-
-// The page geometry of this printer, the progress and the status line reset,
-// a fresh page, and the title's font.
-void ZacniPolozku(frmPrint &f)
-{
-    auto &p = f.Tiskarna();
-    platform::forms::Screen::setMousePointer(13);
-
-    const int hL = VyskaLoga(f);
-    f.LevyOkraj = LevyOkrajStranky(p);
-    f.SirkaTextu = roundToWhole(p.scaleWidth() - 2.0 * f.LevyOkraj);
-    f.HorniOkraj = p.scaleTop() + hL > 1200 ? roundToWhole(p.scaleTop() + hL) : 1200;
-    f.VyskaStranky = roundToWhole(p.height());
-
-    if (f.prgRecept) {
-        f.prgRecept->setMax(10);
-        f.prgRecept->setValue(1);
+    // Shows a status text and lets the cancel button answer; true when cancelled.
+    static bool Stav(frmPrint &f, const QString &text)
+    {
+        if (f.Label1)
+            f.Label1->setCaption(text);
+        basVesk::ZpracujUdalosti();
+        return f.Prerusit;
     }
-    if (f.Label1)
-        f.Label1->setCaption(QStringLiteral(" Tisknu recept ... "));
 
-    // Every item starts alike: a stored text of the previous item left the
-    // printer on baselines, the first item of a job has it on tops.
-    p.setBaselineAlign(false);
-    f.NovaStrana();
-    if (f.prgRecept)
-        f.prgRecept->setValue(2);
-    f.PrvniStrana = 2;
-
-    p.font() = FontSpec { .name = QStringLiteral("Arial"),
-        .size = 14,
-        .bold = true,
-        .italic = true,
-        .underline = true,
-        .charset = 238 };
-}
-
-// A help topic or a quick recipe: its name and its one text.
-void TiskniTextovouPolozku(frmPrint &f)
-{
-    QString nazev = Pole(f, QStringLiteral("Nazev"));
-    f.TiskniText(nazev);
-    f.Tiskarna().newLine();
-    QString text = Pole(f, QStringLiteral("Recept"));
-    f.TiskniRtf(text);
-}
-
-// Where the photo lies: the text below it goes on under it on its page.
-struct MistoFota {
-    int16_t horni = 0;
-    int16_t vyska = 0;
-    int strana = 0;
-};
-
-// The small photo in the left half; the text column moves to the right half beside it.
-MistoFota TiskniFoto(frmPrint &f, int16_t levyOkrajTextu)
-{
-    auto &p = f.Tiskarna();
-    if (f.Label1) {
-        f.Label1->setCaption(QStringLiteral(" Tisknu foto ... "));
-        f.Label1->refresh();
+    static void Pridej(frmPrint &f, double krok)
+    {
+        if (f.prgSeznam)
+            f.prgSeznam->setValue(f.prgSeznam->value() + krok);
     }
-    MistoFota foto;
-    foto.horni = static_cast<int16_t>(roundToWhole(p.currentY()));
-    foto.strana = p.pageCount();
-    f.LevyOkraj = roundToWhole(p.scaleWidth()) / 2;
-    const auto w = static_cast<int16_t>(
-        roundToWhole((f.LevyOkraj - levyOkrajTextu) - p.textWidth(QStringLiteral("aaa"))));
-    foto.vyska = static_cast<int16_t>((w * 3) / 4);
-    const QString soubor
-        = basVesk::CestaMedia + QStringLiteral("foto\\male\\r") + f.AktId.toString() + QStringLiteral(".bmp");
-    p.paintPicture(basVesk::NactiObrazek(soubor, 0).image(), levyOkrajTextu, foto.horni, w, foto.vyska);
-    p.setCurrentY(foto.horni);
-    basVesk::ZpracujUdalosti();
-    return foto;
-}
 
-// The portions line and the ingredients rescaled to them; false when cancelled.
-bool TiskniNakup(frmPrint &f)
-{
-    auto &p = f.Tiskarna();
-    if (Stav(f, QStringLiteral(" Tisknu Suroviny ... ")))
-        return false;
-    p.setCurrentX(f.LevyOkraj);
-    p.print(QStringLiteral("Porce: ") + QString::number(f.PrepocetPorci));
-    // A recipe without its own number of portions has nothing to rescale
-    // by: the list is left out, the portions line stays.
-    const double porceReceptu = platform::system::val(Pole(f, QStringLiteral("Porce")));
-    if (f.PrepocetPorci > 0 && porceReceptu != 0) {
-        float koef = static_cast<float>(f.PrepocetPorci / porceReceptu);
-        if (std::isfinite(koef))
-            f.TiskniSuroviny(koef);
+    static QString Pole(frmPrint &f, const QString &jmeno)
+    {
+        if (!f.rsTisk)
+            return {};
+        const QVariant v = f.rsTisk->field(jmeno);
+        return v.isNull() ? QString() : v.toString();
     }
-    p.newLine();
-    return true;
-}
 
-// One stored text of the recipe under its status; false when cancelled.
-bool TiskniPole(frmPrint &f, const QString &stav, const QString &pole)
-{
-    if (Stav(f, stav))
-        return false;
-    f.Tiskarna().newLine();
-    QString text = Pole(f, pole);
-    f.TiskniRtf(text);
-    return true;
-}
+    static bool Zaskrtnuto(frmPrint &f, int index)
+    {
+        return f.Chco && f.Chco->item(index) && f.Chco->item(index)->value() == 1;
+    }
 
-// The user's own note under its heading, when it holds any text; false when cancelled.
-bool TiskniVlastniPoznamku(frmPrint &f)
-{
-    // A converter of our own, so that the recipe screen's note editor and
-    // its changed mark stay exactly as they were.
-    platform::richtext::RichTextDocument prevodnik;
-    prevodnik.setText(QString());
-    const QString vlastni = Pole(f, QStringLiteral("Vlastni"));
-    if (!vlastni.isEmpty())
-        prevodnik.setTextRtf(vlastni);
-    if (prevodnik.text().trimmed().isEmpty())
+    // The page geometry of this printer, the progress and the status line reset,
+    // a fresh page, and the title's font.
+    static void ZacniPolozku(frmPrint &f)
+    {
+        auto &p = f.Tiskarna();
+        platform::forms::Screen::setMousePointer(13);
+
+        const int hL = VyskaLoga(f);
+        const int levy = LevyOkrajStranky(p);
+        f.NastavSloupec(levy, roundToWhole(p.scaleWidth() - 2.0 * levy),
+            p.scaleTop() + hL > 1200 ? roundToWhole(p.scaleTop() + hL) : 1200, roundToWhole(p.height()));
+
+        if (f.prgRecept) {
+            f.prgRecept->setMax(10);
+            f.prgRecept->setValue(1);
+        }
+        if (f.Label1)
+            f.Label1->setCaption(QStringLiteral(" Tisknu recept ... "));
+
+        // Every item starts alike: a stored text of the previous item left the
+        // printer on baselines, the first item of a job has it on tops.
+        p.setBaselineAlign(false);
+        f.NovaStrana();
+        if (f.prgRecept)
+            f.prgRecept->setValue(2);
+
+        p.font() = FontSpec { .name = QStringLiteral("Arial"),
+            .size = 14,
+            .bold = true,
+            .italic = true,
+            .underline = true,
+            .charset = 238 };
+    }
+
+    // A help topic or a quick recipe: its name and its one text.
+    static void TiskniTextovouPolozku(frmPrint &f)
+    {
+        QString nazev = Pole(f, QStringLiteral("Nazev"));
+        f.TiskniText(nazev);
+        f.Tiskarna().newLine();
+        QString text = Pole(f, QStringLiteral("Recept"));
+        f.TiskniRtf(text);
+    }
+
+    // Where the photo lies: the text below it goes on under it on its page.
+    struct MistoFota {
+        int16_t horni = 0;
+        int16_t vyska = 0;
+        int strana = 0;
+    };
+
+    // The small photo in the left half; the text column moves to the right half beside it.
+    static MistoFota TiskniFoto(frmPrint &f, int16_t levyOkrajTextu)
+    {
+        auto &p = f.Tiskarna();
+        if (f.Label1) {
+            f.Label1->setCaption(QStringLiteral(" Tisknu foto ... "));
+            f.Label1->refresh();
+        }
+        MistoFota foto;
+        foto.horni = static_cast<int16_t>(roundToWhole(p.currentY()));
+        foto.strana = p.pageCount();
+        f.LevyOkraj = roundToWhole(p.scaleWidth()) / 2;
+        const auto w = static_cast<int16_t>(
+            roundToWhole((f.LevyOkraj - levyOkrajTextu) - p.textWidth(QStringLiteral("aaa"))));
+        foto.vyska = static_cast<int16_t>((w * 3) / 4);
+        const QString soubor = basVesk::CestaMedia + QStringLiteral("foto\\male\\r") + f.AktId.toString()
+            + QStringLiteral(".bmp");
+        p.paintPicture(basVesk::NactiObrazek(soubor, 0).image(), levyOkrajTextu, foto.horni, w, foto.vyska);
+        p.setCurrentY(foto.horni);
+        basVesk::ZpracujUdalosti();
+        return foto;
+    }
+
+    // The portions line and the ingredients rescaled to them; false when cancelled.
+    static bool TiskniNakup(frmPrint &f)
+    {
+        auto &p = f.Tiskarna();
+        if (Stav(f, QStringLiteral(" Tisknu Suroviny ... ")))
+            return false;
+        p.setCurrentX(f.LevyOkraj);
+        p.print(QStringLiteral("Porce: ") + QString::number(f.PrepocetPorci));
+        // A recipe without its own number of portions has nothing to rescale
+        // by: the list is left out, the portions line stays.
+        const double porceReceptu = platform::system::val(Pole(f, QStringLiteral("Porce")));
+        if (f.PrepocetPorci > 0 && porceReceptu != 0) {
+            float koef = static_cast<float>(f.PrepocetPorci / porceReceptu);
+            if (std::isfinite(koef))
+                f.TiskniSuroviny(koef);
+        }
+        p.newLine();
         return true;
-    if (Stav(f, QStringLiteral(" Tisknu vlastní poznámku ... ")))
-        return false;
-    QString nadpis = QStringLiteral("Vlastní poznámka: ");
-    int16_t velikost = 0;
-    bool podtrzeni = false;
-    f.TiskniNadpis(nadpis, velikost, podtrzeni);
-    f.Tiskarna().newLine();
-    QString text = prevodnik.textRtf();
-    f.TiskniRtf(text);
-    return true;
-}
+    }
 
-// The tools; false when cancelled.
-bool TiskniNaradi(frmPrint &f)
-{
-    if (Stav(f, QStringLiteral(" Tisknu pomůcky ... ")))
-        return false;
-    f.Tiskarna().newLine();
-    f.TiskniPomucky();
-    return true;
-}
+    // One stored text of the recipe under its status; false when cancelled.
+    static bool TiskniPole(frmPrint &f, const QString &stav, const QString &pole)
+    {
+        if (Stav(f, stav))
+            return false;
+        f.Tiskarna().newLine();
+        QString text = Pole(f, pole);
+        f.TiskniRtf(text);
+        return true;
+    }
 
-}
+    // The user's own note under its heading, when it holds any text; false when cancelled.
+    static bool TiskniVlastniPoznamku(frmPrint &f)
+    {
+        // A converter of our own, so that the recipe screen's note editor and
+        // its changed mark stay exactly as they were.
+        platform::richtext::RichTextDocument prevodnik;
+        prevodnik.setText(QString());
+        const QString vlastni = Pole(f, QStringLiteral("Vlastni"));
+        if (!vlastni.isEmpty())
+            prevodnik.setTextRtf(vlastni);
+        if (prevodnik.text().trimmed().isEmpty())
+            return true;
+        if (Stav(f, QStringLiteral(" Tisknu vlastní poznámku ... ")))
+            return false;
+        QString nadpis = QStringLiteral("Vlastní poznámka: ");
+        int16_t velikost = 0;
+        bool podtrzeni = false;
+        f.TiskniNadpis(nadpis, velikost, podtrzeni);
+        f.Tiskarna().newLine();
+        QString text = prevodnik.textRtf();
+        f.TiskniRtf(text);
+        return true;
+    }
+
+    // The tools; false when cancelled.
+    static bool TiskniNaradi(frmPrint &f)
+    {
+        if (Stav(f, QStringLiteral(" Tisknu pomůcky ... ")))
+            return false;
+        f.Tiskarna().newLine();
+        f.TiskniPomucky();
+        return true;
+    }
+};
 
 void frmPrint::TiskniRecept()
 {
     auto &p = Tiskarna();
-    ZacniPolozku(*this);
+    TiskPolozky::ZacniPolozku(*this);
     if (Tabulka.toLower() != QLatin1String("recepty")) {
-        TiskniTextovouPolozku(*this);
+        TiskPolozky::TiskniTextovouPolozku(*this);
         return;
     }
 
-    QString titul = Pole(*this, QStringLiteral("DlouhyNazev"));
+    QString titul = TiskPolozky::Pole(*this, QStringLiteral("DlouhyNazev"));
     TiskniText(titul);
     p.newLine();
-    Pridej(*this, 0.1);
+    TiskPolozky::Pridej(*this, 0.1);
 
     p.setCurrentX(LevyOkraj);
     p.font() = kTeloStranky;
     const auto XL = static_cast<int16_t>(LevyOkraj);
-    MistoFota foto;
-    if (Zaskrtnuto(*this, Foto))
-        foto = TiskniFoto(*this, XL);
-    Pridej(*this, 0.1);
+    TiskPolozky::MistoFota foto;
+    if (TiskPolozky::Zaskrtnuto(*this, Foto))
+        foto = TiskPolozky::TiskniFoto(*this, XL);
+    TiskPolozky::Pridej(*this, 0.1);
 
-    if (Zaskrtnuto(*this, Nakup) && !TiskniNakup(*this))
+    if (TiskPolozky::Zaskrtnuto(*this, Nakup) && !TiskPolozky::TiskniNakup(*this))
         return;
-    Pridej(*this, 0.1);
+    TiskPolozky::Pridej(*this, 0.1);
 
     if (Prerusit)
         return;
@@ -287,7 +306,7 @@ void frmPrint::TiskniRecept()
         p.setCurrentY(foto.horni + foto.vyska);
     LevyOkraj = XL;
 
-    if (Zaskrtnuto(*this, Postup)) {
+    if (TiskPolozky::Zaskrtnuto(*this, Postup)) {
         const struct {
             const char16_t *stav;
             const char *pole;
@@ -297,30 +316,31 @@ void frmPrint::TiskniRecept()
             { u" Tisknu poznámku ... ", "Poznamka" },
         };
         for (const auto &c : casti)
-            if (!TiskniPole(*this, QString::fromUtf16(c.stav), QString::fromLatin1(c.pole)))
+            if (!TiskPolozky::TiskniPole(*this, QString::fromUtf16(c.stav), QString::fromLatin1(c.pole)))
                 return;
     }
-    Pridej(*this, 0.1);
+    TiskPolozky::Pridej(*this, 0.1);
 
-    if (Zaskrtnuto(*this, Servis)
-        && !TiskniPole(*this, QStringLiteral(" Tisknu servis ... "), QStringLiteral("Prezentace")))
+    if (TiskPolozky::Zaskrtnuto(*this, Servis)
+        && !TiskPolozky::TiskniPole(
+            *this, QStringLiteral(" Tisknu servis ... "), QStringLiteral("Prezentace")))
         return;
-    Pridej(*this, 0.1);
+    TiskPolozky::Pridej(*this, 0.1);
 
-    if (Zaskrtnuto(*this, Vino)
-        && !TiskniPole(*this, QStringLiteral(" Tisknu víno ... "), QStringLiteral("vino")))
+    if (TiskPolozky::Zaskrtnuto(*this, Vino)
+        && !TiskPolozky::TiskniPole(*this, QStringLiteral(" Tisknu víno ... "), QStringLiteral("vino")))
         return;
-    Pridej(*this, 0.1);
+    TiskPolozky::Pridej(*this, 0.1);
 
-    if (Zaskrtnuto(*this, Poznamka) && !TiskniVlastniPoznamku(*this))
+    if (TiskPolozky::Zaskrtnuto(*this, Poznamka) && !TiskPolozky::TiskniVlastniPoznamku(*this))
         return;
-    Pridej(*this, 0.1);
+    TiskPolozky::Pridej(*this, 0.1);
 
-    if (Zaskrtnuto(*this, Naradi) && !TiskniNaradi(*this))
+    if (TiskPolozky::Zaskrtnuto(*this, Naradi) && !TiskPolozky::TiskniNaradi(*this))
         return;
-    Pridej(*this, 0.1);
+    TiskPolozky::Pridej(*this, 0.1);
 
-    if (Zaskrtnuto(*this, Odkazy))
+    if (TiskPolozky::Zaskrtnuto(*this, Odkazy))
         TiskniOdkazy();
-    Pridej(*this, 0.1);
+    TiskPolozky::Pridej(*this, 0.1);
 }

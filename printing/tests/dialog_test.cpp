@@ -18,6 +18,15 @@ namespace {
 
 const QList<int> VsechnyCasti = { 0, 1, 2, 3, 4, 5, 6, 7 };
 
+// The portions box emptied and typed into, as a user does.
+void napisPorce(frmPrint *d, const QString &porce)
+{
+    d->Text1->setFocus();
+    QTest::keyClick(d->Text1->widget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(d->Text1->widget(), Qt::Key_Backspace);
+    QTest::keyClicks(d->Text1->widget(), porce);
+}
+
 QStringList napisyCasti(frmPrint *d)
 {
     QStringList n;
@@ -93,7 +102,7 @@ TEST(PrintDialog, TheChosenSectionsPortionsAndUnitsReachEveryPrintedRecipe)
             frmPrint *d = dialog();
             klik(d->Chco->item(2)->widget()); // no photograph
             klik(d->Chco->item(7)->widget()); // no personal note
-            d->Text1->setText(QStringLiteral("2a"));
+            napisPorce(d, QStringLiteral("2a"));
             klik(d->chkZobrKg->widget());
             klik(d->Command1->widget());
         });
@@ -154,25 +163,21 @@ TEST(PrintDialog, PortionsOutsideOneToNinetyNineStopTheJobOnlyWithTheShoppingLis
         Prostredi p;
         ASSERT_TRUE(p.ok());
         p.zaznamenavej();
-        QString text;
         bool dialogZustal = false, fokusNaPorcich = false;
+        Odpovidac odpovidac({ QStringLiteral("OK") });
         Uzivatel u;
         u.kdyz([] { return dialog() != nullptr; },
             [&] {
                 frmPrint *d = dialog();
+                // Typed, so that the box keeps to its two characters as for a user,
+                // before the shopping list is unchecked, which disables the box.
+                napisPorce(d, QString::fromLatin1(c.porce));
                 if (!c.nakup)
                     klik(d->Chco->item(1)->widget());
-                d->Text1->setText(QString());
-                // Typed, so that the box keeps to its two characters as for a user.
-                QTest::keyClicks(d->Text1->widget(), QString::fromLatin1(c.porce));
                 klik(d->Command1->widget());
             });
         if (c.zprava) {
-            u.kdyz(zprava, [&] {
-                text = textZpravy();
-                odpovez(QStringLiteral("OK"));
-            });
-            u.kdyz([] { return !zprava(); },
+            u.kdyz([&] { return !odpovidac.zpravy.isEmpty() && !zprava(); },
                 [&] {
                     frmPrint *d = dialog();
                     dialogZustal = d && d->Frame1->isVisible() && d->Command1->isVisible()
@@ -183,8 +188,9 @@ TEST(PrintDialog, PortionsOutsideOneToNinetyNineStopTheJobOnlyWithTheShoppingLis
         }
         defaultInstance<frmPrint>()->Zobraz({ 1 }, 4, false, QString());
         ASSERT_TRUE(u.dobehl());
+        ASSERT_EQ(odpovidac.zpravy.size(), c.zprava ? 1 : 0) << qPrintable(odpovidac.zpravy.join(u'|'));
         if (c.zprava) {
-            EXPECT_EQ(text, QStringLiteral("Musí být zadáno celé číslo od 1 do 99!"));
+            EXPECT_EQ(odpovidac.zpravy[0], QStringLiteral("Musí být zadáno celé číslo od 1 do 99!"));
             EXPECT_TRUE(dialogZustal);
             EXPECT_TRUE(fokusNaPorcich);
             EXPECT_TRUE(p.vytisknuto.isEmpty());
@@ -231,22 +237,17 @@ TEST(PrintJob, AnsweringAnoToTheCancelQuestionStopsTheJobAndDropsTheDocument)
         Prostredi p;
         ASSERT_TRUE(p.ok());
         const QString pdf = p.soubor(QStringLiteral("tisk.pdf"));
-        QString otazka;
+        Odpovidac odpovidac({ QString::fromLatin1(c.odpoved) });
         Uzivatel u;
         // The user presses the cancel button while the second recipe prints.
         p.zaznamenavej([&](int n) {
-            if (n != 2)
-                return;
-            u.kdyz(zprava, [&] {
-                otazka = textZpravy();
-                odpovez(QString::fromLatin1(c.odpoved));
-            });
-            klik(tiskovaOkno()->cmdPrerus->widget());
+            if (n == 2)
+                klik(tiskovaOkno()->cmdPrerus->widget());
         });
         u.kdyz([] { return dialog() != nullptr; }, [&] { klik(dialog()->Command1->widget()); });
         defaultInstance<frmPrint>()->Zobraz({ 1, 2, 3 }, 4, false, QString());
         ASSERT_TRUE(u.dobehl());
-        EXPECT_EQ(otazka, QStringLiteral(" Opravdu chcete ukončit tisk? "));
+        EXPECT_EQ(odpovidac.zpravy, QStringList { QStringLiteral(" Opravdu chcete ukončit tisk? ") });
         QList<int> ids;
         for (const Polozka &x : p.vytisknuto)
             ids << x.id;
@@ -273,18 +274,15 @@ TEST(PrintJob, WithoutAUsablePrinterTheUserIsToldThatNothingWasPrinted)
     kit::TiskovyServer server;
     platform::printer::setPrinter(nullptr);
     p.zaznamenavej();
-    QString text;
+    Odpovidac odpovidac({ QStringLiteral("OK") });
     Uzivatel u;
     u.kdyz([] { return dialog() != nullptr; }, [&] { klik(dialog()->Command1->widget()); });
-    u.kdyz(zprava, [&] {
-        text = textZpravy();
-        odpovez(QStringLiteral("OK"));
-    });
     defaultInstance<frmPrint>()->Zobraz({ 1 }, 4, false, QString());
     ASSERT_TRUE(u.dobehl());
-    // Reaching this line also shows that the box, which takes the activation
-    // from the printing window, did not raise the cancel question.
-    EXPECT_EQ(text, QStringLiteral("Tiskárnu nelze použít, nic nebylo vytištěno."));
+    // The one box also shows that it, which takes the activation from the
+    // printing window, did not raise the cancel question.
+    EXPECT_EQ(
+        odpovidac.zpravy, QStringList { QStringLiteral("Tiskárnu nelze použít, nic nebylo vytištěno.") });
     EXPECT_EQ(p.vytisknuto.size(), 1);
 }
 

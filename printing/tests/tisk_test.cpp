@@ -2,6 +2,8 @@
 // amounts, justified paragraphs and page breaks.
 #include "printing/frmPrint.h"
 
+#include "printing/SazbaTisku.h"
+
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "platform/forms/picture.h"
@@ -72,38 +74,28 @@ protected:
         pdf = dir.filePath(QStringLiteral("tisk.pdf"));
         platform::printer::setPrinter(std::make_unique<Printer>(pdf));
         f = std::make_unique<frmPrint>();
-        f->Zahlavi = QStringLiteral("Morivale Vesky");
-        f->PrvniStrana = 1;
-        f->Tabulka = QStringLiteral("Recepty");
-        f->PrepocetPorci = 4;
+        f->ZvolPorce(4);
     }
 
     void TearDown() override
     {
-        f->rsTisk.reset();
+        f->ZavriTisk();
         f.reset();
         CistyBeh::TearDown();
     }
 
     void Vytiskni(const QString &tabulka, int id)
     {
-        f->Tabulka = tabulka;
-        f->rsTisk = basVesk::Databaze->openRecordset(tabulka, platform::dao::RecordsetType::Table);
-        ASSERT_TRUE(f->rsTisk->setIndex(QStringLiteral("PrimaryKey")));
-        ASSERT_TRUE(f->rsTisk->seek(QStringLiteral("="), id));
-        f->AktId = id;
+        ASSERT_TRUE(f->OtevriTabulku(tabulka));
+        ASSERT_TRUE(f->NajdiPolozku(id));
         f->TiskniRecept();
     }
 
     // A page prepared by hand for the engine alone.
     void Stranka(int levy, int sirka, int vyska)
     {
-        f->LevyOkraj = levy;
-        f->SirkaTextu = sirka;
-        f->HorniOkraj = 1200;
-        f->VyskaStranky = vyska;
+        f->NastavSloupec(levy, sirka, 1200, vyska);
         f->NovaStrana();
-        f->PrvniStrana = 2;
     }
 
     QString Text()
@@ -152,8 +144,8 @@ TEST_F(Tisk, ARecipeWithEverySectionPrintsItsHeadingsListsAndTexts)
 {
     ASSERT_TRUE(basVesk::Databaze->execute(QStringLiteral("UPDATE Recepty SET Vlastni = ? WHERE ID = 1"),
         { Ulozeny(QStringLiteral("\\pard\\plain\\f0\\fs24 Moje pozn\\'e1mka.\\par")) }));
-    f->PrepocetPorci = 6;
-    f->chkZobrKg->setValue(1);
+    f->ZvolPorce(6);
+    f->ZvolJednotky(true);
     Vytiskni(QStringLiteral("Recepty"), ReceptyFixture::S_Vsim);
     const QString t = Text();
 
@@ -198,10 +190,9 @@ TEST_F(Tisk, ARecipeWithEverySectionPrintsItsHeadingsListsAndTexts)
 TEST_F(Tisk, SpoonsAndSectionChoicesShapeTheRecipePage)
 {
     // Only the shopping list, in spoons for 2 portions (half the recipe).
-    for (int i = 0; i < 8; ++i)
-        f->Chco->item(i)->setValue(i == 1 ? 1 : 0);
-    f->chkZobrKg->setValue(0);
-    f->PrepocetPorci = 2;
+    f->ZvolCasti({ 1 });
+    f->ZvolJednotky(false);
+    f->ZvolPorce(2);
     Vytiskni(QStringLiteral("Recepty"), ReceptyFixture::S_Vsim);
     const QString t = Text();
     EXPECT_TRUE(t.contains(QStringLiteral("Porce: 2")));
@@ -264,14 +255,22 @@ TEST_F(Tisk, FullLinesAreJustifiedToTheColumnAndTheLastLineIsNot)
         = Ulozeny(QStringLiteral("\\pard\\plain\\f0\\fs24 ") + Odstavec(60) + QStringLiteral("\\par"));
     f->TiskniRtf(text);
     EXPECT_TRUE(text.isEmpty());
-    EXPECT_EQ(f->PoziceVTextu, 0);
-    EXPECT_EQ(f->PocetSlov, 0);
+    // Nothing of the text is left over for the next one: it starts a line of its own.
+    QString dalsi = Ulozeny(QStringLiteral("\\pard\\plain\\f0\\fs24 konec\\par"));
+    f->TiskniRtf(dalsi);
 
     QMap<int, QList<Slovo>> radky;
-    for (const Slovo &s : Slova())
+    QList<Slovo> konec;
+    for (const Slovo &s : Slova()) {
         if (s.text.startsWith(QLatin1String("slovo")))
             radky[qRound(s.y1)].append(s);
+        else if (s.text == QLatin1String("konec"))
+            konec << s;
+    }
     ASSERT_GE(radky.size(), 4);
+    ASSERT_EQ(konec.size(), 1);
+    EXPECT_NEAR(konec[0].x1, 1000, 30);
+    EXPECT_GT(konec[0].y1, radky.lastKey() + 100);
     const auto posledni = radky.lastKey();
     int slov = 0;
     for (auto it = radky.cbegin(); it != radky.cend(); ++it) {
@@ -376,7 +375,7 @@ TEST_F(Tisk, AHeadingNearTheBottomGoesToTheNextPageAndSizeZeroReadsTwelve)
 
 TEST_F(Tisk, ACancelledRecipeStopsAfterItsTitle)
 {
-    f->Prerusit = true;
+    f->Prerus();
     Vytiskni(QStringLiteral("Recepty"), ReceptyFixture::S_Vsim);
     const QString t = Text();
     EXPECT_TRUE(t.contains(QStringLiteral("Segedínský guláš")));
@@ -400,13 +399,14 @@ TEST_F(Tisk, AnIngredientAndItsAlternativeMoveToTheNextPageTogether)
     for (const auto &c : pripady) {
         SCOPED_TRACE(c.name);
         platform::printer::setPrinter(std::make_unique<Printer>(pdf));
-        f->PrvniStrana = 1;
+        f->ZacniDokument();
         Stranka(1000, 9000, 16838);
         auto &p = platform::printer::printer();
         const double radek = p.textHeight();
         p.setCurrentY(p.scaleHeight() - 400 - c.radkuNadLimitem * radek);
-        f->AktId = ReceptyFixture::S_Vsim;
-        f->chkZobrKg->setValue(1);
+        ASSERT_TRUE(f->OtevriTabulku(QStringLiteral("Recepty")));
+        ASSERT_TRUE(f->NajdiPolozku(ReceptyFixture::S_Vsim));
+        f->ZvolJednotky(true);
         float koef = 1;
         f->TiskniSuroviny(koef);
         QMap<QString, Slovo> slova;
@@ -442,7 +442,7 @@ TEST_F(Tisk, PortionsThatCannotRescalePrintThePortionsLineWithoutTheList)
         ASSERT_TRUE(basVesk::Databaze->execute(QStringLiteral("UPDATE Recepty SET Porce = %1 WHERE ID = 1")
                                                    .arg(QString::fromUtf8(c.porceReceptu))));
         platform::printer::setPrinter(std::make_unique<Printer>(pdf));
-        f->PrepocetPorci = c.zvolene;
+        f->ZvolPorce(c.zvolene);
         Vytiskni(QStringLiteral("Recepty"), ReceptyFixture::S_Vsim);
         const QString t = Text();
         EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("Porce: %1(\\s|$)").arg(c.zvolene))));
@@ -454,14 +454,16 @@ TEST_F(Tisk, EveryItemStartsWithItsGeometryAndTheLogoInTheHeaderBand)
 {
     QImage logo(238, 377, QImage::Format_RGB32);
     logo.fill(Qt::red);
-    f->Image1->setPicture(platform::forms::Picture(logo));
+    f->NastavLogo(platform::forms::Picture(logo));
     Vytiskni(QStringLiteral("Recepty"), ReceptyFixture::Bez_Niceho);
     // A4 with 360-twip margins: a tenth of the printable width on each side.
-    EXPECT_EQ(f->LevyOkraj, 1119);
-    EXPECT_EQ(f->SirkaTextu, 8948);
-    EXPECT_EQ(f->HorniOkraj, 1200);
-    EXPECT_EQ(f->VyskaStranky, 16838);
-    EXPECT_EQ(f->PrvniStrana, 2);
+    const sazba::Stranka sloupec = f->StrankaTextu();
+    EXPECT_EQ(sloupec.levyOkraj, 1119);
+    EXPECT_EQ(sloupec.sirkaTextu, 8948);
+    EXPECT_EQ(sloupec.horniOkraj, 1200);
+    EXPECT_EQ(sloupec.vyskaStranky, 16838);
+    // The item's page is the document's first; the next item starts a sheet of its own.
+    EXPECT_EQ(platform::printer::printer().pageCount(), 1);
     Text();
 
     // At 144 dpi a pixel is 10 twips; the sheet's corner is 360 twips outside the printable area.
@@ -601,10 +603,7 @@ TEST_F(Tisk, StoredTextsPrintTheWordsAndFacesTheRecipeScreenReads)
         platform::printer::setPrinter(std::make_unique<Printer>(pdf));
         // A column narrower than the wide word, and no page header, so that
         // the document holds only the text's own faces.
-        f->LevyOkraj = 1000;
-        f->SirkaTextu = 2500;
-        f->HorniOkraj = 1200;
-        f->VyskaStranky = 16838;
+        f->NastavSloupec(1000, 2500, 1200, 16838);
         auto &p = platform::printer::printer();
         const double y0 = 2000;
         p.setCurrentY(y0);
@@ -669,9 +668,8 @@ TEST_F(Tisk, APageBreakBesideThePhotoKeepsTheHeaderOnThePaper)
             QStringLiteral("INSERT INTO SpojSur (ID_Receptu, ID_Polozky, ID_Upresneni, ID_JdnKg, MnozstviKg, "
                            "ID_Jdnlzice, MnozstviLzice, ID_nahrSur) VALUES (3, 7, 0, 1, ?, 0, 0, 0)"),
             { i + 1 }));
-    for (int i = 0; i < 8; ++i)
-        f->Chco->item(i)->setValue(i == 1 || i == 2 ? 1 : 0);
-    f->chkZobrKg->setValue(1);
+    f->ZvolCasti({ 1, 2 });
+    f->ZvolJednotky(true);
     Vytiskni(QStringLiteral("Recepty"), 3);
 
     const double papir = platform::printer::printer().width() - 360;
@@ -700,7 +698,7 @@ TEST_F(Tisk, TheSampleBookPrintsTheWordsItsRecipeScreensRead)
     ASSERT_TRUE(QFile::copy(testpaths::appDir() + QStringLiteral("/Vesk.drc"), kniha));
     basVesk::Databaze = platform::dao::Database::open(kniha);
     ASSERT_TRUE(basVesk::Databaze);
-    f->chkZobrKg->setValue(1);
+    f->ZvolJednotky(true);
     constexpr int kReceptu = 50;
     for (int id = 1; id <= kReceptu; ++id)
         Vytiskni(QStringLiteral("Recepty"), id);
@@ -735,4 +733,56 @@ TEST_F(Tisk, TheSampleBookPrintsTheWordsItsRecipeScreensRead)
             kde = nalezeno + text.size();
         }
     }
+}
+
+namespace {
+
+// The printed words of a document, one a line: page, left and top in whole
+// twips, and the word.
+QString SoupisSlov(const QList<Slovo> &slova)
+{
+    QString s;
+    for (const Slovo &w : slova)
+        s += QStringLiteral("%1\t%2\t%3\t%4\n").arg(w.strana).arg(qRound(w.x1)).arg(qRound(w.y1)).arg(w.text);
+    return s;
+}
+
+}
+
+// The whole sample book, every recipe with every section, every help topic and
+// quick recipe, prints word for word where it printed when the stored file was
+// written. VESK_VZOR_TISKU names a file to write what is printed now into.
+TEST_F(Tisk, TheWholeSampleBookPrintsEveryWordWhereItPrinted)
+{
+    const QString kniha = dir.filePath(QStringLiteral("Vesk.drc"));
+    ASSERT_TRUE(QFile::copy(testpaths::appDir() + QStringLiteral("/Vesk.drc"), kniha));
+    basVesk::Databaze = platform::dao::Database::open(kniha);
+    ASSERT_TRUE(basVesk::Databaze);
+    f->ZvolJednotky(true);
+    for (const char *tabulka : { "Recepty", "Help", "RychleRecepty" }) {
+        QList<int> ids;
+        auto rs = basVesk::Databaze->openRecordset(
+            QStringLiteral("SELECT ID FROM %1 ORDER BY ID").arg(QString::fromLatin1(tabulka)));
+        for (; rs->isOpen() && !rs->eof(); rs->moveNext())
+            ids << rs->field(QStringLiteral("ID")).toInt();
+        rs->close();
+        ASSERT_GT(ids.size(), 10) << tabulka;
+        for (int id : ids) {
+            SCOPED_TRACE(id);
+            Vytiskni(QString::fromLatin1(tabulka), id);
+        }
+    }
+    const QString soupis = SoupisSlov(Slova());
+    if (const QByteArray vzor = qgetenv("VESK_VZOR_TISKU"); !vzor.isEmpty()) {
+        QFile ven(QString::fromLocal8Bit(vzor));
+        ASSERT_TRUE(ven.open(QIODevice::WriteOnly));
+        ven.write(soupis.toUtf8());
+    }
+    QFile ulozeny(testpaths::fixture(QStringLiteral("printing/tests/data/kniha_vytisk.txt")));
+    ASSERT_TRUE(ulozeny.open(QIODevice::ReadOnly));
+    const QStringList cekano = QString::fromUtf8(ulozeny.readAll()).split(u'\n');
+    const QStringList vytisteno = soupis.split(u'\n');
+    EXPECT_EQ(vytisteno.size(), cekano.size());
+    for (qsizetype i = 0; i < std::min(vytisteno.size(), cekano.size()); ++i)
+        ASSERT_EQ(vytisteno[i], cekano[i]) << "printed word " << i + 1;
 }

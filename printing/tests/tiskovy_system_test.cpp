@@ -35,6 +35,7 @@ namespace {
 
 const QString NelzeTisknout = QStringLiteral("Tiskárnu nelze použít, nic nebylo vytištěno.");
 const QString Predavani = QStringLiteral("Předávám stránky tiskárně ...");
+const QString OtazkaPreruseni = QStringLiteral(" Opravdu chcete ukončit tisk? ");
 constexpr int kRecept = 1;
 constexpr int kReceptuKnihy = 50;
 
@@ -136,8 +137,11 @@ protected:
     // Prints from the dialog as the user does; returns the message the user got.
     QString Vytiskni(Akce akce)
     {
-        QString text;
         int stranPriZruseni = -1;
+        const bool zrus = akce == Akce::TiskniVseAZrus;
+        // "Ano" to the cancel question, "OK" to the message of the job's end, if one comes.
+        tisk::Odpovidac odpovidac(zrus ? QStringList { QStringLiteral("Ano"), QStringLiteral("OK") }
+                                       : QStringList { QStringLiteral("OK") });
         kit::Uzivatel u;
         u.kdyz(
             [] { return tisk::dialog() != nullptr; }, [] { tisk::klik(tisk::dialog()->Command1->widget()); });
@@ -152,13 +156,7 @@ protected:
                     stranPriZruseni = platform::printer::printer().pageCount();
                     tisk::klik(tisk::tiskovaOkno()->cmdPrerus->widget());
                 });
-            u.kdyz(tisk::zprava, [] { tisk::odpovez(QStringLiteral("Ano")); });
         }
-        // The message of the job's end, if one comes.
-        u.kdyz(tisk::zprava, [&] {
-            text = tisk::textZpravy();
-            tisk::odpovez(QStringLiteral("OK"));
-        });
         g_hlaseniQt.clear();
         const QtMessageHandler predtim = qInstallMessageHandler(zaznamenejHlaseni);
         platform::forms::defaultInstance<frmPrint>()->Zobraz(seznam, 4, false, QString());
@@ -168,9 +166,15 @@ protected:
         if (akce == Akce::TiskniVseAZrus) {
             EXPECT_GT(stranPriZruseni, 2) << "cancelled after the first pages";
         }
-        // The message step is left over when no message came.
-        EXPECT_LE(u.zbyva(), 1);
-        return text;
+        EXPECT_EQ(u.zbyva(), 0);
+        QStringList zpravy = odpovidac.zpravy;
+        if (zrus) {
+            EXPECT_EQ(zpravy.value(0), OtazkaPreruseni);
+            if (!zpravy.isEmpty())
+                zpravy.removeFirst();
+        }
+        EXPECT_LE(zpravy.size(), 1) << qPrintable(zpravy.join(u'|'));
+        return zpravy.value(0);
     }
 
     // The recipe's stored texts, as its screen reads them, in the order its page prints them.
@@ -338,8 +342,11 @@ TEST_P(CekaniNaServer, ThePrintWindowLivesWhileThePrintSystemDoesNotAnswer)
     });
     tik.start(10);
 
-    QString zprava;
     QString stavPriStornu;
+    const bool storno = c.cekani == Cekani::Storno;
+    // "Ano" to the cancel question, "OK" to the message of the job's end, if one comes.
+    tisk::Odpovidac odpovidac(storno ? QStringList { QStringLiteral("Ano"), QStringLiteral("OK") }
+                                     : QStringList { QStringLiteral("OK") });
     kit::Uzivatel u;
     u.kdyz([] { return tisk::dialog() != nullptr; },
         [&] {
@@ -357,7 +364,6 @@ TEST_P(CekaniNaServer, ThePrintWindowLivesWhileThePrintSystemDoesNotAnswer)
                 stavPriStornu = tisk::tiskovaOkno()->Label1->caption();
                 tisk::klik(tisk::tiskovaOkno()->cmdPrerus->widget());
             });
-        u.kdyz(tisk::zprava, [] { tisk::odpovez(QStringLiteral("Ano")); });
         break;
     case Cekani::ServerSeVrati:
         u.kdyz([&] { return stoji && tikyBehemCekani > 20; }, [&] { m_server.probud(); });
@@ -365,10 +371,6 @@ TEST_P(CekaniNaServer, ThePrintWindowLivesWhileThePrintSystemDoesNotAnswer)
     case Cekani::DoLimitu:
         break;
     }
-    u.kdyz(tisk::zprava, [&] {
-        zprava = tisk::textZpravy();
-        tisk::odpovez(QStringLiteral("OK"));
-    });
     QElapsedTimer hodiny;
     hodiny.start();
     g_hlaseniQt.clear();
@@ -378,6 +380,15 @@ TEST_P(CekaniNaServer, ThePrintWindowLivesWhileThePrintSystemDoesNotAnswer)
     const qint64 trvalo = hodiny.elapsed();
     tisk::dokonci();
     m_server.probud();
+    EXPECT_EQ(u.zbyva(), 0);
+    QStringList zpravy = odpovidac.zpravy;
+    if (storno) {
+        EXPECT_EQ(zpravy.value(0), OtazkaPreruseni);
+        if (!zpravy.isEmpty())
+            zpravy.removeFirst();
+    }
+    EXPECT_LE(zpravy.size(), 1) << qPrintable(zpravy.join(u'|'));
+    const QString zprava = zpravy.value(0);
 
     EXPECT_EQ(g_hlaseniQt.join(u'\n').toStdString(), "") << "nothing on the terminal";
     EXPECT_GT(tikyBehemCekani, 20) << "the program's events waited for the server";

@@ -85,23 +85,22 @@ void Prostredi::zaznamenavej(std::function<void(int)> pri)
     g_zaznam = &vytisknuto;
     // Each job runs on a fresh print window: give every new one the recorder.
     frmPrint *okno = defaultInstance<frmPrint>();
-    okno->TiskniPolozku = [okno] {
+    okno->NastavTiskPolozky([okno] {
         if (!g_zaznam)
             return;
+        const frmPrint::Polozka tistena = okno->TistenaPolozka();
         Polozka p;
-        p.id = okno->AktId.toInt();
-        p.nazev = okno->rsTisk->field(QStringLiteral("Nazev")).toString();
-        p.tabulka = okno->Tabulka;
-        for (int i : okno->Chco->indexes())
-            if (okno->Chco->item(i)->value() == 1)
-                p.casti << i;
-        p.porce = QString::number(okno->PrepocetPorci);
-        p.gramy = okno->chkZobrKg->value() == 1;
+        p.id = tistena.id.toInt();
+        p.nazev = tistena.nazev;
+        p.tabulka = tistena.tabulka;
+        p.casti = tistena.casti;
+        p.porce = QString::number(tistena.porce);
+        p.gramy = tistena.gramy;
         g_zaznam->append(p);
         okno->Tiskarna().print(p.nazev);
         if (g_pri)
             g_pri(int(g_zaznam->size()));
-    };
+    });
 }
 
 frmPrint *tiskovaOkno()
@@ -124,24 +123,6 @@ frmSave *volba()
 bool zprava()
 {
     return otevrenaZprava() != nullptr;
-}
-
-QString textZpravy()
-{
-    frmMessage *m = otevrenaZprava();
-    return m ? m->Label1->caption() : QString();
-}
-
-void odpovez(const QString &tlacitko)
-{
-    frmMessage *m = otevrenaZprava();
-    if (!m)
-        return;
-    for (int i : m->cmdBtn->indexes())
-        if (m->cmdBtn->item(i)->isVisible() && m->cmdBtn->item(i)->caption() == tlacitko) {
-            klik(m->cmdBtn->item(i)->widget());
-            return;
-        }
 }
 
 QString pdfText(const QString &pdf)

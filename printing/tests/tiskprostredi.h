@@ -1,9 +1,10 @@
 // For the tests of the print dialog and the print choice: the tables Recepty,
 // Help and RychleRecepty in a small database, the printed items recorded
-// instead of the printed pages, the program's message boxes answered, and a
-// driver that acts inside the modal windows.
+// instead of the printed pages, and a driver that acts inside the modal
+// windows; kit::Odpovidac answers the program's message boxes.
 #pragma once
 
+#include "tests/kit/odpovidac.h"
 #include "tests/kit/uzivatel.h"
 
 #include <QList>
@@ -47,14 +48,13 @@ private:
     bool m_ok = false;
 };
 
+using kit::Odpovidac;
 using kit::Uzivatel;
 
 frmPrint *dialog(); // the print window while it is loaded and shown
 frmPrint *tiskovaOkno(); // the print window while it is loaded
 frmSave *volba(); // the print choice while it is shown
-bool zprava(); // a message box is open
-QString textZpravy();
-void odpovez(const QString &tlacitko); // presses the open message box's button
+bool zprava(); // a message box is open; Odpovidac answers it
 QString pdfText(const QString &pdf); // the text pdftotext reads from a PDF
 // The words of a stored text as the recipe screen reads them, parted as pdftotext parts them.
 QStringList SlovaObrazovky(const QString &ulozeny);
