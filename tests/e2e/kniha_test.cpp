@@ -14,6 +14,7 @@
 #include "tests/kit/schema.h"
 #include "tests/kit/uzivatel.h"
 
+#include <QElapsedTimer>
 #include <csignal>
 #include <functional>
 
@@ -278,9 +279,12 @@ TEST_P(SignalDuringLayout, EndsTheProgramAndLeavesTheBookWhole)
     d.snimek().save(QDir(testpaths::snimkyDir())
                         .filePath(QStringLiteral("signal-%1.png").arg(QString::fromLatin1(r.name))));
     ASSERT_TRUE(program.bezi());
+    QElapsedTimer odSignalu;
+    odSignalu.start();
     ::kill(pid_t(program.pid()), SIGTERM);
     // The program's own bound is 2 s; this one is generous.
     ASSERT_TRUE(program.skoncil(5000)) << "still running";
+    RecordProperty("ended_after_ms", int(odSignalu.elapsed()));
     EXPECT_TRUE(program.signalem()) << "ended with code " << program.kod();
 
     EXPECT_EQ(VedleKnihy(program.slozka()), QStringList());
