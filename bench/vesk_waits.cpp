@@ -881,6 +881,28 @@ void BM_OpenRecipeShapedText(benchmark::State &state)
     v.vykaz(state);
 }
 
+// From a recipe with a huge procedure to its "Servis": from the click on the
+// tab to the section drawn. The argument: tvarovanyText's shape for 0 and 1,
+// else the procedure's words.
+void BM_LongRecipeToService(benchmark::State &state)
+{
+    bezici(50, false);
+    const int argument = int(state.range(0));
+    DlouhyRecept dlouhy(argument > 1 ? dlouhyText(argument) : tvarovanyText(argument), kDlouhyRecept,
+        QStringLiteral("Recepty"), QStringLiteral("Recept"));
+    Vzorky v;
+    for (auto _ : state) {
+        recept()->Zobraz(kDlouhyRecept);
+        dokresli();
+        const double t = zmer([] { recept()->imgBtn_Click(2); });
+        state.SetIterationTime(t / 1000);
+        v.pridej(t);
+        recept()->Skryj();
+        dokresli();
+    }
+    v.vykaz(state);
+}
+
 void BM_OpenRecipeLongText(benchmark::State &state)
 {
     otevriDlouhy(state, false);
@@ -1165,6 +1187,7 @@ void zaregistruj()
     naPadesati("reading_window_shaped_text", BM_ReadingWindowShapedText, 5, { 0, 1 });
     naPadesati("reading_window_page_down", BM_ReadingWindowPageDown, 3, { 1000000 });
     naPadesati("open_recipe_shaped_text", BM_OpenRecipeShapedText, 5, { 0, 1 });
+    naPadesati("long_recipe_to_service", BM_LongRecipeToService, 15, { 0, 1000000 });
 }
 
 }

@@ -95,10 +95,15 @@ void VyberTextu::span(const QString &znaky, bool vpred)
     }
 }
 
+bool MaHvezdickoveOdkazy(const std::function<int(int od)> &najdi)
+{
+    const int prvni = najdi(0);
+    return prvni >= 0 && najdi(prvni + 1) > prvni;
+}
+
 bool MaHvezdickoveOdkazy(const QString &text)
 {
-    const int prvni = int(text.indexOf(u'*'));
-    return prvni >= 0 && text.indexOf(u'*', prvni + 1) > prvni;
+    return MaHvezdickoveOdkazy([&text](int od) { return int(text.indexOf(u'*', od)); });
 }
 
 void HledaniOdkazu::DalsiOdkaz(VyberTextu &v, bool Vpred) const
@@ -298,7 +303,8 @@ void FrmTabulky::tmrStart_Timer()
         box->setSelStart(int(box->text().size()));
         box->appendRtf(m_PRtfText);
         box->setSelStart(0);
-        MaOdkazy = MaHvezdickoveOdkazy(box->text());
+        // Searched in the box: a text of a million words would be copied whole.
+        MaOdkazy = MaHvezdickoveOdkazy([box](int od) { return box->find(u'*', od); });
     }
 
     zOrder(0);

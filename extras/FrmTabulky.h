@@ -40,6 +40,8 @@ struct HledaniOdkazu {
 };
 
 // True when the text counts as having links: a "*" and another after it.
+// `najdi(od)` is where the first "*" at or after `od` stands, -1 for none.
+bool MaHvezdickoveOdkazy(const std::function<int(int od)> &najdi);
 bool MaHvezdickoveOdkazy(const QString &text);
 
 class FrmTabulky : public platform::forms::Form {

@@ -30,6 +30,10 @@ QString RichTextBox::text() const
 {
     return m_editor->text();
 }
+int RichTextBox::find(QChar what, int from) const
+{
+    return m_editor->find(what, from);
+}
 void RichTextBox::setText(const QString &text)
 {
     m_editor->setText(text);

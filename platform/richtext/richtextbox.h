@@ -30,6 +30,9 @@ public:
     // The plain text; CR LF, CR and LF in a set text each make one break.
     QString text() const;
     void setText(const QString &text);
+    // text().indexOf(what, from) for a character other than a break, without
+    // building the text.
+    int find(QChar what, int from) const;
 
     // Setting the start drops the selection, as the length is set after it.
     int selStart() const;

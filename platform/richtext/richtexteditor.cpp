@@ -409,6 +409,16 @@ QString RichTextEditor::text() const
     return plainTextOf(*document());
 }
 
+int RichTextEditor::find(QChar what, int from) const
+{
+    const QTextDocument &doc = *document();
+    if (from < 0)
+        from = 0;
+    const QTextCursor found = doc.find(QString(what),
+        std::min(documentPosition(doc, from), doc.characterCount() - 1), QTextDocument::FindCaseSensitively);
+    return found.isNull() ? -1 : textPosition(doc, found.selectionStart());
+}
+
 void RichTextEditor::setText(const QString &text)
 {
     QSignalBlocker quiet(this);

@@ -32,6 +32,9 @@ public:
     // The plain text; CR LF, CR and LF in a set text each make one break.
     QString text() const;
     void setText(const QString &text);
+    // Where the first `what` (not a break) at or after `from` stands in the
+    // plain text, -1 where there is none: text() without building it.
+    int find(QChar what, int from) const;
 
     // Setting the start drops the selection, as the length is set after it.
     int selStart() const;

@@ -205,14 +205,24 @@ private:
             } else if (isMarker(c) && m_o.markers != Markers::Literal) {
                 marker(c);
             } else {
-                m_pending.append(c);
-                ++m_pos;
+                // A run of letters ends no word and tells the sink nothing: it
+                // is taken whole, so a word of millions of letters costs a copy.
+                qsizetype end = m_pos + 1;
+                while (end < m_n && !endsRun(m_t[end]))
+                    ++end;
+                m_pending.append(QStringView(m_t).mid(m_pos, end - m_pos));
+                m_pos = int(end);
             }
         }
         if (m_linkOpen)
             note(Problem::LinkOpenAtEnd, m_linkOpenedAt);
         m_r.droppedTail = m_pending;
         m_pending.clear();
+    }
+
+    bool endsRun(QChar c) const
+    {
+        return c == u' ' || c == u'\r' || c == u'\\' || (isMarker(c) && m_o.markers != Markers::Literal);
     }
 
     void endWord()

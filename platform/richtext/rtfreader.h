@@ -99,7 +99,9 @@ public:
     virtual ~ReadSink() = default;
     virtual void word(const Word &word) = 0;
     virtual void paragraphEnd(int position) = 0;
-    // Asked before each character of the body; false stops the reading there.
+    // Asked before each character of the body that follows a blank, a line
+    // end, a control word or a marker (a run of letters tells the sink
+    // nothing new); false stops the reading there.
     virtual bool keepReading() { return true; }
 };
 

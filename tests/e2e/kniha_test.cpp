@@ -14,6 +14,7 @@
 #include "tests/kit/schema.h"
 #include "tests/kit/uzivatel.h"
 
+#include <QElapsedTimer>
 #include <csignal>
 #include <functional>
 
@@ -187,6 +188,114 @@ TEST_P(EveryWayOut, LeavesOneWholeFileWithTheNote)
 
 INSTANTIATE_TEST_SUITE_P(Book, EveryWayOut, ::testing::ValuesIn(kKonce),
     [](const ::testing::TestParamInfo<Konec> &i) { return std::string(i.param.name); });
+
+namespace {
+
+// Notes of the shapes a box lays out longest, as any program that writes the
+// book may leave them: one word of 3,000,000 letters, a million paragraphs of
+// one letter each. `znacka` is a piece of the note to find it by.
+struct DlouhaPoznamka {
+    const char *name;
+    QString text;
+    QString znacka;
+};
+
+QString SHlavickou(const QString &telo)
+{
+    return QStringLiteral(
+               "{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1029{\\fonttbl{\\f0\\fswiss\\fcharset238{\\*"
+               "\\fname Arial;}Arial CE;}}\r\n{\\colortbl\\red0\\green0\\blue0;}\r\n\\pard\\plain\\f0\\fs24 ")
+        + telo + u'}';
+}
+
+std::vector<DlouhaPoznamka> DlouhePoznamky()
+{
+    return {
+        { "SpacelessNote", SHlavickou(QString(3000000, u'x') + QStringLiteral("\\par\r\n")),
+            QString(2000, u'x') },
+        { "MillionParagraphs", SHlavickou(QStringLiteral("x\\par\r\n").repeated(1000000)),
+            QStringLiteral("x\\par\r\n").repeated(200) },
+    };
+}
+
+// The note stored in the recipe the first line of "Všechny recepty" opens.
+bool DejPoznamkuPrvnimu(const QString &kniha, const QString &poznamka)
+{
+    sqlite3 *db = nullptr;
+    bool ok = sqlite3_open_v2(QFile::encodeName(kniha).constData(), &db, SQLITE_OPEN_READWRITE, nullptr)
+            == SQLITE_OK
+        && platform::dao::installCzech(db);
+    sqlite3_stmt *st = nullptr;
+    int id = 0;
+    if (ok
+        && sqlite3_prepare_v2(db, "SELECT Odkazy FROM Menu WHERE ID = '814'", -1, &st, nullptr) == SQLITE_OK
+        && sqlite3_step(st) == SQLITE_ROW)
+        id = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)))
+                 .section(u',', 0, 0)
+                 .toInt();
+    sqlite3_finalize(st);
+    st = nullptr;
+    const QByteArray text = poznamka.toUtf8();
+    ok = ok && id > 0
+        && sqlite3_prepare_v2(db, "UPDATE Recepty SET Vlastni = ? WHERE ID = ?", -1, &st, nullptr)
+            == SQLITE_OK
+        && sqlite3_bind_text(st, 1, text.constData(), int(text.size()), SQLITE_TRANSIENT) == SQLITE_OK
+        && sqlite3_bind_int(st, 2, id) == SQLITE_OK && sqlite3_step(st) == SQLITE_DONE
+        && sqlite3_changes(db) == 1;
+    if (!ok)
+        ADD_FAILURE() << "cannot store the note in recipe " << id << ": " << sqlite3_errmsg(db);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return ok;
+}
+
+class SignalDuringLayout : public ::testing::TestWithParam<DlouhaPoznamka> { };
+
+void PrintTo(const DlouhaPoznamka &p, std::ostream *os)
+{
+    *os << p.name;
+}
+
+} // namespace
+
+// The user opens the note while its box is still laying it out, and the
+// session ends: SIGTERM ends the program, and the book is one whole file that
+// still holds the note.
+TEST_P(SignalDuringLayout, EndsTheProgramAndLeavesTheBookWhole)
+{
+    const DlouhaPoznamka &r = GetParam();
+    Displej d(QSize(800, 600));
+    BEZ_DISPLEJE_KONEC(d);
+    SpustenyProgram program(
+        d, false, false, [&r](const QString &kniha) { return DejPoznamkuPrvnimu(kniha, r.text); });
+    ASSERT_TRUE(program.ok);
+    ASSERT_TRUE(cekejNaOkno(d, program)) << program.vystup().toStdString();
+    QTest::qWait(1500);
+    // "Abecední seznam", "Recepty podle abecedy", "Všechny recepty", the book button.
+    for (const QPoint kde : { QPoint(400, 295), QPoint(520, 344), QPoint(660, 418), QPoint(385, 383) })
+        KlikniAPockej(d, kde);
+    d.klikni(QPoint(740, 486)); // "Pozn."
+    QTest::qWait(400);
+    d.snimek().save(QDir(testpaths::snimkyDir())
+                        .filePath(QStringLiteral("signal-%1.png").arg(QString::fromLatin1(r.name))));
+    ASSERT_TRUE(program.bezi());
+    QElapsedTimer odSignalu;
+    odSignalu.start();
+    ::kill(pid_t(program.pid()), SIGTERM);
+    // The program's own bound is 2 s; this one is generous.
+    ASSERT_TRUE(program.skoncil(5000)) << "still running";
+    RecordProperty("ended_after_ms", int(odSignalu.elapsed()));
+    EXPECT_TRUE(program.signalem()) << "ended with code " << program.kod();
+
+    EXPECT_EQ(VedleKnihy(program.slozka()), QStringList());
+    const SamotnaKniha samotna
+        = CtiSamotnou(QDir(program.slozka()).filePath(QStringLiteral("Vesk.drc")), r.znacka);
+    EXPECT_EQ(samotna.kontrola, QStringLiteral("ok"));
+    EXPECT_EQ(samotna.sPoznamkou, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Book, SignalDuringLayout, ::testing::ValuesIn(DlouhePoznamky()),
+    [](const ::testing::TestParamInfo<DlouhaPoznamka> &i) { return std::string(i.param.name); });
 
 // Declining the display's question, then "Ne" to going on at that resolution:
 // the start ends with the book open, and closes it.

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
@@ -251,10 +252,11 @@ inline bool vypniHudbu(const QString &databaze)
 // The program on a private copy of the application folder: the program with
 // its players' module and its databases copied, the sample disc without its
 // videos unless asked (the intro would only add time), the music off when
-// asked.
+// asked, and the copied book changed by `priprav` before the start when given.
 class SpustenyProgram {
 public:
-    explicit SpustenyProgram(const Displej &d, bool videa = false, bool hudba = true)
+    explicit SpustenyProgram(const Displej &d, bool videa = false, bool hudba = true,
+        const std::function<bool(const QString &kniha)> &priprav = {})
     {
         const QDir vzor(testpaths::appDir());
         const QString slozka = m_dir.filePath(QStringLiteral("app"));
@@ -275,6 +277,10 @@ public:
         const QString disk = m_dir.filePath(QStringLiteral("disc"));
         if (!hudba && !vypniHudbu(QDir(slozka).filePath(QStringLiteral("Vesk.drc"))))
             return;
+        if (priprav && !priprav(QDir(slozka).filePath(QStringLiteral("Vesk.drc")))) {
+            ADD_FAILURE() << "cannot prepare the book in " << slozka.toStdString();
+            return;
+        }
         if (!zrcadli(QDir(vzor.filePath(QStringLiteral("disc"))), disk,
                 videa ? QStringList() : QStringList { QStringLiteral("video") })) {
             ADD_FAILURE() << "cannot mirror the sample disc into " << disk.toStdString();

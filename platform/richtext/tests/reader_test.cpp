@@ -118,6 +118,11 @@ const Case kCases[] = {
     { "PrinterDropsMarkersAndTheirNumbers", stored("*12chl\\'e9b*5 kus\\'f9 \\par"), "chléb |kusů |¶", false,
         Markers::Dropped },
     { "ControlShowsMarkersAsText", stored("*12olej* \\par"), "*12olej* |¶", false, Markers::Literal },
+    // A run of letters is taken in one step: it ends at a marker, a line end or a control word.
+    { "RunOfLettersEndsAtMarkersAndLineEnds", stored("ab\r\ncd*1e* f\\b g\\b0 h\\par"),
+        "abcde <11>|f|g|h|¶" },
+    { "RunOfLettersGoesOverMarkersShownAsText", stored("ab*c#d@e f\\par"), "ab*c#d@e |f|¶", false,
+        Markers::Literal },
     // "\\uN" and one fallback character (an escaped byte, a plain character, after an
     // optional delimiting blank) are the character N, inside the word.
     { "UnicodeEscapeWithEscapedFallback", stored("a\\u937\\'3fb \\par"), "aΩb |¶" },

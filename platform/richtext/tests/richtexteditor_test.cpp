@@ -462,6 +462,41 @@ TEST(RichTextEditor, AVeryLongParagraphReadsBackWholeAndCountsAsOne)
     }
 }
 
+// A character is found where the plain text has it, in short paragraphs and
+// in long ones held in pieces, before, at and after the places pieces meet.
+TEST(RichTextEditor, FindGivesThePlainTextPosition)
+{
+    struct Row {
+        const char *name;
+        QString plain;
+    };
+    const QString dlouhy = QString(9000, u'x');
+    const Row rows[] = {
+        { "ShortParagraphs", QStringLiteral("ab *12olej* cd\nef *3* g") },
+        { "StarsWherePiecesMeet",
+            QString(dlouhy).replace(1999, 1, u'*').replace(2000, 1, u'*').replace(4001, 1, u'*')
+                + QStringLiteral("\nkrátký *\n") + dlouhy + u'*' },
+        { "NoStar", QStringLiteral("žádná hvězdička\n") + dlouhy },
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        RichTextEditor box(nullptr);
+        box.setTextRtf(storedPlain(r.plain));
+        ASSERT_EQ(box.text(), r.plain);
+        // Each star from just after the one before, as a search for the next link goes.
+        for (int od = 0;;) {
+            const int kde = int(r.plain.indexOf(u'*', od));
+            EXPECT_EQ(box.find(u'*', od), kde) << od;
+            if (kde < 0)
+                break;
+            od = kde + 1;
+        }
+        for (int od : { -5, 0, 1998, 2000, 2001, 4000, 9002, int(r.plain.size()) })
+            EXPECT_EQ(box.find(u'*', od), r.plain.indexOf(u'*', std::max(od, 0))) << od;
+        EXPECT_EQ(box.find(u'#', 0), -1);
+    }
+}
+
 // Typing in a long paragraph at the places where its pieces meet.
 TEST(RichTextEditor, EnterBackspaceAndDeleteInAVeryLongParagraphChangeOnlyWhatTheyChange)
 {
