@@ -429,7 +429,8 @@ public:
                 lastSeen = t;
                 last = made;
                 if (m_trace)
-                    std::printf("        %8.1f  %4d,%-4d %4ux%-4u\n", made - from, a.x, a.y, a.width, a.height);
+                    std::printf(
+                        "        %8.1f  %4d,%-4d %4ux%-4u\n", made - from, a.x, a.y, a.width, a.height);
             });
             const double now = nowMs();
             if (!alive || now >= from + limitMs || lastSeen + quietMs <= now)
@@ -479,7 +480,7 @@ public:
         if (t0 < 0)
             return 0;
         if (m_trace && !st.row.empty())
-            std::printf("      %s\n", st.row.c_str());
+            std::printf("      %s (input at %.1f ms of the steady clock)\n", st.row.c_str(), t0);
         const double last = settle(t0, m_quiet, 5000);
         if (st.row.empty())
             return 0;
@@ -658,7 +659,8 @@ int main(int argc, char **argv)
                     "%s\n    \"%s\": {\"median_ms\": %.2f, \"p90_ms\": %.2f, \"first_median_ms\": %.2f, "
                     "\"first_p90_ms\": %.2f, \"n\": %zu, \"first_n\": %zu, \"failed\": %d}",
                     firstRow ? "" : ",", name.c_str(), percentile(s.warm, 0.5), percentile(s.warm, 0.9),
-                    percentile(s.first, 0.5), percentile(s.first, 0.9), s.warm.size(), s.first.size(), s.failed);
+                    percentile(s.first, 0.5), percentile(s.first, 0.9), s.warm.size(), s.first.size(),
+                    s.failed);
                 firstRow = false;
             }
             std::fprintf(f, "\n  },\n  \"resident_kib\": [");

@@ -248,6 +248,20 @@ QString frmRecept::Pole(const char *nazev, bool *null) const
     return f.isNull() ? QString() : f.toString();
 }
 
+namespace {
+QString CestaPodkladu(int16_t Recept)
+{
+    return basVesk::CestaMedia + QStringLiteral("foto\\Podklad\\r") + QString::number(Recept)
+        + QStringLiteral(".bmp");
+}
+}
+
+void frmRecept::PredZobrazenim(int16_t Recept)
+{
+    if (!basVesk::RezimS)
+        basVesk::PredNactiObrazek(CestaPodkladu(Recept));
+}
+
 void frmRecept::Zobraz(int16_t Recept)
 {
     basVesk::DokonciPripravy(); // opened before the main screen's first frame
@@ -278,8 +292,7 @@ void frmRecept::Zobraz(int16_t Recept)
     if (basVesk::RezimS)
         picPodklad = Picture(resources::bitmap(QStringLiteral("Blank")).toImage());
     else
-        picPodklad = basVesk::NactiObrazek(basVesk::CestaMedia + QStringLiteral("foto\\Podklad\\r")
-            + QString::number(IDReceptu) + QStringLiteral(".bmp"));
+        picPodklad = basVesk::NactiObrazek(CestaPodkladu(IDReceptu));
 
     // A missing or unusable count must not leave the previous recipe's count:
     // with 0 the list shows no amounts.
