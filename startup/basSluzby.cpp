@@ -60,8 +60,10 @@ struct Nacteny {
 
 // Decoded pictures that screens show again (a recipe's background and photo,
 // the list's small photos, the grid): decoding a large bitmap costs more
-// than a frame. Bounded in KiB of decoded pixels; the oldest go first.
-constexpr qsizetype PametObrazku = 32 * 1024;
+// than a frame. Bounded in KiB of decoded pixels; the oldest go first. A dozen
+// large pictures: the recipe opened next and its photo are read ahead, and
+// twice that many kept the program above 110 MiB after 100 recipes.
+constexpr qsizetype PametObrazku = 16 * 1024;
 
 QCache<QString, Nacteny> &Obrazky()
 {
