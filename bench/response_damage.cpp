@@ -1,8 +1,8 @@
 // The program's responses as the user sees them: an X client that gives the
 // program input through XTest and watches the screen through DAMAGE, from the
 // input to the last change before the screen stays quiet (the X server's own
-// stamp on that change). It runs a script of steps in rounds, each round of
-// each process in a fresh program, and beside it a floor program that repaints
+// stamp on that change). It runs a script of steps in rounds in each of a few
+// fresh processes of the program, and beside it a floor program that repaints
 // its whole 800 x 600 window on a click, in blocks between the program's
 // processes; it reports each timed row's median and 90th percentile, the first
 // of its kind in a process apart, and their ratio to the floor's.
