@@ -14,6 +14,7 @@
 #include <QCache>
 #include <QCoreApplication>
 #include <QFile>
+#include <QTimer>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -166,14 +167,20 @@ Predcitac &Predcteni()
 
 void PredNactiObrazek(const QString &Soubor)
 {
-    const QString soubor = platform::system::nativePath(Soubor);
-    const std::optional<Otisk> otisk = soubor.isEmpty() ? std::nullopt : OtiskSouboru(soubor);
-    if (!otisk)
-        return;
-    const Nacteny *drive = Obrazky().object(soubor);
-    if (drive && drive->otisk == *otisk)
-        return;
-    Predcteni().chci(soubor, *otisk);
+    // Begun once the screen that asks has been painted: on a machine of two
+    // cores the reading took them from that paint and from the display server
+    // (the first list of a run answered 20-40 ms later).
+    constexpr int Odklad = 30;
+    QTimer::singleShot(Odklad, qApp, [Soubor] {
+        const QString soubor = platform::system::nativePath(Soubor);
+        const std::optional<Otisk> otisk = soubor.isEmpty() ? std::nullopt : OtiskSouboru(soubor);
+        if (!otisk)
+            return;
+        const Nacteny *drive = Obrazky().object(soubor);
+        if (drive && drive->otisk == *otisk)
+            return;
+        Predcteni().chci(soubor, *otisk);
+    });
 }
 
 Picture NactiObrazek(const QString &Soubor, int /*Hlasit*/)

@@ -11,10 +11,10 @@
 #include "tests/kit/mediadouble.h"
 #include "tests/kit/schema.h"
 
+#include <QEventLoop>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -167,9 +167,11 @@ TEST_F(SluzbyTest, PictureReadAheadShowsItsFileAsItIsNow)
         SCOPED_TRACE(r.name);
         ASSERT_TRUE(obrazek(Qt::red).save(soubor));
         basVesk::PredNactiObrazek(r.predem);
-        // Time enough, as a rule, for the reading ahead to be over; the
-        // answer must not depend on whether it is.
-        QThread::msleep(100);
+        // Time enough, as a rule, for the reading ahead to begin and be over;
+        // the answer must not depend on whether it is.
+        QEventLoop cekani;
+        QTimer::singleShot(150, &cekani, &QEventLoop::quit);
+        cekani.exec();
         ASSERT_TRUE(r.zmena());
         const Picture p = basVesk::NactiObrazek("D:\\r7.bmp");
         EXPECT_EQ(p.pixelSize(), r.velikost);
