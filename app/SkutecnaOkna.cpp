@@ -10,7 +10,9 @@
 #include "navigation/frmHlavni.h"
 #include "navigation/frmSeznam.h"
 #include "navigation/frmSit.h"
+#include "platform/forms/font.h"
 #include "platform/forms/form.h"
+#include "platform/richtext/rtfreader.h"
 #include "printing/frmPrint.h"
 #include "printing/frmSave.h"
 #include "recipe/PripravRecept.h"
@@ -77,6 +79,21 @@ void SkutecnaOkna::PripravSit()
 void SkutecnaOkna::PripravRecept()
 {
     odlozNaOkne<frmRecept>(::PripravRecept);
+    // The first recipe's text measures every face of its font table in each
+    // style at the largest size, and draws in its own size: about two dozen
+    // fonts read once the main screen has nothing to do, not when it opens.
+    basVesk::OdlozPripravu([] {
+        QList<platform::forms::FontSpec> pisma;
+        for (const char *tvar : { "Times New Roman", "Arial", "MS Sans Serif" })
+            for (const double velikost : { platform::richtext::kFontSizeLimit, 12.0 })
+                for (const bool tucne : { false, true })
+                    for (const bool kurziva : { false, true })
+                        pisma.append({ .name = QString::fromLatin1(tvar),
+                            .size = velikost,
+                            .bold = tucne,
+                            .italic = kurziva });
+        platform::forms::prepareFontsWhenIdle(pisma);
+    });
 }
 void SkutecnaOkna::PripravSeznam()
 {

@@ -11,6 +11,7 @@
 #include "platform/forms/screen.h"
 #include "platform/system/desktop.h"
 #include "platform/system/numbers.h"
+#include "recipe/frmRecept.h"
 #include "startup/Okna.h"
 #include "startup/ZasobnikOken.h"
 #include "startup/basSluzby.h"
@@ -389,6 +390,8 @@ void frmSeznam::lblSeznam_Click(int Index)
     m_vyber = rsSeznam && basVesk::NajdiZaznam(*rsSeznam, VybranyId);
     if (!m_vyber)
         return;
+    if (!JineNezRecepty && !JeNapoveda())
+        frmRecept::PredZobrazenim(VybranyId);
     const int pozice = Prvni + Radek;
     basVesk::ZapisAkci(QString::number(pozice) + nova->caption());
     if (!KlavesaDrzena || RezimPanelu == 1)

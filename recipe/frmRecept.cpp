@@ -248,6 +248,25 @@ QString frmRecept::Pole(const char *nazev, bool *null) const
     return f.isNull() ? QString() : f.toString();
 }
 
+namespace {
+QString CestaPodkladu(int16_t Recept)
+{
+    return basVesk::CestaMedia + QStringLiteral("foto\\Podklad\\r") + QString::number(Recept)
+        + QStringLiteral(".bmp");
+}
+QString CestaFotky(int16_t Recept)
+{
+    return basVesk::CestaMedia + QStringLiteral("foto\\Velke\\r") + QString::number(Recept)
+        + QStringLiteral(".bmp");
+}
+}
+
+void frmRecept::PredZobrazenim(int16_t Recept)
+{
+    if (!basVesk::RezimS)
+        basVesk::PredNactiObrazek(CestaPodkladu(Recept));
+}
+
 void frmRecept::Zobraz(int16_t Recept)
 {
     basVesk::DokonciPripravy(); // opened before the main screen's first frame
@@ -278,8 +297,7 @@ void frmRecept::Zobraz(int16_t Recept)
     if (basVesk::RezimS)
         picPodklad = Picture(resources::bitmap(QStringLiteral("Blank")).toImage());
     else
-        picPodklad = basVesk::NactiObrazek(basVesk::CestaMedia + QStringLiteral("foto\\Podklad\\r")
-            + QString::number(IDReceptu) + QStringLiteral(".bmp"));
+        picPodklad = basVesk::NactiObrazek(CestaPodkladu(IDReceptu));
 
     // A missing or unusable count must not leave the previous recipe's count:
     // with 0 the list shows no amounts.
@@ -327,6 +345,9 @@ void frmRecept::Zobraz(int16_t Recept)
     ZvyraznenyBtn = 1;
     AktOdkaz = 1;
     Screen::setMousePointer(PointerDefault);
+    // Its photo is read off the program's thread while the user reads the recipe.
+    if (!basVesk::RezimS)
+        basVesk::PredNactiObrazek(CestaFotky(IDReceptu));
 
     if (basVesk::Nastaveni[3])
         PrehrajZvukReceptu(basVesk::CestaMedia + QStringLiteral("zvuky\\č") + QString::number(IDReceptu)
@@ -615,8 +636,7 @@ void frmRecept::ZvolSekci(int Index)
         c.setCurrentY(roundToWhole(c.scaleHeight()) / 3);
         c.print(QStringLiteral("Moment prosím, načítám foto ..."));
         picRecept->refresh();
-        const Picture foto = basVesk::NactiObrazek(basVesk::CestaMedia + QStringLiteral("foto\\Velke\\r")
-            + QString::number(IDReceptu) + QStringLiteral(".bmp"));
+        const Picture foto = basVesk::NactiObrazek(CestaFotky(IDReceptu));
         c.paintPicture(foto, 0, 0, c.scaleWidth(), c.scaleHeight());
         picRecept->refresh();
         break;

@@ -36,6 +36,9 @@ public:
     // Opens recipe Recept as a modeless screen on the window stack; an ID that
     // is not in Recepty shows nothing.
     void Zobraz(int16_t Recept);
+    // Recipe Recept is likely to open next (its row is selected): its
+    // background starts loading off the program's thread.
+    static void PredZobrazenim(int16_t Recept);
     // Closes the shown recipe.
     void Skryj();
 

@@ -14,7 +14,7 @@ PACKAGES=(
   pulseaudio ffmpeg poppler-utils xvfb xauth xfonts-base
   openbox x11-utils xdotool
   cups-daemon cups-client libcups2-dev
-  libxcb-damage0-dev libxcb-xfixes0-dev sqlite3
+  libxcb-damage0-dev libxcb-xfixes0-dev libxcb-xtest0-dev sqlite3
 )
 
 # One dpkg-query for the whole list: one a package took seconds on every ./run.sh.

@@ -19,6 +19,12 @@ namespace basVesk {
 // Screens of the navigation pass a second value (always 0); it changes nothing.
 platform::forms::Picture NactiObrazek(const QString &Soubor, int Hlasit = 0);
 
+// Starts reading a picture file NactiObrazek is likely to be asked for next
+// (a selected recipe's background), off the program's thread; the latest one
+// asked for replaces one not yet begun. Nothing for a file already loaded or
+// missing.
+void PredNactiObrazek(const QString &Soubor);
+
 // Lets every pending window event run now (paints, clicks, keys, timers).
 void ZpracujUdalosti();
 

@@ -4,8 +4,12 @@
 
 #include <QAbstractEventDispatcher>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QtMath>
+
+#include <memory>
 
 namespace platform::forms {
 
@@ -72,6 +76,27 @@ QFont FontSpec::toQFont(FontDevice device) const
     f.setUnderline(underline);
     f.setStrikeOut(strikethrough);
     return f;
+}
+
+void prepareFontsWhenIdle(const QList<FontSpec> &fonts)
+{
+    constexpr int kPerStep = 3;
+    constexpr int kPauseMs = 25;
+    struct Steps {
+        QList<FontSpec> waiting;
+        static void next(std::shared_ptr<Steps> steps)
+        {
+            QTimer::singleShot(kPauseMs, qApp, [steps] {
+                for (int i = 0; i < kPerStep && !steps->waiting.isEmpty(); ++i)
+                    (void)QFontMetricsF(steps->waiting.takeFirst().toQFont()).lineSpacing();
+                if (!steps->waiting.isEmpty())
+                    next(steps);
+            });
+        }
+    };
+    if (fonts.isEmpty() || !qApp)
+        return;
+    Steps::next(std::make_shared<Steps>(Steps { fonts }));
 }
 
 void installFontSubstitutes()

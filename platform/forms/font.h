@@ -55,6 +55,14 @@ StandIn standInFor(const QString &face);
 // idempotent, called by the screen at start.
 void installFontSubstitutes();
 
+// Loads the screen fonts given on the program's thread, where they are drawn,
+// a few at a time with a pause between: the first text in them then takes
+// them from Qt's cache instead of reading each face at its size (about half a
+// millisecond a font, two dozen for the first recipe). A step takes about a
+// millisecond or two, so input that comes meanwhile waits no longer than
+// that. Fonts still waiting when a screen needs them are loaded by it.
+void prepareFontsWhenIdle(const QList<FontSpec> &fonts);
+
 // Prepares the fonts on a thread of its own: fontconfig reading its
 // configuration takes about 5 ms and Qt filling its font database from it about
 // as much again, which the first text would otherwise wait for. The start's

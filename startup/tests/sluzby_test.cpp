@@ -11,6 +11,7 @@
 #include "tests/kit/mediadouble.h"
 #include "tests/kit/schema.h"
 
+#include <QEventLoop>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -125,6 +126,61 @@ TEST_F(SluzbyTest, PictureLoadedAgainShowsItsFileAsItIsNow)
         // The first picture a screen holds is untouched by what came later.
         EXPECT_EQ(prvni.image().pixel(0, 0), qRgb(255, 0, 0));
     }
+}
+
+// A picture read ahead (a selected recipe's background) is shown only while
+// its file is as it was read; the one asked for without being read ahead, or
+// after another was, is read as it is.
+TEST_F(SluzbyTest, PictureReadAheadShowsItsFileAsItIsNow)
+{
+    QTemporaryDir disk;
+    platform::system::setUpMachine(
+        disk.path(), platform::system::IniFile::parse("[Drives]\nD=" + disk.path() + "\n"), {});
+    const QString soubor = disk.filePath("r7.bmp");
+    const auto obrazek = [](QColor barva, QSize velikost = { 20, 10 }) {
+        QImage i(velikost, QImage::Format_RGB32);
+        i.fill(barva);
+        return i;
+    };
+    ASSERT_TRUE(obrazek(Qt::yellow).save(disk.filePath("r8.bmp")));
+    struct Row {
+        const char *name;
+        QString predem; // the file read ahead
+        std::function<bool()> zmena; // what happens to r7 after that
+        QRgb barva; // the colour r7 then shows
+        QSize velikost;
+    };
+    const Row rows[] = {
+        { "Unchanged", "D:\\r7.bmp", [] { return true; }, qRgb(255, 0, 0), { 20, 10 } },
+        { "RewrittenInPlaceAtTheSameSize", "D:\\r7.bmp", [&] { return obrazek(Qt::blue).save(soubor); },
+            qRgb(0, 0, 255), { 20, 10 } },
+        { "NowLarger", "D:\\r7.bmp",
+            [&] {
+                return obrazek(Qt::blue, { 30, 12 }).save(soubor);
+            },
+            qRgb(0, 0, 255), { 30, 12 } },
+        { "Removed", "D:\\r7.bmp", [&] { return QFile::remove(soubor); }, qRgb(255, 255, 255), { 4, 3 } },
+        { "AnotherReadAhead", "D:\\r8.bmp", [] { return true; }, qRgb(255, 0, 0), { 20, 10 } },
+        { "MissingFileReadAhead", "D:\\r99.bmp", [] { return true; }, qRgb(255, 0, 0), { 20, 10 } },
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        ASSERT_TRUE(obrazek(Qt::red).save(soubor));
+        basVesk::PredNactiObrazek(r.predem);
+        // Time enough, as a rule, for the reading ahead to begin and be over;
+        // the answer must not depend on whether it is.
+        QEventLoop cekani;
+        QTimer::singleShot(150, &cekani, &QEventLoop::quit);
+        cekani.exec();
+        ASSERT_TRUE(r.zmena());
+        const Picture p = basVesk::NactiObrazek("D:\\r7.bmp");
+        EXPECT_EQ(p.pixelSize(), r.velikost);
+        EXPECT_EQ(
+            p.image().pixel(p.pixelSize().width() - 1, p.pixelSize().height() - 1) | 0xFF000000, r.barva);
+    }
+    // The other picture read ahead is still shown right.
+    const Picture jiny = basVesk::NactiObrazek("D:\\r8.bmp");
+    EXPECT_EQ(jiny.image().pixel(0, 0), qRgb(255, 255, 0));
 }
 
 TEST_F(SluzbyTest, HoverSoundPlaysNothingButLetsEventsRun)

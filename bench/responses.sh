@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# The program's responses seen from outside: a private X server (Xvfb,
+# 800 x 600) with openbox, on which build/bench/response_damage drives the
+# program through XTest over books of 50, 10,000 and 32,767 recipes (written
+# by vesk-sample), each in fresh processes, with the floor program's full
+# repaint between them, and times each response to the last change of the
+# screen.
+#
+#   bench/responses.sh [--cpus 4,5] [--books 50,10000,32767] [--vesk FILE] [--memory]
+#                      [response_damage options: --processes P --rounds R --trace ...]
+#
+# --memory: instead of the responses, the resident memory after a round of
+# 100 different recipes with their photos (bench/responses_memory.steps) on
+# the 10,000-recipe book unless --books says otherwise.
+# --vesk times another build of the program (an earlier one, to compare).
+# Everything started here is pinned to the cores given, 4 and 5 unless told,
+# and stopped by its own process id at the end. Books are kept in
+# build/bench/books/ once written.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$root/build"
+cpus=4,5
+books=
+vesk="$build/app/vesk"
+steps="$root/bench/responses.steps"
+memory=0
+args=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --cpus | --vesk | --books)
+      [ $# -ge 2 ] || { echo "responses.sh: $1 needs a value" >&2; exit 2; }
+      case "$1" in
+        --cpus) cpus=$2 ;;
+        --vesk) vesk=$2 ;;
+        --books) books=$2 ;;
+      esac
+      shift 2
+      ;;
+    --memory)
+      memory=1
+      shift
+      ;;
+    *)
+      args+=("$1")
+      shift
+      ;;
+  esac
+done
+if [ "$memory" = 1 ]; then
+  steps="$root/bench/responses_memory.steps"
+  books=${books:-10000}
+  args=(--processes 1 --rounds 100 --floor-clicks 5 "${args[@]}")
+fi
+books=${books:-50,10000,32767}
+for tool in Xvfb openbox xprop sqlite3 taskset; do
+  command -v "$tool" >/dev/null || { echo "responses.sh: $tool is missing (scripts/install-deps.sh)" >&2; exit 1; }
+done
+for f in bench/response_damage bench/floor_repaint app/vesk app/ZUr.bj sampledata/vesk-sample; do
+  [ -e "$build/$f" ] || { echo "responses.sh: build $f first (cmake --build build)" >&2; exit 1; }
+done
+
+work=$(mktemp -d) # mode 0700
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do
+    kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The books, written once (32,767 recipes take a while).
+store="$build/bench/books"
+mkdir -p "$store"
+for n in ${books//,/ }; do
+  if [ ! -e "$store/$n/Vesk.drc" ]; then
+    rm -rf "$store/$n.new"
+    QT_QPA_PLATFORM=offscreen "$build/sampledata/vesk-sample" --recipes "$n" "$store/$n.new" >/dev/null
+    mv "$store/$n.new" "$store/$n"
+  fi
+done
+
+# The floor shows the main screen's own background.
+sqlite3 "$build/app/ZUr.bj" "SELECT writefile('$work/pozadi.bmp', obr) FROM TabObr ORDER BY rowid LIMIT 1" >/dev/null
+
+exec 3>"$work/display"
+taskset -c "$cpus" Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+exec 3>&-
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || { echo "responses.sh: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+taskset -c "$cpus" openbox --sm-disable >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q '#' && break
+  sleep 0.1
+done
+
+export XDG_RUNTIME_DIR="$work/run"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+if command -v pulseaudio >/dev/null; then
+  taskset -c "$cpus" pulseaudio --exit-idle-time=-1 -n --load="module-null-sink sink_name=nullsink" \
+    --load=module-native-protocol-unix >/dev/null 2>&1 &
+  pids+=($!)
+  export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
+  for _ in $(seq 100); do
+    [ -S "$XDG_RUNTIME_DIR/pulse/native" ] && break
+    sleep 0.1
+  done
+fi
+export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
+
+status=0
+for n in ${books//,/ }; do
+  # A private copy of the application folder on the book, without the intro video.
+  app="$work/app$n"
+  mkdir "$app"
+  cp "$vesk" "$app/vesk"
+  if [ -e "$(dirname "$vesk")/libvesk_media.so" ]; then
+    cp "$(dirname "$vesk")/libvesk_media.so" "$app/"
+  fi
+  cp "$store/$n/Vesk.drc" "$store/$n/ZUr.bj" "$app/"
+  chmod u+w "$app/Vesk.drc" "$app/ZUr.bj"
+  cp -rl "$store/$n/disc" "$work/disc$n" 2>/dev/null || cp -r "$store/$n/disc" "$work/disc$n"
+  rm -f "$work/disc$n/video/UVOD.AVI"
+  printf '[Drives]\nD=%s\n\n[CDROM]\nDrives=D\n' "$work/disc$n" >"$app/vesk.ini"
+  echo "== $n recipes; load: $(uptime)"
+  taskset -c "$cpus" "$build/bench/response_damage" "${args[@]}" "$steps" \
+    "$build/bench/floor_repaint" "$work/pozadi.bmp" -- "$app/vesk" || status=1
+  echo "load: $(uptime)"
+  rm -rf "$app" "$work/disc$n"
+done
+exit $status
