@@ -5,7 +5,7 @@
 #include "platform/dao/database.h"
 #include "platform/mci/control.h"
 #include "startup/basVesk.h"
-#include "startup/frmMessage.h"
+#include "tests/kit/odpovidac.h"
 #include "tests/maly_disk.h"
 
 #include <QApplication>
@@ -28,14 +28,6 @@ frmNastavHudbu *dialog()
 bool otevren()
 {
     return dialog() && dialog()->isVisible();
-}
-
-frmMessage *zprava()
-{
-    for (Form *f : loadedForms())
-        if (auto *m = qobject_cast<frmMessage *>(f); m && m->isVisible())
-            return m;
-    return nullptr;
 }
 
 void klik(Control *c)
@@ -359,18 +351,13 @@ TEST(SoundSettings, AMusicFileThatCannotBeOpenedIsReportedAndTheDialogStillClose
     zvuk::Prostredi p;
     ASSERT_TRUE(p.ok());
     p.hudbaPrehravac()->setOpenFailure(QStringLiteral("Nelze otevřít zvuk"));
-    QStringList zpravy;
+    kit::Odpovidac odpovidac;
     zvuk::Uzivatel u;
-    u.kdyz(otevren, [&] { klik(dialog()->cmdOkEnd->item(0)); })
-        .kdyz([] { return zprava() != nullptr; },
-            [&] {
-                zpravy << zprava()->Label1->caption();
-                klik(zprava()->cmdBtn->item(0));
-            });
+    u.kdyz(otevren, [&] { klik(dialog()->cmdOkEnd->item(0)); });
     defaultInstance<frmNastavHudbu>()->Zobraz();
 
     ASSERT_TRUE(u.dobehl());
-    EXPECT_EQ(zpravy, QStringList { "Nelze otevřít zvuk" });
+    EXPECT_EQ(odpovidac.zpravy, QStringList { "Nelze otevřít zvuk" });
     EXPECT_FALSE(hasDefaultInstance<frmNastavHudbu>());
     EXPECT_FALSE(p.hudbaPrehravac()->isPlaying()) << "after a failed open nothing is played";
     EXPECT_EQ(p.hudbaPrehravac()->calls(), QStringList { "open Hudba.wav" });
@@ -502,7 +489,8 @@ TEST(SoundSettings, ASaveThatFailsSaysWhyAndKeepsTheDialogOpen)
         const QList<bool> nastaveniPredtim = nastaveni();
 
         std::function<void()> konecPoruchy;
-        QStringList zpravy;
+        kit::Odpovidac odpovidac;
+        const QStringList &zpravy = odpovidac.zpravy;
         bool otevrenPoZprave = false;
         QList<int> volba;
         zvuk::Uzivatel u;
@@ -513,12 +501,7 @@ TEST(SoundSettings, ASaveThatFailsSaysWhyAndKeepsTheDialogOpen)
                  konecPoruchy = r.porucha(kniha, disk);
                  klik(dialog()->cmdOkEnd->item(0));
              })
-            .kdyz([] { return zprava() != nullptr; },
-                [&] {
-                    zpravy << zprava()->Label1->caption();
-                    klik(zprava()->cmdBtn->item(0));
-                })
-            .kdyz([] { return otevren() && !zprava(); },
+            .kdyz([&] { return otevren() && !zpravy.isEmpty() && !odpovidac.zobrazuje(); },
                 [&] {
                     otevrenPoZprave = true;
                     for (int k = 1; k <= 4; ++k)
