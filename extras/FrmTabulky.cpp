@@ -258,7 +258,7 @@ void FrmTabulky::tmrStart_Timer()
     auto *box = RichTextBox1;
     if (m_PRtfText.isEmpty()) {
         // A help page is never navigable, whatever markers it holds.
-        MaOdkazy = false;
+        m_maOdkazy = false;
         std::unique_ptr<platform::dao::Recordset> rs;
         if (basVesk::Databaze)
             rs = basVesk::Databaze->openRecordset(
@@ -298,7 +298,7 @@ void FrmTabulky::tmrStart_Timer()
         box->setSelStart(int(box->text().size()));
         box->appendRtf(m_PRtfText);
         box->setSelStart(0);
-        MaOdkazy = MaHvezdickoveOdkazy(box->text());
+        m_maOdkazy = MaHvezdickoveOdkazy(box->text());
     }
 
     zOrder(0);
@@ -386,7 +386,7 @@ HledaniOdkazu FrmTabulky::Hledani()
 
 void FrmTabulky::DalsiOdkaz(bool Vpred)
 {
-    if (!MaOdkazy) {
+    if (!m_maOdkazy) {
         basVesk::ZapisAkci(kNejsouOdkazy);
         return;
     }
@@ -397,7 +397,7 @@ void FrmTabulky::DalsiOdkaz(bool Vpred)
 
 void FrmTabulky::ZobrazOdkaz()
 {
-    if (!MaOdkazy) {
+    if (!m_maOdkazy) {
         basVesk::ZapisAkci(kNejsouOdkazy);
         return;
     }

@@ -62,7 +62,7 @@ public:
     platform::forms::Image *imgEnd;
     platform::forms::Timer *tmrStart;
 
-    bool MaOdkazy = false;
+    bool MaOdkazy() const { return m_maOdkazy; } // the text shown has links
     bool Nacteno() const { return m_nacteno; } // the loader has run
 
 protected:
@@ -79,6 +79,7 @@ private:
     int m_Co = 0;
     QString m_PRtfText;
     QString m_PNadpis;
+    bool m_maOdkazy = false;
     bool m_nacteno = false;
     bool m_zavreno = false;
 };

@@ -30,11 +30,14 @@ public:
     platform::forms::ControlArray<platform::forms::OptionButton> *opthudba;
     platform::forms::ControlArray<platform::forms::CommandButton> *cmdOkEnd;
 
-    // Whether the system is newer than Windows 95 (empty: cannot tell); the
-    // background sound excludes the other sounds otherwise. Tests replace it.
-    std::function<std::optional<bool>()> JeNovejsiWindows;
+    // How the dialog asks whether the system is newer than Windows 95 (empty:
+    // cannot tell); the background sound excludes the other sounds otherwise.
+    // The dialog asks the system unless told otherwise.
+    void ZjistujVerziPres(std::function<std::optional<bool>()> dotaz);
 
 private:
+    std::function<std::optional<bool>()> JeNovejsiWindows;
+
     void Zavri();
     void Form_KeyPress(int &KeyAscii);
     void Form_GotFocus();

@@ -24,7 +24,7 @@ int32_t ZobrazZpravu(const QString &Prompt, int32_t Buttons, bool Silent)
     // back in the event loop, so its answer can still be read here.
     if (!zprava)
         return 0;
-    const int32_t kod = zprava->returnCode;
+    const int32_t kod = zprava->Kod();
     zprava->unload();
     return kod;
 }

@@ -32,7 +32,8 @@ public:
     // Lays the box out and prepares it; does not show it.
     void Zobraz(const QString &Prompt, int32_t Buttons, bool Silent);
 
-    int32_t returnCode = 0;
+    // The code of the button that closed the box; 0 until one did.
+    int32_t Kod() const { return returnCode; }
 
     platform::forms::Label *Label1;
     platform::forms::Image *Image1;
@@ -47,6 +48,7 @@ private:
     void Form_MouseMove(int Button, int Shift, double X, double Y);
     void tahni(int Button, double X, double Y);
 
+    int32_t returnCode = 0;
     int PuvodniKurzor = 0;
     QPointer<platform::forms::Form> PuvodniForm;
     int32_t PocatekX = 0;

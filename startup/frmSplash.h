@@ -54,9 +54,6 @@ public:
     platform::dao::DataControl *Data1;
     platform::mci::MultimediaControl *MMControl1;
 
-    bool VideoSkonceno = false;
-    bool ZaverecneVideo = false;
-
 protected:
     void onUnload(int &cancel) override;
 
@@ -91,6 +88,8 @@ private:
     void Skonceno();
 
     QEventLoop *m_spanek = nullptr;
+    bool VideoSkonceno = false;
+    bool ZaverecneVideo = false;
 };
 
 namespace basVesk {

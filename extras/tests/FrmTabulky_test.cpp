@@ -69,7 +69,7 @@ TEST(ReadingWindow, HelpPageShowsItsTextAndAnswersLinkKeysOnlyWithNoLinks)
         text = Box(f)->text();
         titulek = f->caption();
         hloubka = t.hloubka();
-        odkazy = f->MaOdkazy;
+        odkazy = f->MaOdkazy();
         Klavesa(f, Qt::Key_Tab);
         Klavesa(f, Qt::Key_Space);
         Klavesa(f, Qt::Key_Return);
@@ -231,7 +231,7 @@ TEST(ReadingWindow, ATextWithOnlyVideoLinksHasNoNavigation)
     bool odkazy = true;
     kit::Uzivatel s;
     NaCteni(s, [&](FrmTabulky *f) {
-        odkazy = f->MaOdkazy;
+        odkazy = f->MaOdkazy();
         Klavesa(f, Qt::Key_Tab);
         Klavesa(f, Qt::Key_Escape);
     });

@@ -120,7 +120,7 @@ TEST(SponsorPages, PageThirteenLaysOutTenColouredTermButtonsAndABackImage)
     EXPECT_TRUE(zpet->isVisible());
     EXPECT_EQ(zpet->borderStyle(), 0);
     EXPECT_EQ(f->tag(), QString());
-    EXPECT_EQ(f->VybranyBtn, -5);
+    EXPECT_EQ(f->Vybrany(), -5);
     EXPECT_EQ(t.hloubka(), 2);
 }
 
@@ -131,7 +131,7 @@ TEST(SponsorPages, PageThirteenButtonOpensItsTermAndTheSurfaceOnlyDeselects)
     frmSponzor *f = Otevri(13);
     Klikni(f->optBtn->item(6));
     EXPECT_TRUE(f->optBtn->item(6)->value());
-    EXPECT_EQ(f->VybranyBtn, 6);
+    EXPECT_EQ(f->Vybrany(), 6);
     ASSERT_TRUE(hasDefaultInstance<frmIndex>());
     EXPECT_EQ(defaultInstance<frmIndex>()->lblNadpis->caption(), QStringLiteral("Konzervy"));
     defaultInstance<frmIndex>()->Skryj();
@@ -140,7 +140,7 @@ TEST(SponsorPages, PageThirteenButtonOpensItsTermAndTheSurfaceOnlyDeselects)
 
     Klikni(f, QPoint(400, 300));
     EXPECT_FALSE(f->optBtn->item(6)->value());
-    EXPECT_EQ(f->VybranyBtn, -5);
+    EXPECT_EQ(f->Vybrany(), -5);
     EXPECT_EQ(basVesk::ZasobnikOken().Horni(), f);
 
     Klikni(f->imgClick->item(1));
@@ -159,7 +159,7 @@ TEST(SponsorPages, WhileLoadingThePageIgnoresTheUser)
     ASSERT_TRUE(t.ok());
     frmSponzor *f = defaultInstance<frmSponzor>();
     f->Zobraz(13, QString());
-    EXPECT_TRUE(f->Nacitani);
+    EXPECT_TRUE(f->Nacita());
     EXPECT_FALSE(f->isEnabled());
     Klikni(f->optBtn->item(2));
     Klavesa(f, Qt::Key_Escape);
@@ -167,7 +167,7 @@ TEST(SponsorPages, WhileLoadingThePageIgnoresTheUser)
     EXPECT_FALSE(hasDefaultInstance<frmIndex>() && defaultInstance<frmIndex>()->isVisible());
     EXPECT_EQ(basVesk::ZasobnikOken().Horni(), f);
     f->tmrStart_Timer();
-    EXPECT_FALSE(f->Nacitani);
+    EXPECT_FALSE(f->Nacita());
     EXPECT_TRUE(f->isEnabled());
     // The page sees the key first, whichever control has the focus.
     f->optBtn->item(3)->setFocus();

@@ -323,7 +323,7 @@ TEST(SoundSettings, OnWindows95TheBackgroundSoundExcludesTheHoverAndRecipeSounds
         ASSERT_TRUE(p.ok());
         QStringList poPozadi, poPrvnim;
         bool volbyPoPozadi = false, volbyNakonec = true;
-        defaultInstance<frmNastavHudbu>()->JeNovejsiWindows = [v = r.novejsi] { return v; };
+        defaultInstance<frmNastavHudbu>()->ZjistujVerziPres([v = r.novejsi] { return v; });
         zvuk::Uzivatel u;
         u.kdyz(otevren, [&] {
             frmNastavHudbu *d = dialog();
