@@ -7,6 +7,7 @@
 #include "platform/forms/keys.h"
 #include "platform/forms/screen.h"
 #include "platform/richtext/richtextbox.h"
+#include "platform/richtext/richtexteditor.h"
 #include "platform/system/desktop.h"
 #include "platform/system/numbers.h"
 #include "resources/resources.h"
@@ -15,7 +16,6 @@
 #include "startup/basSluzby.h"
 #include "startup/basVesk.h"
 
-#include <QFont>
 #include <QPointer>
 #include <algorithm>
 
@@ -192,10 +192,8 @@ FrmTabulky::FrmTabulky()
     // Read-only for the user, but with a caret the keys and clicks move.
     RichTextBox1->setReadOnly(true);
     RichTextBox1->setBorderStyle(0);
-    QFont pismo(QStringLiteral("Times New Roman"));
-    pismo.setItalic(true);
-    pismo.setPointSizeF(12);
-    RichTextBox1->setFont(pismo);
+    const FontSpec pismo { .name = QStringLiteral("Times New Roman"), .size = 12, .italic = true };
+    RichTextBox1->setFont(platform::richtext::charFormatOf(pismo).font());
     RichTextBox1->setBackColor(rgb(255, 255, 192));
     // The selected link stays highlighted whether or not the box has the focus.
     RichTextBox1->setHideSelection(false);
