@@ -51,7 +51,6 @@ public:
     platform::forms::Label *Label1;
     platform::forms::PictureBox *Picture1;
     platform::forms::Image *imgPomPic;
-    platform::dao::DataControl *Data1;
     platform::mci::MultimediaControl *MMControl1;
 
 protected:
@@ -87,6 +86,7 @@ private:
     // The video ended, was skipped or failed: the wait ends now.
     void Skonceno();
 
+    platform::dao::DataControl *Data1; // the picture store the screens take their backgrounds from
     QEventLoop *m_spanek = nullptr;
     bool VideoSkonceno = false;
     bool ZaverecneVideo = false;
