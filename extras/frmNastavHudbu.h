@@ -26,16 +26,15 @@ public:
     void cmdOkEnd_Click(int Index);
     void Form_MouseMove(int Button, int Shift, double X, double Y);
 
-    platform::forms::ControlArray<platform::forms::CheckBox> *chkNastav;
-    platform::forms::ControlArray<platform::forms::OptionButton> *opthudba;
-    platform::forms::ControlArray<platform::forms::CommandButton> *cmdOkEnd;
-
     // How the dialog asks whether the system is newer than Windows 95 (empty:
     // cannot tell); the background sound excludes the other sounds otherwise.
     // The dialog asks the system unless told otherwise.
     void ZjistujVerziPres(std::function<std::optional<bool>()> dotaz);
 
 private:
+    platform::forms::ControlArray<platform::forms::CheckBox> *chkNastav;
+    platform::forms::ControlArray<platform::forms::OptionButton> *opthudba;
+    platform::forms::ControlArray<platform::forms::CommandButton> *cmdOkEnd;
     std::function<std::optional<bool>()> JeNovejsiWindows;
 
     void Zavri();
