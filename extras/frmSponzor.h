@@ -35,10 +35,6 @@ public:
     void optBtn_Click(int Index);
     void tmrStart_Timer();
 
-    platform::forms::Timer *tmrStart;
-    platform::forms::ControlArray<platform::forms::Image> *imgClick;
-    platform::forms::ControlArray<platform::forms::OptionButton> *optBtn;
-
     // The page is being laid out: clicks and keys are ignored meanwhile.
     bool Nacita() const { return Nacitani; }
     // The coloured button whose explanation shows; -5 when none does.
@@ -48,6 +44,10 @@ public:
 private:
     void Skryj();
     void NactiTlacitka();
+
+    platform::forms::Timer *tmrStart;
+    platform::forms::ControlArray<platform::forms::Image> *imgClick;
+    platform::forms::ControlArray<platform::forms::OptionButton> *optBtn;
 
     bool Nacitani = false;
     int VybranyBtn = -5;
