@@ -58,10 +58,6 @@ public:
     void imgEnd_MouseDown();
     void imgEnd_MouseUp();
 
-    platform::richtext::RichTextBox *RichTextBox1;
-    platform::forms::Image *imgEnd;
-    platform::forms::Timer *tmrStart;
-
     bool MaOdkazy() const { return m_maOdkazy; } // the text shown has links
     bool Nacteno() const { return m_nacteno; } // the loader has run
 
@@ -69,6 +65,10 @@ protected:
     void onActivate() override;
 
 private:
+    platform::richtext::RichTextBox *RichTextBox1;
+    platform::forms::Image *imgEnd;
+    platform::forms::Timer *tmrStart;
+
     void DalsiOdkaz(bool Vpred);
     void ZobrazOdkaz();
     void Zavri();

@@ -4,6 +4,7 @@
 #include "extras/frmVideo.h"
 #include "extras/tests/okna.h"
 #include "platform/dao/database.h"
+#include "platform/forms/image.h"
 #include "platform/forms/screen.h"
 #include "platform/mci/control.h"
 #include "platform/richtext/richtextbox.h"
@@ -41,17 +42,17 @@ const QString kText = QStringLiteral("Zahustěte *12jíškou* a podávejte, viz 
 
 platform::richtext::RichTextBox *Box(FrmTabulky *f)
 {
-    return f->RichTextBox1;
+    return TextCteni(f);
 }
 
 void Klavesa(FrmTabulky *f, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
 {
-    QTest::keyClick(f->RichTextBox1->widget(), k, m);
+    QTest::keyClick(Box(f)->widget(), k, m);
 }
 
 QString Vybrano(FrmTabulky *f)
 {
-    return f->RichTextBox1->selText();
+    return Box(f)->selText();
 }
 
 }
@@ -250,12 +251,12 @@ TEST(ReadingWindow, LaysOutFullScreenWithTheCloseImageBottomRight)
     NaCteni(s, [&](FrmTabulky *f) {
         w = f->width();
         h = f->height();
-        il = f->imgEnd->left();
-        it = f->imgEnd->top();
-        l = f->RichTextBox1->left();
-        tp = f->RichTextBox1->top();
-        bw = f->RichTextBox1->width();
-        bh = f->RichTextBox1->height();
+        il = kit::Ovladac<Image>(f, QStringLiteral("imgEnd"))->left();
+        it = kit::Ovladac<Image>(f, QStringLiteral("imgEnd"))->top();
+        l = Box(f)->left();
+        tp = Box(f)->top();
+        bw = Box(f)->width();
+        bh = Box(f)->height();
         f->imgEnd_Click();
     });
     defaultInstance<FrmTabulky>()->Zobraz(0, kText, QString());

@@ -88,8 +88,8 @@ TEST(OznameniCteni, EachKeySaysWhatTheLinkNavigationGivesAndNothingElse)
         kit::Uzivatel s;
         NaCteni(s, [&](FrmTabulky *f) {
             for (const Klavesa &k : r.keys)
-                QTest::keyClick(f->RichTextBox1->widget(), k.key, k.mod);
-            QTest::keyClick(f->RichTextBox1->widget(), Qt::Key_Escape);
+                QTest::keyClick(TextCteni(f)->widget(), k.key, k.mod);
+            QTest::keyClick(TextCteni(f)->widget(), Qt::Key_Escape);
         });
         if (r.video)
             s.kdyz(
