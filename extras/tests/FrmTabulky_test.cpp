@@ -13,6 +13,10 @@
 #include "tests/kit/mediadouble.h"
 #include "tests/kit/odpovidac_plochy.h"
 
+#include "platform/forms/label.h"
+#include "platform/forms/picturebox.h"
+#include "platform/forms/timer.h"
+#include "tests/kit/uzivatel.h"
 #include <QFileInfo>
 #include <QImage>
 #include <QTest>
@@ -175,12 +179,17 @@ TEST(ReadingWindow, EnterBeepsAndOpensTheVideoOfTheSelectedLink)
     });
     const auto prehravac = []() -> frmVideo * {
         auto *v = hasDefaultInstance<frmVideo>() ? defaultInstance<frmVideo>() : nullptr;
-        return v && v->isVisible() && !v->tmrStart->isEnabled() ? v : nullptr;
+        return v && v->isVisible()
+                && !kit::Ovladac<platform::forms::Timer>(v, QStringLiteral("tmrStart"))->isEnabled()
+            ? v
+            : nullptr;
     };
     s.kdyz([&] { return prehravac() != nullptr; },
         [&] {
             frmVideo *v = prehravac();
-            const auto *video = static_cast<kit::MediaDouble *>(v->MMControlVideo->backend());
+            const auto *video = static_cast<kit::MediaDouble *>(
+                v->findChild<platform::mci::MultimediaControl *>(QStringLiteral("MMControlVideo"))
+                    ->backend());
             if (video->isPlaying())
                 videa << QFileInfo(video->openedPath()).baseName().toInt();
             QTest::keyClick(v->widget(), Qt::Key_Escape);
