@@ -46,17 +46,19 @@ public:
     // The sound settings from the table Nastav, row i to element i.
     void NactiNastaveni();
 
-    platform::forms::Image *Image1;
-    platform::forms::Shape *Shape1;
-    platform::forms::Label *Label1;
-    platform::forms::PictureBox *Picture1;
+    // The picture the screens being laid out take their backgrounds from.
     platform::forms::Image *imgPomPic;
-    platform::mci::MultimediaControl *MMControl1;
 
 protected:
     void onUnload(int &cancel) override;
 
 private:
+    platform::forms::Image *Image1;
+    platform::forms::Shape *Shape1;
+    platform::forms::Label *Label1;
+    platform::forms::PictureBox *Picture1;
+    platform::mci::MultimediaControl *MMControl1;
+
     void Form_KeyPress(int &KeyAscii);
     void Form_Click();
     void Image1_Click();
