@@ -36,14 +36,15 @@ public:
     int32_t Kod() const { return returnCode; }
 
     platform::forms::Label *Label1;
-    platform::forms::Image *Image1;
-    platform::forms::ImageList *ImageList1;
     platform::forms::ControlArray<platform::forms::CommandButton> *cmdBtn;
 
 protected:
     void onUnload(int &cancel) override;
 
 private:
+    platform::forms::Image *Image1;
+    platform::forms::ImageList *ImageList1;
+
     void cmdBtn_Click(int Index);
     void Form_MouseMove(int Button, int Shift, double X, double Y);
     void tahni(int Button, double X, double Y);
