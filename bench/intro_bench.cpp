@@ -17,6 +17,7 @@
 #include "app/SkutecnaOkna.h"
 #include "platform/forms/font.h"
 #include "platform/forms/form.h"
+#include "platform/forms/label.h"
 #include "platform/mci/control.h"
 #include "platform/mci/videoview.h"
 #include "platform/system/desktop.h"
@@ -28,6 +29,7 @@
 #include "startup/basVesk.h"
 #include "startup/frmSplash.h"
 #include "tests/kit/ZrcadloSlozky.h"
+#include "tests/kit/uzivatel.h"
 
 #include <QApplication>
 #include <QDir>
@@ -213,7 +215,8 @@ int runOne(int argc, char **argv, const QString &scenario, qint64 spawned, const
         if (!video || video->frame().isNull())
             return;
         // A user who watches a moment: the screens are laid out ("konec") and the wait has begun.
-        if (scenario == u"skip" && splash->Label1->caption() != u"konec")
+        if (scenario == u"skip"
+            && kit::Ovladac<platform::forms::Label>(splash, QStringLiteral("Label1"))->caption() != u"konec")
             return;
         acted = true;
         if (scenario == u"skip") {
@@ -223,8 +226,9 @@ int runOne(int argc, char **argv, const QString &scenario, qint64 spawned, const
                 std::fprintf(stderr, "key at %.1f, handled in %.1f ms\n", (from - spawned) / 1e6,
                     (now() - from) / 1e6);
         } else {
-            QObject::connect(splash->MMControl1, &platform::mci::MultimediaControl::done, &user,
-                [&from] { from = now(); });
+            QObject::connect(
+                splash->findChild<platform::mci::MultimediaControl *>(QStringLiteral("MMControl1")),
+                &platform::mci::MultimediaControl::done, &user, [&from] { from = now(); });
         }
     });
     if (scenario != u"cold")

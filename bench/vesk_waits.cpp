@@ -42,6 +42,7 @@
 #include "startup/frmSplash.h"
 #include "tests/kit/mediadouble.h"
 #include "tests/kit/odpovidac_plochy.h"
+#include "tests/kit/uzivatel.h"
 
 #include <QApplication>
 #include <QDir>
@@ -1108,7 +1109,8 @@ void BM_ReadingWindowPageDown(benchmark::State &state)
                 return;
             hlidac.stop();
             dokresli();
-            QWidget *box = f->RichTextBox1->widget();
+            QWidget *box
+                = kit::Ovladac<platform::richtext::RichTextBox>(f, QStringLiteral("RichTextBox1"))->widget();
             for (int i = 0; i < 10; ++i) {
                 const double t = zmer([box] {
                     QKeyEvent stisk(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);

@@ -7,6 +7,7 @@
 #include "platform/forms/keys.h"
 #include "platform/forms/screen.h"
 #include "platform/richtext/richtextbox.h"
+#include "platform/richtext/richtexteditor.h"
 #include "platform/system/desktop.h"
 #include "platform/system/numbers.h"
 #include "resources/resources.h"
@@ -15,7 +16,6 @@
 #include "startup/basSluzby.h"
 #include "startup/basVesk.h"
 
-#include <QFont>
 #include <QPointer>
 #include <algorithm>
 
@@ -197,10 +197,8 @@ FrmTabulky::FrmTabulky()
     // Read-only for the user, but with a caret the keys and clicks move.
     RichTextBox1->setReadOnly(true);
     RichTextBox1->setBorderStyle(0);
-    QFont pismo(QStringLiteral("Times New Roman"));
-    pismo.setItalic(true);
-    pismo.setPointSizeF(12);
-    RichTextBox1->setFont(pismo);
+    const FontSpec pismo { .name = QStringLiteral("Times New Roman"), .size = 12, .italic = true };
+    RichTextBox1->setFont(platform::richtext::charFormatOf(pismo).font());
     RichTextBox1->setBackColor(rgb(255, 255, 192));
     // The selected link stays highlighted whether or not the box has the focus.
     RichTextBox1->setHideSelection(false);
@@ -263,7 +261,7 @@ void FrmTabulky::tmrStart_Timer()
     auto *box = RichTextBox1;
     if (m_PRtfText.isEmpty()) {
         // A help page is never navigable, whatever markers it holds.
-        MaOdkazy = false;
+        m_maOdkazy = false;
         std::unique_ptr<platform::dao::Recordset> rs;
         if (basVesk::Databaze)
             rs = basVesk::Databaze->openRecordset(
@@ -304,7 +302,7 @@ void FrmTabulky::tmrStart_Timer()
         box->appendRtf(m_PRtfText);
         box->setSelStart(0);
         // Searched in the box: a text of a million words would be copied whole.
-        MaOdkazy = MaHvezdickoveOdkazy([box](int od) { return box->find(u'*', od); });
+        m_maOdkazy = MaHvezdickoveOdkazy([box](int od) { return box->find(u'*', od); });
     }
 
     zOrder(0);
@@ -392,7 +390,7 @@ HledaniOdkazu FrmTabulky::Hledani()
 
 void FrmTabulky::DalsiOdkaz(bool Vpred)
 {
-    if (!MaOdkazy) {
+    if (!m_maOdkazy) {
         basVesk::ZapisAkci(kNejsouOdkazy);
         return;
     }
@@ -403,7 +401,7 @@ void FrmTabulky::DalsiOdkaz(bool Vpred)
 
 void FrmTabulky::ZobrazOdkaz()
 {
-    if (!MaOdkazy) {
+    if (!m_maOdkazy) {
         basVesk::ZapisAkci(kNejsouOdkazy);
         return;
     }

@@ -60,17 +60,17 @@ public:
     void imgEnd_MouseDown();
     void imgEnd_MouseUp();
 
-    platform::richtext::RichTextBox *RichTextBox1;
-    platform::forms::Image *imgEnd;
-    platform::forms::Timer *tmrStart;
-
-    bool MaOdkazy = false;
+    bool MaOdkazy() const { return m_maOdkazy; } // the text shown has links
     bool Nacteno() const { return m_nacteno; } // the loader has run
 
 protected:
     void onActivate() override;
 
 private:
+    platform::richtext::RichTextBox *RichTextBox1;
+    platform::forms::Image *imgEnd;
+    platform::forms::Timer *tmrStart;
+
     void DalsiOdkaz(bool Vpred);
     void ZobrazOdkaz();
     void Zavri();
@@ -81,6 +81,7 @@ private:
     int m_Co = 0;
     QString m_PRtfText;
     QString m_PNadpis;
+    bool m_maOdkazy = false;
     bool m_nacteno = false;
     bool m_zavreno = false;
 };

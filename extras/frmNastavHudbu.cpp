@@ -11,6 +11,7 @@
 #include "startup/basWinVer.h"
 
 #include <QWidget>
+#include <utility>
 
 using namespace platform::forms;
 using platform::mci::MultimediaControl;
@@ -72,7 +73,7 @@ frmNastavHudbu::frmNastavHudbu()
         b->setBackColor(rgb(208, 143, 80));
     }
 
-    JeNovejsiWindows = [] { return basWinVer::JeNovejsiWindows(); };
+    ZjistujVerziPres([] { return basWinVer::JeNovejsiWindows(); });
 
     connect(chkNastav, &ControlArrayBase::click, this, [this](int i) { chkNastav_Click(i); });
     connect(cmdOkEnd, &ControlArrayBase::click, this, [this](int i) { cmdOkEnd_Click(i); });
@@ -80,6 +81,11 @@ frmNastavHudbu::frmNastavHudbu()
         [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); });
     connect(this, &Control::keyPress, this, [this](int &k) { Form_KeyPress(k); });
     connect(this, &Control::gotFocus, this, [this] { Form_GotFocus(); });
+}
+
+void frmNastavHudbu::ZjistujVerziPres(std::function<std::optional<bool>()> dotaz)
+{
+    JeNovejsiWindows = std::move(dotaz);
 }
 
 void frmNastavHudbu::Zobraz()

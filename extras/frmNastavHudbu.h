@@ -26,15 +26,17 @@ public:
     void cmdOkEnd_Click(int Index);
     void Form_MouseMove(int Button, int Shift, double X, double Y);
 
+    // How the dialog asks whether the system is newer than Windows 95 (empty:
+    // cannot tell); the background sound excludes the other sounds otherwise.
+    // The dialog asks the system unless told otherwise.
+    void ZjistujVerziPres(std::function<std::optional<bool>()> dotaz);
+
+private:
     platform::forms::ControlArray<platform::forms::CheckBox> *chkNastav;
     platform::forms::ControlArray<platform::forms::OptionButton> *opthudba;
     platform::forms::ControlArray<platform::forms::CommandButton> *cmdOkEnd;
-
-    // Whether the system is newer than Windows 95 (empty: cannot tell); the
-    // background sound excludes the other sounds otherwise. Tests replace it.
     std::function<std::optional<bool>()> JeNovejsiWindows;
 
-private:
     void Zavri();
     void Form_KeyPress(int &KeyAscii);
     void Form_GotFocus();

@@ -35,18 +35,22 @@ public:
     void optBtn_Click(int Index);
     void tmrStart_Timer();
 
-    platform::forms::Timer *tmrStart;
-    platform::forms::ControlArray<platform::forms::Image> *imgClick;
-    platform::forms::ControlArray<platform::forms::OptionButton> *optBtn;
-
-    bool Nacitani = false;
-    int VybranyBtn = -5;
+    // The page is being laid out: clicks and keys are ignored meanwhile.
+    bool Nacita() const { return Nacitani; }
+    // The coloured button whose explanation shows; -5 when none does.
+    int Vybrany() const { return VybranyBtn; }
     int Typ() const { return m_typ; }
 
 private:
     void Skryj();
     void NactiTlacitka();
 
+    platform::forms::Timer *tmrStart;
+    platform::forms::ControlArray<platform::forms::Image> *imgClick;
+    platform::forms::ControlArray<platform::forms::OptionButton> *optBtn;
+
+    bool Nacitani = false;
+    int VybranyBtn = -5;
     int m_typ = 0;
     bool m_otevreno = false;
     bool m_zavreno = false;

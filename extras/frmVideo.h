@@ -38,6 +38,11 @@ public:
     // X and Y in the form's pixels.
     void Form_MouseMove(int Button, int Shift, double X, double Y);
 
+protected:
+    void onLoad() override;
+    void onDeactivate() override;
+
+private:
     platform::forms::PictureBox *Picture1;
     platform::forms::Label *Label1;
     platform::mci::MultimediaControl *MMControlVideo;
@@ -45,11 +50,6 @@ public:
     platform::forms::ControlArray<platform::forms::Image> *imgBtn;
     platform::forms::Timer *tmrStart;
 
-protected:
-    void onLoad() override;
-    void onDeactivate() override;
-
-private:
     // The drag, with the pointer's place in twips relative to the control under it.
     void Tahni(int Button, double Xtwips, double Ytwips);
     void Stav(const QString &text, bool ohlasit);

@@ -24,7 +24,7 @@ int32_t ZobrazZpravu(const QString &Prompt, int32_t Buttons, bool Silent)
     // back in the event loop, so its answer can still be read here.
     if (!zprava)
         return 0;
-    const int32_t kod = zprava->returnCode;
+    const int32_t kod = zprava->Kod();
     zprava->unload();
     return kod;
 }
@@ -32,15 +32,6 @@ int32_t ZobrazZpravu(const QString &Prompt, int32_t Buttons, bool Silent)
 }
 
 namespace {
-
-FontSpec pismo(double velikost)
-{
-    FontSpec f;
-    f.name = QStringLiteral("MS Sans Serif");
-    f.size = velikost;
-    f.charset = 238;
-    return f;
-}
 
 const char *const kIkony[] = { "Kriticka", "Otazka", "Vykricnik", "Informace" };
 
@@ -53,10 +44,10 @@ frmMessage::frmMessage()
     setMousePointer(PointerArrow);
     canvas().setScaleMode(ScaleMode::Twips);
     canvas().setBackColor(rgb(255, 192, 128));
-    canvas().setFontSpec(pismo(9.75));
+    canvas().setFontSpec(FontSpec { .name = QStringLiteral("MS Sans Serif"), .size = 9.75 });
 
     Label1 = new Label(this, QStringLiteral("Label1"));
-    Label1->setFontSpec(pismo(9.75));
+    Label1->setFontSpec(FontSpec { .name = QStringLiteral("MS Sans Serif"), .size = 9.75 });
     Label1->setBackColor(kSystemWindow);
     Label1->setForeColor(kSystemWindowText);
     Label1->setAutoSize(true);
@@ -74,7 +65,7 @@ frmMessage::frmMessage()
     ok->setCaption(QStringLiteral("OK"));
     ok->move(180, 840, basVesk::SirkaTlacitka, basVesk::VyskaTlacitka);
     ok->setBackColor(rgb(208, 143, 80));
-    ok->setFontSpec(pismo(8.25));
+    ok->setFontSpec(FontSpec { .name = QStringLiteral("MS Sans Serif"), .size = 8.25 });
     ok->setMousePointer(PointerArrow);
 
     connect(cmdBtn, &ControlArrayBase::click, this, [this](int index) { cmdBtn_Click(index); });

@@ -32,21 +32,24 @@ public:
     // Lays the box out and prepares it; does not show it.
     void Zobraz(const QString &Prompt, int32_t Buttons, bool Silent);
 
-    int32_t returnCode = 0;
+    // The code of the button that closed the box; 0 until one did.
+    int32_t Kod() const { return returnCode; }
 
     platform::forms::Label *Label1;
-    platform::forms::Image *Image1;
-    platform::forms::ImageList *ImageList1;
     platform::forms::ControlArray<platform::forms::CommandButton> *cmdBtn;
 
 protected:
     void onUnload(int &cancel) override;
 
 private:
+    platform::forms::Image *Image1;
+    platform::forms::ImageList *ImageList1;
+
     void cmdBtn_Click(int Index);
     void Form_MouseMove(int Button, int Shift, double X, double Y);
     void tahni(int Button, double X, double Y);
 
+    int32_t returnCode = 0;
     int PuvodniKurzor = 0;
     QPointer<platform::forms::Form> PuvodniForm;
     int32_t PocatekX = 0;

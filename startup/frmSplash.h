@@ -46,21 +46,19 @@ public:
     // The sound settings from the table Nastav, row i to element i.
     void NactiNastaveni();
 
-    platform::forms::Image *Image1;
-    platform::forms::Shape *Shape1;
-    platform::forms::Label *Label1;
-    platform::forms::PictureBox *Picture1;
+    // The picture the screens being laid out take their backgrounds from.
     platform::forms::Image *imgPomPic;
-    platform::dao::DataControl *Data1;
-    platform::mci::MultimediaControl *MMControl1;
-
-    bool VideoSkonceno = false;
-    bool ZaverecneVideo = false;
 
 protected:
     void onUnload(int &cancel) override;
 
 private:
+    platform::forms::Image *Image1;
+    platform::forms::Shape *Shape1;
+    platform::forms::Label *Label1;
+    platform::forms::PictureBox *Picture1;
+    platform::mci::MultimediaControl *MMControl1;
+
     void Form_KeyPress(int &KeyAscii);
     void Form_Click();
     void Image1_Click();
@@ -90,7 +88,10 @@ private:
     // The video ended, was skipped or failed: the wait ends now.
     void Skonceno();
 
+    platform::dao::DataControl *Data1; // the picture store the screens take their backgrounds from
     QEventLoop *m_spanek = nullptr;
+    bool VideoSkonceno = false;
+    bool ZaverecneVideo = false;
 };
 
 namespace basVesk {

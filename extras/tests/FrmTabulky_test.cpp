@@ -4,6 +4,7 @@
 #include "extras/frmVideo.h"
 #include "extras/tests/okna.h"
 #include "platform/dao/database.h"
+#include "platform/forms/image.h"
 #include "platform/forms/screen.h"
 #include "platform/mci/control.h"
 #include "platform/richtext/richtextbox.h"
@@ -12,6 +13,10 @@
 #include "tests/kit/mediadouble.h"
 #include "tests/kit/odpovidac_plochy.h"
 
+#include "platform/forms/label.h"
+#include "platform/forms/picturebox.h"
+#include "platform/forms/timer.h"
+#include "tests/kit/uzivatel.h"
 #include <QFileInfo>
 #include <QImage>
 #include <QTest>
@@ -41,17 +46,17 @@ const QString kText = QStringLiteral("Zahustěte *12jíškou* a podávejte, viz 
 
 platform::richtext::RichTextBox *Box(FrmTabulky *f)
 {
-    return f->RichTextBox1;
+    return TextCteni(f);
 }
 
 void Klavesa(FrmTabulky *f, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
 {
-    QTest::keyClick(f->RichTextBox1->widget(), k, m);
+    QTest::keyClick(Box(f)->widget(), k, m);
 }
 
 QString Vybrano(FrmTabulky *f)
 {
-    return f->RichTextBox1->selText();
+    return Box(f)->selText();
 }
 
 }
@@ -69,7 +74,7 @@ TEST(ReadingWindow, HelpPageShowsItsTextAndAnswersLinkKeysOnlyWithNoLinks)
         text = Box(f)->text();
         titulek = f->caption();
         hloubka = t.hloubka();
-        odkazy = f->MaOdkazy;
+        odkazy = f->MaOdkazy();
         Klavesa(f, Qt::Key_Tab);
         Klavesa(f, Qt::Key_Space);
         Klavesa(f, Qt::Key_Return);
@@ -174,12 +179,17 @@ TEST(ReadingWindow, EnterBeepsAndOpensTheVideoOfTheSelectedLink)
     });
     const auto prehravac = []() -> frmVideo * {
         auto *v = hasDefaultInstance<frmVideo>() ? defaultInstance<frmVideo>() : nullptr;
-        return v && v->isVisible() && !v->tmrStart->isEnabled() ? v : nullptr;
+        return v && v->isVisible()
+                && !kit::Ovladac<platform::forms::Timer>(v, QStringLiteral("tmrStart"))->isEnabled()
+            ? v
+            : nullptr;
     };
     s.kdyz([&] { return prehravac() != nullptr; },
         [&] {
             frmVideo *v = prehravac();
-            const auto *video = static_cast<kit::MediaDouble *>(v->MMControlVideo->backend());
+            const auto *video = static_cast<kit::MediaDouble *>(
+                v->findChild<platform::mci::MultimediaControl *>(QStringLiteral("MMControlVideo"))
+                    ->backend());
             if (video->isPlaying())
                 videa << QFileInfo(video->openedPath()).baseName().toInt();
             QTest::keyClick(v->widget(), Qt::Key_Escape);
@@ -231,7 +241,7 @@ TEST(ReadingWindow, ATextWithOnlyVideoLinksHasNoNavigation)
     bool odkazy = true;
     kit::Uzivatel s;
     NaCteni(s, [&](FrmTabulky *f) {
-        odkazy = f->MaOdkazy;
+        odkazy = f->MaOdkazy();
         Klavesa(f, Qt::Key_Tab);
         Klavesa(f, Qt::Key_Escape);
     });
@@ -250,12 +260,12 @@ TEST(ReadingWindow, LaysOutFullScreenWithTheCloseImageBottomRight)
     NaCteni(s, [&](FrmTabulky *f) {
         w = f->width();
         h = f->height();
-        il = f->imgEnd->left();
-        it = f->imgEnd->top();
-        l = f->RichTextBox1->left();
-        tp = f->RichTextBox1->top();
-        bw = f->RichTextBox1->width();
-        bh = f->RichTextBox1->height();
+        il = kit::Ovladac<Image>(f, QStringLiteral("imgEnd"))->left();
+        it = kit::Ovladac<Image>(f, QStringLiteral("imgEnd"))->top();
+        l = Box(f)->left();
+        tp = Box(f)->top();
+        bw = Box(f)->width();
+        bh = Box(f)->height();
         f->imgEnd_Click();
     });
     defaultInstance<FrmTabulky>()->Zobraz(0, kText, QString());

@@ -10,6 +10,11 @@
 #include "platform/richtext/richtextbox.h"
 #include "startup/basVesk.h"
 
+#include "platform/forms/image.h"
+#include "platform/forms/label.h"
+#include "platform/forms/picturebox.h"
+#include "platform/forms/timer.h"
+#include "tests/kit/uzivatel.h"
 #include <QCoreApplication>
 #include <QTest>
 #include <functional>
@@ -88,14 +93,16 @@ TEST(OznameniCteni, EachKeySaysWhatTheLinkNavigationGivesAndNothingElse)
         kit::Uzivatel s;
         NaCteni(s, [&](FrmTabulky *f) {
             for (const Klavesa &k : r.keys)
-                QTest::keyClick(f->RichTextBox1->widget(), k.key, k.mod);
-            QTest::keyClick(f->RichTextBox1->widget(), Qt::Key_Escape);
+                QTest::keyClick(TextCteni(f)->widget(), k.key, k.mod);
+            QTest::keyClick(TextCteni(f)->widget(), Qt::Key_Escape);
         });
         if (r.video)
             s.kdyz(
                 [] {
                     return hasDefaultInstance<frmVideo>() && defaultInstance<frmVideo>()->isVisible()
-                        && !defaultInstance<frmVideo>()->tmrStart->isEnabled();
+                        && !kit::Ovladac<platform::forms::Timer>(
+                            defaultInstance<frmVideo>(), QStringLiteral("tmrStart"))
+                                ->isEnabled();
                 },
                 [] { QTest::keyClick(defaultInstance<frmVideo>()->widget(), Qt::Key_Escape); });
         if (r.help)
@@ -115,10 +122,16 @@ TEST(OznameniVidea, ThePlayerSaysItsStatusAndNothingForItsButtons)
     const auto prehravac = [] { return defaultInstance<frmVideo>(); };
     const auto klik = [&](int i) {
         QTest::mouseClick(
-            prehravac()->ImgTlacitko->item(i)->widget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+            kit::Ovladac<platform::forms::Image>(prehravac(), QStringLiteral("ImgTlacitko"), i)->widget(),
+            Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     };
-    const auto konec
-        = [&] { static_cast<kit::MediaDouble *>(prehravac()->MMControlVideo->backend())->finish(); };
+    const auto konec = [&] {
+        static_cast<kit::MediaDouble *>(
+            prehravac()
+                ->findChild<platform::mci::MultimediaControl *>(QStringLiteral("MMControlVideo"))
+                ->backend())
+            ->finish();
+    };
     const auto esc = [&] { QTest::keyClick(prehravac()->widget(), Qt::Key_Escape); };
     struct Row {
         const char *name;
@@ -144,7 +157,9 @@ TEST(OznameniVidea, ThePlayerSaysItsStatusAndNothingForItsButtons)
             u.kdyz(
                 [] {
                     return hasDefaultInstance<frmVideo>() && defaultInstance<frmVideo>()->isVisible()
-                        && !defaultInstance<frmVideo>()->tmrStart->isEnabled();
+                        && !kit::Ovladac<platform::forms::Timer>(
+                            defaultInstance<frmVideo>(), QStringLiteral("tmrStart"))
+                                ->isEnabled();
                 },
                 [&] {
                     for (const auto &a : r.acts) {

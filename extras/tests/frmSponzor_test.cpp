@@ -10,6 +10,7 @@
 #include "startup/ZasobnikOken.h"
 #include "startup/basVesk.h"
 #include "tests/kit/odpovidac.h"
+#include "tests/kit/uzivatel.h"
 #include "tests/testpaths.h"
 
 #include <QTest>
@@ -35,6 +36,17 @@ frmSponzor *Otevri(int typ)
     f->Zobraz(typ, QString());
     f->tmrStart_Timer(); // the end of the loading state
     return f;
+}
+
+// The page's coloured buttons and its click regions, found as the user finds them.
+QMap<int, OptionButton *> Tlacitka(const frmSponzor *f)
+{
+    return kit::Ovladace<OptionButton>(f, QStringLiteral("optBtn"));
+}
+
+QMap<int, Image *> Oblasti(const frmSponzor *f)
+{
+    return kit::Ovladace<Image>(f, QStringLiteral("imgClick"));
 }
 
 void Klikni(Control *c, QPoint kde = QPoint(5, 5))
@@ -98,11 +110,11 @@ TEST(SponsorPages, PageThirteenLaysOutTenColouredTermButtonsAndABackImage)
         { 9320, 8230, 1800, 650, rgb(210, 180, 140), "Dárkové koše" },
         { 10800, 1100, 1000, 400, rgb(255, 255, 255), "Kontakt" },
     };
-    ASSERT_EQ(f->optBtn->count(), 10);
+    ASSERT_EQ(Tlacitka(f).size(), 10);
     for (int k = 1; k <= 10; ++k) {
         SCOPED_TRACE(k);
         const Row &r = rows[k - 1];
-        OptionButton *b = f->optBtn->item(k);
+        OptionButton *b = Tlacitka(f).value(k);
         ASSERT_TRUE(b);
         EXPECT_EQ(b->left(), r.left);
         EXPECT_EQ(b->top(), r.top);
@@ -114,13 +126,13 @@ TEST(SponsorPages, PageThirteenLaysOutTenColouredTermButtonsAndABackImage)
         EXPECT_TRUE(b->isVisible());
         EXPECT_FALSE(b->value());
     }
-    Image *zpet = f->imgClick->item(1);
+    Image *zpet = Oblasti(f).value(1);
     EXPECT_EQ(zpet->left(), 11300);
     EXPECT_EQ(zpet->top(), 8300);
     EXPECT_TRUE(zpet->isVisible());
     EXPECT_EQ(zpet->borderStyle(), 0);
     EXPECT_EQ(f->tag(), QString());
-    EXPECT_EQ(f->VybranyBtn, -5);
+    EXPECT_EQ(f->Vybrany(), -5);
     EXPECT_EQ(t.hloubka(), 2);
 }
 
@@ -129,9 +141,9 @@ TEST(SponsorPages, PageThirteenButtonOpensItsTermAndTheSurfaceOnlyDeselects)
     OknaTest t(kHesla);
     ASSERT_TRUE(t.ok());
     frmSponzor *f = Otevri(13);
-    Klikni(f->optBtn->item(6));
-    EXPECT_TRUE(f->optBtn->item(6)->value());
-    EXPECT_EQ(f->VybranyBtn, 6);
+    Klikni(Tlacitka(f).value(6));
+    EXPECT_TRUE(Tlacitka(f).value(6)->value());
+    EXPECT_EQ(f->Vybrany(), 6);
     ASSERT_TRUE(hasDefaultInstance<frmIndex>());
     EXPECT_EQ(defaultInstance<frmIndex>()->lblNadpis->caption(), QStringLiteral("Konzervy"));
     defaultInstance<frmIndex>()->Skryj();
@@ -139,18 +151,18 @@ TEST(SponsorPages, PageThirteenButtonOpensItsTermAndTheSurfaceOnlyDeselects)
     ASSERT_EQ(basVesk::ZasobnikOken().Horni(), f);
 
     Klikni(f, QPoint(400, 300));
-    EXPECT_FALSE(f->optBtn->item(6)->value());
-    EXPECT_EQ(f->VybranyBtn, -5);
+    EXPECT_FALSE(Tlacitka(f).value(6)->value());
+    EXPECT_EQ(f->Vybrany(), -5);
     EXPECT_EQ(basVesk::ZasobnikOken().Horni(), f);
 
-    Klikni(f->imgClick->item(1));
+    Klikni(Oblasti(f).value(1));
     EXPECT_TRUE(f->isUnloaded());
     EXPECT_EQ(t.hloubka(), 1);
 
     // Opened again: ten buttons anew, not twenty.
     Vyprazdni();
     frmSponzor *znovu = Otevri(13);
-    EXPECT_EQ(znovu->optBtn->count(), 10);
+    EXPECT_EQ(Tlacitka(znovu).size(), 10);
 }
 
 TEST(SponsorPages, WhileLoadingThePageIgnoresTheUser)
@@ -159,19 +171,19 @@ TEST(SponsorPages, WhileLoadingThePageIgnoresTheUser)
     ASSERT_TRUE(t.ok());
     frmSponzor *f = defaultInstance<frmSponzor>();
     f->Zobraz(13, QString());
-    EXPECT_TRUE(f->Nacitani);
+    EXPECT_TRUE(f->Nacita());
     EXPECT_FALSE(f->isEnabled());
-    Klikni(f->optBtn->item(2));
+    Klikni(Tlacitka(f).value(2));
     Klavesa(f, Qt::Key_Escape);
-    EXPECT_FALSE(f->optBtn->item(2)->value());
+    EXPECT_FALSE(Tlacitka(f).value(2)->value());
     EXPECT_FALSE(hasDefaultInstance<frmIndex>() && defaultInstance<frmIndex>()->isVisible());
     EXPECT_EQ(basVesk::ZasobnikOken().Horni(), f);
     f->tmrStart_Timer();
-    EXPECT_FALSE(f->Nacitani);
+    EXPECT_FALSE(f->Nacita());
     EXPECT_TRUE(f->isEnabled());
     // The page sees the key first, whichever control has the focus.
-    f->optBtn->item(3)->setFocus();
-    QTest::keyClick(f->optBtn->item(3)->widget(), Qt::Key_Escape);
+    Tlacitka(f).value(3)->setFocus();
+    QTest::keyClick(Tlacitka(f).value(3)->widget(), Qt::Key_Escape);
     EXPECT_TRUE(f->isUnloaded());
 }
 
@@ -187,7 +199,7 @@ TEST(SponsorPages, PageNineRegionOpensAFurtherPageAndEscBringsPageNineBack)
     const Row rows[] = { { 1000, 650, 6900, 2350, "91" }, { 7900, 900, 4000, 1600, "92" } };
     for (int i = 1; i <= 2; ++i) {
         SCOPED_TRACE(i);
-        Image *o = f->imgClick->item(i);
+        Image *o = Oblasti(f).value(i);
         ASSERT_TRUE(o);
         EXPECT_EQ(o->left(), rows[i - 1].left);
         EXPECT_EQ(o->top(), rows[i - 1].top);
@@ -198,7 +210,7 @@ TEST(SponsorPages, PageNineRegionOpensAFurtherPageAndEscBringsPageNineBack)
         EXPECT_EQ(o->mousePointer(), PointerCustom);
     }
 
-    Klikni(f->imgClick->item(1));
+    Klikni(Oblasti(f).value(1));
     auto *dalsi = qobject_cast<frmSponzor *>(basVesk::ZasobnikOken().Horni());
     ASSERT_TRUE(dalsi);
     EXPECT_NE(dalsi, f);
@@ -211,7 +223,7 @@ TEST(SponsorPages, PageNineRegionOpensAFurtherPageAndEscBringsPageNineBack)
     EXPECT_TRUE(dalsi->isUnloaded());
     EXPECT_EQ(basVesk::ZasobnikOken().Horni(), f);
     EXPECT_FALSE(f->isUnloaded());
-    EXPECT_EQ(f->imgClick->count(), 2);
+    EXPECT_EQ(Oblasti(f).size(), 2);
 }
 
 TEST(SponsorPages, PageOneClosesOnAClickAnywhere)

@@ -5,7 +5,7 @@
 #include "platform/dao/database.h"
 #include "platform/mci/control.h"
 #include "startup/basVesk.h"
-#include "startup/frmMessage.h"
+#include "tests/kit/odpovidac.h"
 #include "tests/maly_disk.h"
 
 #include <QApplication>
@@ -30,29 +30,38 @@ bool otevren()
     return dialog() && dialog()->isVisible();
 }
 
-frmMessage *zprava()
-{
-    for (Form *f : loadedForms())
-        if (auto *m = qobject_cast<frmMessage *>(f); m && m->isVisible())
-            return m;
-    return nullptr;
-}
-
 void klik(Control *c)
 {
     QTest::mouseClick(c->widget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
 }
 
-CheckBox *box(int k)
+// The dialog's controls as the user finds them: the setting boxes, the two
+// background choices and the two buttons, by their index.
+QMap<int, CheckBox *> boxy(frmNastavHudbu *d = dialog())
 {
-    return dialog()->chkNastav->item(k);
+    return kit::Ovladace<CheckBox>(d, QStringLiteral("chkNastav"));
+}
+
+CheckBox *box(int k, frmNastavHudbu *d = dialog())
+{
+    return kit::Ovladac<CheckBox>(d, QStringLiteral("chkNastav"), k);
+}
+
+OptionButton *volba(frmNastavHudbu *d, int i)
+{
+    return kit::Ovladac<OptionButton>(d, QStringLiteral("opthudba"), i);
+}
+
+CommandButton *tlacitko(frmNastavHudbu *d, int i)
+{
+    return kit::Ovladac<CommandButton>(d, QStringLiteral("cmdOkEnd"), i);
 }
 
 QStringList popisky()
 {
     QStringList p;
-    for (int k : dialog()->chkNastav->indexes())
-        p << box(k)->caption();
+    for (CheckBox *b : boxy())
+        p << b->caption();
     return p;
 }
 
@@ -82,20 +91,20 @@ TEST(SoundSettings, ShowsOneBoxPerRowAndTheBackgroundChoiceUnderTheSecond)
         for (int k = 1; k <= 4; ++k)
             mista << Misto { "box", box(k)->left(), box(k)->top() };
         for (int i = 0; i < 2; ++i)
-            mista << Misto { "option", d->opthudba->item(i)->left(), d->opthudba->item(i)->top() };
+            mista << Misto { "option", volba(d, i)->left(), volba(d, i)->top() };
         for (int i = 0; i < 2; ++i)
-            mista << Misto { "button", d->cmdOkEnd->item(i)->left(), d->cmdOkEnd->item(i)->top() };
+            mista << Misto { "button", tlacitko(d, i)->left(), tlacitko(d, i)->top() };
         mista << Misto { "dialog", d->left(), d->top() };
         sirka = d->width();
         vyska = d->height();
-        boxu = d->chkNastav->count();
+        boxu = int(boxy(d).size());
         napisy = popisky();
-        for (int k : d->chkNastav->indexes())
+        for (int k : boxy(d).keys())
             tipy << box(k)->toolTipText();
-        volbyPovoleny = d->opthudba->item(0)->isEnabled() && d->opthudba->item(1)->isEnabled();
-        hudbaVybrana = d->opthudba->item(1)->value() && !d->opthudba->item(0)->value();
+        volbyPovoleny = volba(d, 0)->isEnabled() && volba(d, 1)->isEnabled();
+        hudbaVybrana = volba(d, 1)->value() && !volba(d, 0)->value();
         nahore = d->owner() == p.hlavni();
-        klik(d->cmdOkEnd->item(1));
+        klik(tlacitko(d, 1));
     });
     defaultInstance<frmNastavHudbu>()->Zobraz();
 
@@ -155,9 +164,9 @@ TEST(SoundSettings, FewerRowsGiveFewerBoxesAndAShorterDialog)
         double vyska = 0, volba0 = 0;
         zvuk::Uzivatel u;
         u.kdyz(otevren, [&] {
-            boxu = dialog()->chkNastav->count();
+            boxu = int(boxy().size());
             vyska = dialog()->height();
-            volba0 = dialog()->opthudba->item(0)->top();
+            volba0 = volba(dialog(), 0)->top();
             QTest::keyClick(dialog()->widget(), Qt::Key_Escape);
         });
         defaultInstance<frmNastavHudbu>()->Zobraz();
@@ -186,19 +195,19 @@ TEST(SoundSettings, NastavStoresTheBoxesAndStartsSwitchesOrStopsTheBackground)
             { "play" }, true },
         { "music never opened is opened and played", false, [](frmNastavHudbu *) {}, puvodni, puvodni, 0,
             { "open Hudba.wav", "play" }, true },
-        { "wine sounds instead of the music", true, [](frmNastavHudbu *d) { klik(d->opthudba->item(0)); },
+        { "wine sounds instead of the music", true, [](frmNastavHudbu *d) { klik(volba(d, 0)); },
             { false, true, true, true, true }, puvodni, 0, { "pause", "close", "open Vina.WAV", "play" },
             true },
         { "background off stops it and keeps the old choice", true,
             [](frmNastavHudbu *d) {
-                klik(d->opthudba->item(0));
-                klik(d->chkNastav->item(2));
+                klik(volba(d, 0));
+                klik(box(2, d));
             },
             { false, false, true, true, false }, { false, false, true, true, false }, 1, { "pause" }, false },
         { "two boxes changed, two rows written", true,
             [](frmNastavHudbu *d) {
-                klik(d->chkNastav->item(1));
-                klik(d->chkNastav->item(4));
+                klik(box(1, d));
+                klik(box(4, d));
             },
             { true, true, true, false, false }, { true, true, true, false, false }, 2, { "play" }, true },
     };
@@ -213,7 +222,7 @@ TEST(SoundSettings, NastavStoresTheBoxesAndStartsSwitchesOrStopsTheBackground)
         zvuk::Uzivatel u;
         u.kdyz(otevren, [&] {
             r.zmen(dialog());
-            klik(dialog()->cmdOkEnd->item(0));
+            klik(tlacitko(dialog(), 0));
         });
         defaultInstance<frmNastavHudbu>()->Zobraz();
 
@@ -245,7 +254,7 @@ TEST(SoundSettings, ValuesThatAreNoBooleanShowOffAndAreStoredAsShown)
     u.kdyz(otevren, [&] {
         napisy = popisky();
         klik(box(3));
-        klik(dialog()->cmdOkEnd->item(0));
+        klik(tlacitko(dialog(), 0));
     });
     defaultInstance<frmNastavHudbu>()->Zobraz();
 
@@ -266,16 +275,13 @@ TEST(SoundSettings, StornoEscAndEnter)
         bool ulozeno;
     };
     const Row rows[] = {
-        { "Storno", [](frmNastavHudbu *d) { klik(d->cmdOkEnd->item(1)); }, false },
-        { "Esc", [](frmNastavHudbu *d) { QTest::keyClick(d->chkNastav->item(3)->widget(), Qt::Key_Escape); },
-            false },
-        { "Enter",
-            [](frmNastavHudbu *d) { QTest::keyClick(d->chkNastav->item(3)->widget(), Qt::Key_Return); },
-            true },
+        { "Storno", [](frmNastavHudbu *d) { klik(tlacitko(d, 1)); }, false },
+        { "Esc", [](frmNastavHudbu *d) { QTest::keyClick(box(3, d)->widget(), Qt::Key_Escape); }, false },
+        { "Enter", [](frmNastavHudbu *d) { QTest::keyClick(box(3, d)->widget(), Qt::Key_Return); }, true },
         { "Enter on Storno",
             [](frmNastavHudbu *d) {
-                d->cmdOkEnd->item(1)->setFocus();
-                QTest::keyClick(d->cmdOkEnd->item(1)->widget(), Qt::Key_Return);
+                tlacitko(d, 1)->setFocus();
+                QTest::keyClick(tlacitko(d, 1)->widget(), Qt::Key_Return);
             },
             false },
     };
@@ -288,7 +294,7 @@ TEST(SoundSettings, StornoEscAndEnter)
         zvuk::Uzivatel u;
         u.kdyz(otevren, [&] {
             klik(box(3));
-            klik(dialog()->opthudba->item(0));
+            klik(volba(dialog(), 0));
             r.konec(dialog());
         });
         defaultInstance<frmNastavHudbu>()->Zobraz();
@@ -331,18 +337,18 @@ TEST(SoundSettings, OnWindows95TheBackgroundSoundExcludesTheHoverAndRecipeSounds
         ASSERT_TRUE(p.ok());
         QStringList poPozadi, poPrvnim;
         bool volbyPoPozadi = false, volbyNakonec = true;
-        defaultInstance<frmNastavHudbu>()->JeNovejsiWindows = [v = r.novejsi] { return v; };
+        defaultInstance<frmNastavHudbu>()->ZjistujVerziPres([v = r.novejsi] { return v; });
         zvuk::Uzivatel u;
         u.kdyz(otevren, [&] {
             frmNastavHudbu *d = dialog();
             klik(box(2));
             poPozadi = popisky();
-            volbyPoPozadi = d->opthudba->item(0)->isEnabled() && d->opthudba->item(1)->isEnabled();
+            volbyPoPozadi = volba(d, 0)->isEnabled() && volba(d, 1)->isEnabled();
             if (r.novejsi != true)
                 klik(box(1));
             poPrvnim = popisky();
-            volbyNakonec = d->opthudba->item(0)->isEnabled() && d->opthudba->item(1)->isEnabled();
-            klik(d->cmdOkEnd->item(1));
+            volbyNakonec = volba(d, 0)->isEnabled() && volba(d, 1)->isEnabled();
+            klik(tlacitko(d, 1));
         });
         defaultInstance<frmNastavHudbu>()->Zobraz();
 
@@ -359,18 +365,13 @@ TEST(SoundSettings, AMusicFileThatCannotBeOpenedIsReportedAndTheDialogStillClose
     zvuk::Prostredi p;
     ASSERT_TRUE(p.ok());
     p.hudbaPrehravac()->setOpenFailure(QStringLiteral("Nelze otevřít zvuk"));
-    QStringList zpravy;
+    kit::Odpovidac odpovidac;
     zvuk::Uzivatel u;
-    u.kdyz(otevren, [&] { klik(dialog()->cmdOkEnd->item(0)); })
-        .kdyz([] { return zprava() != nullptr; },
-            [&] {
-                zpravy << zprava()->Label1->caption();
-                klik(zprava()->cmdBtn->item(0));
-            });
+    u.kdyz(otevren, [&] { klik(tlacitko(dialog(), 0)); });
     defaultInstance<frmNastavHudbu>()->Zobraz();
 
     ASSERT_TRUE(u.dobehl());
-    EXPECT_EQ(zpravy, QStringList { "Nelze otevřít zvuk" });
+    EXPECT_EQ(odpovidac.zpravy, QStringList { "Nelze otevřít zvuk" });
     EXPECT_FALSE(hasDefaultInstance<frmNastavHudbu>());
     EXPECT_FALSE(p.hudbaPrehravac()->isPlaying()) << "after a failed open nothing is played";
     EXPECT_EQ(p.hudbaPrehravac()->calls(), QStringList { "open Hudba.wav" });
@@ -390,7 +391,7 @@ TEST(SoundSettings, TabGoesThroughTheBoxesWithTheChoiceAfterTheBackgroundBox)
             poradi << (c ? QStringLiteral("%1(%2)").arg(c->name()).arg(c->index()) : QStringLiteral("?"));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        klik(d->cmdOkEnd->item(1));
+        klik(tlacitko(d, 1));
     });
     defaultInstance<frmNastavHudbu>()->Zobraz();
 
@@ -414,7 +415,7 @@ TEST(SoundSettings, OpensWithTheFocusShownOnTheFirstBox)
         const QImage s = box(1)->widget()->grab().toImage();
         box(2)->setFocus();
         vidimFokus = box(1)->widget()->grab().toImage() != s;
-        klik(dialog()->cmdOkEnd->item(1));
+        klik(tlacitko(dialog(), 1));
     });
     defaultInstance<frmNastavHudbu>()->Zobraz();
 
@@ -445,7 +446,7 @@ TEST(SoundSettings, DraggingTheDialogMovesIt)
         mys(QEvent::MouseMove, bod, Qt::NoButton);
         left = dialog()->left();
         top = dialog()->top();
-        klik(dialog()->cmdOkEnd->item(1));
+        klik(tlacitko(dialog(), 1));
     });
     defaultInstance<frmNastavHudbu>()->Zobraz();
 
@@ -502,7 +503,8 @@ TEST(SoundSettings, ASaveThatFailsSaysWhyAndKeepsTheDialogOpen)
         const QList<bool> nastaveniPredtim = nastaveni();
 
         std::function<void()> konecPoruchy;
-        QStringList zpravy;
+        kit::Odpovidac odpovidac;
+        const QStringList &zpravy = odpovidac.zpravy;
         bool otevrenPoZprave = false;
         QList<int> volba;
         zvuk::Uzivatel u;
@@ -511,21 +513,16 @@ TEST(SoundSettings, ASaveThatFailsSaysWhyAndKeepsTheDialogOpen)
                  klik(box(1));
                  klik(box(4));
                  konecPoruchy = r.porucha(kniha, disk);
-                 klik(dialog()->cmdOkEnd->item(0));
+                 klik(tlacitko(dialog(), 0));
              })
-            .kdyz([] { return zprava() != nullptr; },
-                [&] {
-                    zpravy << zprava()->Label1->caption();
-                    klik(zprava()->cmdBtn->item(0));
-                })
-            .kdyz([] { return otevren() && !zprava(); },
+            .kdyz([&] { return otevren() && !zpravy.isEmpty() && !odpovidac.zobrazuje(); },
                 [&] {
                     otevrenPoZprave = true;
                     for (int k = 1; k <= 4; ++k)
                         volba << box(k)->value();
                     if (konecPoruchy)
                         konecPoruchy();
-                    klik(dialog()->cmdOkEnd->item(1));
+                    klik(tlacitko(dialog(), 1));
                 });
         defaultInstance<frmNastavHudbu>()->Zobraz();
 

@@ -4,6 +4,7 @@
 #include "platform/dao/database.h"
 #include "platform/forms/screen.h"
 #include "platform/resetfortests.h"
+#include "platform/richtext/richtextbox.h"
 #include "platform/system/inifile.h"
 #include "platform/system/machine.h"
 #include "startup/ZasobnikOken.h"
@@ -67,6 +68,11 @@ DiskSVidei::DiskSVidei(const QList<int> &videa)
 int OknaTest::hloubka() const
 {
     return basVesk::ZasobnikOken().Count();
+}
+
+platform::richtext::RichTextBox *TextCteni(const FrmTabulky *f)
+{
+    return kit::Ovladac<platform::richtext::RichTextBox>(f, QStringLiteral("RichTextBox1"));
 }
 
 void NaCteni(kit::Uzivatel &u, std::function<void(FrmTabulky *)> krok)

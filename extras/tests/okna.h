@@ -15,6 +15,9 @@
 #include <memory>
 
 class FrmTabulky;
+namespace platform::richtext {
+class RichTextBox;
+}
 
 class OknaTest {
 public:
@@ -50,6 +53,9 @@ private:
 // once its text is in; a step that opens a further one gets the next step
 // run inside it.
 void NaCteni(kit::Uzivatel &u, std::function<void(FrmTabulky *)> krok);
+
+// The reading window's text box, found as the user finds it.
+platform::richtext::RichTextBox *TextCteni(const FrmTabulky *f);
 
 // Every pending event, deferred deletions included.
 void Vyprazdni();

@@ -2,12 +2,17 @@
 
 #include "extras/tests/zvuky.h"
 #include "navigation/frmHlavni.h"
+#include "platform/forms/image.h"
+#include "platform/forms/label.h"
+#include "platform/forms/picturebox.h"
 #include "platform/forms/screen.h"
+#include "platform/forms/timer.h"
 #include "platform/mci/control.h"
 #include "platform/mci/videoview.h"
 #include "resources/resources.h"
 #include "startup/ZasobnikOken.h"
 #include "startup/basVesk.h"
+#include "tests/kit/uzivatel.h"
 #include "tests/testpaths.h"
 
 #include <QApplication>
@@ -35,12 +40,16 @@ frmVideo *prehravac()
 bool bezi()
 {
     frmVideo *v = prehravac();
-    return v && v->isVisible() && !v->tmrStart->isEnabled();
+    return v && v->isVisible()
+        && !kit::Ovladac<platform::forms::Timer>(v, QStringLiteral("tmrStart"))->isEnabled();
 }
 
 kit::MediaDouble *video()
 {
-    return static_cast<kit::MediaDouble *>(prehravac()->MMControlVideo->backend());
+    return static_cast<kit::MediaDouble *>(
+        prehravac()
+            ->findChild<platform::mci::MultimediaControl *>(QStringLiteral("MMControlVideo"))
+            ->backend());
 }
 
 bool stisknuty(const Image *ram)
@@ -51,7 +60,7 @@ bool stisknuty(const Image *ram)
 
 QString stav()
 {
-    return prehravac()->Label1->caption();
+    return kit::Ovladac<platform::forms::Label>(prehravac(), QStringLiteral("Label1"))->caption();
 }
 
 void klikVidea(Control *c)
@@ -79,14 +88,16 @@ TEST(VideoPlayer, PlaysTheNumberedVideoOverTheScreenAndGivesTheMusicBackOnClosin
         top = v->top();
         prehravacVidea = video();
         soubor = QFileInfo(video()->openedPath()).fileName();
-        doObrazu = video()->display() == v->Picture1->clientWidget();
+        doObrazu = video()->display()
+            == kit::Ovladac<platform::forms::PictureBox>(v, QStringLiteral("Picture1"))->clientWidget();
         hraje = video()->isPlaying();
         ztlumeno = video()->isMuted();
         hudbaHraje = p.hudbaPrehravac()->isPlaying();
         hudbaZtlumena = p.hudbaPrehravac()->isMuted();
         nahore = basVesk::ZasobnikOken().Count() == 2 && basVesk::ZasobnikOken().Item(2) == v;
         popisek = stav();
-        prehravaniStisknuto = stisknuty(v->ImgTlacitko->item(1));
+        prehravaniStisknuto
+            = stisknuty(kit::Ovladac<platform::forms::Image>(v, QStringLiteral("ImgTlacitko"), 1));
         QTest::keyClick(v->widget(), Qt::Key_Escape);
     });
     defaultInstance<frmVideo>()->Zobraz(3);
@@ -148,9 +159,11 @@ TEST(VideoPlayer, VideoSoundFollowsItsSettingAndTheKeyboardMode)
             frmVideo *v = prehravac();
             hudbaHraje = p.hudbaPrehravac()->isPlaying();
             ztlumeno = video()->isMuted();
-            tip = v->imgBtn->item(0)->toolTipText();
-            zvukStisknuty = stisknuty(v->ImgTlacitko->item(0));
-            const bool zapnuto = v->imgBtn->item(0)->picture().image()
+            tip = kit::Ovladac<platform::forms::Image>(v, QStringLiteral("imgBtn"), 0)->toolTipText();
+            zvukStisknuty
+                = stisknuty(kit::Ovladac<platform::forms::Image>(v, QStringLiteral("ImgTlacitko"), 0));
+            const bool zapnuto
+                = kit::Ovladac<platform::forms::Image>(v, QStringLiteral("imgBtn"), 0)->picture().image()
                 == resources::loadResPicture(QStringLiteral("ZvukOn"), resources::ResIcon).image();
             ikona = zapnuto ? QStringLiteral("ZvukOn") : QStringLiteral("ZvukOff");
             v->ImgTlacitko_Click(2);
@@ -188,16 +201,17 @@ TEST(VideoPlayer, SoundButtonPressedTwiceComesBackButTheMusicWaitsForTheClosing)
     const auto pohled = [&] {
         frmVideo *v = prehravac();
         pohledy << Pohled { p.hudbaPrehravac()->isPlaying(), video()->isMuted(),
-            stisknuty(v->ImgTlacitko->item(0)), v->imgBtn->item(0)->toolTipText() };
+            stisknuty(kit::Ovladac<platform::forms::Image>(v, QStringLiteral("ImgTlacitko"), 0)),
+            kit::Ovladac<platform::forms::Image>(v, QStringLiteral("imgBtn"), 0)->toolTipText() };
     };
     zvuk::Uzivatel u;
     u.kdyz(bezi, [&] {
         pohled();
-        klikVidea(prehravac()->imgBtn->item(0));
+        klikVidea(kit::Ovladac<platform::forms::Image>(prehravac(), QStringLiteral("imgBtn"), 0));
         pohled();
-        klikVidea(prehravac()->ImgTlacitko->item(0));
+        klikVidea(kit::Ovladac<platform::forms::Image>(prehravac(), QStringLiteral("ImgTlacitko"), 0));
         pohled();
-        klikVidea(prehravac()->imgBtn->item(2));
+        klikVidea(kit::Ovladac<platform::forms::Image>(prehravac(), QStringLiteral("imgBtn"), 2));
     });
     defaultInstance<frmVideo>()->Zobraz(3);
 
@@ -237,10 +251,16 @@ TEST(VideoPlayer, TransportButtonsPauseResumeRewindAndReplayFromTheEnd)
     QList<Pohled> pohledy;
     const auto pohled = [&](const char *po) {
         frmVideo *v = prehravac();
-        pohledy << Pohled { po, v->MMControlVideo->modeValue(), video()->isPlaying(),
-            stisknuty(v->ImgTlacitko->item(1)), stisknuty(v->ImgTlacitko->item(3)), video()->position() };
+        pohledy << Pohled { po,
+            v->findChild<platform::mci::MultimediaControl *>(QStringLiteral("MMControlVideo"))->modeValue(),
+            video()->isPlaying(),
+            stisknuty(kit::Ovladac<platform::forms::Image>(v, QStringLiteral("ImgTlacitko"), 1)),
+            stisknuty(kit::Ovladac<platform::forms::Image>(v, QStringLiteral("ImgTlacitko"), 3)),
+            video()->position() };
     };
-    const auto tlacitko = [](int i) { return prehravac()->ImgTlacitko->item(i); };
+    const auto tlacitko = [](int i) {
+        return kit::Ovladac<platform::forms::Image>(prehravac(), QStringLiteral("ImgTlacitko"), i);
+    };
     QStringList oznameniNaKonci;
     bool naKonciUvolneno = false, naZacatekUvolneno = false;
 
@@ -250,7 +270,7 @@ TEST(VideoPlayer, TransportButtonsPauseResumeRewindAndReplayFromTheEnd)
              pohled("start");
              klikVidea(tlacitko(3));
              pohled("pause");
-             klikVidea(prehravac()->imgBtn->item(3));
+             klikVidea(kit::Ovladac<platform::forms::Image>(prehravac(), QStringLiteral("imgBtn"), 3));
              pohled("pause again");
              video()->finish();
          })
@@ -319,7 +339,10 @@ TEST(VideoPlayer, AVideoThatCannotBeOpenedOrPlayedIsReportedAndThePlayerCloses)
         ASSERT_TRUE(p.ok());
         p.pustHudbu();
         if (r.chybaPrehrani)
-            static_cast<kit::MediaDouble *>(defaultInstance<frmVideo>()->MMControlVideo->backend())
+            static_cast<kit::MediaDouble *>(
+                defaultInstance<frmVideo>()
+                    ->findChild<platform::mci::MultimediaControl *>(QStringLiteral("MMControlVideo"))
+                    ->backend())
                 ->setPlayFailure(QString::fromUtf8(r.chybaPrehrani));
 
         defaultInstance<frmVideo>()->Zobraz(r.odkaz);
@@ -341,8 +364,16 @@ TEST(VideoPlayer, DraggingTheTextTheVideoAreaOrTheButtonStripMovesThePlayer)
         QPoint bod;
     };
     const Row rows[] = {
-        { "status text", [](frmVideo *v) { return v->Label1->widget(); }, QPoint(40, 30) },
-        { "video area", [](frmVideo *v) { return v->Picture1->widget(); }, QPoint(20, 250) },
+        { "status text",
+            [](frmVideo *v) {
+                return kit::Ovladac<platform::forms::Label>(v, QStringLiteral("Label1"))->widget();
+            },
+            QPoint(40, 30) },
+        { "video area",
+            [](frmVideo *v) {
+                return kit::Ovladac<platform::forms::PictureBox>(v, QStringLiteral("Picture1"))->widget();
+            },
+            QPoint(20, 250) },
         { "button strip", [](frmVideo *v) { return v->widget(); }, QPoint(60, 340) },
     };
     for (const Row &r : rows) {
@@ -393,7 +424,9 @@ TEST(VideoPlayer, RealPlayerShowsASampleVideoInItsAreaToTheEnd)
          [] {
              if (!bezi())
                  return false;
-             auto *obraz = prehravac()->Picture1->clientWidget()->findChild<platform::mci::VideoView *>();
+             auto *obraz = kit::Ovladac<platform::forms::PictureBox>(prehravac(), QStringLiteral("Picture1"))
+                               ->clientWidget()
+                               ->findChild<platform::mci::VideoView *>();
              return (obraz && obraz->isVisible() && !obraz->frame().isNull())
                  || stav() == u"Přehrávání skončeno";
          },

@@ -16,9 +16,7 @@ public:
     explicit DataControl(QObject *parent = nullptr);
     ~DataControl() override;
 
-    QString databaseName() const { return m_databaseName; }
     void setDatabaseName(const QString &path) { m_databaseName = path; }
-    QString recordSource() const { return m_recordSource; }
     void setRecordSource(const QString &source) { m_recordSource = source; }
     // A database only read through the control opens read-only: a write-protected copy works.
     bool isReadOnly() const { return m_readOnly; }

@@ -621,11 +621,6 @@ int Recordset::recordCount() const
     return st.column(0).toInt();
 }
 
-QStringList Recordset::fieldNames() const
-{
-    return d->names;
-}
-
 Field Recordset::fields(const QString &name) const
 {
     if (!d->usable())

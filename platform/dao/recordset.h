@@ -51,7 +51,6 @@ public:
     int toInt() const { return m_value.toInt(); }
     qlonglong toLongLong() const { return m_value.toLongLong(); }
     double toDouble() const { return m_value.toDouble(); }
-    bool toBool() const { return m_value.toBool(); }
     QByteArray toByteArray() const { return m_value.toByteArray(); }
 
 private:
@@ -129,7 +128,6 @@ public:
     // A table: its rows. A query: the rows visited so far (exact after moveLast()).
     int recordCount() const;
 
-    QStringList fieldNames() const;
     // Field names match without regard to case.
     Field fields(const QString &name) const;
     QVariant field(const QString &name) const { return fields(name).value(); }

@@ -161,11 +161,6 @@ void Connection::close()
     m_handle.reset();
 }
 
-QString Connection::lastMessage() const
-{
-    return handle() ? QString::fromUtf8(sqlite3_errmsg(handle())) : QStringLiteral("database is closed");
-}
-
 bool Connection::mayWrite(QString *error)
 {
     if (!handle()) {

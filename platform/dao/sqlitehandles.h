@@ -47,7 +47,6 @@ public:
 
     sqlite3 *handle() const { return m_handle ? m_handle->db.load() : nullptr; }
     void close();
-    QString lastMessage() const;
 
     // A database read whole into memory, opened read-only: its bytes cannot change
     // under the program, so a value may still be read from it after it was closed.

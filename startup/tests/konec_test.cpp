@@ -6,10 +6,10 @@
 #include "platform/system/display.h"
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
-#include "startup/frmMessage.h"
 #include "startup/tests/startfixture.h"
 #include "tests/kit/ZaznamOken.h"
 #include "tests/kit/cisty_beh.h"
+#include "tests/kit/odpovidac.h"
 
 #include <QCloseEvent>
 #include <QTest>
@@ -216,35 +216,21 @@ TEST_F(Konec, ACloseRequestWhileTheQuestionIsShownDoesNothing)
         hlavni->show();
 
         // The user asks twice, then answers the one question shown.
-        QList<QPointer<Form>> otazky;
         bool stalePo2 = false;
-        QTimer uzivatel;
-        QObject::connect(&uzivatel, &QTimer::timeout, [&] {
-            Form *zprava = nullptr;
-            for (Form *f : platform::forms::loadedForms())
-                if (f->name() == u"frmMessage" && f->isVisible())
-                    zprava = f;
-            if (zprava && !otazky.contains(zprava)) {
-                otazky << zprava;
-                ZadostOZavreni();
-            } else if (zprava && otazky.size() == 1) {
-                stalePo2 = true;
-                for (int i : static_cast<frmMessage *>(zprava)->cmdBtn->indexes()) {
-                    auto *b = static_cast<frmMessage *>(zprava)->cmdBtn->item(i);
-                    if (b->caption().remove(u'&') == r.odpoved)
-                        QTest::mouseClick(b->widget(), Qt::LeftButton);
-                }
-            }
-        });
-        uzivatel.start(20);
+        kit::Odpovidac odpovidac;
+        odpovidac.odpoved = [&](const kit::Zprava &) {
+            ZadostOZavreni();
+            QCoreApplication::processEvents();
+            stalePo2 = odpovidac.zobrazuje();
+            return r.odpoved;
+        };
         ZadostOZavreni();
         std::ignore = QTest::qWaitFor(
-            [&] { return otazky.size() == 1 && (!otazky.first() || !otazky.first()->isVisible()); }, 10000);
+            [&] { return odpovidac.zobrazene.size() == 1 && !odpovidac.zobrazuje(); }, 10000);
         // A close request still queued would ask a second time here.
         QCoreApplication::processEvents();
-        uzivatel.stop();
 
-        EXPECT_EQ(otazky.size(), 1);
+        EXPECT_EQ(odpovidac.zobrazene.size(), 1);
         EXPECT_TRUE(stalePo2); // the second request left the question open
         EXPECT_EQ(dotazy.konce, r.konec);
         EXPECT_EQ(log.contains(QStringLiteral("video: open zaver.AVI")), r.konec == 1);

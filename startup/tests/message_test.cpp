@@ -6,6 +6,7 @@
 #include "startup/basVesk.h"
 #include "startup/frmMessage.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
+#include "tests/kit/uzivatel.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -108,9 +109,11 @@ TEST_F(ZpravaTest, StyleCodeGivesButtonsIconDefaultAndResults)
                 for (CommandButton *t : b)
                     popisy << t->caption();
                 EXPECT_EQ(popisy, c.popisy);
-                EXPECT_EQ(z.Image1->isVisible(), c.ikona != nullptr);
-                if (c.ikona) {
-                    EXPECT_EQ(z.Image1->picture().image(), resources::icon(c.ikona).toImage());
+                const Image *ikona = kit::Ovladac<Image>(&z, QStringLiteral("Image1"));
+                EXPECT_NE(ikona, nullptr);
+                EXPECT_EQ(ikona && ikona->isVisible(), c.ikona != nullptr);
+                if (c.ikona && ikona) {
+                    EXPECT_EQ(ikona->picture().image(), resources::icon(c.ikona).toImage());
                 }
                 if (b.size() == c.popisy.size()) {
                     EXPECT_EQ(QApplication::focusWidget(), b[c.vychozi]->widget());

@@ -1,5 +1,9 @@
 #include "platform/dao/database.h"
+#include "platform/forms/image.h"
+#include "platform/forms/label.h"
+#include "platform/forms/picturebox.h"
 #include "platform/forms/screen.h"
+#include "platform/forms/shape.h"
 #include "platform/mci/control.h"
 #include "platform/system/display.h"
 #include "startup/basVesk.h"
@@ -7,6 +11,7 @@
 #include "startup/tests/startfixture.h"
 #include "tests/kit/ZaznamOken.h"
 #include "tests/kit/cisty_beh.h"
+#include "tests/kit/uzivatel.h"
 #include "tests/maly_disk.h"
 
 #include <QBuffer>
@@ -55,7 +60,9 @@ protected:
                 krok(step);
                 const QImage picture = splash->imgPomPic->picture().image();
                 steps << QStringLiteral("%1 %2 %3")
-                             .arg(step, splash->Label1->caption(),
+                             .arg(step,
+                                 kit::Ovladac<platform::forms::Label>(splash, QStringLiteral("Label1"))
+                                     ->caption(),
                                  picture.isNull() ? QStringLiteral("none")
                                                   : QColor(picture.pixel(0, 0)).name());
             };
@@ -130,14 +137,16 @@ TEST_F(Sequence, AVideoThatEndsByItself)
     ASSERT_NE(p, nullptr);
     // Closed once the wait is over: its player is not kept through the run.
     EXPECT_EQ(p->calls(), (QStringList { "open UVOD.AVI", "play", "close" }));
-    EXPECT_EQ(obraz, splash->Picture1->clientWidget());
+    EXPECT_EQ(
+        obraz, kit::Ovladac<platform::forms::PictureBox>(splash, QStringLiteral("Picture1"))->clientWidget());
     EXPECT_EQ(titulek, QStringLiteral("Morivale Vesky - načítání"));
     EXPECT_EQ(dotazy.pipnuti, 0);
     // The empty video window stays; the loading picture does not come back.
-    EXPECT_TRUE(splash->Picture1->isVisible());
-    EXPECT_FALSE(splash->Image1->isVisible());
-    EXPECT_FALSE(splash->Shape1->isVisible());
-    EXPECT_EQ(splash->Shape1->widget()->width(), 2000 / 15);
+    EXPECT_TRUE(kit::Ovladac<platform::forms::PictureBox>(splash, QStringLiteral("Picture1"))->isVisible());
+    EXPECT_FALSE(kit::Ovladac<platform::forms::Image>(splash, QStringLiteral("Image1"))->isVisible());
+    EXPECT_FALSE(kit::Ovladac<platform::forms::Shape>(splash, QStringLiteral("Shape1"))->isVisible());
+    EXPECT_EQ(
+        kit::Ovladac<platform::forms::Shape>(splash, QStringLiteral("Shape1"))->widget()->width(), 2000 / 15);
     EXPECT_EQ(platform::forms::Screen::mousePointer(), 0);
     EXPECT_TRUE(splash->imgPomPic->picture().isNull()); // released with the picture database
     EXPECT_EQ(basVesk::Nastaveni, (std::array<bool, 6> { false, true, false, true, true, false }));
@@ -165,8 +174,8 @@ TEST_F(Sequence, AKeyBeforeTheVideoMeansNoVideoAndNoBeep)
     EXPECT_EQ(steps, kSteps);
     EXPECT_FALSE(player()->calls().contains(QStringLiteral("open UVOD.AVI")));
     EXPECT_EQ(dotazy.pipnuti, 0);
-    EXPECT_TRUE(splash->Image1->isVisible());
-    EXPECT_FALSE(splash->Picture1->isVisible());
+    EXPECT_TRUE(kit::Ovladac<platform::forms::Image>(splash, QStringLiteral("Image1"))->isVisible());
+    EXPECT_FALSE(kit::Ovladac<platform::forms::PictureBox>(splash, QStringLiteral("Picture1"))->isVisible());
 }
 
 TEST_F(Sequence, AKeyBetweenOpenAndPlayBeepsAndPlaysNothing)
@@ -178,7 +187,7 @@ TEST_F(Sequence, AKeyBetweenOpenAndPlayBeepsAndPlaysNothing)
     EXPECT_EQ(own.made.value(0)->calls(), (QStringList { "open UVOD.AVI", "close" }));
     EXPECT_EQ(dotazy.pipnuti, 1);
     EXPECT_TRUE(dotazy.zpravy.isEmpty());
-    EXPECT_TRUE(splash->Image1->isVisible());
+    EXPECT_TRUE(kit::Ovladac<platform::forms::Image>(splash, QStringLiteral("Image1"))->isVisible());
     EXPECT_EQ(steps, kSteps);
 }
 
@@ -186,17 +195,20 @@ TEST_F(Sequence, AClickOnTheVideoSkipsTheWait)
 {
     kit::MediaDoubles own([this](kit::MediaDouble *p) {
         p->afterPlay = [this](kit::MediaDouble *q) {
-            QTimer::singleShot(
-                0, q, [this] { QTest::mouseClick(splash->Picture1->widget(), Qt::LeftButton); });
+            QTimer::singleShot(0, q, [this] {
+                QTest::mouseClick(
+                    kit::Ovladac<platform::forms::PictureBox>(splash, QStringLiteral("Picture1"))->widget(),
+                    Qt::LeftButton);
+            });
         };
     });
     make();
     ASSERT_TRUE(splash->Zobraz());
     EXPECT_EQ(own.made.value(0)->calls(), (QStringList { "open UVOD.AVI", "play", "close" }));
     EXPECT_EQ(dotazy.pipnuti, 0);
-    EXPECT_TRUE(splash->Image1->isVisible());
-    EXPECT_TRUE(splash->Shape1->isVisible());
-    EXPECT_FALSE(splash->Picture1->isVisible());
+    EXPECT_TRUE(kit::Ovladac<platform::forms::Image>(splash, QStringLiteral("Image1"))->isVisible());
+    EXPECT_TRUE(kit::Ovladac<platform::forms::Shape>(splash, QStringLiteral("Shape1"))->isVisible());
+    EXPECT_FALSE(kit::Ovladac<platform::forms::PictureBox>(splash, QStringLiteral("Picture1"))->isVisible());
 }
 
 // The real player draws the video over the video window; the click lands on
@@ -211,10 +223,12 @@ TEST_F(Sequence, AClickOnThePlayingIntroSkipsItOnTheRealPlayer)
     KlikNaVideo uzivatel;
     ASSERT_TRUE(splash->Zobraz());
     ASSERT_TRUE(uzivatel.kliknuto);
-    EXPECT_EQ(splash->MMControl1->modeValue(), 524); // closed by the skip, not ended by itself
-    EXPECT_TRUE(splash->Image1->isVisible());
-    EXPECT_TRUE(splash->Shape1->isVisible());
-    EXPECT_FALSE(splash->Picture1->isVisible());
+    EXPECT_EQ(
+        splash->findChild<platform::mci::MultimediaControl *>(QStringLiteral("MMControl1"))->modeValue(),
+        524); // closed by the skip, not ended by itself
+    EXPECT_TRUE(kit::Ovladac<platform::forms::Image>(splash, QStringLiteral("Image1"))->isVisible());
+    EXPECT_TRUE(kit::Ovladac<platform::forms::Shape>(splash, QStringLiteral("Shape1"))->isVisible());
+    EXPECT_FALSE(kit::Ovladac<platform::forms::PictureBox>(splash, QStringLiteral("Picture1"))->isVisible());
     EXPECT_EQ(dotazy.pipnuti, 0);
     EXPECT_TRUE(dotazy.zpravy.isEmpty());
     EXPECT_EQ(steps, kSteps);
@@ -429,8 +443,8 @@ TEST_F(SplashLook, TheBarAndTheBackgroundInTheirColours)
     AppFolder app;
     kit::MediaDoubles prehravace;
     frmSplash *s = newInstance<frmSplash>();
-    s->Picture1->setVisible(false);
-    s->Shape1->move(3000, 3000, 750);
+    kit::Ovladac<platform::forms::PictureBox>(s, QStringLiteral("Picture1"))->setVisible(false);
+    kit::Ovladac<platform::forms::Shape>(s, QStringLiteral("Shape1"))->move(3000, 3000, 750);
     s->show();
     const QImage shot = platform::forms::Screen::host()->grab().toImage();
     EXPECT_EQ(QColor(shot.pixel(700, 500)), QColor(Qt::black));

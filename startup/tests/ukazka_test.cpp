@@ -8,13 +8,11 @@
 #include "resources/resources.h"
 #include "startup/basRamecky.h"
 #include "startup/frmMessage.h"
+#include "tests/kit/odpovidac.h"
 #include "tests/testpaths.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QImage>
-#include <QTest>
-#include <QTimer>
 
 using namespace platform::forms;
 
@@ -53,15 +51,15 @@ TEST_F(UkazkaTest, MessageBoxOverAFramedScreen)
 
     QImage snimek;
     QRect krabice;
-    QTimer::singleShot(0, qApp, [&] {
-        Form *zprava = Screen::activeForm();
-        ASSERT_TRUE(zprava);
-        krabice = zprava->widget()->geometry();
-        snimek = Screen::host()->grab().toImage();
-        snimek.save(QDir(testpaths::snimkyDir()).filePath("vesk-ramecky-ukazka.png"));
-        auto *z = static_cast<frmMessage *>(zprava);
-        QTest::mouseClick(z->cmdBtn->item(1)->widget(), Qt::LeftButton);
-    });
+    kit::Odpovidac odpovidac;
+    odpovidac.odpoved = [&](const kit::Zprava &) {
+        if (Form *zprava = Screen::activeForm()) {
+            krabice = zprava->widget()->geometry();
+            snimek = Screen::host()->grab().toImage();
+            snimek.save(QDir(testpaths::snimkyDir()).filePath("vesk-ramecky-ukazka.png"));
+        }
+        return QStringLiteral("Ne");
+    };
     const int32_t odpoved
         = basVesk::ZobrazZpravu(QString::fromUtf8("Chcete uložit změny poznámky?"), 36, true);
     EXPECT_EQ(odpoved, 7);

@@ -12,8 +12,8 @@
 #include "recipe/frmRecept.h"
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
-#include "startup/frmMessage.h"
 #include "tests/e2e/soukroma_aplikace.h"
+#include "tests/kit/odpovidac.h"
 #include "tests/kit/schema.h"
 #include "tests/kit/uzivatel.h"
 
@@ -37,18 +37,15 @@ namespace {
 
 const int kRecept = 1;
 
-// Answers every message box with its last button (Cancel, No) and the portion dialog with 3,
-// whenever they come up.
-class Odpovidac {
+// Answers the portion dialog with 3 whenever it comes up.
+class OdpovidacDavek {
 public:
-    Odpovidac()
+    OdpovidacDavek()
     {
         m_casovac.setInterval(0);
         QObject::connect(&m_casovac, &QTimer::timeout, &m_casovac, [this] { tah(); });
         m_casovac.start();
     }
-
-    QStringList zpravy;
 
 private:
     void tah()
@@ -56,16 +53,7 @@ private:
         for (Form *f : loadedForms()) {
             if (!f->isVisible() || m_hotovo.contains(f))
                 continue;
-            if (auto *m = qobject_cast<frmMessage *>(f)) {
-                m_hotovo << f;
-                zpravy << m->Label1->caption();
-                CommandButton *posledni = nullptr;
-                for (int i : m->cmdBtn->indexes())
-                    if (m->cmdBtn->item(i)->isVisible())
-                        posledni = m->cmdBtn->item(i);
-                if (posledni)
-                    KlikPozdeji(posledni);
-            } else if (auto *d = qobject_cast<frmDialog *>(f)) {
+            if (auto *d = qobject_cast<frmDialog *>(f)) {
                 m_hotovo << f;
                 QTest::keyClicks(d->Text1->widget(), u"3"_s);
                 KlikPozdeji(d->Command1->item(0));
@@ -291,7 +279,10 @@ TEST_P(PoskozenaData, StartsWalksARecipeAndKeepsTheNote)
     GetParam().proved(app);
     if (HasFatalFailure())
         return;
-    Odpovidac odpovidac;
+    // Every message box is answered with its last button (Cancel, No).
+    kit::Odpovidac odpovidac;
+    odpovidac.odpoved = [](const kit::Zprava &z) { return z.tlacitka.value(z.tlacitka.size() - 1); };
+    OdpovidacDavek davky;
 
     app::Nainstaluj();
     const bool start = basVesk::Main();

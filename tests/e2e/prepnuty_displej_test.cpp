@@ -4,10 +4,10 @@
 // they do at 800 x 600, where the same script runs as well, and the screens
 // show what they show at 800 x 600.
 #include "app/SkutecnaOkna.h"
-#include "extras/frmNastavHudbu.h"
 #include "navigation/frmHlavni.h"
 #include "navigation/frmMenu.h"
 #include "navigation/frmSeznam.h"
+#include "platform/forms/buttons.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
 #include "platform/forms/scaledhost.h"
@@ -352,8 +352,9 @@ protected:
         // The bottom buttons: the sound settings (closed by their own
         // button), the help, and back to the list.
         {
-            kit::Uzivatel u({ { u"frmNastavHudbu"_s,
-                [this](Form *f) { Klik(static_cast<frmNastavHudbu *>(f)->cmdOkEnd->item(1)); } } });
+            kit::Uzivatel u({ { u"frmNastavHudbu"_s, [this](Form *f) {
+                                   Klik(kit::Ovladac<platform::forms::CommandButton>(f, u"cmdOkEnd"_s, 1));
+                               } } });
             Klik(recept->imgBtnHlavni->item(5));
             EXPECT_TRUE(u.dobehl()) << "the sound button";
         }

@@ -10,6 +10,7 @@
 #include "navigation/frmSit.h"
 #include "platform/forms/control.h"
 #include "platform/forms/form.h"
+#include "platform/forms/label.h"
 #include "platform/forms/screen.h"
 #include "platform/mci/backend.h"
 #include "platform/mci/control.h"
@@ -22,6 +23,7 @@
 #include "startup/basVesk.h"
 #include "startup/frmSplash.h"
 #include "tests/e2e/soukroma_aplikace.h"
+#include "tests/kit/uzivatel.h"
 
 #include <QTest>
 #include <QTimer>
@@ -92,7 +94,9 @@ TEST_P(Uvod, AKeyOnThePlayingIntroLeadsToTheMainScreenWithEveryScreenBuilt)
             const auto *video = splash ? splash->widget()->findChild<platform::mci::VideoView *>() : nullptr;
             if (!video || video->frame().isNull())
                 return;
-            if (pozde && splash->Label1->caption() != u"konec")
+            if (pozde
+                && kit::Ovladac<platform::forms::Label>(splash, QStringLiteral("Label1"))->caption()
+                    != u"konec")
                 return;
             uzivatel.stop();
             stisknuto = true;

@@ -1,8 +1,11 @@
 #include "tests/kit/odpovidac.h"
 
 #include "platform/forms/form.h"
+#include "platform/forms/image.h"
+#include "platform/forms/imagelist.h"
 #include "startup/RozvrzeniZpravy.h"
 #include "startup/frmMessage.h"
+#include "tests/kit/uzivatel.h"
 
 #include <QTest>
 #include <algorithm>
@@ -42,11 +45,14 @@ Zprava precti(const frmMessage &m, const QList<CommandButton *> &tlacitka)
         if (tlacitka[i]->isDefault())
             z.vychozi = i;
     }
-    if (m.Image1->isVisible()) {
+    // The icon and the box's own pictures of the four, found as the user finds them.
+    const Image *ikona = Ovladac<Image>(&m, QStringLiteral("Image1"));
+    const ImageList *ikony = Ovladac<ImageList>(&m, QStringLiteral("ImageList1"));
+    if (ikona && ikona->isVisible()) {
         z.ikona = -1;
-        const QImage obraz = m.Image1->picture().image();
-        for (int i = 1; i <= 4 && !obraz.isNull(); ++i)
-            if (obraz == m.ImageList1->picture(i).image())
+        const QImage obraz = ikona->picture().image();
+        for (int i = 1; i <= 4 && ikony && !obraz.isNull(); ++i)
+            if (obraz == ikony->picture(i).image())
                 z.ikona = i;
     }
     return z;

@@ -3,7 +3,8 @@
 // the next step runs inside that window's loop. Nothing hangs: a step whose
 // condition never comes, or a modal window that stays open after the last
 // step, fails the test (naming the step) and the windows opened meanwhile
-// are unloaded, so that the modal call waiting on them returns.
+// are unloaded, so that the modal call waiting on them returns. The user
+// finds a window's controls by their names (Ovladac), not through the window.
 //
 //   kit::Uzivatel u;
 //   u.kdyz([] { return dialog() != nullptr; }, [] { klik(dialog()->Command1->widget()); });
@@ -15,6 +16,7 @@
 
 #include <QElapsedTimer>
 #include <QList>
+#include <QMap>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
@@ -85,5 +87,23 @@ void KlikPozdeji(platform::forms::Control *c);
 platform::forms::CommandButton *TlacitkoZpravy(platform::forms::Form *zprava, const QString &popisek);
 // Types text into a widget one character at a time, Czech letters included.
 void Napis(QWidget *w, const QString &text);
+
+// The controls of that name on a window, as the user finds them there, by
+// their index in the control array (-1 for a lone control): a test reaches a
+// window's controls without the window handing them out.
+template <class T = platform::forms::Control>
+QMap<int, T *> Ovladace(const platform::forms::Form *okno, const QString &jmeno)
+{
+    QMap<int, T *> nalezene;
+    for (T *c : okno->findChildren<T *>(jmeno))
+        nalezene.insert(c->index(), c);
+    return nalezene;
+}
+// One of them; null when there is none.
+template <class T = platform::forms::Control>
+T *Ovladac(const platform::forms::Form *okno, const QString &jmeno, int index = -1)
+{
+    return Ovladace<T>(okno, jmeno).value(index);
+}
 
 }

@@ -1,8 +1,10 @@
 // The user of the tests: steps in order inside the modal window the last step
 // opened, and a failure instead of a hang when a step never comes or a window
-// is left open.
+// is left open; the controls of a window found as the user finds them.
 #include "tests/kit/uzivatel.h"
 
+#include "platform/forms/buttons.h"
+#include "platform/forms/controlarray.h"
 #include "platform/forms/form.h"
 #include "tests/kit/cista_platforma.h"
 
@@ -74,6 +76,31 @@ TEST_F(Uzivatel, AWindowLeftOpenAfterTheLastStepFailsTheTestAndIsClosed)
     EXPECT_FALSE(u.dobehl());
     EXPECT_EQ(u.zbyva(), 0);
     EXPECT_TRUE(!a || a->isUnloaded());
+}
+
+TEST_F(Uzivatel, ControlsAreFoundOnTheirWindowByNameAndIndex)
+{
+    using platform::forms::CheckBox;
+    using platform::forms::CommandButton;
+    using platform::forms::ControlArray;
+    Form *f = okno(u"frmA"_s);
+    auto *boxy = new ControlArray<CheckBox>(f, u"chk"_s);
+    boxy->create(1);
+    boxy->load(3);
+    boxy->load(4);
+    auto *lone = new CommandButton(f, u"cmd"_s);
+    auto *cizi = new ControlArray<CheckBox>(okno(u"frmB"_s), u"chk"_s);
+    cizi->create(2);
+
+    ASSERT_TRUE(boxy->unload(4));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_EQ(kit::Ovladace<CheckBox>(f, u"chk"_s).keys(), (QList<int> { 1, 3 }));
+    EXPECT_EQ(kit::Ovladac<CheckBox>(f, u"chk"_s, 3), boxy->item(3));
+    EXPECT_EQ(kit::Ovladac<CheckBox>(f, u"chk"_s, 2), nullptr) << "another window's element";
+    EXPECT_EQ(kit::Ovladac<CheckBox>(f, u"chk"_s, 4), nullptr) << "an unloaded element";
+    EXPECT_EQ(kit::Ovladac<CommandButton>(f, u"cmd"_s), lone);
+    EXPECT_EQ(kit::Ovladac<CheckBox>(f, u"cmd"_s), nullptr) << "a control of another kind";
 }
 
 }
