@@ -26,8 +26,10 @@
 //                             `ignore none`
 //   memory                    the program's resident memory is reported here
 // X and Y may be lists A,B,C: the round takes the item of its number.
+#include "bench/outside.h"
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
+
 #include <xcb/xfixes.h>
 #include <xcb/xproto.h>
 #include <xcb/xtest.h>
@@ -52,17 +54,10 @@
 
 namespace {
 
-double nowMs()
-{
-    timespec t {};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-struct Free {
-    void operator()(void *p) const { std::free(p); }
-};
-template <typename T> using Reply = std::unique_ptr<T, Free>;
+using outside::nowMs;
+using outside::Reply;
+using outside::start;
+using outside::stop;
 
 struct Rect {
     int x = 0, y = 0, w = 0, h = 0;
@@ -237,32 +232,6 @@ private:
     std::vector<xcb_keysym_t> m_syms;
     std::vector<uint8_t> m_spare;
 };
-
-pid_t start(const std::vector<char *> &argv)
-{
-    const pid_t pid = fork();
-    if (pid == 0) {
-        execvp(argv[0], argv.data());
-        std::fprintf(stderr, "cannot start %s: %s\n", argv[0], std::strerror(errno));
-        _exit(127);
-    }
-    return pid;
-}
-
-// Ends the started program (only that process), politely first.
-void stop(pid_t pid)
-{
-    if (pid <= 0)
-        return;
-    kill(pid, SIGTERM);
-    for (int i = 0; i < 300; ++i) {
-        if (waitpid(pid, nullptr, WNOHANG) == pid)
-            return;
-        usleep(10000);
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-}
 
 struct Step {
     std::string verb;

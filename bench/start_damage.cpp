@@ -15,8 +15,10 @@
 // (1000 ms); --pointer: where the pointer rests meanwhile (240,180, off the
 // main screen's hot spots, whose animation would never let it rest);
 // --trace: every change of every run.
+#include "bench/outside.h"
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
+
 #include <xcb/xfixes.h>
 
 #include <algorithm>
@@ -36,12 +38,10 @@
 
 namespace {
 
-double nowMs()
-{
-    timespec t {};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
+using outside::nowMs;
+using outside::Reply;
+using outside::start;
+using outside::stop;
 
 struct Change {
     double at; // ms after fork
@@ -54,11 +54,6 @@ struct Run {
     std::vector<Change> changes;
     bool ok = false;
 };
-
-struct Free {
-    void operator()(void *p) const { std::free(p); }
-};
-template <typename T> using Reply = std::unique_ptr<T, Free>;
 
 class Screen {
 public:
@@ -164,32 +159,6 @@ private:
     xcb_window_t m_root = 0;
     uint8_t m_damageEvent = 0;
 };
-
-pid_t start(const std::vector<char *> &argv)
-{
-    const pid_t pid = fork();
-    if (pid == 0) {
-        execvp(argv[0], argv.data());
-        std::fprintf(stderr, "cannot start %s: %s\n", argv[0], std::strerror(errno));
-        _exit(127);
-    }
-    return pid;
-}
-
-// Ends the started program (only that process), politely first.
-void stop(pid_t pid)
-{
-    if (pid <= 0)
-        return;
-    kill(pid, SIGTERM);
-    for (int i = 0; i < 300; ++i) {
-        if (waitpid(pid, nullptr, WNOHANG) == pid)
-            return;
-        usleep(10000);
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-}
 
 Run timeOne(Screen &screen, const std::vector<char *> &argv, double quietMs, double limitMs)
 {

@@ -15,6 +15,8 @@
 # its own process id at the end.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+# shellcheck source=private_display.sh
+source "$root/bench/private_display.sh"
 build="$root/build"
 cpus=4,5
 vesk="$build/app/vesk"
@@ -65,39 +67,7 @@ printf '[Drives]\nD=%s\n\n[CDROM]\nDrives=D\n' "$work/disc" >"$app/vesk.ini"
 # The floor shows the main screen's own background.
 sqlite3 "$build/app/ZUr.bj" "SELECT writefile('$work/pozadi.bmp', obr) FROM TabObr ORDER BY rowid LIMIT 1" >/dev/null
 
-# The server tells its display number on the descriptor given.
-exec 3>"$work/display"
-taskset -c "$cpus" Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-exec 3>&-
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { echo "start_damage.sh: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
-taskset -c "$cpus" openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q '#' && break
-  sleep 0.1
-done
-
-# The program's single-instance lock and the sound server's socket live here.
-export XDG_RUNTIME_DIR="$work/run"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-if command -v pulseaudio >/dev/null; then
-  taskset -c "$cpus" pulseaudio --exit-idle-time=-1 -n --load="module-null-sink sink_name=nullsink" \
-    --load=module-native-protocol-unix >/dev/null 2>&1 &
-  pids+=($!)
-  export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
-  for _ in $(seq 100); do
-    [ -S "$XDG_RUNTIME_DIR/pulse/native" ] && break
-    sleep 0.1
-  done
-fi
-
-export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
+start_private_display start_damage.sh
 echo "load: $(uptime)"
 taskset -c "$cpus" "$build/bench/start_damage" "${args[@]}" \
   "$build/bench/floor_picture" "$work/pozadi.bmp" -- "$app/vesk"

@@ -848,10 +848,8 @@ private:
 // Opening a recipe whose procedure is longer than the screen can ever show;
 // `prvni`: as the first opening of the run, the widths the run has kept let go
 // before each, so every word the layout measures is measured anew.
-void otevriDlouhy(benchmark::State &state, bool prvni)
+void otevirejDlouhy(benchmark::State &state, bool prvni)
 {
-    bezici(50, false);
-    DlouhyRecept dlouhy(int(state.range(0)));
     Vzorky v;
     for (auto _ : state) {
         if (prvni)
@@ -865,21 +863,20 @@ void otevriDlouhy(benchmark::State &state, bool prvni)
     v.vykaz(state);
 }
 
+void otevriDlouhy(benchmark::State &state, bool prvni)
+{
+    bezici(50, false);
+    DlouhyRecept dlouhy(int(state.range(0)));
+    otevirejDlouhy(state, prvni);
+}
+
 // Opening a recipe whose procedure has tvarovanyText's shape of the argument.
 void BM_OpenRecipeShapedText(benchmark::State &state)
 {
     bezici(50, false);
     DlouhyRecept dlouhy(tvarovanyText(int(state.range(0))), kDlouhyRecept, QStringLiteral("Recepty"),
         QStringLiteral("Recept"));
-    Vzorky v;
-    for (auto _ : state) {
-        const double t = zmer([] { recept()->Zobraz(kDlouhyRecept); });
-        state.SetIterationTime(t / 1000);
-        v.pridej(t);
-        recept()->Skryj();
-        dokresli();
-    }
-    v.vykaz(state);
+    otevirejDlouhy(state, false);
 }
 
 // From a recipe with a huge procedure to its "Servis": from the click on the
