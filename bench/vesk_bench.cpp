@@ -85,7 +85,7 @@ void BM_LayOutRecipeText(benchmark::State &state)
     rtflayout::Target start;
     start.scaleWidth = 9000;
     start.currentX = rtflayout::LevyOkraj;
-    start.font = rtflayout::freshFont();
+    start.font = platform::forms::FontSpec {};
     const rtflayout::LinkColours colours {};
     const FixedMetrics metrics;
     for (auto _ : state) {

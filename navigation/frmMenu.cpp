@@ -29,18 +29,6 @@ constexpr long BarvaPolozky = rgb(0, 0, 0);
 
 using platform::system::roundToWhole;
 
-FontSpec Arial(double velikost, bool zvyrazneny)
-{
-    FontSpec f;
-    f.name = QStringLiteral("Arial");
-    f.size = velikost;
-    f.bold = zvyrazneny;
-    f.italic = zvyrazneny;
-    f.underline = zvyrazneny;
-    f.charset = 238;
-    return f;
-}
-
 bool JeHlavni(const Form *okno)
 {
     return okno && okno->name() == QLatin1String("frmHlavni");
@@ -66,7 +54,8 @@ frmMenu::frmMenu()
     lblNadpis = new Label(this, QStringLiteral("lblNadpis"));
     lblNadpis->move(200, 120, 765, 270);
     lblNadpis->setTransparent(true);
-    lblNadpis->setFontSpec(Arial(12, true));
+    lblNadpis->setFontSpec(FontSpec {
+        .name = QStringLiteral("Arial"), .size = 12, .bold = true, .italic = true, .underline = true });
     lblNadpis->setForeColor(BarvaNadpisu);
     lblNadpis->setAutoSize(true);
     lblNadpis->setCaption(QStringLiteral("Label1"));
@@ -76,7 +65,7 @@ frmMenu::frmMenu()
     Label *sablona = lblOdkaz->create(0);
     sablona->move(200, 480, 570, 240);
     sablona->setTransparent(true);
-    sablona->setFontSpec(Arial(9.75, false));
+    sablona->setFontSpec(FontSpec::of(QStringLiteral("Arial"), 9.75));
     sablona->setAutoSize(true);
     sablona->setCaption(QStringLiteral("Label1"));
     sablona->setMousePointer(PointerCustom);

@@ -58,16 +58,6 @@ std::map<int, QString> NazvyRadku(
     return nazvy;
 }
 
-FontSpec Pismo(const QString &nazev, double velikost, bool tucne)
-{
-    FontSpec f;
-    f.name = nazev;
-    f.size = velikost;
-    f.bold = tucne;
-    f.charset = 238;
-    return f;
-}
-
 struct Navrh {
     double left, top, width, height;
     bool stretch;
@@ -124,7 +114,7 @@ frmSeznam::frmSeznam()
 
     lblVino = new Label(picFoto, QStringLiteral("lblVino"));
     lblVino->move(112 * kTwipsPerPixel, 120 * kTwipsPerPixel, 195 * kTwipsPerPixel, 22 * kTwipsPerPixel);
-    lblVino->setFontSpec(Pismo(QStringLiteral("Arial"), 14.25, false));
+    lblVino->setFontSpec(FontSpec::of(QStringLiteral("Arial"), 14.25));
     lblVino->setTransparent(true);
     lblVino->setAlignment(Alignment::Center);
     lblVino->setWordWrap(true);
@@ -151,7 +141,7 @@ frmSeznam::frmSeznam()
     lblSeznam = new ControlArray<Label>(this, QStringLiteral("lblSeznam"));
     Label *radka = lblSeznam->create(1);
     radka->setTransparent(true);
-    radka->setFontSpec(Pismo(QStringLiteral("Times New Roman"), 14.25, false));
+    radka->setFontSpec(FontSpec::of(QStringLiteral("Times New Roman"), 14.25));
     radka->setForeColor(0);
     radka->setMousePointer(PointerCustom);
     radka->move(40, 24, 313, 21);
@@ -171,7 +161,7 @@ frmSeznam::frmSeznam()
     lblPozice = new Label(this, QStringLiteral("lblPozice"));
     lblPozice->setTransparent(true);
     lblPozice->setAlignment(Alignment::Center);
-    lblPozice->setFontSpec(Pismo(QStringLiteral("Times New Roman"), 12, true));
+    lblPozice->setFontSpec(FontSpec::of(QStringLiteral("Times New Roman"), 12, true));
     lblPozice->move(72, 565, 77, 19);
     lblPozice->setCaption(QStringLiteral("4444 \\ 4444"));
 

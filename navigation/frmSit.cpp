@@ -24,16 +24,6 @@ constexpr int ZaKoncem = 555; // past every photograph: the rest of the grid is 
 
 const QString ZadnaVybrana = QStringLiteral("Jeden recept musí být vybrán");
 
-FontSpec PismoNazvu()
-{
-    FontSpec f;
-    f.name = QStringLiteral("Arial");
-    f.size = 11.25;
-    f.bold = true;
-    f.charset = 238;
-    return f;
-}
-
 }
 
 frmSit::frmSit()
@@ -54,7 +44,7 @@ frmSit::frmSit()
     Label1 = new Label(this, QStringLiteral("Label1"));
     Label1->setTransparent(true);
     Label1->setAlignment(Alignment::Center);
-    Label1->setFontSpec(PismoNazvu());
+    Label1->setFontSpec(FontSpec::of(QStringLiteral("Arial"), 11.25, true));
     Label1->setForeColor(rgb(128, 0, 0));
     Label1->setCaption(QString());
 

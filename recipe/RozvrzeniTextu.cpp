@@ -558,17 +558,12 @@ private:
 
 }
 
-FontSpec freshFont()
-{
-    return FontSpec { .name = QStringLiteral("MS Sans Serif"), .size = 8.25, .charset = 238 };
-}
-
 ReadOptions ctiJakoObrazovka(QRgb carriedColour)
 {
     ReadOptions options;
     options.keepTabs = true;
     options.wholeFaceNames = true;
-    options.startStyle.font = freshFont();
+    options.startStyle.font = FontSpec {}; // a fresh font object, before a text sets one
     options.startStyle.color = carriedColour;
     return options;
 }

@@ -126,9 +126,6 @@ Layout Rozvrhni(const QString &TextRtf, const Target &start, const CarriedColour
 Layout Rozvrhni(const std::shared_ptr<CtenyText> &TextRtf, const Target &start,
     const CarriedColour &carriedColour, const TextMetrics &metrics, const LinkColours &linkColours);
 
-// The face a fresh font object has before a text sets one.
-FontSpec freshFont();
-
 // How a stored text is read wherever it goes, screen or paper: a tab is a
 // blank of its own, a face written after the character-set word is taken whole
 // ("Times New Roman"), font numbers stay one digit and \f0 selects nothing, as

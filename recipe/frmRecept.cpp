@@ -71,18 +71,6 @@ const Hlavni kHlavni[6] = {
 
 using platform::system::roundToWhole;
 
-FontSpec Pismo(const QString &nazev, double velikost, bool tucne, bool kurziva)
-{
-    FontSpec f;
-    f.name = nazev;
-    f.size = velikost;
-    f.bold = tucne;
-    f.italic = kurziva;
-    f.underline = false;
-    f.charset = 238;
-    return f;
-}
-
 }
 
 frmRecept::frmRecept()
@@ -123,7 +111,7 @@ void frmRecept::VytvorZalozky()
     for (int i = 0; i < 8; ++i) {
         Label *l = lblIkona->create(i);
         l->setTransparent(true);
-        l->setFontSpec(Pismo(QStringLiteral("MS Sans Serif"), 8.25, true, false));
+        l->setFontSpec(FontSpec::of(QStringLiteral("MS Sans Serif"), 8.25, true));
         l->setForeColor(BarvaPopisku);
         l->move(kZalozky[i].left, kZalozky[i].top, kZalozky[i].width, 13);
         l->setAutoSize(true);
@@ -152,7 +140,7 @@ void frmRecept::VytvorOvladaniObsahu()
 
     RtfPozn = new platform::richtext::RichTextBox(picRecept, QStringLiteral("RtfPozn"));
     RtfPozn->move(3720, 960, 855, 1575);
-    RtfPozn->setFont(Pismo(QStringLiteral("MS Sans Serif"), 9.75, false, false).toQFont());
+    RtfPozn->setFont(FontSpec::of(QStringLiteral("MS Sans Serif"), 9.75).toQFont());
     RtfPozn->hide();
 
     cmdUloz = new ControlArray<CommandButton>(picRecept, QStringLiteral("cmdUloz"));
@@ -165,13 +153,13 @@ void frmRecept::VytvorOvladaniObsahu()
         b->move(tlacitka[i].left, tlacitka[i].top, 1335, 375);
         b->setCaption(QString::fromUtf8(tlacitka[i].popisek));
         b->setBackColor(rgb(208, 143, 80));
-        b->setFontSpec(Pismo(QStringLiteral("MS Sans Serif"), 9.75, false, false));
+        b->setFontSpec(FontSpec::of(QStringLiteral("MS Sans Serif"), 9.75));
         b->hide();
     }
 
     optOdkaz = new ControlArray<OptionButton>(picRecept, QStringLiteral("optOdkaz"));
     OptionButton *opt = optOdkaz->create(1);
-    opt->setFontSpec(Pismo(QStringLiteral("Times New Roman"), 12, true, false));
+    opt->setFontSpec(FontSpec::of(QStringLiteral("Times New Roman"), 12, true));
     opt->setBackColor(rgb(0, 192, 192));
     opt->setForeColor(rgb(128, 0, 0));
     opt->move(100, 100, 1500, 375);
@@ -631,7 +619,7 @@ void frmRecept::ZvolSekci(int Index)
 
     switch (Index) {
     case 0: {
-        c.setFontSpec(Pismo(QStringLiteral("Arial"), 16, true, true));
+        c.setFontSpec(FontSpec::of(QStringLiteral("Arial"), 16, true, true));
         c.setCurrentX(2000);
         c.setCurrentY(roundToWhole(c.scaleHeight()) / 3);
         c.print(QStringLiteral("Moment prosím, načítám foto ..."));
@@ -787,7 +775,7 @@ void frmRecept::ZobrazNaradi()
         return;
     Canvas &c = picRecept->canvas();
     c.setAutoRedraw(true);
-    c.setFontSpec(Pismo(QStringLiteral("Arial"), 14, true, true));
+    c.setFontSpec(FontSpec::of(QStringLiteral("Arial"), 14, true, true));
     const int W = roundToWhole(c.scaleWidth());
     const double h = c.textHeight(QStringLiteral("X"));
     c.setCurrentY(roundToWhole(c.scaleHeight() - h * (nazvy.size() + 1)) / 2);
@@ -817,7 +805,7 @@ void frmRecept::ZobrazOdkazy()
     }
 
     Canvas &c = picRecept->canvas();
-    c.setFontSpec(Pismo(QStringLiteral("Times New Roman"), 12, true, false));
+    c.setFontSpec(FontSpec::of(QStringLiteral("Times New Roman"), 12, true));
     double x = 100;
     const double y = 100;
     for (int i = 1; i <= n; ++i) {
@@ -858,7 +846,7 @@ void frmRecept::optOdkaz_Click(int Index)
     c.cls();
     c.paintPicture(picPodklad, 0, 0);
     if (!odkaz) {
-        c.setFontSpec(Pismo(QStringLiteral("Arial"), 16, true, true));
+        c.setFontSpec(FontSpec::of(QStringLiteral("Arial"), 16, true, true));
         c.setCurrentX(2000);
         c.setCurrentY(roundToWhole(c.scaleHeight()) / 2 - 1000);
         c.printLine(QStringLiteral("K tomuto receptu není přiřazen žádný odkaz"));

@@ -42,17 +42,6 @@ void NakresliTlacitko(platform::forms::Canvas &c, const Image &tl, const QString
         c.paintPicture(i, tl.left(), tl.top());
 }
 
-void NastavPismo(platform::forms::Canvas &c, const QString &jmeno, double velikost, bool kurziva)
-{
-    platform::forms::FontSpec &f = c.font();
-    f.name = jmeno;
-    f.charset = 238;
-    f.size = velikost;
-    f.bold = false;
-    f.italic = kurziva;
-    f.underline = false;
-}
-
 }
 
 void frmRecept::ZobrazSuroviny(float koef)
@@ -71,7 +60,7 @@ void frmRecept::ZobrazSuroviny(float koef)
         const bool zvoleno = i == ZvolPorce;
         if (zvoleno && i == 10) {
             NakresliTlacitko(c, *tl, QStringLiteral("RamDovnitr"), QStringLiteral("Pribor"));
-            NastavPismo(c, QStringLiteral("MS Sans Serif"), 6, false);
+            c.font() = platform::forms::FontSpec::of(QStringLiteral("MS Sans Serif"), 6);
             c.setForeColor(0);
             c.setCurrentX(tl->left() + 180);
             c.setCurrentY(tl->top() + 300);
@@ -86,7 +75,7 @@ void frmRecept::ZobrazSuroviny(float koef)
         QStringLiteral("zavazi"));
     imgKgLzice->show();
 
-    NastavPismo(c, QStringLiteral("Times New Roman"), 12, true);
+    c.font() = platform::forms::FontSpec::of(QStringLiteral("Times New Roman"), 12, false, true);
     // The box's own text colour: a section text drawn before may have left a link's colour on it.
     c.setForeColor(platform::forms::kSystemWindowText);
     const int sirka = roundToWhole(c.scaleWidth());
@@ -160,7 +149,7 @@ void frmRecept::imgPrepocet_Click(int Index)
             picRecept->refresh();
         } else {
             auto &c = picRecept->canvas();
-            NastavPismo(c, QStringLiteral("MS Sans Serif"), 7, false);
+            c.font() = platform::forms::FontSpec::of(QStringLiteral("MS Sans Serif"), 7);
             c.setForeColor(0);
             c.setCurrentX(tl->left() + 200);
             c.setCurrentY(tl->top() + 300);

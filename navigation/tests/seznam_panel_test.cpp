@@ -395,7 +395,7 @@ TEST_F(Panel, HelpAndQuickRecipeTextsAreDrawnWithoutLeavingLinkLabelsOnTheRecipe
 TEST_F(Panel, ALongTextReadFromItsRowInPiecesShowsWhatTheWholeTextShows)
 {
     const QString text = kit::dlouhyRtf();
-    for (const QString tabulka : { QStringLiteral("Help"), QStringLiteral("RychleRecepty") }) {
+    for (const QString &tabulka : { QStringLiteral("Help"), QStringLiteral("RychleRecepty") }) {
         SCOPED_TRACE(tabulka.toStdString());
         ASSERT_TRUE(basVesk::Databaze->execute(
             QStringLiteral("UPDATE %1 SET Recept = ? WHERE ID = 2").arg(tabulka), { text }));

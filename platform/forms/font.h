@@ -28,6 +28,12 @@ struct FontSpec {
     bool strikethrough = false;
     int charset = 238;
 
+    // How a window names its fonts: a face at a size, bold or italic.
+    static FontSpec of(const QString &name, double size, bool bold = false, bool italic = false)
+    {
+        return FontSpec { .name = name, .size = size, .bold = bold, .italic = italic };
+    }
+
     // Takes the properties `given` sets, one by one as a font object takes
     // them: an empty name or a size of 0 (a text that did not give one) leaves
     // this font's own. Strikethrough, which no text sets, stays.

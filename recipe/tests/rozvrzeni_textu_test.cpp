@@ -173,7 +173,7 @@ TEST(RtfLayout, ColourCarriesIntoTheNextText)
     const Layout l = layout(text, qRgb(0, 0, 200));
     ASSERT_EQ(l.runs.size(), 2);
     EXPECT_EQ(l.runs[0].color, qRgb(0, 0, 200));
-    EXPECT_EQ(l.runs[0].font.name, freshFont().name);
+    EXPECT_EQ(l.runs[0].font.name, FontSpec {}.name);
     EXPECT_EQ(l.carriedColour.value(), qRgb(192, 0, 0));
 }
 
