@@ -111,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     rtflayout::Target start;
     start.scaleWidth = 7000;
-    start.font = rtflayout::freshFont();
+    start.font = platform::forms::FontSpec {};
     start.font.size = 12;
     const rtflayout::LinkColours colours { qRgb(0, 0, 0), qRgb(0, 128, 0), qRgb(0, 0, 255),
         qRgb(192, 0, 192) };
