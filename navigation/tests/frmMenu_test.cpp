@@ -74,8 +74,8 @@ protected:
         for (const Radek &r : kRadky)
             ASSERT_TRUE(
                 data.radek(QString::fromUtf8(r.id), QString::fromUtf8(r.label), QString::fromUtf8(r.odkazy)));
-        basVesk::Databaze = data.takeDb();
-        basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
+        kit::beh::kniha(data.takeDb());
+        kit::beh::aplikace(hookwt_twin::folder());
 
         hlavni = new Form(QStringLiteral("frmHlavni"));
         hlavni->setCaption(QStringLiteral("Hlavní obrazovka"));
@@ -384,7 +384,7 @@ TEST_F(MenuOkno, ManyItemsMakeColumnsAndATallMenuKeepsItsTopOnTheScreen)
     ASSERT_TRUE(vice.radek("9", "Skryty"));
     ASSERT_TRUE(vice.radek("900", "Mnoho"));
     ASSERT_TRUE(vice.radky("90", 30, "Polozka", "", 2));
-    basVesk::Databaze = vice.takeDb();
+    kit::beh::kniha(vice.takeDb());
 
     frmMenu *m = Otevri("9");
     ASSERT_EQ(m->lblOdkaz->uBound(), 30);
@@ -501,7 +501,7 @@ TEST_F(MenuOkno, HeightsAreWholeDesignedRowsOfThreeHundredTwips)
         ASSERT_TRUE(vice.radek("9", "Skryty"));
         ASSERT_TRUE(vice.radek("900", "Mnoho"));
         ASSERT_TRUE(vice.radky("90", p.polozek, "Polozka", "1,", 2));
-        basVesk::Databaze = vice.takeDb();
+        kit::beh::kniha(vice.takeDb());
 
         frmMenu *m = Otevri("9");
         ASSERT_TRUE(m->isVisible());
@@ -526,7 +526,7 @@ TEST_F(MenuOkno, PlacedMenusAreMovedBackOntoTheScreen)
     ASSERT_TRUE(vice.radek("60", "Nadpis"));
     ASSERT_TRUE(vice.radky("6", 1, "Dlouha", ""));
     ASSERT_TRUE(vice.radky("610", 28, "Polozka", "1,", 2));
-    basVesk::Databaze = vice.takeDb();
+    kit::beh::kniha(vice.takeDb());
 
     struct Pripad {
         const char *name;
@@ -571,7 +571,7 @@ TEST_F(MenuOkno, ArrowKeysStepOverHiddenAndDisabledItems)
     ASSERT_TRUE(vice.radek("122", "Šedá", "F"));
     ASSERT_TRUE(vice.radek("123", "Akce", "3,"));
     ASSERT_TRUE(vice.radek("124", "Zpráva", "F"));
-    basVesk::Databaze = vice.takeDb();
+    kit::beh::kniha(vice.takeDb());
 
     struct Pripad {
         const char *name;
@@ -608,7 +608,7 @@ TEST_F(MenuOkno, SampleBookHasAMenuForEveryHotSpotButSeven)
     QTemporaryDir kopie;
     const QString soubor = kopie.filePath(QStringLiteral("Vesk.drc"));
     ASSERT_TRUE(QFile::copy(vzor, soubor));
-    basVesk::Databaze = platform::dao::Database::open(soubor);
+    kit::beh::otevriKnihu(soubor);
     ASSERT_TRUE(basVesk::Databaze);
 
     for (int i = 1; i <= 18; ++i) {

@@ -90,7 +90,7 @@ protected:
         }
         platform::system::setUpMachine(
             tmp.path(), platform::system::IniFile::parse(QStringLiteral("[Drives]\nD=d\n")), {});
-        basVesk::CestaMedia = QStringLiteral("D:\\");
+        kit::beh::media();
         players.clear();
         platform::mci::setBackendFactory([this] {
             auto p = std::make_unique<kit::MediaDouble>();
@@ -99,7 +99,7 @@ protected:
         });
         uzivatel.emplace();
         uzivatel->odpoved = [](const kit::Zprava &) { return QStringLiteral("Ne"); };
-        basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
+        kit::beh::aplikace(hookwt_twin::folder());
         plocha.emplace();
         nastaveni = 0;
         // Menus 5 and 12 have rows; every other hot spot's menu has none.
@@ -111,7 +111,7 @@ protected:
         // The main screen's help topic, for the help list to open at.
         ASSERT_TRUE(menu->db().execute(
             QStringLiteral("INSERT INTO Help (ID, Nazev, Recept) VALUES (100, 'Hlavní obrazovka', '')"), {}));
-        basVesk::Databaze = menu->takeDb();
+        kit::beh::kniha(menu->takeDb());
         okna.priVolani<&Okna::frmNastavHudbuZobraz>([this](const QVariantList &) { ++nastaveni; });
     }
 
@@ -225,8 +225,8 @@ TEST_F(Hlavni, BackgroundMusicLoops)
         SCOPED_TRACE(r.file ? r.file : "off");
         TearDown();
         SetUp();
-        basVesk::Nastaveni[2] = r.on;
-        basVesk::Nastaveni[5] = r.wine;
+        kit::beh::nastaveni(2, r.on);
+        kit::beh::nastaveni(5, r.wine);
         defaultInstance<frmHlavni>()->Zobraz();
         platform::mci::MultimediaControl *hudba = defaultInstance<frmHlavni>()->MMControl1;
         ASSERT_NE(hudba, nullptr);
@@ -513,7 +513,7 @@ TEST_F(Hlavni, AMenuWithoutRowsGivesTheMainScreenBackWithABeep)
 
 TEST_F(Hlavni, MusicStoppedByAnotherScreenStaysStopped)
 {
-    basVesk::Nastaveni[2] = true;
+    kit::beh::nastaveni(2, true);
     defaultInstance<frmHlavni>()->Zobraz();
     platform::mci::MultimediaControl *hudba = defaultInstance<frmHlavni>()->MMControl1;
     ASSERT_TRUE(QTest::qWaitFor([&] { return hudba->modeValue() == 526; }));
@@ -525,7 +525,7 @@ TEST_F(Hlavni, MusicStoppedByAnotherScreenStaysStopped)
 
 TEST_F(Hlavni, TheScreensFirstFrameComesBeforeTheMusicOpens)
 {
-    basVesk::Nastaveni[2] = true;
+    kit::beh::nastaveni(2, true);
     defaultInstance<frmHlavni>();
     frmHlavni *hlavni = defaultInstance<frmHlavni>();
     QStringList priPrvnimSnimku { "nothing painted" };
@@ -577,7 +577,7 @@ TEST_F(Hlavni, NoMusicWhenTheScreenOrThePlayerWasTakenBeforeItsFirstFrame)
             {}, 524 },
         { "the sound settings chose the wine sounds",
             [](frmHlavni *h) {
-                basVesk::Nastaveni[5] = true;
+                kit::beh::nastaveni(5, true);
                 h->MMControl1->setNotify(false);
                 h->MMControl1->setCommand(QStringLiteral("stop"));
                 h->MMControl1->setCommand(QStringLiteral("close"));
@@ -592,7 +592,7 @@ TEST_F(Hlavni, NoMusicWhenTheScreenOrThePlayerWasTakenBeforeItsFirstFrame)
         SCOPED_TRACE(r.what);
         TearDown();
         SetUp();
-        basVesk::Nastaveni[2] = true;
+        kit::beh::nastaveni(2, true);
         defaultInstance<frmHlavni>();
         QPointer<frmHlavni> hlavni = defaultInstance<frmHlavni>();
         hlavni->Zobraz();
@@ -622,7 +622,7 @@ TEST_F(Hlavni, AHotSpotsMenuOpensBesideItsAnimation)
     ASSERT_TRUE(data.ok());
     for (const char *id : { "10", "11", "180", "181" })
         ASSERT_TRUE(data.radek(QString::fromLatin1(id), QStringLiteral("Položka"), QStringLiteral("1,")));
-    basVesk::Databaze = data.takeDb();
+    kit::beh::kniha(data.takeDb());
     frmHlavni *hlavni = Spust();
 
     // Hot spot 1 paints its 63-pixel frames at 317, 13: the menu starts right

@@ -168,7 +168,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(data.ok());
-        basVesk::Databaze = data.takeDb();
+        kit::beh::kniha(data.takeDb());
         menu = platform::forms::newInstance<frmMenu>();
         menu->parent = platform::forms::newInstance<platform::forms::Form>();
         menu->parent->setObjectName(QStringLiteral("frmHlavni"));
@@ -260,7 +260,7 @@ TEST_F(HledaniZHlavni, ChosenResultListsItsRecipesAndClosesTheMenus)
 {
     SurovinyFixture data;
     ASSERT_TRUE(data.ok());
-    basVesk::Databaze = data.takeDb();
+    kit::beh::kniha(data.takeDb());
     platform::mci::setBackendFactory([] { return std::make_unique<kit::MediaDouble>(); });
     // The list screen as the dispatcher opens it.
     ZachytObrazovek obrazovky;

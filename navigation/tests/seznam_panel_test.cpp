@@ -81,8 +81,8 @@ protected:
             Plocha(200, 150, Qt::green).save(tmp.filePath(QStringLiteral("d/foto/vino256.bmp")), "BMP"));
         platform::system::setUpMachine(
             tmp.path(), platform::system::IniFile::parse(QStringLiteral("[Drives]\nD=d\n")), {});
-        basVesk::CestaMedia = QStringLiteral("D:\\");
-        basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
+        kit::beh::media();
+        kit::beh::aplikace(hookwt_twin::folder());
 
         const QString cesta = tmp.filePath(QStringLiteral("Vesk.drc"));
         sqlite3 *db = nullptr;
@@ -107,7 +107,7 @@ protected:
         }
         sqlite3_close(db);
         ASSERT_TRUE(ok);
-        basVesk::Databaze = platform::dao::Database::open(cesta);
+        kit::beh::otevriKnihu(cesta);
         ASSERT_TRUE(basVesk::Databaze);
 
         f = defaultInstance<frmSeznam>();
@@ -539,11 +539,11 @@ protected:
         const QString kopie = tmp.filePath(QStringLiteral("Vesk.drc"));
         ASSERT_TRUE(QFile::copy(testpaths::appDir() + QStringLiteral("/Vesk.drc"), kopie));
         QFile(kopie).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        basVesk::Databaze = platform::dao::Database::open(kopie);
+        kit::beh::otevriKnihu(kopie);
         ASSERT_TRUE(basVesk::Databaze);
         platform::system::setUpMachine(testpaths::appDir(), QStringLiteral("vesk.ini"));
-        basVesk::CestaMedia = QStringLiteral("D:\\");
-        basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
+        kit::beh::media();
+        kit::beh::aplikace(hookwt_twin::folder());
 
         dole = new Form(QStringLiteral("frmDole"));
         dole->move(0, 0, basVesk::SirkaObrazovky, basVesk::VyskaObrazovky);

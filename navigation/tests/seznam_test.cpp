@@ -85,9 +85,9 @@ protected:
         const QString cesta = dir.filePath(QStringLiteral("Vesk.drc"));
         QString chyba;
         ASSERT_TRUE(kit::vytvorVesk(cesta, Radky(), &chyba)) << chyba.toStdString();
-        basVesk::Databaze = platform::dao::Database::open(cesta);
+        kit::beh::otevriKnihu(cesta);
         ASSERT_TRUE(basVesk::Databaze);
-        basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
+        kit::beh::aplikace(hookwt_twin::folder());
         basVesk::CestaMedia.clear();
         uzivatel.emplace();
         uzivatel->odpoved = [](const kit::Zprava &) { return QStringLiteral("Ne"); };
@@ -738,12 +738,12 @@ TEST_F(SeznamVzorek, ShowsTheSampleListsWithTheirPanels)
     QTemporaryDir dir;
     const QString app = testpaths::appDir();
     ASSERT_TRUE(QFile::copy(app + QStringLiteral("/Vesk.drc"), dir.filePath(QStringLiteral("Vesk.drc"))));
-    basVesk::Databaze = platform::dao::Database::open(dir.filePath(QStringLiteral("Vesk.drc")));
+    kit::beh::otevriKnihu(dir.filePath(QStringLiteral("Vesk.drc")));
     ASSERT_TRUE(basVesk::Databaze);
     platform::system::setUpMachine(
         app, platform::system::IniFile::parse(QStringLiteral("[Drives]\nD=disc\n")), {});
-    basVesk::CestaMedia = QStringLiteral("D:\\");
-    basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
+    kit::beh::media();
+    kit::beh::aplikace(hookwt_twin::folder());
     frmDole *dole = new frmDole();
     dole->load();
     dole->show();

@@ -77,8 +77,8 @@ protected:
             ASSERT_TRUE(Plocha(kSkupina[g]).save(tmp.filePath(QStringLiteral("d/foto/sit%1.bmp").arg(g))));
         platform::system::setUpMachine(
             tmp.path(), platform::system::IniFile::parse(QStringLiteral("[Drives]\nD=d\n")), {});
-        basVesk::CestaMedia = QStringLiteral("D:\\");
-        basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
+        kit::beh::media();
+        kit::beh::aplikace(hookwt_twin::folder());
 
         // Every recipe of the grid but 13; one name with blanks.
         QString sql;
@@ -95,7 +95,7 @@ protected:
         const QString cesta = tmp.filePath(QStringLiteral("Vesk.drc"));
         QString chyba;
         ASSERT_TRUE(kit::vytvorVesk(cesta, sql, &chyba)) << chyba.toStdString();
-        basVesk::Databaze = platform::dao::Database::open(cesta);
+        kit::beh::otevriKnihu(cesta);
         ASSERT_TRUE(basVesk::Databaze);
 
         platform::mci::setBackendFactory([] { return std::make_unique<kit::MediaDouble>(); });
