@@ -402,10 +402,9 @@ TEST_F(ProvedOdkaz, MenusGoOnlyAfterAModalWindowCloses)
     kit::beh::kniha(data.takeDb());
     platform::mci::setBackendFactory([] { return std::make_unique<kit::MediaDouble>(); });
     frmHlavni *hlavni = platform::forms::defaultInstance<frmHlavni>();
-    hlavni->MenuZobrazeno = true;
+    // Hot spot 12 opens the search menu "12".
+    hlavni->imgClick_Click(12);
     QPointer<frmMenu> menu = platform::forms::defaultInstance<frmMenu>();
-    menu->parent = hlavni;
-    menu->Zobraz(QStringLiteral("12"), 3000, 1000, 1500, false);
     ASSERT_TRUE(menu->isVisible());
 
     bool menuBehemNahrano = false;
