@@ -111,19 +111,13 @@ protected:
         kit::beh::otevriKnihu(cesta);
         ASSERT_TRUE(basVesk::Databaze);
 
+        // The designed screen with a page of three lines and the photograph
+        // mode's frames.
         f = defaultInstance<frmSeznam>();
-        f->canvas().setScaleMode(ScaleMode::Pixels);
-        f->move(0, 0, basVesk::SirkaObrazovky, basVesk::VyskaObrazovky);
-        f->picFoto->move(360, 24, 417, 289);
-        f->lblVino->hide();
-        for (int i = 1; i <= 3; ++i)
+        for (int i = 2; i <= 3; ++i)
             f->lblSeznam->create(i);
-        for (int i = 0; i <= 2; ++i) {
-            f->imgBtn->create(i);
-            f->ImgTlacitko->create(i)->setPicture(Ram(i == 0));
-        }
-        for (int i = 1; i <= 5; ++i)
-            f->imgBtnHlavni->create(i);
+        for (int i = 0; i <= 2; ++i)
+            f->ImgTlacitko->item(i)->setPicture(Ram(i == 0));
         f->show();
     }
 
@@ -468,28 +462,9 @@ TEST(HelpListGeometry, PanelFollowsTheMeasuredTopicLine)
 
 TEST_F(Panel, HelpListLayoutHidesThePanelButtonsAndDisablesItsOwnHelpButton)
 {
+    // A fresh list screen as designed, laid out as the help list.
     QPointer<frmSeznam> h = newInstance<frmSeznam>();
-    h->canvas().setScaleMode(ScaleMode::Pixels);
-    h->move(0, 0, basVesk::SirkaObrazovky, basVesk::VyskaObrazovky);
-    h->picFoto->move(360, 24, 417, 289);
-    h->imgJablko->move(16, 24, 23, 23);
-    Label *prvni = h->lblSeznam->create(1);
-    prvni->move(40, 24, 313, 21);
-    prvni->setFontName(QStringLiteral("Times New Roman"));
-    for (int i = 0; i <= 2; ++i) {
-        h->imgBtn->create(i);
-        h->ImgTlacitko->create(i);
-    }
-    const int lefts[6] = { 0, 458, 556, 646, 736, 368 };
-    for (int i = 1; i <= 5; ++i) {
-        Image *b = h->imgBtnHlavni->create(i);
-        b->setStretch(true);
-        b->move(lefts[i], 536, 47, 47);
-    }
-    for (int i = 0; i <= 3; ++i)
-        h->imgSipky->create(i)->move(0, 562, 18, 25);
-    h->lblPozice->move(72, 565, 77, 19);
-
+    Label *prvni = h->lblSeznam->item(1);
     basVesk::PostavNapovedu(h);
 
     EXPECT_EQ(h->caption(), QStringLiteral("Help"));
