@@ -569,7 +569,7 @@ void receptySeSurovinou(benchmark::State &state, int kolik)
         frmMenu *menu = hledani(s);
         hledej(menu);
         dokresli();
-        frmMenu *vysledky = menu->frmPodmenu;
+        frmMenu *vysledky = menu->Podmenu();
         int polozka = 1;
         if (vysledky)
             for (int i : vysledky->lblOdkaz->indexes())

@@ -279,8 +279,7 @@ void frmHlavni::imgClick_Click(int Index)
     const float x = float(canvas().scaleX(Pozice[size_t(Index)][0], ScaleMode::User, ScaleMode::Twips));
     const float y = float(canvas().scaleY(Pozice[size_t(Index)][1], ScaleMode::User, ScaleMode::Twips));
     frmMenu *menu = defaultInstance<frmMenu>();
-    menu->parent = this;
-    menu->Zobraz(QString::number(Index), x, int32_t(posun), y, false);
+    menu->Zobraz(this, QString::number(Index), x, int32_t(posun), y, false);
     // A menu without rows shows nothing; the main screen must not stay locked
     // behind it with every key going to a hidden window.
     if (!menu->isVisible()) {

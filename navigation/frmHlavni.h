@@ -59,8 +59,13 @@ public:
     platform::forms::Timer *TmrPohyby; // hover animation, 100 ms; Tag = last painted frame
     platform::mci::MultimediaControl *MMControl1; // background music, never shown
 
-    int16_t AktPohyb = Zadny; // hot spot whose animation runs
-    int16_t Vybrany = Zadny; // hot spot the pointer last rested on (keyboard choice)
-    bool MenuZobrazeno = false; // the hot-spot menu is open
+    int16_t Animovany() const { return AktPohyb; } // hot spot whose animation runs
+    int16_t VybranyBod() const { return Vybrany; } // hot spot the pointer last rested on (keyboard choice)
+    bool MaOtevreneMenu() const { return MenuZobrazeno; } // the hot-spot menu is open
+
+private:
+    int16_t AktPohyb = Zadny;
+    int16_t Vybrany = Zadny;
+    bool MenuZobrazeno = false;
     std::array<std::array<int16_t, 2>, 21> Pozice {}; // where frames of hot spot i are painted (x, y)
 };

@@ -99,8 +99,9 @@ void frmMenu::onActivate()
     Form_Activate();
 }
 
-void frmMenu::Zobraz(const QString &id, float x, int32_t posun, float y, bool Doleva)
+void frmMenu::Zobraz(Form *otevrel, const QString &id, float x, int32_t posun, float y, bool Doleva)
 {
+    parent = otevrel;
     OtevrenePodmenu = ZadnePodmenu;
     canvas().setAutoRedraw(true);
     hasChild = false;
@@ -278,9 +279,8 @@ void frmMenu::lblOdkaz_Click(int Index)
             frmPodmenu->unload();
         hasChild = true;
         frmPodmenu = newInstance<frmMenu>();
-        frmPodmenu->parent = this;
         OtevrenePodmenu = int16_t(Index);
-        frmPodmenu->Zobraz(basMenu::IdPodmenu(IdMenu, Index), float(left()), roundToWhole(width()),
+        frmPodmenu->Zobraz(this, basMenu::IdPodmenu(IdMenu, Index), float(left()), roundToWhole(width()),
             float(top() + l->top()), kod == QLatin1String("D"));
         return;
     }

@@ -26,16 +26,12 @@ public:
     frmMenu();
     ~frmMenu() override;
 
-    // A submenu opened from this menu's items (or the search) is loaded.
-    bool hasChild = false;
-    // The opener: the main screen or another menu window; set before Zobraz.
-    // It owns this window. (Shadows QObject::parent() inside this class.)
-    QPointer<platform::forms::Form> parent;
-
-    // Builds and shows menu `id` beside its opener: right of x + posun unless
+    // Builds and shows menu `id` beside its opener otevrel (the main screen or
+    // another menu window, which owns this one): right of x + posun unless
     // Doleva or there is no room, else left of x; top at y, raised to end at
     // the screen's bottom. Twips. A menu without rows is not shown.
-    void Zobraz(const QString &id, float x, int32_t posun, float y, bool Doleva = false);
+    void Zobraz(platform::forms::Form *otevrel, const QString &id, float x, int32_t posun, float y,
+        bool Doleva = false);
 
     // The ingredient search of menu "12" (its body lives in frmMenu_hledani.cpp).
     void HledejSuroviny();
@@ -58,12 +54,13 @@ public:
     platform::forms::Label *lblNadpis; // title place and heading font
     platform::forms::ControlArray<platform::forms::Label> *lblOdkaz; // 0 template, 1..n items
 
-    // State (read by tests; the search uses frmPodmenu).
-    int16_t vybrano = 0; // selected item; -5 none
-    int16_t OtevrenePodmenu = 0; // item whose submenu was opened last; 255 none
-    bool RezimMysi = false; // the last input was pointer motion over the window
-    QString IdMenu; // this menu's ID, blanks removed
-    QPointer<frmMenu> frmPodmenu; // the submenu this menu created last
+    platform::forms::Form *Otevrel() const { return parent; } // the opener, which owns this window
+    bool MaPodmenu() const { return hasChild; } // a submenu opened from its items (or the search) is loaded
+    frmMenu *Podmenu() const { return frmPodmenu; } // the submenu this menu created last
+    int16_t Vybrano() const { return vybrano; } // selected item; -5 none
+    int16_t PolozkaPodmenu() const { return OtevrenePodmenu; } // item whose submenu was opened last; 255 none
+    bool MysiRezim() const { return RezimMysi; } // the last input was pointer motion over the window
+    QString Id() const { return IdMenu; } // this menu's ID, blanks removed
 
 protected:
     void onLoad() override;
@@ -71,5 +68,14 @@ protected:
     void onActivate() override;
 
 private:
+    bool hasChild = false;
+    // Shadows QObject::parent() inside this class.
+    QPointer<platform::forms::Form> parent;
+    int16_t vybrano = 0;
+    int16_t OtevrenePodmenu = 0;
+    bool RezimMysi = false;
+    QString IdMenu;
+    QPointer<frmMenu> frmPodmenu;
+
     void VyberSousedni(int krok);
 };

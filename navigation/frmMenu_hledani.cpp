@@ -98,10 +98,9 @@ void frmMenu::HledejSuroviny()
         frmPodmenu = nullptr;
     }
     frmPodmenu = platform::forms::newInstance<frmMenu>();
-    frmPodmenu->parent = this;
     hasChild = true;
-    frmPodmenu->Zobraz(QStringLiteral("0"), float(left()), int32_t(platform::system::roundHalfEven(width())),
-        float(top() + Text1->top()), true);
+    frmPodmenu->Zobraz(this, QStringLiteral("0"), float(left()),
+        int32_t(platform::system::roundHalfEven(width())), float(top() + Text1->top()), true);
     if (!zprava.isEmpty())
         frmPodmenu->setCaption(zprava);
 }

@@ -75,19 +75,17 @@ public:
     platform::forms::ControlArray<platform::forms::Image> *imgSipky; // 0 down, 1 up, 2 page up, 3 page down
     platform::forms::Label *lblPozice; // "3 z 17"
 
-    // State. A fresh form starts with zero, false and empty; RezimPanelu
-    // carries over from one recipe list to the next.
-    std::vector<PolozkaSeznamu> Seznam; // the listed items in list order
-    int Pocet = 0; // items in Seznam
-    int Radku = 0; // list lines: upper bound of lblSeznam
-    int Prvni = 0; // index in Seznam of the item on line 1
-    int Radek = 0; // line of the selected item; outside 1..Radku when off the page
-    int16_t VybranyId = 0; // ID of the selected item
-    std::unique_ptr<platform::dao::Recordset> rsSeznam; // the listed table on the selected row
-    bool JineNezRecepty = false; // quick recipes or help
-    bool KlavesaDrzena = false; // Up or Down is down
-    int FokusTlacitka = 0; // keyboard focus 0-7
-    int RezimPanelu = 0; // side panel: 0 photograph, 1 wines
+    // What the list shows, as the user reads it off the screen.
+    int Polozek() const { return Pocet; } // items listed
+    int RadkuStranky() const { return Radku; } // lines on a page
+    int PrvniNaStrance() const { return Prvni; } // index in the list of line 1's item
+    int VybranyRadek() const { return Radek; } // outside 1..RadkuStranky() when off the page
+    int16_t Vybrany() const { return VybranyId; } // ID of the selected item
+    const std::vector<PolozkaSeznamu> &Polozky() const { return Seznam; }
+    bool RychleNeboNapoveda() const { return JineNezRecepty; }
+    bool DrziSipku() const { return KlavesaDrzena; } // Up or Down is down
+    int Fokus() const { return FokusTlacitka; } // keyboard focus 0-7
+    int RezimBocnihoPanelu() const { return RezimPanelu; } // 0 photograph, 1 wines
 
     bool JeNapoveda() const; // the help instance (caption "Help")
 
@@ -112,6 +110,20 @@ public:
     // --- end of the side panel block ---
 
 private:
+    // A fresh form starts with zero, false and empty; RezimPanelu
+    // carries over from one recipe list to the next.
+    std::vector<PolozkaSeznamu> Seznam; // the listed items in list order
+    int Pocet = 0; // items in Seznam
+    int Radku = 0; // list lines: upper bound of lblSeznam
+    int Prvni = 0; // index in Seznam of the item on line 1
+    int Radek = 0; // line of the selected item; outside 1..Radku when off the page
+    int16_t VybranyId = 0; // ID of the selected item
+    std::unique_ptr<platform::dao::Recordset> rsSeznam; // the listed table on the selected row
+    bool JineNezRecepty = false; // quick recipes or help
+    bool KlavesaDrzena = false; // Up or Down is down
+    int FokusTlacitka = 0; // keyboard focus 0-7
+    int RezimPanelu = 0; // side panel: 0 photograph, 1 wines
+
     void Posun(int d);
     void Zpet();
     void NastavFokus();

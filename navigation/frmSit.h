@@ -49,16 +49,20 @@ public:
 
     static constexpr uint8_t Zadna = 255; // no photograph / the whole grid
 
-    // State, readable by tests.
-    uint8_t VybranaFoto = Zadna; // photograph under the pointer or fixed
-    bool FotoZamcena = false; // VybranaFoto was fixed by a click
-    uint8_t AktSkupina = Zadna; // group shown, 0-3
-    std::array<QList<int>, 4> Skupiny; // each group's photographs, ascending
+    uint8_t Vybrana() const { return VybranaFoto; } // photograph under the pointer or fixed
+    bool Zamcena() const { return FotoZamcena; } // Vybrana() was fixed by a click
+    uint8_t Skupina() const { return AktSkupina; } // group shown, 0-3
+    const QList<int> &FotkySkupiny(int skupina) const { return Skupiny.at(size_t(skupina)); } // ascending
 
 protected:
     void onLoad() override;
 
 private:
+    uint8_t VybranaFoto = Zadna;
+    bool FotoZamcena = false;
+    uint8_t AktSkupina = Zadna;
+    std::array<QList<int>, 4> Skupiny; // each group's photographs, ascending
+
     void Zpet();
     QString SvislyText(const QString &text);
     void Najed(int Index);

@@ -74,8 +74,8 @@ protected:
         for (const Radek &r : kRadky)
             ASSERT_TRUE(
                 data.radek(QString::fromUtf8(r.id), QString::fromUtf8(r.label), QString::fromUtf8(r.odkazy)));
-        basVesk::Databaze = data.takeDb();
-        basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
+        kit::beh::kniha(data.takeDb());
+        kit::beh::aplikace(hookwt_twin::folder());
 
         hlavni = new Form(QStringLiteral("frmHlavni"));
         hlavni->setCaption(QStringLiteral("Hlavní obrazovka"));
@@ -89,8 +89,7 @@ protected:
     frmMenu *Otevri(const QString &id, float x = 1000, int32_t posun = 600, float y = 1500)
     {
         frmMenu *m = defaultInstance<frmMenu>();
-        m->parent = hlavni;
-        m->Zobraz(id, x, posun, y, false);
+        m->Zobraz(hlavni, id, x, posun, y, false);
         return m;
     }
 
@@ -153,7 +152,7 @@ TEST_F(MenuOkno, HoverFramesAndAnnouncesAnItemOnce)
     m->lblOdkaz_MouseMove(1, 0, 0, 20, 10);
     m->lblOdkaz_MouseMove(3, 0, 0, 20, 10);
     EXPECT_EQ(rec.texts(), (QStringList { "Kapr   ", "Vlevo   " }));
-    EXPECT_EQ(m->vybrano, 3);
+    EXPECT_EQ(m->Vybrano(), 3);
 
     // Only the frame of item 3 is left: 4 pixels of the selection colour
     // just outside its label, none beside item 1.
@@ -180,7 +179,7 @@ TEST_F(MenuOkno, HoverDelayOpensOnlySubmenusAndOnlyInMouseMode)
     // On to an action item before the delay runs out: nothing is chosen.
     m->lblOdkaz_MouseMove(5, 0, 0, 10, 10);
     m->tmrPodmenu_Timer();
-    EXPECT_FALSE(m->hasChild);
+    EXPECT_FALSE(m->MaPodmenu());
     EXPECT_FALSE(m->tmrPodmenu->isEnabled());
 
     // A key switches to keyboard mode: the delay chooses nothing there either.
@@ -189,13 +188,13 @@ TEST_F(MenuOkno, HoverDelayOpensOnlySubmenusAndOnlyInMouseMode)
     m->Form_KeyDown(klavesa, 0);
     m->lblOdkaz_MouseMove(1, 0, 0, 10, 10);
     m->tmrPodmenu_Timer();
-    EXPECT_FALSE(m->hasChild);
+    EXPECT_FALSE(m->MaPodmenu());
 
     m->Form_MouseMove(0, 0, 5, 5);
     m->lblOdkaz_MouseMove(1, 0, 0, 10, 10);
     m->tmrPodmenu_Timer();
-    ASSERT_TRUE(m->hasChild);
-    EXPECT_EQ(m->frmPodmenu->IdMenu, "51");
+    ASSERT_TRUE(m->MaPodmenu());
+    EXPECT_EQ(m->Podmenu()->Id(), "51");
 
     // Hovering the item whose submenu is open does not arm the delay again,
     // and moving into the submenu stops the opener's delay.
@@ -204,7 +203,7 @@ TEST_F(MenuOkno, HoverDelayOpensOnlySubmenusAndOnlyInMouseMode)
     EXPECT_FALSE(m->tmrPodmenu->isEnabled());
     m->lblOdkaz_MouseMove(3, 0, 0, 10, 10);
     EXPECT_TRUE(m->tmrPodmenu->isEnabled());
-    m->frmPodmenu->Form_MouseMove(0, 0, 5, 5);
+    m->Podmenu()->Form_MouseMove(0, 0, 5, 5);
     EXPECT_FALSE(m->tmrPodmenu->isEnabled());
 }
 
@@ -213,11 +212,11 @@ TEST_F(MenuOkno, ClickOpensSubmenuRightOrLeftOfTheMenu)
     frmMenu *m = Otevri("5");
     hookwt_twin::Recording rec;
     QTest::mouseClick(m->lblOdkaz->item(1)->widget(), Qt::LeftButton);
-    ASSERT_TRUE(m->hasChild);
-    QPointer<frmMenu> vpravo = m->frmPodmenu;
+    ASSERT_TRUE(m->MaPodmenu());
+    QPointer<frmMenu> vpravo = m->Podmenu();
     ASSERT_TRUE(vpravo && vpravo->isVisible());
-    EXPECT_EQ(vpravo->IdMenu, "51");
-    EXPECT_EQ(vpravo->parent, m);
+    EXPECT_EQ(vpravo->Id(), "51");
+    EXPECT_EQ(vpravo->Otevrel(), m);
     EXPECT_EQ(vpravo->caption(), "Podmenu ");
     EXPECT_EQ(vpravo->left(), m->left() + m->width());
     EXPECT_EQ(vpravo->top(), m->top() + m->lblOdkaz->item(1)->top());
@@ -228,10 +227,10 @@ TEST_F(MenuOkno, ClickOpensSubmenuRightOrLeftOfTheMenu)
     m->lblOdkaz_Click(3);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(vpravo.isNull()) << "the previous submenu goes";
-    ASSERT_TRUE(m->frmPodmenu);
-    EXPECT_EQ(m->frmPodmenu->IdMenu, "53");
-    EXPECT_EQ(m->frmPodmenu->left(), m->left() - m->frmPodmenu->width());
-    EXPECT_TRUE(m->hasChild);
+    ASSERT_TRUE(m->Podmenu());
+    EXPECT_EQ(m->Podmenu()->Id(), "53");
+    EXPECT_EQ(m->Podmenu()->left(), m->left() - m->Podmenu()->width());
+    EXPECT_TRUE(m->MaPodmenu());
 }
 
 TEST_F(MenuOkno, DisabledItemCannotBeChosen)
@@ -239,7 +238,7 @@ TEST_F(MenuOkno, DisabledItemCannotBeChosen)
     frmMenu *m = Otevri("5");
     hookwt_twin::Recording rec;
     m->lblOdkaz_Click(2);
-    EXPECT_FALSE(m->hasChild);
+    EXPECT_FALSE(m->MaPodmenu());
     EXPECT_TRUE(rec.texts().isEmpty());
 }
 
@@ -247,23 +246,23 @@ TEST_F(MenuOkno, EscClosesOneLevelAndAnnouncesTheOpener)
 {
     frmMenu *m = Otevri("5");
     m->lblOdkaz_Click(1);
-    QPointer<frmMenu> prvni = m->frmPodmenu;
+    QPointer<frmMenu> prvni = m->Podmenu();
     ASSERT_TRUE(prvni);
     prvni->lblOdkaz_Click(2);
-    QPointer<frmMenu> druha = prvni->frmPodmenu;
+    QPointer<frmMenu> druha = prvni->Podmenu();
     ASSERT_TRUE(druha && druha->isVisible());
-    EXPECT_EQ(druha->IdMenu, "512");
+    EXPECT_EQ(druha->Id(), "512");
 
     hookwt_twin::Recording rec;
     Klavesa(druha, Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(druha.isNull());
-    EXPECT_FALSE(prvni->hasChild);
+    EXPECT_FALSE(prvni->MaPodmenu());
     EXPECT_TRUE(prvni->isVisible());
     Klavesa(prvni, Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(prvni.isNull());
-    EXPECT_FALSE(m->hasChild);
+    EXPECT_FALSE(m->MaPodmenu());
     EXPECT_TRUE(m->isVisible());
     EXPECT_EQ(rec.texts(), (QStringList { "Zpet Podmenu ", "Zpet Ryby " }));
 }
@@ -272,27 +271,27 @@ TEST_F(MenuOkno, ClickOnTheOpenSubmenusItemReopensItOnlyAfterItClosed)
 {
     frmMenu *m = Otevri("5");
     m->lblOdkaz_Click(1);
-    QPointer<frmMenu> prvni = m->frmPodmenu;
+    QPointer<frmMenu> prvni = m->Podmenu();
     m->lblOdkaz_Click(1);
-    EXPECT_EQ(m->frmPodmenu, prvni) << "already open: nothing happens";
+    EXPECT_EQ(m->Podmenu(), prvni) << "already open: nothing happens";
 
     Klavesa(prvni, Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_FALSE(m->hasChild);
-    EXPECT_EQ(m->OtevrenePodmenu, 1);
+    ASSERT_FALSE(m->MaPodmenu());
+    EXPECT_EQ(m->PolozkaPodmenu(), 1);
     m->lblOdkaz_Click(1);
-    ASSERT_TRUE(m->frmPodmenu);
-    EXPECT_TRUE(m->frmPodmenu->isVisible());
-    EXPECT_EQ(m->frmPodmenu->IdMenu, "51");
+    ASSERT_TRUE(m->Podmenu());
+    EXPECT_TRUE(m->Podmenu()->isVisible());
+    EXPECT_EQ(m->Podmenu()->Id(), "51");
 }
 
 TEST_F(MenuOkno, UnloadingAMenuTakesItsSubmenusAlong)
 {
     frmMenu *m = Otevri("5");
     m->lblOdkaz_Click(1);
-    QPointer<frmMenu> prvni = m->frmPodmenu;
+    QPointer<frmMenu> prvni = m->Podmenu();
     prvni->lblOdkaz_Click(2);
-    QPointer<frmMenu> druha = prvni->frmPodmenu;
+    QPointer<frmMenu> druha = prvni->Podmenu();
     ASSERT_TRUE(druha);
     m->unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -322,7 +321,7 @@ TEST_F(MenuOkno, ArrowKeysMoveThePointerOverEnabledItems)
             Klavesa(m, *k == 'v' ? Qt::Key_Down : Qt::Key_Up);
         ASSERT_FALSE(rec.texts().isEmpty());
         EXPECT_EQ(rec.texts().last(), p.ohlaseno);
-        EXPECT_FALSE(m->RezimMysi);
+        EXPECT_FALSE(m->MysiRezim());
         m->unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -332,11 +331,11 @@ TEST_F(MenuOkno, EnterChoosesTheSelectedItemAndNothingWithoutOne)
 {
     frmMenu *m = Otevri("5");
     Klavesa(m, Qt::Key_Return);
-    EXPECT_FALSE(m->hasChild);
+    EXPECT_FALSE(m->MaPodmenu());
     Klavesa(m, Qt::Key_Down);
     Klavesa(m, Qt::Key_Return);
-    ASSERT_TRUE(m->hasChild);
-    EXPECT_EQ(m->frmPodmenu->IdMenu, "51");
+    ASSERT_TRUE(m->MaPodmenu());
+    EXPECT_EQ(m->Podmenu()->Id(), "51");
 }
 
 TEST_F(MenuOkno, SearchMenuShowsTheSearchBoxInPlaceOfItsFirstItem)
@@ -357,11 +356,11 @@ TEST_F(MenuOkno, SearchMenuShowsTheSearchBoxInPlaceOfItsFirstItem)
     QTest::keyClicks(m->Text1->widget(), QStringLiteral("xa"));
     EXPECT_EQ(m->Text1->text(), "xa");
     Klavesa(m, Qt::Key_Down);
-    EXPECT_EQ(m->vybrano, 2);
+    EXPECT_EQ(m->Vybrano(), 2);
     Klavesa(m, Qt::Key_Return);
     EXPECT_TRUE(obrazovky.obrazovky().isEmpty()) << "item 2 is not chosen";
-    ASSERT_TRUE(m->frmPodmenu);
-    EXPECT_EQ(m->frmPodmenu->IdMenu, "0") << "the search ran";
+    ASSERT_TRUE(m->Podmenu());
+    EXPECT_EQ(m->Podmenu()->Id(), "0") << "the search ran";
 }
 
 TEST_F(MenuOkno, AltXDeclinedLeavesTheMenusAsTheyWere)
@@ -370,11 +369,11 @@ TEST_F(MenuOkno, AltXDeclinedLeavesTheMenusAsTheyWere)
     uzivatel.odpoved = [](const kit::Zprava &) { return QStringLiteral("Ne"); };
     frmMenu *m = Otevri("5");
     m->lblOdkaz_Click(1);
-    Klavesa(m->frmPodmenu, Qt::Key_X, Qt::AltModifier);
+    Klavesa(m->Podmenu(), Qt::Key_X, Qt::AltModifier);
     EXPECT_EQ(uzivatel.zpravy, QStringList { "Chcete ukončit program?  " });
     EXPECT_TRUE(m->isVisible());
-    ASSERT_TRUE(m->frmPodmenu);
-    EXPECT_TRUE(m->frmPodmenu->isVisible());
+    ASSERT_TRUE(m->Podmenu());
+    EXPECT_TRUE(m->Podmenu()->isVisible());
 }
 
 TEST_F(MenuOkno, ManyItemsMakeColumnsAndATallMenuKeepsItsTopOnTheScreen)
@@ -384,7 +383,7 @@ TEST_F(MenuOkno, ManyItemsMakeColumnsAndATallMenuKeepsItsTopOnTheScreen)
     ASSERT_TRUE(vice.radek("9", "Skryty"));
     ASSERT_TRUE(vice.radek("900", "Mnoho"));
     ASSERT_TRUE(vice.radky("90", 30, "Polozka", "", 2));
-    basVesk::Databaze = vice.takeDb();
+    kit::beh::kniha(vice.takeDb());
 
     frmMenu *m = Otevri("9");
     ASSERT_EQ(m->lblOdkaz->uBound(), 30);
@@ -409,7 +408,7 @@ TEST_F(MenuOkno, ActionItemGoesToTheDispatcherWithTheMenusNumber)
         {}));
     frmMenu *m = Otevri("5");
     m->lblOdkaz_Click(1);
-    QPointer<frmMenu> podmenu = m->frmPodmenu;
+    QPointer<frmMenu> podmenu = m->Podmenu();
     ASSERT_TRUE(podmenu);
     QTest::mouseClick(podmenu->lblOdkaz->item(1)->widget(), Qt::LeftButton);
     EXPECT_EQ(obrazovky.obrazovky(), QStringList { "Seznam(12,5,|recepty)" });
@@ -418,7 +417,7 @@ TEST_F(MenuOkno, ActionItemGoesToTheDispatcherWithTheMenusNumber)
 
     obrazovky.vymaz();
     frmMenu *velke = newInstance<frmMenu>();
-    velke->Zobraz("40000", 1000, 600, 1500);
+    velke->Zobraz(nullptr, "40000", 1000, 600, 1500);
     ASSERT_TRUE(velke->isVisible());
     velke->lblOdkaz_Click(1);
     EXPECT_TRUE(obrazovky.obrazovky().isEmpty()) << "a menu number beyond 16 bits runs nothing";
@@ -434,16 +433,15 @@ TEST_F(MenuOkno, EscOnAHotSpotMenuClosesItThroughTheMainScreen)
     basVesk::ZasobnikOken().Clear();
     basVesk::ZasobnikOken().Add(h);
     h->show();
-    h->MenuZobrazeno = true;
+    // Its hot spot 5 opens menu "5".
+    h->imgClick_Click(5);
     frmMenu *m = defaultInstance<frmMenu>();
-    m->parent = h;
-    m->Zobraz("5", 1000, 600, 1500);
     ASSERT_TRUE(m->isVisible());
 
     hookwt_twin::Recording rec;
     Klavesa(m, Qt::Key_Escape);
     EXPECT_FALSE(hasDefaultInstance<frmMenu>());
-    EXPECT_FALSE(h->MenuZobrazeno);
+    EXPECT_FALSE(h->MaOtevreneMenu());
     EXPECT_EQ(rec.texts(), QStringList { "Zpet " + h->caption() });
 }
 
@@ -452,10 +450,10 @@ TEST_F(MenuOkno, EnterInTheSearchMenuOpensTheResultMenuLeftOfIt)
     frmMenu *m = Otevri("12", 6000);
     m->Text1->setText(QStringLiteral("kmín"));
     Klavesa(m, Qt::Key_Return);
-    ASSERT_TRUE(m->hasChild);
-    frmMenu *vysledky = m->frmPodmenu;
+    ASSERT_TRUE(m->MaPodmenu());
+    frmMenu *vysledky = m->Podmenu();
     ASSERT_TRUE(vysledky && vysledky->isVisible());
-    EXPECT_EQ(vysledky->IdMenu, "0");
+    EXPECT_EQ(vysledky->Id(), "0");
     EXPECT_EQ(vysledky->left(), m->left() - vysledky->width());
     EXPECT_EQ(vysledky->top(), m->top() + m->Text1->top());
     ASSERT_EQ(vysledky->lblOdkaz->uBound(), 1);
@@ -467,7 +465,7 @@ TEST_F(MenuOkno, EnterInTheSearchMenuOpensTheResultMenuLeftOfIt)
         hookwt_twin::Recording rec;
         Klavesa(vysledky, Qt::Key_Down);
         EXPECT_TRUE(rec.texts().isEmpty());
-        EXPECT_EQ(vysledky->vybrano, -5);
+        EXPECT_EQ(vysledky->Vybrano(), -5);
     }
 
     // Back in the search menu the last search is selected, ready to be typed over.
@@ -501,7 +499,7 @@ TEST_F(MenuOkno, HeightsAreWholeDesignedRowsOfThreeHundredTwips)
         ASSERT_TRUE(vice.radek("9", "Skryty"));
         ASSERT_TRUE(vice.radek("900", "Mnoho"));
         ASSERT_TRUE(vice.radky("90", p.polozek, "Polozka", "1,", 2));
-        basVesk::Databaze = vice.takeDb();
+        kit::beh::kniha(vice.takeDb());
 
         frmMenu *m = Otevri("9");
         ASSERT_TRUE(m->isVisible());
@@ -526,7 +524,7 @@ TEST_F(MenuOkno, PlacedMenusAreMovedBackOntoTheScreen)
     ASSERT_TRUE(vice.radek("60", "Nadpis"));
     ASSERT_TRUE(vice.radky("6", 1, "Dlouha", ""));
     ASSERT_TRUE(vice.radky("610", 28, "Polozka", "1,", 2));
-    basVesk::Databaze = vice.takeDb();
+    kit::beh::kniha(vice.takeDb());
 
     struct Pripad {
         const char *name;
@@ -545,8 +543,7 @@ TEST_F(MenuOkno, PlacedMenusAreMovedBackOntoTheScreen)
     for (const Pripad &p : pripady) {
         SCOPED_TRACE(p.name);
         QPointer<frmMenu> sub = newInstance<frmMenu>();
-        sub->parent = m;
-        sub->Zobraz(QStringLiteral("61"), p.x, p.posun, p.y, p.doleva);
+        sub->Zobraz(m, QStringLiteral("61"), p.x, p.posun, p.y, p.doleva);
         ASSERT_TRUE(sub->isVisible());
         EXPECT_EQ(sub->height(), 200 + 28 * 300 + 240);
         EXPECT_GE(sub->left(), 0);
@@ -571,7 +568,7 @@ TEST_F(MenuOkno, ArrowKeysStepOverHiddenAndDisabledItems)
     ASSERT_TRUE(vice.radek("122", "Šedá", "F"));
     ASSERT_TRUE(vice.radek("123", "Akce", "3,"));
     ASSERT_TRUE(vice.radek("124", "Zpráva", "F"));
-    basVesk::Databaze = vice.takeDb();
+    kit::beh::kniha(vice.takeDb());
 
     struct Pripad {
         const char *name;
@@ -592,7 +589,7 @@ TEST_F(MenuOkno, ArrowKeysStepOverHiddenAndDisabledItems)
         hookwt_twin::Recording rec;
         for (const char *k = p.klavesy; *k; ++k)
             Klavesa(m, *k == 'v' ? Qt::Key_Down : Qt::Key_Up);
-        EXPECT_EQ(m->vybrano, p.vybrano);
+        EXPECT_EQ(m->Vybrano(), p.vybrano);
         ASSERT_FALSE(rec.texts().isEmpty());
         EXPECT_EQ(rec.texts().last(), "Akce   ");
         m->unload();
@@ -608,7 +605,7 @@ TEST_F(MenuOkno, SampleBookHasAMenuForEveryHotSpotButSeven)
     QTemporaryDir kopie;
     const QString soubor = kopie.filePath(QStringLiteral("Vesk.drc"));
     ASSERT_TRUE(QFile::copy(vzor, soubor));
-    basVesk::Databaze = platform::dao::Database::open(soubor);
+    kit::beh::otevriKnihu(soubor);
     ASSERT_TRUE(basVesk::Databaze);
 
     for (int i = 1; i <= 18; ++i) {
@@ -623,8 +620,8 @@ TEST_F(MenuOkno, SampleBookHasAMenuForEveryHotSpotButSeven)
         }
         if (i == 2) {
             m->lblOdkaz_Click(1);
-            ASSERT_TRUE(m->frmPodmenu);
-            EXPECT_TRUE(m->frmPodmenu->isVisible());
+            ASSERT_TRUE(m->Podmenu());
+            EXPECT_TRUE(m->Podmenu()->isVisible());
             Screen::host()->grab().save(Snimek(QStringLiteral("sample_menu2.png")));
         }
         m->unload();

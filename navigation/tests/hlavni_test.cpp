@@ -90,7 +90,7 @@ protected:
         }
         platform::system::setUpMachine(
             tmp.path(), platform::system::IniFile::parse(QStringLiteral("[Drives]\nD=d\n")), {});
-        basVesk::CestaMedia = QStringLiteral("D:\\");
+        kit::beh::media();
         players.clear();
         platform::mci::setBackendFactory([this] {
             auto p = std::make_unique<kit::MediaDouble>();
@@ -99,7 +99,7 @@ protected:
         });
         uzivatel.emplace();
         uzivatel->odpoved = [](const kit::Zprava &) { return QStringLiteral("Ne"); };
-        basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
+        kit::beh::aplikace(hookwt_twin::folder());
         plocha.emplace();
         nastaveni = 0;
         // Menus 5 and 12 have rows; every other hot spot's menu has none.
@@ -111,7 +111,7 @@ protected:
         // The main screen's help topic, for the help list to open at.
         ASSERT_TRUE(menu->db().execute(
             QStringLiteral("INSERT INTO Help (ID, Nazev, Recept) VALUES (100, 'Hlavní obrazovka', '')"), {}));
-        basVesk::Databaze = menu->takeDb();
+        kit::beh::kniha(menu->takeDb());
         okna.priVolani<&Okna::frmNastavHudbuZobraz>([this](const QVariantList &) { ++nastaveni; });
     }
 
@@ -225,8 +225,8 @@ TEST_F(Hlavni, BackgroundMusicLoops)
         SCOPED_TRACE(r.file ? r.file : "off");
         TearDown();
         SetUp();
-        basVesk::Nastaveni[2] = r.on;
-        basVesk::Nastaveni[5] = r.wine;
+        kit::beh::nastaveni(2, r.on);
+        kit::beh::nastaveni(5, r.wine);
         defaultInstance<frmHlavni>()->Zobraz();
         platform::mci::MultimediaControl *hudba = defaultInstance<frmHlavni>()->MMControl1;
         ASSERT_NE(hudba, nullptr);
@@ -291,8 +291,8 @@ TEST_F(Hlavni, HoverAnimatesInPlaceUntilThePointerReachesTheFreeSurface)
     frmHlavni *hlavni = Spust();
     const QPoint ramecek1(25 + 31, 1 + 29); // inside hot spot 1's frames at 317, 13
     Ukaz(1);
-    EXPECT_EQ(hlavni->AktPohyb, 1);
-    EXPECT_EQ(hlavni->Vybrany, 1);
+    EXPECT_EQ(hlavni->Animovany(), 1);
+    EXPECT_EQ(hlavni->VybranyBod(), 1);
     EXPECT_TRUE(hlavni->TmrPohyby->isEnabled());
     EXPECT_EQ(BodObrazovky(ramecek1), kPozadi); // the first frame comes with the first tick
     QStringList snimky;
@@ -305,13 +305,13 @@ TEST_F(Hlavni, HoverAnimatesInPlaceUntilThePointerReachesTheFreeSurface)
 
     // Straight onto another hot spot: the animation starts again there.
     Ukaz(2);
-    EXPECT_EQ(hlavni->AktPohyb, 2);
+    EXPECT_EQ(hlavni->Animovany(), 2);
     EXPECT_EQ(hlavni->TmrPohyby->tag(), "0");
     EXPECT_EQ(BodObrazovky(ramecek1), kPozadi);
 
     platform::forms::Screen::setCursorPos(400, 20);
-    EXPECT_EQ(hlavni->AktPohyb, frmHlavni::Zadny);
-    EXPECT_EQ(hlavni->Vybrany, 2);
+    EXPECT_EQ(hlavni->Animovany(), frmHlavni::Zadny);
+    EXPECT_EQ(hlavni->VybranyBod(), 2);
     EXPECT_FALSE(hlavni->TmrPohyby->isEnabled());
     hlavni->TmrPohyby_Timer();
     EXPECT_EQ(hlavni->TmrPohyby->tag(), "0");
@@ -325,7 +325,7 @@ TEST_F(Hlavni, ArrowsVisitEveryHotSpotAndAnnounceIt)
     QList<int> vybrane;
     for (int krok = 1; krok <= 19; ++krok) {
         QTest::keyClick(hlavni->widget(), Qt::Key_Right);
-        vybrane << hlavni->Vybrany;
+        vybrane << hlavni->VybranyBod();
         const int bod = krok % 19;
         ocekavane << QString::number(bod) + (bod == 0 ? QString() : QStringLiteral(" "))
                 + BodyHlavni::Retezec(100 + bod) + (bod == 0 ? QString() : QStringLiteral(" "));
@@ -378,10 +378,10 @@ TEST_F(Hlavni, KeysChooseByLetterAndEnterClicksTheChosenHotSpot)
         frmHlavni *hlavni = Spust();
         for (const Klik &k : r.keys)
             QTest::keyClick(hlavni->widget(), k.key, k.modifiers);
-        EXPECT_EQ(hlavni->Vybrany, r.vybrany);
+        EXPECT_EQ(hlavni->VybranyBod(), r.vybrany);
         EXPECT_EQ(uzivatel->zpravy.size(), r.asks ? 1 : 0);
         EXPECT_EQ(nastaveni, r.settings ? 1 : 0);
-        EXPECT_EQ(hlavni->MenuZobrazeno, r.menu);
+        EXPECT_EQ(hlavni->MaOtevreneMenu(), r.menu);
         EXPECT_EQ(plocha->pipnuti, r.beeps);
     }
 }
@@ -398,10 +398,10 @@ TEST_F(Hlavni, AnOpenMenuTakesEveryKeyAndAClickAnywhereClosesIt)
 {
     frmHlavni *hlavni = Spust();
     QTest::mouseClick(hlavni->imgClick->item(5)->widget(), Qt::LeftButton);
-    ASSERT_TRUE(hlavni->MenuZobrazeno);
+    ASSERT_TRUE(hlavni->MaOtevreneMenu());
     ASSERT_TRUE(hasDefaultInstance<frmMenu>());
-    EXPECT_EQ(defaultInstance<frmMenu>()->parent, hlavni);
-    EXPECT_EQ(hlavni->AktPohyb, 5);
+    EXPECT_EQ(defaultInstance<frmMenu>()->Otevrel(), hlavni);
+    EXPECT_EQ(hlavni->Animovany(), 5);
     EXPECT_TRUE(hlavni->TmrPohyby->isEnabled()); // the clicked object goes on moving
     EXPECT_EQ(hlavni->mousePointer(), platform::forms::PointerCustom);
     for (int i = 0; i < 19; ++i)
@@ -416,16 +416,16 @@ TEST_F(Hlavni, AnOpenMenuTakesEveryKeyAndAClickAnywhereClosesIt)
     EXPECT_TRUE(uzivatel->zpravy.isEmpty());
     EXPECT_TRUE(napoveda.temata.isEmpty());
     EXPECT_EQ(plocha->pipnuti, 0);
-    EXPECT_TRUE(hlavni->MenuZobrazeno);
+    EXPECT_TRUE(hlavni->MaOtevreneMenu());
 
     // On a hot spot, which takes no clicks while the menu is open.
     QTest::mouseClick(hlavni->imgClick->item(0)->widget(), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(hlavni->MenuZobrazeno);
+    EXPECT_FALSE(hlavni->MaOtevreneMenu());
     EXPECT_FALSE(hasDefaultInstance<frmMenu>());
     EXPECT_TRUE(uzivatel->zpravy.isEmpty());
     EXPECT_FALSE(hlavni->TmrPohyby->isEnabled());
-    EXPECT_EQ(hlavni->AktPohyb, 5); // the last frame stays until the free surface
+    EXPECT_EQ(hlavni->Animovany(), 5); // the last frame stays until the free surface
     EXPECT_EQ(hlavni->mousePointer(), platform::forms::PointerDefault);
     for (int i = 0; i < 19; ++i)
         EXPECT_TRUE(hlavni->imgClick->item(i)->isEnabled()) << i;
@@ -452,23 +452,24 @@ TEST_F(Hlavni, TheMainScreenIsActiveAgainOnceTheClosedMenuHasGone)
         SetUp();
         frmHlavni *hlavni = Spust();
         QTest::mouseClick(hlavni->imgClick->item(5)->widget(), Qt::LeftButton);
-        ASSERT_TRUE(hlavni->MenuZobrazeno);
+        ASSERT_TRUE(hlavni->MaOtevreneMenu());
         hlavni->SkryjMenu();
         EXPECT_EQ(platform::forms::Screen::activeForm(), hlavni);
 
+        // A new menu opened from the same hot spot while the old one is still going.
+        if (r.newMenu)
+            QTest::mouseClick(hlavni->imgClick->item(5)->widget(), Qt::LeftButton);
         // Something else takes the activation while the menu is still going.
         Form *jine = new Form(r.screenOnTop ? QStringLiteral("frmRecept") : QStringLiteral("frmJine"));
         jine->load();
         jine->show();
         if (r.screenOnTop)
             basVesk::ZasobnikOken().Add(jine);
-        if (r.newMenu)
-            hlavni->MenuZobrazeno = true;
         ASSERT_EQ(platform::forms::Screen::activeForm(), jine);
 
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(platform::forms::Screen::activeForm() == hlavni, r.hlavniActive);
-        hlavni->MenuZobrazeno = false;
+        hlavni->SkryjMenu();
         basVesk::ZasobnikOken().Remove(jine);
         jine->unload();
     }
@@ -494,7 +495,7 @@ TEST_F(Hlavni, AMenuWithoutRowsGivesTheMainScreenBackWithABeep)
         for (Qt::Key k : r.open)
             QTest::keyClick(hlavni->widget(), k);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_FALSE(hlavni->MenuZobrazeno);
+        EXPECT_FALSE(hlavni->MaOtevreneMenu());
         EXPECT_FALSE(hasDefaultInstance<frmMenu>() && defaultInstance<frmMenu>()->isVisible());
         EXPECT_EQ(plocha->pipnuti, 1);
         EXPECT_FALSE(hlavni->TmrPohyby->isEnabled());
@@ -507,13 +508,13 @@ TEST_F(Hlavni, AMenuWithoutRowsGivesTheMainScreenBackWithABeep)
         QTest::keyClick(hlavni->widget(), Qt::Key_X, Qt::AltModifier);
         EXPECT_EQ(uzivatel->zpravy, QStringList(2, QStringLiteral("Chcete ukončit program?  ")));
         QTest::keyClick(hlavni->widget(), Qt::Key_H);
-        EXPECT_EQ(hlavni->Vybrany, 12) << "the arrows and letters choose hot spots again";
+        EXPECT_EQ(hlavni->VybranyBod(), 12) << "the arrows and letters choose hot spots again";
     }
 }
 
 TEST_F(Hlavni, MusicStoppedByAnotherScreenStaysStopped)
 {
-    basVesk::Nastaveni[2] = true;
+    kit::beh::nastaveni(2, true);
     defaultInstance<frmHlavni>()->Zobraz();
     platform::mci::MultimediaControl *hudba = defaultInstance<frmHlavni>()->MMControl1;
     ASSERT_TRUE(QTest::qWaitFor([&] { return hudba->modeValue() == 526; }));
@@ -525,7 +526,7 @@ TEST_F(Hlavni, MusicStoppedByAnotherScreenStaysStopped)
 
 TEST_F(Hlavni, TheScreensFirstFrameComesBeforeTheMusicOpens)
 {
-    basVesk::Nastaveni[2] = true;
+    kit::beh::nastaveni(2, true);
     defaultInstance<frmHlavni>();
     frmHlavni *hlavni = defaultInstance<frmHlavni>();
     QStringList priPrvnimSnimku { "nothing painted" };
@@ -577,7 +578,7 @@ TEST_F(Hlavni, NoMusicWhenTheScreenOrThePlayerWasTakenBeforeItsFirstFrame)
             {}, 524 },
         { "the sound settings chose the wine sounds",
             [](frmHlavni *h) {
-                basVesk::Nastaveni[5] = true;
+                kit::beh::nastaveni(5, true);
                 h->MMControl1->setNotify(false);
                 h->MMControl1->setCommand(QStringLiteral("stop"));
                 h->MMControl1->setCommand(QStringLiteral("close"));
@@ -592,7 +593,7 @@ TEST_F(Hlavni, NoMusicWhenTheScreenOrThePlayerWasTakenBeforeItsFirstFrame)
         SCOPED_TRACE(r.what);
         TearDown();
         SetUp();
-        basVesk::Nastaveni[2] = true;
+        kit::beh::nastaveni(2, true);
         defaultInstance<frmHlavni>();
         QPointer<frmHlavni> hlavni = defaultInstance<frmHlavni>();
         hlavni->Zobraz();
@@ -622,7 +623,7 @@ TEST_F(Hlavni, AHotSpotsMenuOpensBesideItsAnimation)
     ASSERT_TRUE(data.ok());
     for (const char *id : { "10", "11", "180", "181" })
         ASSERT_TRUE(data.radek(QString::fromLatin1(id), QStringLiteral("Položka"), QStringLiteral("1,")));
-    basVesk::Databaze = data.takeDb();
+    kit::beh::kniha(data.takeDb());
     frmHlavni *hlavni = Spust();
 
     // Hot spot 1 paints its 63-pixel frames at 317, 13: the menu starts right

@@ -168,10 +168,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(data.ok());
-        basVesk::Databaze = data.takeDb();
+        kit::beh::kniha(data.takeDb());
         menu = platform::forms::newInstance<frmMenu>();
-        menu->parent = platform::forms::newInstance<platform::forms::Form>();
-        menu->parent->setObjectName(QStringLiteral("frmHlavni"));
+        hlavni = platform::forms::newInstance<platform::forms::Form>();
+        hlavni->setObjectName(QStringLiteral("frmHlavni"));
     }
     void TearDown() override { CistyBeh::TearDown(); }
 
@@ -184,32 +184,33 @@ protected:
 
     SurovinyFixture data;
     QPointer<frmMenu> menu;
+    platform::forms::Form *hlavni = nullptr; // the menu's opener
     kit::OdpovidacPlochy plocha;
 };
 
 TEST_F(HledaniVOkne, BlanksOnlyDoNothing)
 {
-    menu->Zobraz(QStringLiteral("12"), 3000, 1000, 1500, false);
+    menu->Zobraz(hlavni, QStringLiteral("12"), 3000, 1000, 1500, false);
     const QStringList pred = RadkyMenu(*basVesk::Databaze);
     Hledej(QStringLiteral("   "));
     EXPECT_EQ(RadkyMenu(*basVesk::Databaze), pred);
     EXPECT_EQ(plocha.pipnuti, 0);
-    EXPECT_FALSE(menu->frmPodmenu);
-    EXPECT_FALSE(menu->hasChild);
+    EXPECT_FALSE(menu->Podmenu());
+    EXPECT_FALSE(menu->MaPodmenu());
 }
 
 TEST_F(HledaniVOkne, ResultMenuOpensLeftOfTheSearchMenuAndIsReplaced)
 {
-    menu->Zobraz(QStringLiteral("12"), 3000, 1000, 1500, false);
+    menu->Zobraz(hlavni, QStringLiteral("12"), 3000, 1000, 1500, false);
     ASSERT_TRUE(menu->Text1->isVisible());
 
     Hledej(QStringLiteral("  sůl "));
     EXPECT_EQ(plocha.pipnuti, 0);
-    QPointer<frmMenu> prvni = menu->frmPodmenu;
+    QPointer<frmMenu> prvni = menu->Podmenu();
     ASSERT_TRUE(prvni);
-    EXPECT_TRUE(menu->hasChild);
-    EXPECT_EQ(prvni->parent, menu.data());
-    EXPECT_EQ(prvni->IdMenu, QStringLiteral("0"));
+    EXPECT_TRUE(menu->MaPodmenu());
+    EXPECT_EQ(prvni->Otevrel(), menu.data());
+    EXPECT_EQ(prvni->Id(), QStringLiteral("0"));
     EXPECT_TRUE(prvni->isVisible());
     EXPECT_DOUBLE_EQ(prvni->left() + prvni->width(), menu->left());
     EXPECT_DOUBLE_EQ(prvni->top(), menu->top() + menu->Text1->top());
@@ -220,18 +221,18 @@ TEST_F(HledaniVOkne, ResultMenuOpensLeftOfTheSearchMenuAndIsReplaced)
     // A search that finds nothing replaces the first result menu by the message.
     Hledej(QStringLiteral("Xyz"));
     EXPECT_FALSE(prvni);
-    ASSERT_TRUE(menu->frmPodmenu);
+    ASSERT_TRUE(menu->Podmenu());
     EXPECT_EQ(plocha.pipnuti, 1);
-    EXPECT_EQ(menu->frmPodmenu->caption(), QStringLiteral("Nenalezena žádná surovina"));
-    ASSERT_EQ(menu->frmPodmenu->lblOdkaz->uBound(), 1);
-    EXPECT_FALSE((*menu->frmPodmenu->lblOdkaz)[1]->isEnabled());
+    EXPECT_EQ(menu->Podmenu()->caption(), QStringLiteral("Nenalezena žádná surovina"));
+    ASSERT_EQ(menu->Podmenu()->lblOdkaz->uBound(), 1);
+    EXPECT_FALSE((*menu->Podmenu()->lblOdkaz)[1]->isEnabled());
 }
 
 // While another program writes the database the results cannot be written: the user is told
 // why, and no result menu opens on the rows of an earlier search.
 TEST_F(HledaniVOkne, ResultsThatCannotBeWrittenAreReportedAndNoMenuOpens)
 {
-    menu->Zobraz(QStringLiteral("12"), 3000, 1000, 1500, false);
+    menu->Zobraz(hlavni, QStringLiteral("12"), 3000, 1000, 1500, false);
     basVesk::Databaze->setBusyTimeout(100);
     Ctenar ctenar;
     ASSERT_NO_FATAL_FAILURE(ctenar.zamkni(data.path()));
@@ -242,13 +243,13 @@ TEST_F(HledaniVOkne, ResultsThatCannotBeWrittenAreReportedAndNoMenuOpens)
         EXPECT_TRUE(uzivatel.zpravy[0].startsWith(hledani::NezapsanoHledani))
             << uzivatel.zpravy[0].toStdString();
     }
-    EXPECT_FALSE(menu->frmPodmenu);
+    EXPECT_FALSE(menu->Podmenu());
     ctenar.pust();
     ctenar.zavri();
 
     Hledej(QStringLiteral("sůl"));
-    ASSERT_TRUE(menu->frmPodmenu);
-    EXPECT_EQ(menu->frmPodmenu->lblOdkaz->uBound(), 2);
+    ASSERT_TRUE(menu->Podmenu());
+    EXPECT_EQ(menu->Podmenu()->lblOdkaz->uBound(), 2);
 }
 
 // The whole road from the main screen: menu "12", a search, a click on a
@@ -260,21 +261,20 @@ TEST_F(HledaniZHlavni, ChosenResultListsItsRecipesAndClosesTheMenus)
 {
     SurovinyFixture data;
     ASSERT_TRUE(data.ok());
-    basVesk::Databaze = data.takeDb();
+    kit::beh::kniha(data.takeDb());
     platform::mci::setBackendFactory([] { return std::make_unique<kit::MediaDouble>(); });
     // The list screen as the dispatcher opens it.
     ZachytObrazovek obrazovky;
 
     frmHlavni *hlavni = platform::forms::defaultInstance<frmHlavni>();
-    hlavni->MenuZobrazeno = true;
+    // Hot spot 12 opens the search menu "12".
+    hlavni->imgClick_Click(12);
     hlavni->TmrPohyby->setEnabled(true);
     frmMenu *menu = platform::forms::defaultInstance<frmMenu>();
-    menu->parent = hlavni;
-    menu->Zobraz(QStringLiteral("12"), 3000, 1000, 1500, false);
     menu->Text1->setText(QStringLiteral("Cib"));
     menu->HledejSuroviny();
-    ASSERT_TRUE(menu->frmPodmenu);
-    QPointer<frmMenu> vysledky = menu->frmPodmenu;
+    ASSERT_TRUE(menu->Podmenu());
+    QPointer<frmMenu> vysledky = menu->Podmenu();
     vysledky->lblOdkaz_Click(1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 

@@ -187,7 +187,7 @@ TEST_F(ProvedOdkaz, EachMenuNumberReachesItsScreenWithItsArguments)
             += QStringLiteral("INSERT INTO Recepty (ID, Nazev, DlouhyNazev, Porce) VALUES (%1, 'R', 'R', 4);")
                    .arg(id);
     QTemporaryDir dir;
-    basVesk::Databaze = kit::otevriVesk(dir.filePath(QStringLiteral("Vesk.drc")), radky);
+    kit::beh::kniha(kit::otevriVesk(dir.filePath(QStringLiteral("Vesk.drc")), radky));
     ASSERT_TRUE(basVesk::Databaze);
     for (const Pripad &p : kPripady) {
         SCOPED_TRACE(p.nazev);
@@ -208,7 +208,7 @@ TEST_F(ProvedOdkaz, SearchResultListsTheRecipesOfItsIngredient)
 {
     SurovinyFixture data;
     ASSERT_TRUE(data.ok());
-    basVesk::Databaze = data.takeDb();
+    kit::beh::kniha(data.takeDb());
     const struct {
         const char *nazev;
         int16_t Index;
@@ -310,7 +310,7 @@ TEST_F(ProvedOdkaz, SearchResultOfManyRecipesListsTheFirst251OfTheWholeResult)
         }
         cekano[surovina] = vse.mid(0, 251);
     }
-    basVesk::Databaze = data.takeDb();
+    kit::beh::kniha(data.takeDb());
 
     const struct {
         const char *nazev;
@@ -399,13 +399,12 @@ TEST_F(ProvedOdkaz, MenusGoOnlyAfterAModalWindowCloses)
 {
     SurovinyFixture data;
     ASSERT_TRUE(data.ok());
-    basVesk::Databaze = data.takeDb();
+    kit::beh::kniha(data.takeDb());
     platform::mci::setBackendFactory([] { return std::make_unique<kit::MediaDouble>(); });
     frmHlavni *hlavni = platform::forms::defaultInstance<frmHlavni>();
-    hlavni->MenuZobrazeno = true;
+    // Hot spot 12 opens the search menu "12".
+    hlavni->imgClick_Click(12);
     QPointer<frmMenu> menu = platform::forms::defaultInstance<frmMenu>();
-    menu->parent = hlavni;
-    menu->Zobraz(QStringLiteral("12"), 3000, 1000, 1500, false);
     ASSERT_TRUE(menu->isVisible());
 
     bool menuBehemNahrano = false;

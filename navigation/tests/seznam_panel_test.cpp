@@ -48,9 +48,10 @@ QString CestaSnimku(const QString &jmeno)
 }
 
 // Recipe 1 has three wines stored out of key order, recipe 2 none, recipe 3
-// one whose name carries blanks. Help 1 and quick recipe 1 hold a term link.
+// one whose name carries blanks; recipe 4 makes a list longer than a page.
+// Help 1 and quick recipe 1 hold a term link.
 const char *const kData = R"(
-INSERT INTO Recepty (ID, Nazev, Porce) VALUES (1, 'Losos', 4), (2, 'Kapr', 4), (3, 'Pstruh', 4);
+INSERT INTO Recepty (ID, Nazev, Porce) VALUES (1, 'Losos', 4), (2, 'Kapr', 4), (3, 'Pstruh', 4), (4, 'Sumec', 4);
 INSERT INTO Vino VALUES (1, 'Ryzlink'), (2, 'Sauvignon'), (3, 'Tramín'), (4, ' Pálava ');
 INSERT INTO SpojVino VALUES (1, 3), (3, 4), (1, 1), (1, 2);
 )";
@@ -81,8 +82,8 @@ protected:
             Plocha(200, 150, Qt::green).save(tmp.filePath(QStringLiteral("d/foto/vino256.bmp")), "BMP"));
         platform::system::setUpMachine(
             tmp.path(), platform::system::IniFile::parse(QStringLiteral("[Drives]\nD=d\n")), {});
-        basVesk::CestaMedia = QStringLiteral("D:\\");
-        basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
+        kit::beh::media();
+        kit::beh::aplikace(hookwt_twin::folder());
 
         const QString cesta = tmp.filePath(QStringLiteral("Vesk.drc"));
         sqlite3 *db = nullptr;
@@ -107,22 +108,16 @@ protected:
         }
         sqlite3_close(db);
         ASSERT_TRUE(ok);
-        basVesk::Databaze = platform::dao::Database::open(cesta);
+        kit::beh::otevriKnihu(cesta);
         ASSERT_TRUE(basVesk::Databaze);
 
+        // The designed screen with a page of three lines and the photograph
+        // mode's frames.
         f = defaultInstance<frmSeznam>();
-        f->canvas().setScaleMode(ScaleMode::Pixels);
-        f->move(0, 0, basVesk::SirkaObrazovky, basVesk::VyskaObrazovky);
-        f->picFoto->move(360, 24, 417, 289);
-        f->lblVino->hide();
-        for (int i = 1; i <= 3; ++i)
+        for (int i = 2; i <= 3; ++i)
             f->lblSeznam->create(i);
-        for (int i = 0; i <= 2; ++i) {
-            f->imgBtn->create(i);
-            f->ImgTlacitko->create(i)->setPicture(Ram(i == 0));
-        }
-        for (int i = 1; i <= 5; ++i)
-            f->imgBtnHlavni->create(i);
+        for (int i = 0; i <= 2; ++i)
+            f->ImgTlacitko->item(i)->setPicture(Ram(i == 0));
         f->show();
     }
 
@@ -134,29 +129,14 @@ protected:
             dovnitr ? QStringLiteral("RamDovnitr") : QStringLiteral("RamVen"), 0);
     }
 
-    // Fills the page with the recipes (or table rows) and selects line `radek`.
+    // Opens the list of recipes 1 to 3 (or of rows 1 and 2 of the table) as
+    // the menus do, and selects line `radek` as a click does.
     void Naplnit(const QString &tabulka, int radek)
     {
-        const QStringList nazvy = tabulka == QLatin1String("Recepty")
-            ? QStringList { QStringLiteral("Losos"), QStringLiteral("Kapr"), QStringLiteral("Pstruh") }
-            : QStringList { QStringLiteral("Téma 1"), QStringLiteral("Téma 2") };
-        f->Seznam.clear();
-        for (int i = 0; i < nazvy.size(); ++i) {
-            f->Seznam.push_back({ nazvy[i], i + 1 });
-            Label *l = f->lblSeznam->item(i + 1);
-            l->setCaption(nazvy[i]);
-            l->setTag(QString::number(i + 1));
-            l->show();
-        }
-        f->Pocet = int(nazvy.size());
-        f->Radku = 3;
-        f->Prvni = 0;
-        f->Radek = radek;
-        f->VybranyId = int16_t(radek);
-        f->JineNezRecepty = tabulka != QLatin1String("Recepty");
-        f->rsSeznam = basVesk::Databaze->openRecordset(tabulka);
-        f->rsSeznam->setIndex(QStringLiteral("PrimaryKey"));
-        f->rsSeznam->seek(QStringLiteral("="), radek);
+        const bool recepty = tabulka == QLatin1String("Recepty");
+        f->Zobraz(recepty ? QStringLiteral("1,2,3,") : QStringLiteral("1,2,"),
+            recepty ? QStringLiteral("recepty") : tabulka);
+        f->lblSeznam_Click(radek);
     }
 
     QColor Bod(int x, int y) const { return QColor(f->picFoto->canvas().image().pixel(x, y)); }
@@ -181,8 +161,7 @@ TEST_F(Panel, PhotographModePaintsTheSmallPhotoOfTheSelectedRecipeAtTheTopLeft)
 
     // A recipe without a photograph gets the blank picture, no message.
     Odpovidac odpovidac;
-    f->Radek = 3;
-    f->VybranyId = 3;
+    f->lblSeznam_Click(3);
     f->ObnovPanel();
     QCoreApplication::processEvents();
     EXPECT_EQ(Bod(0, 0), QColor(Qt::white));
@@ -206,11 +185,12 @@ TEST_F(Panel, WineModeListsTheWinesInStoredOrderCentredAndAnnouncesThem)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        hookwt_twin::Recording rec;
         Naplnit(QStringLiteral("Recepty"), row.radek);
-        f->RezimPanelu = 0;
+        f->imgBtn_Click(0);
+        ASSERT_EQ(f->RezimBocnihoPanelu(), 0);
+        hookwt_twin::Recording rec;
         f->imgBtn_Click(1);
-        EXPECT_EQ(f->RezimPanelu, 1);
+        EXPECT_EQ(f->RezimBocnihoPanelu(), 1);
         EXPECT_EQ(f->lblVino->caption(), row.popisek);
         EXPECT_TRUE(f->lblVino->isVisible());
         EXPECT_EQ(rec.texts(), QStringList { row.oznameni });
@@ -227,7 +207,7 @@ TEST_F(Panel, PhotographOverTheWineBackgroundKeepsTheBackgroundItDoesNotCover)
     Naplnit(QStringLiteral("Recepty"), 2);
     f->imgBtn_Click(1);
     f->imgBtn_Click(0);
-    EXPECT_EQ(f->RezimPanelu, 0);
+    EXPECT_EQ(f->RezimBocnihoPanelu(), 0);
     EXPECT_FALSE(f->lblVino->isVisible());
     EXPECT_EQ(Bod(10, 10), QColor(Qt::blue));
     EXPECT_EQ(Bod(100, 100), QColor(Qt::green));
@@ -236,14 +216,13 @@ TEST_F(Panel, PhotographOverTheWineBackgroundKeepsTheBackgroundItDoesNotCover)
 TEST_F(Panel, RefreshFollowsTheModeAndWineModeReadsTheNewRecipeAtOnce)
 {
     Naplnit(QStringLiteral("Recepty"), 1);
-    f->RezimPanelu = 1;
+    f->imgBtn_Click(1);
     f->ObnovPanel();
     EXPECT_EQ(f->lblVino->caption(), QStringLiteral("Tramín\r\nRyzlink\r\nSauvignon"));
-    f->Radek = 3;
-    f->VybranyId = 3;
+    f->lblSeznam_Click(3);
     f->ObnovPanel();
     EXPECT_EQ(f->lblVino->caption(), QStringLiteral("Pálava"));
-    EXPECT_EQ(f->RezimPanelu, 1);
+    EXPECT_EQ(f->RezimBocnihoPanelu(), 1);
 }
 
 TEST_F(Panel, PressedLooksOfThePanelButtons)
@@ -268,9 +247,11 @@ TEST_F(Panel, PressedLooksOfThePanelButtons)
             { false, true, false } },
         { "the photo button from wine mode", 1, { { 0, true }, { 0, false } }, { true, false, false } },
     };
+    Naplnit(QStringLiteral("Recepty"), 1);
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        f->RezimPanelu = row.rezim;
+        f->imgBtn_Click(row.rezim);
+        ASSERT_EQ(f->RezimBocnihoPanelu(), row.rezim);
         for (int i = 0; i <= 2; ++i)
             f->ImgTlacitko->item(i)->setPicture(Ram(i == row.rezim));
         for (const Krok &k : row.kroky) {
@@ -286,15 +267,18 @@ TEST_F(Panel, PressedLooksOfThePanelButtons)
 
 TEST_F(Panel, APanelButtonWithTheSelectionOffThePageWarnsAndKeepsModeAndLooks)
 {
-    Naplnit(QStringLiteral("Recepty"), 1);
+    // A list longer than the page, its first line selected and then scrolled off.
+    f->Zobraz(QStringLiteral("1,2,3,4,"), QStringLiteral("recepty"));
     f->imgBtn_Click(0);
     const QImage predtim = f->picFoto->canvas().image();
-    f->Radek = frmSeznam::MimoStranku;
+    ASSERT_TRUE(f->imgSipky->item(0)->isVisible());
+    f->imgSipky_Click(0);
+    ASSERT_EQ(f->VybranyRadek(), 0);
     Odpovidac odpovidac;
     f->imgBtn_MouseDown(1, 1, 0, 0, 0);
     f->imgBtn_Click(1);
     EXPECT_EQ(odpovidac.zpravy, QStringList { QStringLiteral("Není vybrán recept") });
-    EXPECT_EQ(f->RezimPanelu, 0);
+    EXPECT_EQ(f->RezimBocnihoPanelu(), 0);
     EXPECT_TRUE(Vmackly(0));
     EXPECT_FALSE(Vmackly(1));
     EXPECT_FALSE(f->lblVino->isVisible());
@@ -314,10 +298,10 @@ TEST_F(Panel, PhotoClickBrowsesTheListedRecipesFromTheSelectedOne)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // Not in wine mode, and not in the other lists.
-    f->RezimPanelu = 1;
+    f->imgBtn_Click(1);
     f->picFoto_Click();
-    f->RezimPanelu = 0;
-    f->JineNezRecepty = true;
+    f->imgBtn_Click(0);
+    Naplnit(QStringLiteral("RychleRecepty"), 1);
     f->picFoto_Click();
     EXPECT_FALSE(hasDefaultInstance<frmFotoBig>() && defaultInstance<frmFotoBig>()->isVisible());
 }
@@ -400,13 +384,17 @@ TEST_F(Panel, ALongTextReadFromItsRowInPiecesShowsWhatTheWholeTextShows)
         ASSERT_TRUE(basVesk::Databaze->execute(
             QStringLiteral("UPDATE %1 SET Recept = ? WHERE ID = 2").arg(tabulka), { text }));
         const bool napoveda = tabulka == QLatin1String("Help");
-        f->setCaption(napoveda ? QStringLiteral("Help") : QStringLiteral("Seznam receptů"));
+        if (!napoveda)
+            f->setCaption(QStringLiteral("Seznam receptů"));
         PictureBox *pic = napoveda ? f->picFoto : defaultInstance<frmRychlyRecept>()->Picture1;
         OdkazoveStitky *stitky = OdkazoveStitky::NaPlose(pic);
         if (!stitky)
             stitky = OdkazoveStitky::NaPanelu(pic);
         Naplnit(tabulka, 2);
-        if (!napoveda)
+        // The help list's own instance: its caption makes it one.
+        if (napoveda)
+            f->setCaption(QStringLiteral("Help"));
+        else
             defaultInstance<frmRychlyRecept>()->Zobraz();
         Canvas &c = pic->canvas();
         const FontSpec pismo = c.fontSpec();
@@ -474,28 +462,9 @@ TEST(HelpListGeometry, PanelFollowsTheMeasuredTopicLine)
 
 TEST_F(Panel, HelpListLayoutHidesThePanelButtonsAndDisablesItsOwnHelpButton)
 {
+    // A fresh list screen as designed, laid out as the help list.
     QPointer<frmSeznam> h = newInstance<frmSeznam>();
-    h->canvas().setScaleMode(ScaleMode::Pixels);
-    h->move(0, 0, basVesk::SirkaObrazovky, basVesk::VyskaObrazovky);
-    h->picFoto->move(360, 24, 417, 289);
-    h->imgJablko->move(16, 24, 23, 23);
-    Label *prvni = h->lblSeznam->create(1);
-    prvni->move(40, 24, 313, 21);
-    prvni->setFontName(QStringLiteral("Times New Roman"));
-    for (int i = 0; i <= 2; ++i) {
-        h->imgBtn->create(i);
-        h->ImgTlacitko->create(i);
-    }
-    const int lefts[6] = { 0, 458, 556, 646, 736, 368 };
-    for (int i = 1; i <= 5; ++i) {
-        Image *b = h->imgBtnHlavni->create(i);
-        b->setStretch(true);
-        b->move(lefts[i], 536, 47, 47);
-    }
-    for (int i = 0; i <= 3; ++i)
-        h->imgSipky->create(i)->move(0, 562, 18, 25);
-    h->lblPozice->move(72, 565, 77, 19);
-
+    Label *prvni = h->lblSeznam->item(1);
     basVesk::PostavNapovedu(h);
 
     EXPECT_EQ(h->caption(), QStringLiteral("Help"));
@@ -539,11 +508,11 @@ protected:
         const QString kopie = tmp.filePath(QStringLiteral("Vesk.drc"));
         ASSERT_TRUE(QFile::copy(testpaths::appDir() + QStringLiteral("/Vesk.drc"), kopie));
         QFile(kopie).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        basVesk::Databaze = platform::dao::Database::open(kopie);
+        kit::beh::otevriKnihu(kopie);
         ASSERT_TRUE(basVesk::Databaze);
         platform::system::setUpMachine(testpaths::appDir(), QStringLiteral("vesk.ini"));
-        basVesk::CestaMedia = QStringLiteral("D:\\");
-        basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
+        kit::beh::media();
+        kit::beh::aplikace(hookwt_twin::folder());
 
         dole = new Form(QStringLiteral("frmDole"));
         dole->move(0, 0, basVesk::SirkaObrazovky, basVesk::VyskaObrazovky);
@@ -573,7 +542,7 @@ TEST_F(Vzorek, RecipeListShowsThePhotoThenTheWinesByTheButton)
 {
     QString ids = QStringLiteral("1,2,3,4,");
     QString kde = QStringLiteral("recepty");
-    f->RezimPanelu = 0;
+    ASSERT_EQ(f->RezimBocnihoPanelu(), 0) << "a fresh list screen starts with the photograph";
     f->Zobraz(ids, kde);
     QCoreApplication::processEvents();
     Snimek("panel_foto");
@@ -587,7 +556,7 @@ TEST_F(Vzorek, RecipeListShowsThePhotoThenTheWinesByTheButton)
     QTest::mouseClick(f->imgBtn->item(1)->widget(), Qt::LeftButton);
     QCoreApplication::processEvents();
     Snimek("panel_vina");
-    EXPECT_EQ(f->RezimPanelu, 1);
+    EXPECT_EQ(f->RezimBocnihoPanelu(), 1);
     EXPECT_EQ(f->lblVino->caption(), QStringLiteral("Veltlínské zelené\r\nRyzlink vlašský"));
     EXPECT_TRUE(rec.texts().contains(QStringLiteral("%1 Víno Veltlínské zelené\r\nRyzlink vlašský")
                                          .arg(f->lblSeznam->item(1)->caption())));
@@ -595,7 +564,7 @@ TEST_F(Vzorek, RecipeListShowsThePhotoThenTheWinesByTheButton)
     // Down selects the next recipe; the wines follow it at once.
     QTest::keyClick(f->widget(), Qt::Key_Down);
     EXPECT_EQ(f->lblVino->caption(), QStringLiteral("Chardonnay\r\nRulandské šedé"));
-    f->RezimPanelu = 0;
+    QTest::mouseClick(f->imgBtn->item(0)->widget(), Qt::LeftButton);
 }
 
 TEST_F(Vzorek, QuickRecipeListShowsTheTextInItsPanelOverTheSidePanel)
@@ -655,7 +624,7 @@ TEST_F(Vzorek, HelpListOpensModallyAtTheTopicAndIsGoneWhenClosed)
             }
             radky = napoveda->lblSeznam->uBound();
             modalni = napoveda->isModal();
-            if (Label *l = napoveda->lblSeznam->item(napoveda->Radek))
+            if (Label *l = napoveda->lblSeznam->item(napoveda->VybranyRadek()))
                 vybrany = l->caption();
             QTest::keyClick(napoveda->widget(), Qt::Key_Down);
             QTest::keyClick(napoveda->widget(), Qt::Key_Escape);
@@ -775,7 +744,8 @@ TEST_F(Vzorek, LinksInTheHelpAndQuickRecipePanelsOpenTheirTargets)
     for (const char *sql : { "INSERT INTO Help (ID, Nazev, Recept) VALUES (2, 'Odkazy', ?), (3, 'Zase', ?)",
              "INSERT INTO RychleRecepty (ID, Nazev, Recept) VALUES (90, 'Odkazy', ?), (91, 'Zase', ?)" })
         ASSERT_TRUE(basVesk::Databaze->execute(QString::fromLatin1(sql), { kOdkazy, kOdkazy }));
-    defaultInstance<frmRecept>()->IDReceptu = 1;
+    // The recipe screen shows recipe 1.
+    defaultInstance<frmRecept>()->Zobraz(1);
 
     {
         SCOPED_TRACE("help list");
@@ -798,7 +768,7 @@ TEST_F(Vzorek, LinksInTheHelpAndQuickRecipePanelsOpenTheirTargets)
         KlikniNaOdkazy(defaultInstance<frmRychlyRecept>()->Picture1, okna);
         // The next quick recipe's text brings its own links in place of the old ones.
         QTest::keyClick(f->widget(), Qt::Key_Down);
-        EXPECT_EQ(f->VybranyId, 91);
+        EXPECT_EQ(f->Vybrany(), 91);
         KlikniNaOdkazy(defaultInstance<frmRychlyRecept>()->Picture1, okna);
     }
 }

@@ -85,9 +85,9 @@ protected:
         const QString cesta = dir.filePath(QStringLiteral("Vesk.drc"));
         QString chyba;
         ASSERT_TRUE(kit::vytvorVesk(cesta, Radky(), &chyba)) << chyba.toStdString();
-        basVesk::Databaze = platform::dao::Database::open(cesta);
+        kit::beh::otevriKnihu(cesta);
         ASSERT_TRUE(basVesk::Databaze);
-        basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
+        kit::beh::aplikace(hookwt_twin::folder());
         basVesk::CestaMedia.clear();
         uzivatel.emplace();
         uzivatel->odpoved = [](const kit::Zprava &) { return QStringLiteral("Ne"); };
@@ -118,7 +118,7 @@ protected:
     QList<int> Tucne() const
     {
         QList<int> t;
-        for (int i = 1; i <= f->Radku; ++i)
+        for (int i = 1; i <= f->RadkuStranky(); ++i)
             if (f->lblSeznam->item(i)->fontSpec().bold)
                 t << i;
         return t;
@@ -127,7 +127,7 @@ protected:
     int Viditelne() const
     {
         int n = 0;
-        for (int i = 1; i <= f->Radku; ++i)
+        for (int i = 1; i <= f->RadkuStranky(); ++i)
             n += f->lblSeznam->item(i)->isVisible();
         return n;
     }
@@ -186,9 +186,9 @@ TEST_F(Seznam, OpensAtTheFirstItemOnTheMainScreenAndAnnouncesIt)
     f->Zobraz(seznam, kde);
 
     EXPECT_EQ(kde, QStringLiteral("recepty"));
-    EXPECT_EQ(f->Pocet, 22);
-    EXPECT_EQ(f->Radek, 1);
-    EXPECT_EQ(f->VybranyId, 1);
+    EXPECT_EQ(f->Polozek(), 22);
+    EXPECT_EQ(f->VybranyRadek(), 1);
+    EXPECT_EQ(f->Vybrany(), 1);
     EXPECT_EQ(f->left(), 0);
     EXPECT_EQ(f->top(), 0);
     EXPECT_EQ(basVesk::ZasobnikOken().Horni(), f);
@@ -259,11 +259,11 @@ TEST_F(Seznam, ListsTheIdsInOrderUpToTheFirstOneNotInTheTable)
         SCOPED_TRACE(row.name);
         f->Zobraz(row.seznam, QStringLiteral("recepty"));
         QStringList radky;
-        for (int i = 1; i <= f->Radku; ++i)
+        for (int i = 1; i <= f->RadkuStranky(); ++i)
             if (f->lblSeznam->item(i)->isVisible())
                 radky << f->lblSeznam->item(i)->caption();
         EXPECT_EQ(radky, row.radky);
-        EXPECT_EQ(f->Pocet, row.radky.size());
+        EXPECT_EQ(f->Polozek(), row.radky.size());
         Klavesa(Qt::Key_Escape);
     }
     EXPECT_EQ(basVesk::ZasobnikOken().Count(), 1);
@@ -295,12 +295,13 @@ TEST_F(Seznam, KeysMoveTheSelectionAndScrollThePage)
         f->Zobraz(Ids(1, row.pocet), QStringLiteral("recepty"));
         for (Qt::Key k : row.keys)
             Klavesa(k);
-        EXPECT_EQ(f->Prvni, row.prvni);
-        EXPECT_EQ(f->Radek, row.radek);
+        EXPECT_EQ(f->PrvniNaStrance(), row.prvni);
+        EXPECT_EQ(f->VybranyRadek(), row.radek);
         EXPECT_EQ(Viditelne(), row.viditelne);
         EXPECT_EQ(Tucne(), QList<int> { row.radek });
-        EXPECT_EQ(f->VybranyId, f->Prvni + f->Radek);
-        EXPECT_EQ(f->lblPozice->caption(), QStringLiteral("%1 z %2").arg(f->Prvni + f->Radek).arg(row.pocet));
+        EXPECT_EQ(f->Vybrany(), f->PrvniNaStrance() + f->VybranyRadek());
+        EXPECT_EQ(f->lblPozice->caption(),
+            QStringLiteral("%1 z %2").arg(f->PrvniNaStrance() + f->VybranyRadek()).arg(row.pocet));
         Klavesa(Qt::Key_Escape);
     }
 }
@@ -328,12 +329,12 @@ TEST_F(Seznam, AHeldDownKeyAnnouncesOnlyTheMovesUntilItIsLetGo)
         if (i < 2) {
             QKeyEvent opakovani(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier, QString(), true);
             QApplication::sendEvent(w, &opakovani);
-            EXPECT_TRUE(f->KlavesaDrzena);
+            EXPECT_TRUE(f->DrziSipku());
         }
     }
     QKeyEvent pusteni(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
     QApplication::sendEvent(w, &pusteni);
-    EXPECT_FALSE(f->KlavesaDrzena);
+    EXPECT_FALSE(f->DrziSipku());
     EXPECT_EQ(rec.texts(),
         (QStringList { QStringLiteral("2Recept 2"), QStringLiteral("3Recept 3"), QStringLiteral("4Recept 4"),
             QStringLiteral("4Recept 4") }));
@@ -357,7 +358,7 @@ TEST_F(Seznam, EnterPressesTheButtonTheKeyboardIsOn)
         for (int i = 0; i < row.taby; ++i)
             Klavesa(Qt::Key_Tab);
         Klavesa(Qt::Key_Return);
-        EXPECT_EQ(f->RezimPanelu, row.rezim);
+        EXPECT_EQ(f->RezimBocnihoPanelu(), row.rezim);
         EXPECT_EQ(basVesk::ZasobnikOken().Count(), row.hloubka);
         if (basVesk::ZasobnikOken().Count() > 1)
             Klavesa(Qt::Key_Escape);
@@ -447,7 +448,7 @@ TEST_F(Seznam, EnterAndCActOnceOnWhatIsSelectedOrFocused)
             if (basVesk::ZasobnikOken().Count() == 1)
                 deje << QStringLiteral("zpět");
             if (row.vybranyId) {
-                EXPECT_EQ(h->VybranyId, row.vybranyId);
+                EXPECT_EQ(h->Vybrany(), row.vybranyId);
             }
             if (row.druh == Napoveda && row.vybranyId) {
                 EXPECT_TRUE(h->picFoto->isVisible()) << "its text shows in the panel";
@@ -487,17 +488,17 @@ TEST_F(Seznam, ArrowsScrollWithoutChangingTheSelectedItem)
     f->Zobraz(Ids(1, 30), QStringLiteral("recepty"));
     Klavesa(Qt::Key_Down);
     Klavesa(Qt::Key_Down);
-    ASSERT_EQ(f->Radek, 3);
+    ASSERT_EQ(f->VybranyRadek(), 3);
 
     f->imgSipky_Click(0);
-    EXPECT_EQ(f->Prvni, 1);
-    EXPECT_EQ(f->Radek, 2);
-    EXPECT_EQ(f->VybranyId, 3);
+    EXPECT_EQ(f->PrvniNaStrance(), 1);
+    EXPECT_EQ(f->VybranyRadek(), 2);
+    EXPECT_EQ(f->Vybrany(), 3);
 
     // Off the page: no line bold, the marker above the window, Enter complains.
     f->imgSipky_Click(3);
-    EXPECT_EQ(f->Prvni, 20);
-    EXPECT_EQ(f->Radek, -17);
+    EXPECT_EQ(f->PrvniNaStrance(), 20);
+    EXPECT_EQ(f->VybranyRadek(), -17);
     EXPECT_TRUE(Tucne().isEmpty());
     EXPECT_EQ(f->imgJablko->top(), -2 * f->imgJablko->height());
     {
@@ -507,8 +508,8 @@ TEST_F(Seznam, ArrowsScrollWithoutChangingTheSelectedItem)
     }
     // Down then selects the first line of the page.
     Klavesa(Qt::Key_Down);
-    EXPECT_EQ(f->Radek, 1);
-    EXPECT_EQ(f->VybranyId, 21);
+    EXPECT_EQ(f->VybranyRadek(), 1);
+    EXPECT_EQ(f->Vybrany(), 21);
 }
 
 TEST_F(Seznam, HeldArrowStepsTwentyTimesASecondUntilItIsLetGo)
@@ -540,7 +541,7 @@ TEST_F(Seznam, HeldArrowStepsTwentyTimesASecondUntilItIsLetGo)
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         f->Zobraz(Ids(1, 200), QStringLiteral("recepty"));
-        ASSERT_EQ(f->Pocet, 200);
+        ASSERT_EQ(f->Polozek(), 200);
         casSipky(1000);
         f->imgSipky_MouseDown(row.sipka, 1, 0, 5, 5);
         EXPECT_EQ(f->imgSipky->item(row.sipka)->borderStyle(), 1);
@@ -548,7 +549,7 @@ TEST_F(Seznam, HeldArrowStepsTwentyTimesASecondUntilItIsLetGo)
             casSipky(1000 + t);
             f->Timer2_Timer();
         }
-        EXPECT_EQ(f->Prvni, row.prvni);
+        EXPECT_EQ(f->PrvniNaStrance(), row.prvni);
         switch (row.konec) {
         case Konec::Drzi:
             break;
@@ -567,7 +568,7 @@ TEST_F(Seznam, HeldArrowStepsTwentyTimesASecondUntilItIsLetGo)
             EXPECT_EQ(f->imgSipky->item(row.sipka)->borderStyle(), row.konec == Konec::Mys ? 1 : 0);
             *plocha.cas += 5; // seconds
             f->Timer2_Timer();
-            EXPECT_EQ(f->Prvni, row.prvni) << "no step after it stopped";
+            EXPECT_EQ(f->PrvniNaStrance(), row.prvni) << "no step after it stopped";
         }
         f->imgSipky_MouseUp(row.sipka, 1, 0, 5, 5);
         if (row.konec != Konec::Esc)
@@ -597,7 +598,7 @@ TEST_F(Seznam, TabPlacesThePointerOnTheNextButtonAndAnnouncesIt)
         f->Zobraz(QStringLiteral("1,2,3,"), QString::fromLatin1(row.kde));
         hookwt_twin::Recording rec;
         Klavesa(Qt::Key_Tab, row.mod);
-        EXPECT_EQ(f->FokusTlacitka, row.fokus);
+        EXPECT_EQ(f->Fokus(), row.fokus);
         EXPECT_EQ(rec.texts(), QStringList { QString::fromUtf8(row.tip) });
         EXPECT_EQ(Screen::host()->mapFromGlobal(QCursor::pos()), row.stred);
         Klavesa(Qt::Key_Escape);
@@ -622,7 +623,7 @@ TEST_F(Seznam, EscGoesBackAndTheSameWindowServesTheQuickRecipes)
     f->Zobraz(seznam, kde);
     EXPECT_EQ(defaultInstance<frmSeznam>(), f);
     EXPECT_EQ(kde, QStringLiteral("rychlerecepty"));
-    EXPECT_TRUE(f->JineNezRecepty);
+    EXPECT_TRUE(f->RychleNeboNapoveda());
     EXPECT_EQ(f->lblSeznam->item(1)->caption(), QStringLiteral("Topinky"));
     for (int i = 0; i < 3; ++i) {
         EXPECT_FALSE(f->imgBtn->item(i)->isVisible()) << i;
@@ -661,9 +662,9 @@ TEST_F(Seznam, EnterOpensTheSelectedRecipeAndF1TheListHelp)
     EXPECT_EQ(recept->IDReceptu, 6);
     EXPECT_EQ(basVesk::ZasobnikOken().Horni(), recept);
     // The list is not the top window: its keys only bring the recipe forward.
-    const int prvni = f->Radek;
+    const int prvni = f->VybranyRadek();
     Klavesa(Qt::Key_Down);
-    EXPECT_EQ(f->Radek, prvni);
+    EXPECT_EQ(f->VybranyRadek(), prvni);
     EXPECT_TRUE(cteni.isEmpty());
 }
 
@@ -673,7 +674,7 @@ TEST_F(Seznam, AltF4AnsweredNoLeavesTheListOpen)
     Klavesa(Qt::Key_Down);
     Klavesa(Qt::Key_F4, Qt::AltModifier);
     EXPECT_EQ(uzivatel->zpravy.size(), 1);
-    EXPECT_EQ(f->Radek, 2);
+    EXPECT_EQ(f->VybranyRadek(), 2);
     EXPECT_EQ(f->left(), 0);
     EXPECT_EQ(basVesk::ZasobnikOken().Horni(), f);
 }
@@ -694,10 +695,10 @@ TEST_F(Seznam, HelpListShowsTheTopicsModallyAtTheRequestedTopic)
         bool modalni = false;
         QStringList radky;
         QTimer::singleShot(0, h, [&] {
-            radek = h->Radek;
+            radek = h->VybranyRadek();
             hloubka = basVesk::ZasobnikOken().Count();
             modalni = h->isModal();
-            for (int i = 1; i <= h->Radku; ++i)
+            for (int i = 1; i <= h->RadkuStranky(); ++i)
                 if (h->lblSeznam->item(i)->isVisible())
                     radky << h->lblSeznam->item(i)->caption();
             QTest::keyClick(h->widget(), Qt::Key_Escape);
@@ -738,12 +739,12 @@ TEST_F(SeznamVzorek, ShowsTheSampleListsWithTheirPanels)
     QTemporaryDir dir;
     const QString app = testpaths::appDir();
     ASSERT_TRUE(QFile::copy(app + QStringLiteral("/Vesk.drc"), dir.filePath(QStringLiteral("Vesk.drc"))));
-    basVesk::Databaze = platform::dao::Database::open(dir.filePath(QStringLiteral("Vesk.drc")));
+    kit::beh::otevriKnihu(dir.filePath(QStringLiteral("Vesk.drc")));
     ASSERT_TRUE(basVesk::Databaze);
     platform::system::setUpMachine(
         app, platform::system::IniFile::parse(QStringLiteral("[Drives]\nD=disc\n")), {});
-    basVesk::CestaMedia = QStringLiteral("D:\\");
-    basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
+    kit::beh::media();
+    kit::beh::aplikace(hookwt_twin::folder());
     frmDole *dole = new frmDole();
     dole->load();
     dole->show();
@@ -752,14 +753,14 @@ TEST_F(SeznamVzorek, ShowsTheSampleListsWithTheirPanels)
     frmSeznam *f = defaultInstance<frmSeznam>();
 
     f->Zobraz(QStringLiteral("23,1,42,34,3,"), QStringLiteral("recepty"));
-    EXPECT_EQ(f->Pocet, 5);
+    EXPECT_EQ(f->Polozek(), 5);
     EXPECT_EQ(f->lblSeznam->item(2)->caption(), QStringLiteral("Kapr na kmíně"));
     EXPECT_EQ(f->lblPozice->caption(), QStringLiteral("1 z 5"));
     EXPECT_TRUE(Screen::host()->grab().save(Snimek(QStringLiteral("vesk-seznam-vzorek.png"))));
     QTest::keyClick(f->widget(), Qt::Key_Escape);
 
     f->Zobraz(QStringLiteral("1,2,3,"), QStringLiteral("RychleRecepty"));
-    EXPECT_EQ(f->Pocet, 3);
+    EXPECT_EQ(f->Polozek(), 3);
     EXPECT_TRUE(Screen::host()->grab().save(Snimek(QStringLiteral("vesk-seznam-vzorek-rychle.png"))));
     QTest::keyClick(f->widget(), Qt::Key_Escape);
     EXPECT_EQ(basVesk::ZasobnikOken().Count(), 1);

@@ -77,8 +77,8 @@ protected:
             ASSERT_TRUE(Plocha(kSkupina[g]).save(tmp.filePath(QStringLiteral("d/foto/sit%1.bmp").arg(g))));
         platform::system::setUpMachine(
             tmp.path(), platform::system::IniFile::parse(QStringLiteral("[Drives]\nD=d\n")), {});
-        basVesk::CestaMedia = QStringLiteral("D:\\");
-        basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
+        kit::beh::media();
+        kit::beh::aplikace(hookwt_twin::folder());
 
         // Every recipe of the grid but 13; one name with blanks.
         QString sql;
@@ -95,7 +95,7 @@ protected:
         const QString cesta = tmp.filePath(QStringLiteral("Vesk.drc"));
         QString chyba;
         ASSERT_TRUE(kit::vytvorVesk(cesta, sql, &chyba)) << chyba.toStdString();
-        basVesk::Databaze = platform::dao::Database::open(cesta);
+        kit::beh::otevriKnihu(cesta);
         ASSERT_TRUE(basVesk::Databaze);
 
         platform::mci::setBackendFactory([] { return std::make_unique<kit::MediaDouble>(); });
@@ -215,7 +215,7 @@ TEST_F(Sit, LayoutPutsPhotograph50AndTheGroupsInTheTopRowAndTheNameStripRightOfT
     // The background stays under the drawing, which persists no more.
     EXPECT_EQ(barva(QPoint(400, 300)), kPozadiSite);
     EXPECT_FALSE(sit->canvas().autoRedraw());
-    EXPECT_EQ(sit->Skupiny[3], (QList<int> { 9, 35, 46, 50 }));
+    EXPECT_EQ(sit->FotkySkupiny(3), (QList<int> { 9, 35, 46, 50 }));
 }
 
 TEST_F(Sit, OpensOverTheMainScreenAndEscGoesBack)
@@ -231,14 +231,14 @@ TEST_F(Sit, OpensOverTheMainScreenAndEscGoesBack)
 
     najed(StredFotky(20));
     klikni(StredFotky(20));
-    ASSERT_TRUE(sit->FotoZamcena);
+    ASSERT_TRUE(sit->Zamcena());
 
     QTest::keyClick(sit->widget(), Qt::Key_Escape);
     EXPECT_FALSE(sit->isVisible());
     EXPECT_EQ(basVesk::ZasobnikOken().Count(), 1);
     EXPECT_EQ(basVesk::ZasobnikOken().Horni(), hlavni);
-    EXPECT_FALSE(sit->FotoZamcena);
-    EXPECT_EQ(sit->VybranaFoto, frmSit::Zadna);
+    EXPECT_FALSE(sit->Zamcena());
+    EXPECT_EQ(sit->Vybrana(), frmSit::Zadna);
 
     // Back by the button, after a second opening.
     sit->Zobraz();
@@ -293,7 +293,7 @@ TEST_F(Sit, PointingWritesTheNameDownTheStripAndAnnouncesIt)
     hookwt_twin::Recording rec;
 
     najed(StredFotky(12));
-    EXPECT_EQ(sit->VybranaFoto, 12);
+    EXPECT_EQ(sit->Vybrana(), 12);
     // One character a line; the two blanks give two empty lines.
     EXPECT_EQ(nazev(), QStringLiteral("P\ns\nt\nr\nu\nh\n \nn\na\n \n \nm\ná\ns\nl\ne\n"));
     EXPECT_TRUE(oramovana(12));
@@ -319,7 +319,7 @@ TEST_F(Sit, BackOntoTheSamePhotographAfterTheFreeSurfaceLeavesTheNameEmpty)
     najed(kVolnaPlocha);
     EXPECT_EQ(nazev(), QString());
     EXPECT_TRUE(oramovana(20));
-    EXPECT_EQ(sit->VybranaFoto, 20);
+    EXPECT_EQ(sit->Vybrana(), 20);
 
     najed(StredFotky(20));
     EXPECT_EQ(nazev(), QString());
@@ -333,28 +333,28 @@ TEST_F(Sit, AFixedPhotographIgnoresThePointerUntilAClickOnTheFreeSurfaceReleases
     sit->Zobraz();
     najed(StredFotky(30));
     klikni(StredFotky(30));
-    EXPECT_TRUE(sit->FotoZamcena);
+    EXPECT_TRUE(sit->Zamcena());
 
     najed(StredFotky(31));
-    EXPECT_EQ(sit->VybranaFoto, 30);
+    EXPECT_EQ(sit->Vybrana(), 30);
     EXPECT_TRUE(oramovana(30));
     EXPECT_FALSE(oramovana(31));
 
     najed(kVolnaPlocha);
     EXPECT_EQ(nazev(), QString());
-    EXPECT_TRUE(sit->FotoZamcena);
+    EXPECT_TRUE(sit->Zamcena());
     EXPECT_TRUE(oramovana(30));
 
     klikni(kVolnaPlocha);
-    EXPECT_FALSE(sit->FotoZamcena);
-    EXPECT_EQ(sit->VybranaFoto, frmSit::Zadna);
+    EXPECT_FALSE(sit->Zamcena());
+    EXPECT_EQ(sit->Vybrana(), frmSit::Zadna);
     EXPECT_FALSE(oramovana(30));
 
     // Clicking another photograph fixes that one instead.
     klikni(StredFotky(31));
     klikni(StredFotky(32));
-    EXPECT_TRUE(sit->FotoZamcena);
-    EXPECT_EQ(sit->VybranaFoto, 32);
+    EXPECT_TRUE(sit->Zamcena());
+    EXPECT_EQ(sit->Vybrana(), 32);
     EXPECT_TRUE(oramovana(32));
     EXPECT_FALSE(oramovana(31));
 }
@@ -374,11 +374,11 @@ TEST_F(Sit, AGroupShowsItsPictureAndOnlyItsPhotographsAnswer)
         najed(StredFotky(skupiny[g].first()));
         klikni(StredFotky(skupiny[g].first()));
         QTest::mouseClick(sit->imgSkupina->item(g)->widget(), Qt::LeftButton);
-        EXPECT_EQ(sit->AktSkupina, g);
+        EXPECT_EQ(sit->Skupina(), g);
         EXPECT_EQ(viditelne(), skupiny[g]);
         EXPECT_EQ(barva(QPoint(400, 300)), kSkupina[g]);
-        EXPECT_FALSE(sit->FotoZamcena);
-        EXPECT_EQ(sit->VybranaFoto, frmSit::Zadna);
+        EXPECT_FALSE(sit->Zamcena());
+        EXPECT_EQ(sit->Vybrana(), frmSit::Zadna);
         EXPECT_TRUE(sit->isEnabled());
         EXPECT_FALSE(sit->canvas().autoRedraw());
     }
@@ -387,9 +387,9 @@ TEST_F(Sit, AGroupShowsItsPictureAndOnlyItsPhotographsAnswer)
     // restores the whole grid with all its hot spots.
     QTest::mouseClick(sit->imgSkupina->item(3)->widget(), Qt::LeftButton);
     najed(StredFotky(10));
-    EXPECT_EQ(sit->VybranaFoto, frmSit::Zadna);
+    EXPECT_EQ(sit->Vybrana(), frmSit::Zadna);
     klikni(StredFotky(10));
-    EXPECT_EQ(sit->AktSkupina, frmSit::Zadna);
+    EXPECT_EQ(sit->Skupina(), frmSit::Zadna);
     EXPECT_EQ(viditelne(), Od1Do(50));
     EXPECT_EQ(barva(QPoint(400, 300)), kCela);
 }
@@ -399,10 +399,10 @@ TEST_F(Sit, AClickOnTheGroupAlreadyShownChangesNothing)
     sit->Zobraz();
     QTest::mouseClick(sit->imgSkupina->item(3)->widget(), Qt::LeftButton);
     klikni(StredFotky(46));
-    ASSERT_TRUE(sit->FotoZamcena);
+    ASSERT_TRUE(sit->Zamcena());
     QTest::mouseClick(sit->imgSkupina->item(3)->widget(), Qt::LeftButton);
-    EXPECT_TRUE(sit->FotoZamcena);
-    EXPECT_EQ(sit->VybranaFoto, 46);
+    EXPECT_TRUE(sit->Zamcena());
+    EXPECT_EQ(sit->Vybrana(), 46);
     EXPECT_TRUE(oramovana(46));
 }
 
@@ -426,7 +426,7 @@ TEST_F(Sit, ShowLargeBrowsesTheWholeGridOrOnlyTheGroupFromTheFixedPhotograph)
         SCOPED_TRACE(r.name);
         if (r.skupina >= 0)
             QTest::mouseClick(sit->imgSkupina->item(r.skupina)->widget(), Qt::LeftButton);
-        else if (sit->AktSkupina != frmSit::Zadna)
+        else if (sit->Skupina() != frmSit::Zadna)
             klikni(kVolnaPlocha);
         klikni(StredFotky(r.foto));
         klikniTlacitko(0);
@@ -434,8 +434,8 @@ TEST_F(Sit, ShowLargeBrowsesTheWholeGridOrOnlyTheGroupFromTheFixedPhotograph)
         ASSERT_TRUE(f);
         EXPECT_EQ(f->FotoIds, r.seznam);
         EXPECT_EQ(f->FotoPos, r.pozice);
-        EXPECT_FALSE(sit->FotoZamcena);
-        EXPECT_EQ(sit->VybranaFoto, frmSit::Zadna);
+        EXPECT_FALSE(sit->Zamcena());
+        EXPECT_EQ(sit->Vybrana(), frmSit::Zadna);
         f->Skryj();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(basVesk::ZasobnikOken().Horni(), sit);
@@ -476,8 +476,8 @@ TEST_F(Sit, TheRecipeButtonOpensTheFixedPhotographsRecipeOverTheGrid)
     frmRecept *r = defaultInstance<frmRecept>();
     EXPECT_EQ(r->IDReceptu, 27);
     EXPECT_EQ(basVesk::ZasobnikOken().Horni(), r);
-    EXPECT_FALSE(sit->FotoZamcena);
-    EXPECT_EQ(sit->VybranaFoto, frmSit::Zadna);
+    EXPECT_FALSE(sit->Zamcena());
+    EXPECT_EQ(sit->Vybrana(), frmSit::Zadna);
     r->Skryj();
 }
 
@@ -487,7 +487,7 @@ TEST_F(Sit, OpeningAgainAfterAGroupShowsTheWholeGridAgain)
     QTest::mouseClick(sit->imgSkupina->item(0)->widget(), Qt::LeftButton);
     stisk(KeyEscape, 0);
     sit->Zobraz();
-    EXPECT_EQ(sit->AktSkupina, frmSit::Zadna);
+    EXPECT_EQ(sit->Skupina(), frmSit::Zadna);
     EXPECT_EQ(viditelne(), Od1Do(50));
     EXPECT_EQ(barva(QPoint(400, 300)), kCela);
 }
@@ -519,8 +519,8 @@ TEST_F(Sit, ReopensWithoutTheFrameOrNameOfAPhotographPointedAtBefore)
         sit->Zobraz();
         EXPECT_FALSE(oramovana(12));
         EXPECT_EQ(nazev(), QString());
-        EXPECT_EQ(sit->VybranaFoto, frmSit::Zadna);
-        EXPECT_FALSE(sit->FotoZamcena);
+        EXPECT_EQ(sit->Vybrana(), frmSit::Zadna);
+        EXPECT_FALSE(sit->Zamcena());
         stisk(KeyEscape, 0);
     }
 }

@@ -33,7 +33,8 @@ private:
             if (!s || !s->JeNapoveda() || !s->isModal() || s == m_zavirana)
                 continue;
             m_zavirana = s;
-            temata << (s->Radek > 0 && s->VybranyId != 0 ? QString::number(s->VybranyId) : QString());
+            temata << (s->VybranyRadek() > 0 && s->Vybrany() != 0 ? QString::number(s->Vybrany())
+                                                                  : QString());
             if (zapis)
                 zapis(temata.last());
             QTest::keyClick(s->widget(), Qt::Key_Escape);

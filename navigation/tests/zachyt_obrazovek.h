@@ -66,10 +66,11 @@ private:
             return QStringLiteral("pryč");
         if (const auto *s = qobject_cast<frmSeznam *>(f)) {
             QString ids;
-            for (const frmSeznam::PolozkaSeznamu &p : s->Seznam)
+            for (const frmSeznam::PolozkaSeznamu &p : s->Polozky())
                 ids += QString::number(p.ID) + u',';
             return QStringLiteral("Seznam(%1|%2)")
-                .arg(ids, s->JineNezRecepty ? QStringLiteral("RychleRecepty") : QStringLiteral("recepty"));
+                .arg(ids,
+                    s->RychleNeboNapoveda() ? QStringLiteral("RychleRecepty") : QStringLiteral("recepty"));
         }
         if (qobject_cast<frmSit *>(f))
             return QStringLiteral("Sit()");

@@ -35,7 +35,7 @@ namespace {
 frmMenu *OtevrenePrepnuteMenu(const QString &id)
 {
     for (Form *f : loadedForms())
-        if (auto *m = qobject_cast<frmMenu *>(f); m && m->IdMenu == id && m->isVisible())
+        if (auto *m = qobject_cast<frmMenu *>(f); m && m->Id() == id && m->isVisible())
             return m;
     return nullptr;
 }
@@ -155,8 +155,8 @@ TEST_P(PrepnutyDisplej, ClicksAtWhatTheUserSeesDoWhatTheyDoAt800x600)
     frmMenu *abeceda = OtevrenePrepnuteMenu(u"8"_s);
     ASSERT_NE(abeceda, nullptr);
     Klik(abeceda->lblOdkaz->item(1));
-    ASSERT_TRUE(abeceda->frmPodmenu);
-    Klik(abeceda->frmPodmenu->lblOdkaz->item(1));
+    ASSERT_TRUE(abeceda->Podmenu());
+    Klik(abeceda->Podmenu()->lblOdkaz->item(1));
     frmSeznam *seznam = defaultInstance<frmSeznam>();
     ASSERT_EQ(VrchniOkno(), u"frmSeznam"_s);
     const QString ids = app.hodnota(u"SELECT Odkazy FROM Menu WHERE ID || '' = '811'"_s).toString();
@@ -327,11 +327,11 @@ protected:
             return s;
         }
         Klik(abeceda->lblOdkaz->item(1));
-        if (!abeceda->frmPodmenu) {
+        if (!abeceda->Podmenu()) {
             ADD_FAILURE() << "no submenu";
             return s;
         }
-        Klik(abeceda->frmPodmenu->lblOdkaz->item(1));
+        Klik(abeceda->Podmenu()->lblOdkaz->item(1));
         frmSeznam *seznam = defaultInstance<frmSeznam>();
         EXPECT_EQ(VrchniOkno(), u"frmSeznam"_s);
         Klik(seznam->lblSeznam->item(3));

@@ -454,7 +454,7 @@ TEST_F(Program, ARecipeReachedFromTheMainScreenThroughMenuAndList)
     ASSERT_NE(hlavni, nullptr);
     const auto menu = [](const QString &id) -> frmMenu * {
         for (Form *f : loadedForms())
-            if (auto *m = qobject_cast<frmMenu *>(f); m && m->IdMenu == id && m->isVisible())
+            if (auto *m = qobject_cast<frmMenu *>(f); m && m->Id() == id && m->isVisible())
                 return m;
         return nullptr;
     };
@@ -475,8 +475,8 @@ TEST_F(Program, ARecipeReachedFromTheMainScreenThroughMenuAndList)
     ASSERT_NE(recepty, nullptr);
     QTest::mouseClick(recepty->widget(), Qt::LeftButton);
     QCoreApplication::processEvents();
-    ASSERT_TRUE(abeceda->frmPodmenu);
-    frmMenu *podmenu = abeceda->frmPodmenu;
+    ASSERT_TRUE(abeceda->Podmenu());
+    frmMenu *podmenu = abeceda->Podmenu();
     Snimek(u"31-podmenu"_s);
 
     // Its first item, "A až K", lists its recipes, in the menu's order.
@@ -491,7 +491,7 @@ TEST_F(Program, ARecipeReachedFromTheMainScreenThroughMenuAndList)
     frmSeznam *s = defaultInstance<frmSeznam>();
     EXPECT_EQ(HorniOkno(), u"frmSeznam"_s);
     EXPECT_TRUE(s->isVisible());
-    EXPECT_EQ(s->Pocet, seznam.count(u','));
+    EXPECT_EQ(s->Polozek(), seznam.count(u','));
     EXPECT_EQ(s->lblSeznam->item(1)->caption(),
         app.hodnota(u"SELECT Nazev FROM Recepty WHERE ID = %1"_s.arg(prvni)).toString());
     EXPECT_EQ(menu(u"8"_s), nullptr);
