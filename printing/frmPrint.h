@@ -1,7 +1,8 @@
 // The print window: chooses the sections and portions of the recipes to print
 // and runs the print job, which lays out every item on the default printer.
-// The print job and the dialog keep their state here, and so does the page
-// geometry; SazbaTisku sets the lines of the printed texts.
+// The print job and the dialog keep their state here; StranaTisku lays out
+// the pages and SazbaTisku sets the lines of the printed texts, and the
+// window draws what they return.
 #pragma once
 
 #include "platform/dao/recordset.h"
@@ -14,6 +15,7 @@
 #include "platform/forms/progressbar.h"
 #include "platform/forms/textbox.h"
 #include "platform/printer/printer.h"
+#include "printing/SazbaTisku.h"
 
 #include <QList>
 #include <QRgb>
@@ -24,8 +26,10 @@
 #include <memory>
 
 namespace sazba {
-struct Sazba;
-struct Stranka;
+class StranaTisku;
+}
+namespace rtflayout {
+class TextMetrics;
 }
 
 class frmPrint : public platform::forms::Form {
@@ -136,6 +140,8 @@ private:
     void UkazChybuTiskarny();
     // Draws a set text and leaves the printer where it ends.
     void Vysazej(const sazba::Sazba &sazba, bool prerusitelne);
+    // The page layout of this printer and logo, measured by `metrika`.
+    sazba::StranaTisku Strana(const rtflayout::TextMetrics &metrika) const;
 
     QList<int> SeznamTisku;
     // Prints the item rsTisk stands on.
@@ -144,17 +150,14 @@ private:
     std::unique_ptr<platform::dao::Recordset> rsTisk; // standing on the item being printed
     QVariant AktId;
     int32_t PrvniStrana = 1;
-    const QString Zahlavi = QStringLiteral("Morivale Vesky");
     bool Prerusit = false;
     // The portions the dialog accepted: the "Porce:" line and the factor of the
     // ingredient list both use this one reading of Text1.
     int PrepocetPorci = 0;
 
-    // Page geometry in twips, set at the start of every item.
-    int32_t LevyOkraj = 0;
-    int32_t SirkaTextu = 0;
-    int32_t HorniOkraj = 0;
-    int32_t VyskaStranky = 0;
+    // The text column, set at the start of every item; the photo moves its
+    // left edge beside it for the ingredient list.
+    sazba::Stranka m_sloupec;
 
     QRgb m_barvaTextu = 0; // the colour the last stored text left to the next
 

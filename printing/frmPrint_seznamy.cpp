@@ -4,6 +4,8 @@
 
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
+#include "printing/MetrikaTiskarny.h"
+#include "printing/StranaTisku.h"
 #include "recipe/Suroviny.h"
 #include "recipe/SurovinyData.h"
 #include "startup/basSluzby.h"
@@ -12,12 +14,15 @@
 using platform::dao::RecordsetOption;
 using platform::dao::RecordsetType;
 using platform::forms::FontSpec;
+using sazba::StranaTisku;
 
 void frmPrint::TiskniSuroviny(float &koef)
 {
     if (!basVesk::Databaze)
         return;
     auto &p = Tiskarna();
+    const MetrikaTiskarny metrika(p);
+    const StranaTisku strana = Strana(metrika);
     const bool gramy = chkZobrKg && chkZobrKg->value() == 1;
     const auto radky = suroviny::NactiSuroviny(*basVesk::Databaze, AktId.toInt(), gramy);
     const auto seznam = suroviny::RadkySeznamu(radky, koef);
@@ -30,10 +35,10 @@ void frmPrint::TiskniSuroviny(float &koef)
             size_t nahrad = 0;
             while (i + 1 + nahrad < seznam.size() && seznam[i + 1 + nahrad].nahrada)
                 ++nahrad;
-            if (p.currentY() + 400 + double(nahrad) * p.textHeight() >= p.scaleHeight())
+            if (strana.surovinaNaDalsiStranu(p.currentY(), int(nahrad), p.font()))
                 NovaStrana();
         }
-        p.setCurrentX(LevyOkraj);
+        p.setCurrentX(m_sloupec.levyOkraj);
         p.print(r.text);
     }
 }
@@ -97,21 +102,16 @@ void frmPrint::TiskniNadpis(QString &text, int16_t &size, bool &underline)
     auto &p = Tiskarna();
     if (size == 0)
         size = 12;
-    const FontSpec nadpis { .name = QStringLiteral("Arial"),
-        .size = static_cast<double>(size),
-        .bold = true,
-        .italic = true,
-        .underline = underline,
-        .charset = 238 };
+    const FontSpec nadpis = StranaTisku::pismoNadpisu(size, underline);
     p.font() = nadpis;
     p.print(QStringLiteral(" "));
-    if (p.currentY() + HorniOkraj + 2 * p.textHeight(QStringLiteral("H")) > VyskaStranky) {
+    const MetrikaTiskarny metrika(p);
+    if (Strana(metrika).nadpisNaDalsiStranu(m_sloupec, p.currentY(), nadpis)) {
         NovaStrana();
         p.font() = nadpis;
     }
-    p.setCurrentX(LevyOkraj);
+    p.setCurrentX(m_sloupec.levyOkraj);
     p.print(text);
     p.print(QStringLiteral(" "));
-    p.font()
-        = FontSpec { .name = QStringLiteral("Times New Roman"), .size = 12, .italic = true, .charset = 238 };
+    p.font() = StranaTisku::pismoTextu();
 }

@@ -1,104 +1,67 @@
-// The printed page: page geometry, the page start with logo and header line,
-// and one printed item (a recipe with its chosen sections, or a help topic or
-// quick recipe).
+// The printed page drawn as StranaTisku lays it out: the page start with the
+// logo and the header line, and one printed item (a recipe with its chosen
+// sections, or a help topic or quick recipe).
 #include "printing/frmPrint.h"
 
 #include "platform/dao/recordset.h"
 #include "platform/forms/screen.h"
 #include "platform/richtext/richtextdocument.h"
 #include "platform/system/numbers.h"
+#include "printing/MetrikaTiskarny.h"
 #include "printing/SazbaTisku.h"
+#include "printing/StranaTisku.h"
 #include "startup/basSluzby.h"
 #include "startup/basVesk.h"
 
 #include <cmath>
 
-using platform::forms::FontSpec;
+using sazba::StranaTisku;
 
-namespace {
-
-using platform::system::roundToWhole;
-
-const FontSpec kTeloStranky {
-    .name = QStringLiteral("Times New Roman"), .size = 12, .italic = true, .charset = 238
-};
-
-// Chco indexes of the sections.
-enum Oddil { Naradi = 0, Nakup = 1, Foto = 2, Odkazy = 3, Vino = 4, Postup = 5, Servis = 6, Poznamka = 7 };
-
-}
-
-// A tenth of the printable width from its left edge. The header and the logo
-// stand here on every page, also while the photo column moves LevyOkraj.
-static int LevyOkrajStranky(const platform::printer::Printer &p)
+// The page of this printer and this logo; `metrika` measures on the printer.
+sazba::StranaTisku frmPrint::Strana(const rtflayout::TextMetrics &metrika) const
 {
-    const double sirka = p.scaleWidth();
-    return roundToWhole(p.scaleLeft() + (roundToWhole(sirka - (roundToWhole(sirka * 4) / 5)) / 2));
-}
-
-// The logo is printed at an eighth of the size of its image control.
-static int VyskaLoga(const frmPrint &f)
-{
-    return f.Image1 ? roundToWhole(f.Image1->height()) / 8 : 0;
-}
-
-static int SirkaLoga(const frmPrint &f)
-{
-    return f.Image1 ? roundToWhole(f.Image1->width()) / 8 : 0;
+    const QSizeF logo = Image1 ? QSizeF(Image1->width(), Image1->height()) : QSizeF();
+    return StranaTisku(PapirTiskarny(Tiskarna()), logo, metrika);
 }
 
 void frmPrint::NastavSloupec(int32_t levyOkraj, int32_t sirkaTextu, int32_t horniOkraj, int32_t vyskaStranky)
 {
-    LevyOkraj = levyOkraj;
-    SirkaTextu = sirkaTextu;
-    HorniOkraj = horniOkraj;
-    VyskaStranky = vyskaStranky;
+    m_sloupec = { levyOkraj, sirkaTextu, horniOkraj, vyskaStranky, 0, {} };
 }
 
 sazba::Stranka frmPrint::StrankaTextu() const
 {
-    auto &p = Tiskarna();
-    const FontSpec byl = p.font();
-    p.setFont(kTeloStranky);
-    const double radek = p.textHeight();
-    p.setFont(byl);
-    // Where NovaStrana leaves the printer.
-    return { LevyOkraj, SirkaTextu, HorniOkraj, VyskaStranky, HorniOkraj + radek, kTeloStranky };
+    const MetrikaTiskarny metrika(Tiskarna());
+    return Strana(metrika).sloupec(
+        m_sloupec.levyOkraj, m_sloupec.sirkaTextu, m_sloupec.horniOkraj, m_sloupec.vyskaStranky);
 }
 
 void frmPrint::NovaStrana()
 {
     auto &p = Tiskarna();
-    const int hL = VyskaLoga(*this);
-    const int wL = SirkaLoga(*this);
-    const int y = (HorniOkraj - hL) / 2;
+    const MetrikaTiskarny metrika(p);
+    const sazba::ZacatekStrany z = Strana(metrika).zacatek(StrankaTextu(), PrvniStrana == 1);
 
-    const int levy = LevyOkrajStranky(p);
-    const int pravy = roundToWhole(p.scaleWidth()) - levy;
-
-    if (PrvniStrana != 1)
+    if (z.novyList)
         p.newPage();
     basVesk::ZpracujUdalosti();
 
-    if (Image1 && hL > 0 && wL > 0)
-        p.paintPicture(Image1->picture().image(), levy, y, wL, hL);
+    if (Image1 && !z.logo.isEmpty())
+        p.paintPicture(Image1->picture().image(), z.logo.x(), z.logo.y(), z.logo.width(), z.logo.height());
 
     // The header is placed by its top on every page, whatever alignment the
     // running text had when the page broke; the text gets its own back.
     const bool zakladna = p.baselineAlign();
     p.setBaselineAlign(false);
-    p.font()
-        = FontSpec { .name = QStringLiteral("Times New Roman"), .size = 8, .italic = true, .charset = 238 };
-    p.setCurrentY(y + hL / 2 - roundToWhole(p.textHeight(QStringLiteral("l"))) / 2);
-    const QString hlavicka = QStringLiteral("CD talvirna - ") + Zahlavi;
-    p.setCurrentX(pravy - p.textWidth(hlavicka));
-    p.print(hlavicka);
+    p.font() = z.hlavicka.pismo;
+    p.setCurrentY(z.hlavicka.y);
+    p.setCurrentX(z.hlavicka.x);
+    p.print(z.hlavicka.text);
     p.setBaselineAlign(zakladna);
 
-    p.font() = kTeloStranky;
-    p.setCurrentY(HorniOkraj);
-    p.setCurrentX(LevyOkraj);
-    p.newLine();
+    p.font() = z.text.pismo;
+    p.setCurrentX(z.text.x);
+    p.setCurrentY(z.text.y);
     PrvniStrana = 2;
 }
 
@@ -128,9 +91,14 @@ struct TiskPolozky {
         return v.isNull() ? QString() : v.toString();
     }
 
-    static bool Zaskrtnuto(frmPrint &f, int index)
+    static QList<int> Zaskrtnute(frmPrint &f)
     {
-        return f.Chco && f.Chco->item(index) && f.Chco->item(index)->value() == 1;
+        QList<int> casti;
+        if (f.Chco)
+            for (int i : f.Chco->indexes())
+                if (f.Chco->item(i)->value() == 1)
+                    casti << i;
+        return casti;
     }
 
     // The page geometry of this printer, the progress and the status line reset,
@@ -140,10 +108,8 @@ struct TiskPolozky {
         auto &p = f.Tiskarna();
         platform::forms::Screen::setMousePointer(13);
 
-        const int hL = VyskaLoga(f);
-        const int levy = LevyOkrajStranky(p);
-        f.NastavSloupec(levy, roundToWhole(p.scaleWidth() - 2.0 * levy),
-            p.scaleTop() + hL > 1200 ? roundToWhole(p.scaleTop() + hL) : 1200, roundToWhole(p.height()));
+        const MetrikaTiskarny metrika(p);
+        f.m_sloupec = f.Strana(metrika).sloupec();
 
         if (f.prgRecept) {
             f.prgRecept->setMax(10);
@@ -159,12 +125,7 @@ struct TiskPolozky {
         if (f.prgRecept)
             f.prgRecept->setValue(2);
 
-        p.font() = FontSpec { .name = QStringLiteral("Arial"),
-            .size = 14,
-            .bold = true,
-            .italic = true,
-            .underline = true,
-            .charset = 238 };
+        p.font() = StranaTisku::pismoTitulu();
     }
 
     // A help topic or a quick recipe: its name and its one text.
@@ -177,32 +138,22 @@ struct TiskPolozky {
         f.TiskniRtf(text);
     }
 
-    // Where the photo lies: the text below it goes on under it on its page.
-    struct MistoFota {
-        int16_t horni = 0;
-        int16_t vyska = 0;
-        int strana = 0;
-    };
-
-    // The small photo in the left half; the text column moves to the right half beside it.
-    static MistoFota TiskniFoto(frmPrint &f, int16_t levyOkrajTextu)
+    // The small photo in the left half; the list moves to the right half beside it.
+    static sazba::Foto TiskniFoto(frmPrint &f, int levyOkrajTextu)
     {
         auto &p = f.Tiskarna();
         if (f.Label1) {
             f.Label1->setCaption(QStringLiteral(" Tisknu foto ... "));
             f.Label1->refresh();
         }
-        MistoFota foto;
-        foto.horni = static_cast<int16_t>(roundToWhole(p.currentY()));
-        foto.strana = p.pageCount();
-        f.LevyOkraj = roundToWhole(p.scaleWidth()) / 2;
-        const auto w = static_cast<int16_t>(
-            roundToWhole((f.LevyOkraj - levyOkrajTextu) - p.textWidth(QStringLiteral("aaa"))));
-        foto.vyska = static_cast<int16_t>((w * 3) / 4);
+        const MetrikaTiskarny metrika(p);
+        const sazba::Foto foto = f.Strana(metrika).foto(levyOkrajTextu, p.currentY(), p.pageCount());
+        f.m_sloupec.levyOkraj = foto.levyOkrajSeznamu;
         const QString soubor = basVesk::CestaMedia + QStringLiteral("foto\\male\\r") + f.AktId.toString()
             + QStringLiteral(".bmp");
-        p.paintPicture(basVesk::NactiObrazek(soubor, 0).image(), levyOkrajTextu, foto.horni, w, foto.vyska);
-        p.setCurrentY(foto.horni);
+        p.paintPicture(basVesk::NactiObrazek(soubor, 0).image(), foto.misto.x(), foto.misto.y(),
+            foto.misto.width(), foto.misto.height());
+        p.setCurrentY(foto.misto.y());
         basVesk::ZpracujUdalosti();
         return foto;
     }
@@ -213,7 +164,7 @@ struct TiskPolozky {
         auto &p = f.Tiskarna();
         if (Stav(f, QStringLiteral(" Tisknu Suroviny ... ")))
             return false;
-        p.setCurrentX(f.LevyOkraj);
+        p.setCurrentX(f.m_sloupec.levyOkraj);
         p.print(QStringLiteral("Porce: ") + QString::number(f.PrepocetPorci));
         // A recipe without its own number of portions has nothing to rescale
         // by: the list is left out, the portions line stays.
@@ -227,14 +178,16 @@ struct TiskPolozky {
         return true;
     }
 
-    // One stored text of the recipe under its status; false when cancelled.
-    static bool TiskniPole(frmPrint &f, const QString &stav, const QString &pole)
+    // The recipe's stored texts, each under its status; false when cancelled.
+    static bool TiskniTexty(frmPrint &f, const QList<sazba::Oddil::Text> &texty)
     {
-        if (Stav(f, stav))
-            return false;
-        f.Tiskarna().newLine();
-        QString text = Pole(f, pole);
-        f.TiskniRtf(text);
+        for (const auto &t : texty) {
+            if (Stav(f, t.stav))
+                return false;
+            f.Tiskarna().newLine();
+            QString text = Pole(f, t.pole);
+            f.TiskniRtf(text);
+        }
         return true;
     }
 
@@ -287,60 +240,43 @@ void frmPrint::TiskniRecept()
     p.newLine();
     TiskPolozky::Pridej(*this, 0.1);
 
-    p.setCurrentX(LevyOkraj);
-    p.font() = kTeloStranky;
-    const auto XL = static_cast<int16_t>(LevyOkraj);
-    TiskPolozky::MistoFota foto;
-    if (TiskPolozky::Zaskrtnuto(*this, Foto))
-        foto = TiskPolozky::TiskniFoto(*this, XL);
-    TiskPolozky::Pridej(*this, 0.1);
-
-    if (TiskPolozky::Zaskrtnuto(*this, Nakup) && !TiskPolozky::TiskniNakup(*this))
-        return;
-    TiskPolozky::Pridej(*this, 0.1);
-
-    if (Prerusit)
-        return;
-    // Only on the photo's own page: after a break in the list beside it the photo lies behind.
-    if (p.pageCount() == foto.strana && p.currentY() < foto.horni + foto.vyska)
-        p.setCurrentY(foto.horni + foto.vyska);
-    LevyOkraj = XL;
-
-    if (TiskPolozky::Zaskrtnuto(*this, Postup)) {
-        const struct {
-            const char16_t *stav;
-            const char *pole;
-        } casti[] = {
-            { u" Tisknu úvod ... ", "Uvod" },
-            { u" Tisknu recept ... ", "Recept" },
-            { u" Tisknu poznámku ... ", "Poznamka" },
-        };
-        for (const auto &c : casti)
-            if (!TiskPolozky::TiskniPole(*this, QString::fromUtf16(c.stav), QString::fromLatin1(c.pole)))
+    p.setCurrentX(m_sloupec.levyOkraj);
+    p.font() = StranaTisku::pismoTextu();
+    const auto XL = static_cast<int16_t>(m_sloupec.levyOkraj);
+    sazba::Foto foto;
+    for (const sazba::Oddil &o : StranaTisku::oddilyReceptu(TiskPolozky::Zaskrtnute(*this))) {
+        if (o.tisknout) {
+            bool dal = true;
+            switch (o.druh) {
+            case sazba::Oddil::Foto:
+                foto = TiskPolozky::TiskniFoto(*this, XL);
+                break;
+            case sazba::Oddil::Nakup:
+                dal = TiskPolozky::TiskniNakup(*this);
+                break;
+            case sazba::Oddil::Texty:
+                dal = TiskPolozky::TiskniTexty(*this, o.texty);
+                break;
+            case sazba::Oddil::VlastniPoznamka:
+                dal = TiskPolozky::TiskniVlastniPoznamku(*this);
+                break;
+            case sazba::Oddil::Naradi:
+                dal = TiskPolozky::TiskniNaradi(*this);
+                break;
+            case sazba::Oddil::Odkazy:
+                TiskniOdkazy();
+                break;
+            }
+            if (!dal)
                 return;
+        }
+        TiskPolozky::Pridej(*this, 0.1);
+        // The texts go on below the photo and the list beside it, in the whole column.
+        if (o.druh == sazba::Oddil::Nakup) {
+            if (Prerusit)
+                return;
+            p.setCurrentY(StranaTisku::podFotem(foto, p.pageCount(), p.currentY()));
+            m_sloupec.levyOkraj = XL;
+        }
     }
-    TiskPolozky::Pridej(*this, 0.1);
-
-    if (TiskPolozky::Zaskrtnuto(*this, Servis)
-        && !TiskPolozky::TiskniPole(
-            *this, QStringLiteral(" Tisknu servis ... "), QStringLiteral("Prezentace")))
-        return;
-    TiskPolozky::Pridej(*this, 0.1);
-
-    if (TiskPolozky::Zaskrtnuto(*this, Vino)
-        && !TiskPolozky::TiskniPole(*this, QStringLiteral(" Tisknu víno ... "), QStringLiteral("vino")))
-        return;
-    TiskPolozky::Pridej(*this, 0.1);
-
-    if (TiskPolozky::Zaskrtnuto(*this, Poznamka) && !TiskPolozky::TiskniVlastniPoznamku(*this))
-        return;
-    TiskPolozky::Pridej(*this, 0.1);
-
-    if (TiskPolozky::Zaskrtnuto(*this, Naradi) && !TiskPolozky::TiskniNaradi(*this))
-        return;
-    TiskPolozky::Pridej(*this, 0.1);
-
-    if (TiskPolozky::Zaskrtnuto(*this, Odkazy))
-        TiskniOdkazy();
-    TiskPolozky::Pridej(*this, 0.1);
 }

@@ -2,6 +2,7 @@
 // started wherever the setting breaks one.
 #include "printing/frmPrint.h"
 
+#include "printing/MetrikaTiskarny.h"
 #include "printing/SazbaTisku.h"
 #include "recipe/RozvrzeniTextu.h"
 #include "startup/basSluzby.h"
@@ -23,30 +24,6 @@ public:
     void setCurrentX(double x) override { m_p.setCurrentX(x); }
     void setCurrentY(double y) override { m_p.setCurrentY(y); }
     void print(const QString &text) override { m_p.print(text, false); }
-
-private:
-    platform::printer::Printer &m_p;
-};
-
-// The printer's own measures; a line's height is that of the printer's font.
-class MetrikaTiskarny : public rtflayout::TextMetrics {
-public:
-    explicit MetrikaTiskarny(platform::printer::Printer &p)
-        : m_p(p)
-    {
-    }
-    double textWidth(const QString &text, const FontSpec &font) const override
-    {
-        return m_p.textWidth(text, font);
-    }
-    double textHeight(const FontSpec &font) const override
-    {
-        const FontSpec byl = m_p.font();
-        m_p.setFont(font);
-        const double h = m_p.textHeight();
-        m_p.setFont(byl);
-        return h;
-    }
 
 private:
     platform::printer::Printer &m_p;

@@ -1,6 +1,7 @@
 #include "printing/frmPrint.h"
 #include "printing/frmSave.h"
 #include "printing/tests/tiskprostredi.h"
+#include "tests/kit/cisty_beh.h"
 
 #include "platform/printer/printer.h"
 #include "tests/kit/tiskovy_server.h"
@@ -35,9 +36,13 @@ QStringList napisyCasti(frmPrint *d)
     return n;
 }
 
+// Each test on a run of its own; a Prostredi gives it its book and printer.
+class PrintDialog : public kit::CistyBeh { };
+class PrintJob : public kit::CistyBeh { };
+
 }
 
-TEST(PrintDialog, OpensWithEverySectionCheckedAndThePortionsAndUnitsOfTheCaller)
+TEST_F(PrintDialog, OpensWithEverySectionCheckedAndThePortionsAndUnitsOfTheCaller)
 {
     struct Pripad {
         const char *co;
@@ -82,7 +87,7 @@ TEST(PrintDialog, OpensWithEverySectionCheckedAndThePortionsAndUnitsOfTheCaller)
     }
 }
 
-TEST(PrintDialog, TheChosenSectionsPortionsAndUnitsReachEveryPrintedRecipe)
+TEST_F(PrintDialog, TheChosenSectionsPortionsAndUnitsReachEveryPrintedRecipe)
 {
     Prostredi p;
     ASSERT_TRUE(p.ok());
@@ -124,7 +129,7 @@ TEST(PrintDialog, TheChosenSectionsPortionsAndUnitsReachEveryPrintedRecipe)
     EXPECT_FALSE(hasDefaultInstance<frmPrint>());
 }
 
-TEST(PrintDialog, OneRecipeNeverShowsTheListBar)
+TEST_F(PrintDialog, OneRecipeNeverShowsTheListBar)
 {
     Prostredi p;
     ASSERT_TRUE(p.ok());
@@ -139,7 +144,7 @@ TEST(PrintDialog, OneRecipeNeverShowsTheListBar)
     EXPECT_FALSE(seznamViditelny);
 }
 
-TEST(PrintDialog, PortionsOutsideOneToNinetyNineStopTheJobOnlyWithTheShoppingList)
+TEST_F(PrintDialog, PortionsOutsideOneToNinetyNineStopTheJobOnlyWithTheShoppingList)
 {
     struct Pripad {
         const char *porce; // typed into the box
@@ -201,7 +206,7 @@ TEST(PrintDialog, PortionsOutsideOneToNinetyNineStopTheJobOnlyWithTheShoppingLis
     }
 }
 
-TEST(PrintDialog, TheShoppingListBoxEnablesThePortionsButNotTheGramsBox)
+TEST_F(PrintDialog, TheShoppingListBoxEnablesThePortionsButNotTheGramsBox)
 {
     Prostredi p;
     ASSERT_TRUE(p.ok());
@@ -226,7 +231,7 @@ TEST(PrintDialog, TheShoppingListBoxEnablesThePortionsButNotTheGramsBox)
     EXPECT_EQ(stavy, (QList<bool> { false, false, true, true, true, true, true, true, true }));
 }
 
-TEST(PrintJob, AnsweringAnoToTheCancelQuestionStopsTheJobAndDropsTheDocument)
+TEST_F(PrintJob, AnsweringAnoToTheCancelQuestionStopsTheJobAndDropsTheDocument)
 {
     struct Pripad {
         const char *odpoved;
@@ -266,7 +271,7 @@ TEST(PrintJob, AnsweringAnoToTheCancelQuestionStopsTheJobAndDropsTheDocument)
     }
 }
 
-TEST(PrintJob, WithoutAUsablePrinterTheUserIsToldThatNothingWasPrinted)
+TEST_F(PrintJob, WithoutAUsablePrinterTheUserIsToldThatNothingWasPrinted)
 {
     Prostredi p;
     ASSERT_TRUE(p.ok());
@@ -286,7 +291,7 @@ TEST(PrintJob, WithoutAUsablePrinterTheUserIsToldThatNothingWasPrinted)
     EXPECT_EQ(p.vytisknuto.size(), 1);
 }
 
-TEST(PrintJob, HelpTopicsAndQuickRecipesPrintAtOnceOnThePrintChoice)
+TEST_F(PrintJob, HelpTopicsAndQuickRecipesPrintAtOnceOnThePrintChoice)
 {
     struct Pripad {
         const char *kde;
@@ -339,7 +344,7 @@ TEST(PrintJob, HelpTopicsAndQuickRecipesPrintAtOnceOnThePrintChoice)
 }
 
 // The printed pages themselves, read back from the PDF file.
-TEST(PrintJob, TheSectionsChosenInTheDialogDecideWhatThePageShows)
+TEST_F(PrintJob, TheSectionsChosenInTheDialogDecideWhatThePageShows)
 {
     struct Pripad {
         const char *co;
@@ -365,7 +370,7 @@ TEST(PrintJob, TheSectionsChosenInTheDialogDecideWhatThePageShows)
     }
 }
 
-TEST(PrintJob, HelpTopicsChosenInThePrintChoiceArePrintedWithTheirTexts)
+TEST_F(PrintJob, HelpTopicsChosenInThePrintChoiceArePrintedWithTheirTexts)
 {
     Prostredi p;
     ASSERT_TRUE(p.ok());
@@ -383,7 +388,7 @@ TEST(PrintJob, HelpTopicsChosenInThePrintChoiceArePrintedWithTheirTexts)
     EXPECT_FALSE(text.contains(QStringLiteral("Seznamy"))) << "only the chosen topic";
 }
 
-TEST(PrintDialog, EnterPrintsAndEscClosesWithoutPrinting)
+TEST_F(PrintDialog, EnterPrintsAndEscClosesWithoutPrinting)
 {
     struct Pripad {
         const char *co;
@@ -409,7 +414,7 @@ TEST(PrintDialog, EnterPrintsAndEscClosesWithoutPrinting)
     }
 }
 
-TEST(PrintDialog, DraggingTheWindowOrItsFrameMovesTheDialog)
+TEST_F(PrintDialog, DraggingTheWindowOrItsFrameMovesTheDialog)
 {
     Prostredi p;
     ASSERT_TRUE(p.ok());

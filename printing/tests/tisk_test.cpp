@@ -70,7 +70,7 @@ protected:
                 ASSERT_TRUE(db.exec(prikaz)) << qPrintable(prikaz);
             }
         }
-        basVesk::Databaze = db.takeDb();
+        kit::beh::kniha(db.takeDb());
         pdf = dir.filePath(QStringLiteral("tisk.pdf"));
         platform::printer::setPrinter(std::make_unique<Printer>(pdf));
         f = std::make_unique<frmPrint>();
@@ -696,8 +696,7 @@ TEST_F(Tisk, TheSampleBookPrintsTheWordsItsRecipeScreensRead)
 {
     const QString kniha = dir.filePath(QStringLiteral("Vesk.drc"));
     ASSERT_TRUE(QFile::copy(testpaths::appDir() + QStringLiteral("/Vesk.drc"), kniha));
-    basVesk::Databaze = platform::dao::Database::open(kniha);
-    ASSERT_TRUE(basVesk::Databaze);
+    ASSERT_TRUE(kit::beh::otevriKnihu(kniha));
     f->ZvolJednotky(true);
     constexpr int kReceptu = 50;
     for (int id = 1; id <= kReceptu; ++id)
@@ -756,8 +755,7 @@ TEST_F(Tisk, TheWholeSampleBookPrintsEveryWordWhereItPrinted)
 {
     const QString kniha = dir.filePath(QStringLiteral("Vesk.drc"));
     ASSERT_TRUE(QFile::copy(testpaths::appDir() + QStringLiteral("/Vesk.drc"), kniha));
-    basVesk::Databaze = platform::dao::Database::open(kniha);
-    ASSERT_TRUE(basVesk::Databaze);
+    ASSERT_TRUE(kit::beh::otevriKnihu(kniha));
     f->ZvolJednotky(true);
     for (const char *tabulka : { "Recepty", "Help", "RychleRecepty" }) {
         QList<int> ids;

@@ -104,8 +104,7 @@ protected:
     {
         const QString kniha = m_slozka.filePath(QStringLiteral("Vesk.drc"));
         ASSERT_TRUE(QFile::copy(testpaths::appDir() + QStringLiteral("/Vesk.drc"), kniha));
-        basVesk::Databaze = platform::dao::Database::open(kniha);
-        ASSERT_TRUE(basVesk::Databaze);
+        ASSERT_TRUE(kit::beh::otevriKnihu(kniha));
         basVesk::ZasobnikOken().Clear();
         KIT_SPUST_TISKOVY_SERVER(m_server);
         ASSERT_TRUE(m_server.pridejFrontu(QStringLiteral("pdf"))) << qPrintable(m_server.chyba());

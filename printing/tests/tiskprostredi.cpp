@@ -10,6 +10,7 @@
 #include "startup/ZasobnikOken.h"
 #include "startup/basVesk.h"
 #include "startup/frmMessage.h"
+#include "tests/kit/cisty_beh.h"
 #include "tests/kit/schema.h"
 
 #include <QCoreApplication>
@@ -58,8 +59,7 @@ Prostredi::Prostredi()
                                                                                "'Toust'), (21, 'Omeleta');");
     if (!m_ok)
         return;
-    basVesk::Databaze = platform::dao::Database::open(db);
-    m_ok = basVesk::Databaze != nullptr;
+    m_ok = kit::beh::otevriKnihu(db) != nullptr;
     basVesk::ZasobnikOken().Clear();
     // Tests print to a file; a test of the missing printer sets the default one back.
     platform::printer::setPrinter(

@@ -29,6 +29,8 @@ struct Polozka {
     bool operator==(const Polozka &) const = default;
 };
 
+// The book and the printer of one case in a test on kit::CistyBeh; a table's
+// rows each have one, and it resets the run when it ends.
 class Prostredi {
 public:
     // Recepty 1 "Bramboráky", 2 "Anglický koláč", 3 "Cuketa", 5 "Dýně";

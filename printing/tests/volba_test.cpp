@@ -1,6 +1,7 @@
 #include "printing/frmPrint.h"
 #include "printing/frmSave.h"
 #include "printing/tests/tiskprostredi.h"
+#include "tests/kit/cisty_beh.h"
 
 #include "platform/forms/keys.h"
 #include "tests/kit/odpovidac_plochy.h"
@@ -60,9 +61,12 @@ void pridej(frmSave *v, int i)
     v->lstSeznam_DblClick();
 }
 
+// Each test on a run of its own; a Prostredi gives it its book and printer.
+class PrintChoice : public kit::CistyBeh { };
+
 }
 
-TEST(PrintChoice, OpensWithTheOfferedItemsInTheCallersOrderAndNothingChosen)
+TEST_F(PrintChoice, OpensWithTheOfferedItemsInTheCallersOrderAndNothingChosen)
 {
     Prostredi p;
     ASSERT_TRUE(p.ok());
@@ -83,7 +87,7 @@ TEST(PrintChoice, OpensWithTheOfferedItemsInTheCallersOrderAndNothingChosen)
     EXPECT_FALSE(pruh);
 }
 
-TEST(PrintChoice, ChosenItemsStaySortedAndThePrintDialogGetsThemInThatOrder)
+TEST_F(PrintChoice, ChosenItemsStaySortedAndThePrintDialogGetsThemInThatOrder)
 {
     Prostredi p;
     ASSERT_TRUE(p.ok());
@@ -121,7 +125,7 @@ TEST(PrintChoice, ChosenItemsStaySortedAndThePrintDialogGetsThemInThatOrder)
     EXPECT_FALSE(hasDefaultInstance<frmPrint>());
 }
 
-TEST(PrintChoice, StornoInThePrintDialogClosesTheChoiceWithoutPrinting)
+TEST_F(PrintChoice, StornoInThePrintDialogClosesTheChoiceWithoutPrinting)
 {
     Prostredi p;
     ASSERT_TRUE(p.ok());
@@ -140,7 +144,7 @@ TEST(PrintChoice, StornoInThePrintDialogClosesTheChoiceWithoutPrinting)
     EXPECT_FALSE(hasDefaultInstance<frmSave>());
 }
 
-TEST(PrintChoice, AnItemAlreadyChosenBeepsAndIsSelectedInsteadOfAddedTwice)
+TEST_F(PrintChoice, AnItemAlreadyChosenBeepsAndIsSelectedInsteadOfAddedTwice)
 {
     Prostredi p;
     ASSERT_TRUE(p.ok());
@@ -164,7 +168,7 @@ TEST(PrintChoice, AnItemAlreadyChosenBeepsAndIsSelectedInsteadOfAddedTwice)
     EXPECT_TRUE(vse.ids.contains(20) && vse.ids.contains(21));
 }
 
-TEST(PrintChoice, TheAddButtonStepsThroughTheOfferedItemsAndStopsAtTheLast)
+TEST_F(PrintChoice, TheAddButtonStepsThroughTheOfferedItemsAndStopsAtTheLast)
 {
     Prostredi p;
     ASSERT_TRUE(p.ok());
@@ -185,7 +189,7 @@ TEST(PrintChoice, TheAddButtonStepsThroughTheOfferedItemsAndStopsAtTheLast)
     EXPECT_EQ(pipnuti, 1) << "the last item a second time";
 }
 
-TEST(PrintChoice, RemovingKeepsTheSelectionInPlaceAndTheLastRemovalDisablesPrinting)
+TEST_F(PrintChoice, RemovingKeepsTheSelectionInPlaceAndTheLastRemovalDisablesPrinting)
 {
     Prostredi p;
     ASSERT_TRUE(p.ok());
@@ -226,7 +230,7 @@ TEST(PrintChoice, RemovingKeepsTheSelectionInPlaceAndTheLastRemovalDisablesPrint
     EXPECT_EQ(pipnuti, 1);
 }
 
-TEST(PrintChoice, ChooseAllOnAnEmptyOfferKeepsPrintingDisabledAndAddingNothingBeeps)
+TEST_F(PrintChoice, ChooseAllOnAnEmptyOfferKeepsPrintingDisabledAndAddingNothingBeeps)
 {
     Prostredi p;
     ASSERT_TRUE(p.ok());
