@@ -115,7 +115,7 @@ TEST_F(OznameniReceptu, EachKeySequenceSaysWhatThePartsGiveAndNothingElse)
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
-        basVesk::RezimS = r.keyboardMode;
+        kit::beh::rezimS(r.keyboardMode);
         f->ZvolPorce = 4;
         f->JednotkyKg = false;
         if (r.before)
@@ -135,7 +135,7 @@ TEST_F(OznameniReceptu, EachKeySequenceSaysWhatThePartsGiveAndNothingElse)
             f->cmdUloz_Click(1);
         f->Skryj();
     }
-    basVesk::RezimS = false;
+    kit::beh::rezimS(false);
 }
 
 namespace {
@@ -147,7 +147,9 @@ INSERT INTO Recepty (ID, Nazev, Porce) VALUES (1, 'Guláš', 4), (2, 'Knedlíky'
 
 }
 
-TEST(OznameniProhlizece, EachShownPhotographSaysItsRecipeAndNothingElse)
+class OznameniProhlizece : public kit::CistyBeh { };
+
+TEST_F(OznameniProhlizece, EachShownPhotographSaysItsRecipeAndNothingElse)
 {
     const QList<int> ids = { 1, 2, 3, 4, 5, 9 };
     struct Row {
@@ -174,7 +176,7 @@ TEST(OznameniProhlizece, EachShownPhotographSaysItsRecipeAndNothingElse)
         ASSERT_TRUE(t.ok());
         kit::OdpovidacPlochy plocha;
         plocha.cas = 100.0;
-        basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
+        kit::beh::aplikace(hookwt_twin::folder());
         hookwt_twin::Recording rec;
         if (r.browsing)
             frmFotoBig::Zobraz(QString::number(ids[r.start]), false, false, ids, r.start);

@@ -57,7 +57,9 @@ struct Uzivatel {
 
 }
 
-TEST(PortionDialog, AcceptsWholeNumbersAndRefusesTheRest)
+class PortionDialog : public kit::CistyBeh { };
+
+TEST_F(PortionDialog, AcceptsWholeNumbersAndRefusesTheRest)
 {
     struct Row {
         const char *entry;
@@ -90,7 +92,7 @@ TEST(PortionDialog, AcceptsWholeNumbersAndRefusesTheRest)
     }
 }
 
-TEST(PortionDialog, OpensWhereItIsToldWithTheLayoutOfItsControls)
+TEST_F(PortionDialog, OpensWhereItIsToldWithTheLayoutOfItsControls)
 {
     PodkladTest t(kPrazdna);
     ASSERT_TRUE(t.ok());

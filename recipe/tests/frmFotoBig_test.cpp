@@ -4,6 +4,7 @@
 #include "startup/ZasobnikOken.h"
 #include "startup/basVesk.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
+#include "tests/kit/cisty_beh.h"
 #include "tests/kit/odpovidac_plochy.h"
 #include "tests/kit/tisk_qt.h"
 
@@ -26,7 +27,7 @@ struct Prohlizec {
         : t(sql)
     {
         plocha.cas = 100;
-        basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
+        kit::beh::aplikace(hookwt_twin::folder());
     }
     frmFotoBig *okno() const
     {
@@ -45,7 +46,9 @@ void klavesa(frmFotoBig *f, Qt::Key k)
 
 }
 
-TEST(PhotoViewerWindow, KeysStepByOneAndSevenClampedWithABeepAtTheEnds)
+class PhotoViewerWindow : public kit::CistyBeh { };
+
+TEST_F(PhotoViewerWindow, KeysStepByOneAndSevenClampedWithABeepAtTheEnds)
 {
     struct Row {
         const char *name;
@@ -78,7 +81,7 @@ TEST(PhotoViewerWindow, KeysStepByOneAndSevenClampedWithABeepAtTheEnds)
     }
 }
 
-TEST(PhotoViewerWindow, EachPhotographAnnouncesItsRecipeAndAMissingOneBeeps)
+TEST_F(PhotoViewerWindow, EachPhotographAnnouncesItsRecipeAndAMissingOneBeeps)
 {
     Prohlizec p;
     ASSERT_TRUE(p.t.ok());
@@ -90,7 +93,7 @@ TEST(PhotoViewerWindow, EachPhotographAnnouncesItsRecipeAndAMissingOneBeeps)
     EXPECT_EQ(p.plocha.pipnuti, 1);
 }
 
-TEST(PhotoViewerWindow, SlideShowGoesRoundAndEscOnlyStopsIt)
+TEST_F(PhotoViewerWindow, SlideShowGoesRoundAndEscOnlyStopsIt)
 {
     Prohlizec p;
     ASSERT_TRUE(p.t.ok());
@@ -120,7 +123,7 @@ TEST(PhotoViewerWindow, SlideShowGoesRoundAndEscOnlyStopsIt)
     EXPECT_EQ(p.t.hloubka(), 1);
 }
 
-TEST(PhotoViewerWindow, PointerZonesDecideTheClick)
+TEST_F(PhotoViewerWindow, PointerZonesDecideTheClick)
 {
     struct Row {
         const char *name;
@@ -153,7 +156,7 @@ TEST(PhotoViewerWindow, PointerZonesDecideTheClick)
     }
 }
 
-TEST(PhotoViewerWindow, DuringTheSlideShowEveryZoneIsTheCentre)
+TEST_F(PhotoViewerWindow, DuringTheSlideShowEveryZoneIsTheCentre)
 {
     Prohlizec p;
     ASSERT_TRUE(p.t.ok());
@@ -166,7 +169,7 @@ TEST(PhotoViewerWindow, DuringTheSlideShowEveryZoneIsTheCentre)
     EXPECT_EQ(p.t.hloubka(), 1);
 }
 
-TEST(PhotoViewerWindow, ClickRightAfterDraggingTheSinglePictureDoesNotCloseIt)
+TEST_F(PhotoViewerWindow, ClickRightAfterDraggingTheSinglePictureDoesNotCloseIt)
 {
     Prohlizec p;
     ASSERT_TRUE(p.t.ok());
@@ -194,7 +197,7 @@ TEST(PhotoViewerWindow, ClickRightAfterDraggingTheSinglePictureDoesNotCloseIt)
     EXPECT_TRUE(p.t.okno()->cmdJiny->isEnabled());
 }
 
-TEST(PhotoViewerWindow, EveryWayOutLeavesTheStackAsItWas)
+TEST_F(PhotoViewerWindow, EveryWayOutLeavesTheStackAsItWas)
 {
     using Cesta = void (*)(frmFotoBig *, frmPodklad *);
     struct Row {
@@ -242,7 +245,7 @@ TEST(PhotoViewerWindow, EveryWayOutLeavesTheStackAsItWas)
     }
 }
 
-TEST(PhotoViewerWindow, NothingToBrowseOnlyBeeps)
+TEST_F(PhotoViewerWindow, NothingToBrowseOnlyBeeps)
 {
     struct Row {
         const char *name;
@@ -269,7 +272,7 @@ TEST(PhotoViewerWindow, NothingToBrowseOnlyBeeps)
     }
 }
 
-TEST(PhotoViewerWindow, SinglePictureBeepsAtCharactersAndIgnoresArrows)
+TEST_F(PhotoViewerWindow, SinglePictureBeepsAtCharactersAndIgnoresArrows)
 {
     Prohlizec p;
     ASSERT_TRUE(p.t.ok());

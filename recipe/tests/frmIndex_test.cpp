@@ -27,7 +27,9 @@ frmIndex *otevreny()
 
 }
 
-TEST(TermPopupWindow, HeadingAndTextByTermNumberWithRowOneForAnyOther)
+class TermPopupWindow : public kit::CistyBeh { };
+
+TEST_F(TermPopupWindow, HeadingAndTextByTermNumberWithRowOneForAnyOther)
 {
     struct Row {
         const char *tag;
@@ -57,7 +59,7 @@ TEST(TermPopupWindow, HeadingAndTextByTermNumberWithRowOneForAnyOther)
     }
 }
 
-TEST(TermPopupWindow, SpansTheScreenAndSitsByTheRulesUnderTheClickedControl)
+TEST_F(TermPopupWindow, SpansTheScreenAndSitsByTheRulesUnderTheClickedControl)
 {
     PodkladTest t(kHesla);
     ASSERT_TRUE(t.ok());
@@ -81,7 +83,7 @@ TEST(TermPopupWindow, SpansTheScreenAndSitsByTheRulesUnderTheClickedControl)
     EXPECT_EQ(f->Shape1->height(), f->height());
 }
 
-TEST(TermPopupWindow, ALinkKeepsTheScreenBelowInertAButtonKeepsItUsable)
+TEST_F(TermPopupWindow, ALinkKeepsTheScreenBelowInertAButtonKeepsItUsable)
 {
     struct Row {
         const char *name;
@@ -103,7 +105,7 @@ TEST(TermPopupWindow, ALinkKeepsTheScreenBelowInertAButtonKeepsItUsable)
     }
 }
 
-TEST(TermPopupWindow, EveryWayOutClosesOnceAndPopsOnlyItself)
+TEST_F(TermPopupWindow, EveryWayOutClosesOnceAndPopsOnlyItself)
 {
     using Cesta = void (*)(frmIndex *, frmPodklad *);
     struct Row {
@@ -146,7 +148,7 @@ TEST(TermPopupWindow, EveryWayOutClosesOnceAndPopsOnlyItself)
     }
 }
 
-TEST(TermPopupWindow, HeadingClickDoesNothingAndEscStopsThere)
+TEST_F(TermPopupWindow, HeadingClickDoesNothingAndEscStopsThere)
 {
     PodkladTest t(kHesla);
     ASSERT_TRUE(t.ok());
@@ -160,7 +162,7 @@ TEST(TermPopupWindow, HeadingClickDoesNothingAndEscStopsThere)
     EXPECT_EQ(t.hloubka(), 1);
 }
 
-TEST(TermPopupWindow, DraggedByBackgroundWithTheGrabPointKept)
+TEST_F(TermPopupWindow, DraggedByBackgroundWithTheGrabPointKept)
 {
     PodkladTest t(kHesla);
     ASSERT_TRUE(t.ok());

@@ -39,7 +39,7 @@ public:
         Screen::host();
         Screen::window()->show();
         ASSERT_TRUE(data.ok());
-        basVesk::Databaze = data.takeDb();
+        kit::beh::kniha(data.takeDb());
 
         hlavni = new Form(QStringLiteral("frmHlavni"));
         hlavni->move(0, 0, 12000, 9000);
@@ -414,7 +414,7 @@ TEST_F(ReceptTest, PressedMainButtonHasABorder)
 
 TEST_F(ReceptTest, KeyboardModeOpensWithNoSectionDrawn)
 {
-    basVesk::RezimS = true;
+    kit::beh::rezimS(true);
     f->Zobraz(ReceptyFixture::S_Vsim);
     EXPECT_EQ(f->AktTab, 6);
     EXPECT_EQ(f->KurzorPoz, 6);
@@ -440,8 +440,8 @@ TEST_F(ReceptTest, EachRecipePlaysItsOwnSoundOnTheOnePlayer)
     }
     platform::system::setUpMachine(disk.path(),
         platform::system::IniFile::parse(QStringLiteral("[Drives]\nD=") + disk.path() + u'\n'), {});
-    basVesk::CestaMedia = QStringLiteral("D:\\");
-    basVesk::Nastaveni[3] = true;
+    kit::beh::media();
+    kit::beh::nastaveni(3, true);
 
     // The run starts without the recipe's player: the first sound makes it from this factory.
     int vyrobeno = 0;

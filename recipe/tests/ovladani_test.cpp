@@ -212,11 +212,11 @@ TEST_F(OvladaniTest, InKeyboardModeEnterReadsTheSectionInsteadOfDrawingIt)
 {
     ASSERT_TRUE(basVesk::Databaze->execute(
         u"UPDATE Recepty SET vino = ? WHERE ID = 1"_s, { Ulozeny(u"Frankovka."_s) }));
-    basVesk::RezimS = true;
+    kit::beh::rezimS(true);
     f->Zobraz(ReceptyFixture::S_Vsim);
     hookwt_twin::Recording rec;
     Klavesy(u"V\n"_s); // capital: a small v is Down
-    basVesk::RezimS = false;
+    kit::beh::rezimS(false);
     EXPECT_EQ(f->AktTab, 4);
     ASSERT_EQ(cteni.size(), 1);
     EXPECT_EQ(cteni[0].text, u"Frankovka."_s);
@@ -232,7 +232,7 @@ TEST_F(OvladaniTest, InKeyboardModeEnterShowsEverySection)
     foto.fill(qRgb(200, 90, 20));
     ASSERT_TRUE(foto.save(disk.filePath(u"d/foto/Velke/r1.bmp"_s)));
     platform::system::setUpMachine(disk.path(), platform::system::IniFile::parse(u"[Drives]\nD=d\n"_s), {});
-    basVesk::CestaMedia = u"D:\\"_s;
+    kit::beh::media();
     ASSERT_TRUE(basVesk::Databaze->execute(u"UPDATE Recepty SET Recept = ?, vino = ? WHERE ID = 1"_s,
         { Ulozeny(u"Postup."_s), Ulozeny(u"Frankovka."_s) }));
     const auto fotky = [&] {
@@ -263,7 +263,7 @@ TEST_F(OvladaniTest, InKeyboardModeEnterShowsEverySection)
         { "naradi", 'N', 6, u"Cedník, Hrnec, Chňapka, Sítko, Šlehač"_s, 0, false, false, false },
         { "poznamka", 'P', 7, {}, 0, true, false, false },
     };
-    basVesk::RezimS = true;
+    kit::beh::rezimS(true);
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         f->Zobraz(ReceptyFixture::S_Vsim);

@@ -59,9 +59,9 @@ struct Chyba {
 
 void otevri(const QString &soubor, platform::dao::OpenMode rezim = platform::dao::OpenMode::ReadWrite)
 {
-    basVesk::Databaze.reset();
+    kit::beh::kniha(nullptr);
     QString proc;
-    basVesk::Databaze = platform::dao::Database::open(soubor, &proc, rezim);
+    kit::beh::kniha(platform::dao::Database::open(soubor, &proc, rezim));
     ASSERT_NE(basVesk::Databaze, nullptr) << proc.toStdString();
     basVesk::Databaze->setBusyTimeout(200);
 }
@@ -112,7 +112,7 @@ TEST_F(PoznamkaChybyTest, AFaultIsReportedAndTheNoteKeptUntilItCanBeSaved)
         QDir().mkpath(m.slozka);
         m.soubor = m.slozka + u"/Vesk.drc"_s;
         const QString puvodni = basVesk::Databaze->path();
-        basVesk::Databaze.reset();
+        kit::beh::kniha(nullptr);
         ASSERT_TRUE(QFile::copy(puvodni, m.soubor));
         otevri(m.soubor);
 
@@ -159,12 +159,12 @@ TEST_F(PoznamkaChybyTest, AFaultIsReportedAndTheNoteKeptUntilItCanBeSaved)
         EXPECT_FALSE(f->EditPoznamky);
         f->Skryj();
         f->rsRecepty.reset();
-        basVesk::Databaze.reset(); // the end of the program
+        kit::beh::kniha(nullptr); // the end of the program
         otevri(m.soubor);
         const auto ulozeno = Vlastni(ReceptyFixture::S_Vsim);
         ASSERT_TRUE(ulozeno.has_value());
         EXPECT_TRUE(ulozeno->contains(u"Ahoj Ahoj"_s));
-        basVesk::Databaze.reset();
+        kit::beh::kniha(nullptr);
         otevri(puvodni);
     }
 }
@@ -179,7 +179,7 @@ TEST_F(PoznamkaChybyTest, AFolderMadeReadOnlyWhileOpenStillTakesTheNote)
     const QString soubor = slozka + u"/Vesk.drc"_s;
     ASSERT_TRUE(QDir().mkpath(slozka));
     const QString puvodni = basVesk::Databaze->path();
-    basVesk::Databaze.reset();
+    kit::beh::kniha(nullptr);
     ASSERT_TRUE(QFile::copy(puvodni, soubor));
     otevri(soubor);
     f->rsRecepty = basVesk::Databaze->openRecordset(u"Recepty"_s, platform::dao::RecordsetType::Table);
@@ -199,12 +199,12 @@ TEST_F(PoznamkaChybyTest, AFolderMadeReadOnlyWhileOpenStillTakesTheNote)
     QDir(slozka).rmdir(u"Vesk.drc-journal"_s);
     f->Skryj();
     f->rsRecepty.reset();
-    basVesk::Databaze.reset(); // the end of the program
+    kit::beh::kniha(nullptr); // the end of the program
     otevri(soubor);
     const auto ulozeno = Vlastni(ReceptyFixture::S_Vsim);
     ASSERT_TRUE(ulozeno.has_value());
     EXPECT_TRUE(ulozeno->contains(u"Ahoj"_s));
-    basVesk::Databaze.reset();
+    kit::beh::kniha(nullptr);
     otevri(puvodni);
 }
 

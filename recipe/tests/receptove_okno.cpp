@@ -49,8 +49,8 @@ void ReceptH8Test::SetUp()
             ASSERT_TRUE(data.exec(prikaz)) << prikaz.toStdString();
         }
     }
-    basVesk::Databaze = data.takeDb();
-    basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
+    kit::beh::kniha(data.takeDb());
+    kit::beh::aplikace(hookwt_twin::folder());
 
     hlavni = new Form(QStringLiteral("frmHlavni"));
     hlavni->move(0, 0, 12000, 9000);

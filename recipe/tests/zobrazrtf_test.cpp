@@ -186,7 +186,7 @@ TEST_F(ZobrazRtfTest, ClickingALabelOpensItsTarget)
     ASSERT_TRUE(kit::vytvorVesk(dir.filePath(QStringLiteral("Vesk.drc")),
         QStringLiteral("INSERT INTO IndexHesla VALUES (1, 'Blanšírování', 'Krátké spaření.'),"
                        " (12, 'Jíška', 'Mouka osmahnutá na tuku.');")));
-    basVesk::Databaze = platform::dao::Database::open(dir.filePath(QStringLiteral("Vesk.drc")));
+    kit::beh::kniha(platform::dao::Database::open(dir.filePath(QStringLiteral("Vesk.drc"))));
     ASSERT_TRUE(basVesk::Databaze);
     ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("d/foto/podfota/male"))));
     QImage foto(60, 45, QImage::Format_RGB32);
@@ -194,7 +194,7 @@ TEST_F(ZobrazRtfTest, ClickingALabelOpensItsTarget)
     ASSERT_TRUE(foto.save(dir.filePath(QStringLiteral("d/foto/podfota/male/r7t3.bmp")), "BMP"));
     platform::system::setUpMachine(
         dir.path(), platform::system::IniFile::parse(QStringLiteral("[Drives]\nD=d\n")), {});
-    basVesk::CestaMedia = QStringLiteral("D:\\");
+    kit::beh::media();
 
     QString opened;
     ZaznamOken okna;
