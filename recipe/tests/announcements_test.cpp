@@ -8,6 +8,7 @@
 #include "tests/hookwt_twin/hookwt_twin.h"
 #include "tests/kit/odpovidac_plochy.h"
 #include "tests/kit/tisk_qt.h"
+#include "tests/kit/uzivatel.h"
 
 #include <QTest>
 #include <functional>
@@ -77,7 +78,10 @@ TEST_F(OznameniReceptu, EachKeySequenceSaysWhatThePartsGiveAndNothingElse)
         // and the first option still holds its design caption, which is no recipe's title.
         { "auxiliary_down_before_the_section_is_shown", ReceptyFixture::S_Vsim, false, u"ov"_s, {},
             { kPostup, kOdkazy, kZadny, QString() },
-            [](frmRecept *f) { f->optOdkaz->item(1)->setCaption(u"Odkazy"_s); } },
+            [](frmRecept *f) {
+                kit::Ovladac<platform::forms::OptionButton>(f, QStringLiteral("optOdkaz"), 1)
+                    ->setCaption(u"Odkazy"_s);
+            } },
         { "portions_down_from_four_go_round", ReceptyFixture::S_Vsim, false, u"s\nvvvvv"_s, {},
             { kPostup, kNakup, kNakup, u"6 porcí"_s, u"8 porcí"_s, u"Přepočet na libovolný počet porcí"_s,
                 u"Přepočti na gramy"_s, u"2 porce"_s } },
@@ -116,22 +120,20 @@ TEST_F(OznameniReceptu, EachKeySequenceSaysWhatThePartsGiveAndNothingElse)
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         kit::beh::rezimS(r.keyboardMode);
-        f->ZvolPorce = 4;
-        f->JednotkyKg = false;
+        NoveOkno(); // four portions from the recipe, in spoons
         if (r.before)
             r.before(f);
         QStringList said;
         {
             hookwt_twin::Recording rec;
             f->Zobraz(r.recipe);
-            f->PodVyberPorce = 4;
             Klavesy(r.keys);
             if (r.clicks)
                 r.clicks(f);
             said = rec.texts();
         }
         EXPECT_EQ(said, r.said);
-        if (f->EditPoznamky)
+        if (f->PoznamkaOtevrena())
             f->cmdUloz_Click(1);
         f->Skryj();
     }
@@ -186,7 +188,7 @@ TEST_F(OznameniProhlizece, EachShownPhotographSaysItsRecipeAndNothingElse)
         for (Qt::Key k : r.keys)
             QTest::keyClick(f->widget(), k);
         EXPECT_EQ(rec.texts(), r.said);
-        if (f->tmrPosun)
-            f->tmrPosun->setEnabled(false);
+        if (kit::Ovladac<platform::forms::Timer>(f, QStringLiteral("tmrPosun")))
+            kit::Ovladac<platform::forms::Timer>(f, QStringLiteral("tmrPosun"))->setEnabled(false);
     }
 }

@@ -4,6 +4,7 @@
 #include "recipe/tests/podkladove_okno.h"
 #include "startup/ZasobnikOken.h"
 #include "tests/kit/tisk_qt.h"
+#include "tests/kit/uzivatel.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -51,8 +52,10 @@ TEST_F(TermPopupWindow, HeadingAndTextByTermNumberWithRowOneForAnyOther)
         frmIndex::Zobraz(t.okno()->lblOdkaz);
         frmIndex *f = otevreny();
         ASSERT_TRUE(f);
-        EXPECT_EQ(f->lblNadpis->caption(), QString::fromUtf8(r.heading));
-        EXPECT_EQ(f->lblText->caption(), QString::fromUtf8(r.text));
+        EXPECT_EQ(kit::Ovladac<platform::forms::Label>(f, QStringLiteral("lblNadpis"))->caption(),
+            QString::fromUtf8(r.heading));
+        EXPECT_EQ(kit::Ovladac<platform::forms::Label>(f, QStringLiteral("lblText"))->caption(),
+            QString::fromUtf8(r.text));
         EXPECT_EQ(f->caption(), u"Index "_s + QString::fromUtf8(r.heading));
         EXPECT_EQ(t.hloubka(), 2);
         EXPECT_EQ(basVesk::ZasobnikOken().Horni(), f);
@@ -74,13 +77,17 @@ TEST_F(TermPopupWindow, SpansTheScreenAndSitsByTheRulesUnderTheClickedControl)
     ASSERT_TRUE(f);
     EXPECT_EQ(f->width(), 11640);
     EXPECT_EQ(f->left(), 180);
-    EXPECT_NEAR(f->imgEnd->left(), 11064, 15);
-    EXPECT_EQ(f->imgEnd->top(), 30);
-    EXPECT_EQ(f->lblText->top(), f->lblNadpis->top() + f->lblNadpis->height() + 120);
-    EXPECT_EQ(f->height(), f->lblText->top() + f->lblText->height() + 120);
+    EXPECT_NEAR(kit::Ovladac<platform::forms::Image>(f, QStringLiteral("imgEnd"))->left(), 11064, 15);
+    EXPECT_EQ(kit::Ovladac<platform::forms::Image>(f, QStringLiteral("imgEnd"))->top(), 30);
+    EXPECT_EQ(kit::Ovladac<platform::forms::Label>(f, QStringLiteral("lblText"))->top(),
+        kit::Ovladac<platform::forms::Label>(f, QStringLiteral("lblNadpis"))->top()
+            + kit::Ovladac<platform::forms::Label>(f, QStringLiteral("lblNadpis"))->height() + 120);
+    EXPECT_EQ(f->height(),
+        kit::Ovladac<platform::forms::Label>(f, QStringLiteral("lblText"))->top()
+            + kit::Ovladac<platform::forms::Label>(f, QStringLiteral("lblText"))->height() + 120);
     EXPECT_NEAR(f->top(), umisteni::HorniOkraj(static_cast<int>(f->height()), static_cast<int>(horni)), 15);
-    EXPECT_EQ(f->Shape1->width(), f->width());
-    EXPECT_EQ(f->Shape1->height(), f->height());
+    EXPECT_EQ(kit::Ovladac<platform::forms::Shape>(f, QStringLiteral("Shape1"))->width(), f->width());
+    EXPECT_EQ(kit::Ovladac<platform::forms::Shape>(f, QStringLiteral("Shape1"))->height(), f->height());
 }
 
 TEST_F(TermPopupWindow, ALinkKeepsTheScreenBelowInertAButtonKeepsItUsable)
@@ -115,9 +122,16 @@ TEST_F(TermPopupWindow, EveryWayOutClosesOnceAndPopsOnlyItself)
     const Row rows[] = {
         { "esc", [](frmIndex *f, frmPodklad *) { QTest::keyClick(f->widget(), Qt::Key_Escape); } },
         { "close_image",
-            [](frmIndex *f, frmPodklad *) { QTest::mouseClick(f->imgEnd->widget(), Qt::LeftButton); } },
+            [](frmIndex *f, frmPodklad *) {
+                QTest::mouseClick(kit::Ovladac<platform::forms::Image>(f, QStringLiteral("imgEnd"))->widget(),
+                    Qt::LeftButton);
+            } },
         { "text",
-            [](frmIndex *f, frmPodklad *) { QTest::mouseClick(f->lblText->widget(), Qt::LeftButton); } },
+            [](frmIndex *f, frmPodklad *) {
+                QTest::mouseClick(
+                    kit::Ovladac<platform::forms::Label>(f, QStringLiteral("lblText"))->widget(),
+                    Qt::LeftButton);
+            } },
         { "window_below_activated", [](frmIndex *, frmPodklad *p) { p->setFocus(); } },
         { "closed_twice",
             [](frmIndex *f, frmPodklad *) {
@@ -154,7 +168,8 @@ TEST_F(TermPopupWindow, HeadingClickDoesNothingAndEscStopsThere)
     ASSERT_TRUE(t.ok());
     frmIndex::Zobraz(t.okno()->lblOdkaz);
     frmIndex *f = otevreny();
-    QTest::mouseClick(f->lblNadpis->widget(), Qt::LeftButton);
+    QTest::mouseClick(
+        kit::Ovladac<platform::forms::Label>(f, QStringLiteral("lblNadpis"))->widget(), Qt::LeftButton);
     EXPECT_EQ(t.hloubka(), 2);
     int klavesa = 27;
     f->Form_KeyDown(klavesa, 0);

@@ -5,6 +5,7 @@
 #include "platform/richtext/rtfreader.h"
 #include "platform/system/codepage.h"
 #include "recipe/tests/receptove_okno.h"
+#include "tests/kit/uzivatel.h"
 #include "tests/maly_disk.h"
 
 #include <sqlite3.h>
@@ -68,12 +69,11 @@ void otevri(const QString &soubor, platform::dao::OpenMode rezim = platform::dao
 
 const Chyba kChyby[] = {
     { "read-only file", 0,
-        [](Misto &m) {
-            // The connection can no longer write the file: the same as a file made read-only.
-            otevri(m.soubor, platform::dao::OpenMode::ReadOnly);
-            return true;
+        [](Misto &) {
+            // The connection the screen reads through can no longer write: the same as a file made read-only.
+            return basVesk::Databaze->openRecordset(u"PRAGMA query_only = 1"_s)->isOpen();
         },
-        [](Misto &m) { otevri(m.soubor); } },
+        [](Misto &) { basVesk::Databaze->openRecordset(u"PRAGMA query_only = 0"_s); } },
     { "locked by another program", 0,
         [](Misto &m) {
             m.jiny = std::make_unique<JinyProgram>(m.soubor);
@@ -116,24 +116,15 @@ TEST_F(PoznamkaChybyTest, AFaultIsReportedAndTheNoteKeptUntilItCanBeSaved)
         ASSERT_TRUE(QFile::copy(puvodni, m.soubor));
         otevri(m.soubor);
 
-        // The screen writes through its own table of the connection now open.
-        const auto tabulka = [&] {
-            f->rsRecepty
-                = basVesk::Databaze->openRecordset(u"Recepty"_s, platform::dao::RecordsetType::Table);
-            basVesk::NajdiZaznam(*f->rsRecepty, ReceptyFixture::S_Vsim);
-        };
-
         f->Zobraz(ReceptyFixture::S_Vsim);
         f->imgBtn_Click(7);
-        f->RtfPozn->setText(poznamka);
-        ASSERT_EQ(f->RtfPozn->tag(), u"1"_s);
+        kit::Ovladac<platform::richtext::RichTextBox>(f, QStringLiteral("RtfPozn"))->setText(poznamka);
+        ASSERT_EQ(kit::Ovladac<platform::richtext::RichTextBox>(f, QStringLiteral("RtfPozn"))->tag(), u"1"_s);
         const bool zavada = c.zavada(m);
-        tabulka();
         if (!zavada) {
             c.naprava(m);
             f->cmdUloz_Click(1);
             f->Skryj();
-            f->rsRecepty.reset();
             otevri(puvodni);
             continue;
         }
@@ -144,21 +135,20 @@ TEST_F(PoznamkaChybyTest, AFaultIsReportedAndTheNoteKeptUntilItCanBeSaved)
             EXPECT_TRUE(uzivatel.zpravy[0].startsWith(u"Poznámku se nepodařilo uložit.\n"_s))
                 << uzivatel.zpravy[0].toStdString();
         }
-        EXPECT_TRUE(f->EditPoznamky);
-        EXPECT_TRUE(f->RtfPozn->isVisible());
-        EXPECT_EQ(f->RtfPozn->tag(), u"1"_s);
-        EXPECT_EQ(f->RtfPozn->text(), poznamka);
+        EXPECT_TRUE(f->PoznamkaOtevrena());
+        EXPECT_TRUE(kit::Ovladac<platform::richtext::RichTextBox>(f, QStringLiteral("RtfPozn"))->isVisible());
+        EXPECT_EQ(kit::Ovladac<platform::richtext::RichTextBox>(f, QStringLiteral("RtfPozn"))->tag(), u"1"_s);
+        EXPECT_EQ(
+            kit::Ovladac<platform::richtext::RichTextBox>(f, QStringLiteral("RtfPozn"))->text(), poznamka);
 
         c.naprava(m);
-        tabulka();
         {
             Odpovidac uzivatel;
             EXPECT_TRUE(f->cmdUloz_Click(0));
             EXPECT_TRUE(uzivatel.zpravy.isEmpty());
         }
-        EXPECT_FALSE(f->EditPoznamky);
+        EXPECT_FALSE(f->PoznamkaOtevrena());
         f->Skryj();
-        f->rsRecepty.reset();
         kit::beh::kniha(nullptr); // the end of the program
         otevri(m.soubor);
         const auto ulozeno = Vlastni(ReceptyFixture::S_Vsim);
@@ -182,11 +172,9 @@ TEST_F(PoznamkaChybyTest, AFolderMadeReadOnlyWhileOpenStillTakesTheNote)
     kit::beh::kniha(nullptr);
     ASSERT_TRUE(QFile::copy(puvodni, soubor));
     otevri(soubor);
-    f->rsRecepty = basVesk::Databaze->openRecordset(u"Recepty"_s, platform::dao::RecordsetType::Table);
-    basVesk::NajdiZaznam(*f->rsRecepty, ReceptyFixture::S_Vsim);
     f->Zobraz(ReceptyFixture::S_Vsim);
     f->imgBtn_Click(7);
-    f->RtfPozn->setText(u"Ahoj"_s);
+    kit::Ovladac<platform::richtext::RichTextBox>(f, QStringLiteral("RtfPozn"))->setText(u"Ahoj"_s);
 
     ASSERT_TRUE(QDir(slozka).mkdir(u"Vesk.drc-journal"_s));
     ASSERT_TRUE(QFile::setPermissions(slozka, QFile::ReadOwner | QFile::ExeOwner));
@@ -198,7 +186,6 @@ TEST_F(PoznamkaChybyTest, AFolderMadeReadOnlyWhileOpenStillTakesTheNote)
     QFile::setPermissions(slozka, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QDir(slozka).rmdir(u"Vesk.drc-journal"_s);
     f->Skryj();
-    f->rsRecepty.reset();
     kit::beh::kniha(nullptr); // the end of the program
     otevri(soubor);
     const auto ulozeno = Vlastni(ReceptyFixture::S_Vsim);
@@ -220,11 +207,12 @@ TEST_F(PoznamkaChybyTest, AnyCharacterComesBackFromTheDatabase)
         SCOPED_TRACE(poznamka.toStdString());
         f->Zobraz(ReceptyFixture::S_Vsim);
         f->imgBtn_Click(7);
-        f->RtfPozn->setText(poznamka);
+        kit::Ovladac<platform::richtext::RichTextBox>(f, QStringLiteral("RtfPozn"))->setText(poznamka);
         ASSERT_TRUE(f->cmdUloz_Click(0));
         f->imgBtn_Click(1);
         f->imgBtn_Click(7);
-        EXPECT_EQ(f->RtfPozn->text(), poznamka);
+        EXPECT_EQ(
+            kit::Ovladac<platform::richtext::RichTextBox>(f, QStringLiteral("RtfPozn"))->text(), poznamka);
         f->cmdUloz_Click(1);
         f->Skryj();
 
