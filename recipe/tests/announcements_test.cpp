@@ -4,6 +4,7 @@
 #include "recipe/frmFotoBig.h"
 #include "recipe/tests/podkladove_okno.h"
 #include "recipe/tests/receptove_okno.h"
+#include "recipe/tests/receptove_ovladace.h"
 #include "startup/basVesk.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
 #include "tests/kit/odpovidac_plochy.h"
@@ -78,10 +79,7 @@ TEST_F(OznameniReceptu, EachKeySequenceSaysWhatThePartsGiveAndNothingElse)
         // and the first option still holds its design caption, which is no recipe's title.
         { "auxiliary_down_before_the_section_is_shown", ReceptyFixture::S_Vsim, false, u"ov"_s, {},
             { kPostup, kOdkazy, kZadny, QString() },
-            [](frmRecept *f) {
-                kit::Ovladac<platform::forms::OptionButton>(f, QStringLiteral("optOdkaz"), 1)
-                    ->setCaption(u"Odkazy"_s);
-            } },
+            [](frmRecept *f) { recept::Odkaz(f, 1)->setCaption(u"Odkazy"_s); } },
         { "portions_down_from_four_go_round", ReceptyFixture::S_Vsim, false, u"s\nvvvvv"_s, {},
             { kPostup, kNakup, kNakup, u"6 porcí"_s, u"8 porcí"_s, u"Přepočet na libovolný počet porcí"_s,
                 u"Přepočti na gramy"_s, u"2 porce"_s } },
@@ -188,7 +186,7 @@ TEST_F(OznameniProhlizece, EachShownPhotographSaysItsRecipeAndNothingElse)
         for (Qt::Key k : r.keys)
             QTest::keyClick(f->widget(), k);
         EXPECT_EQ(rec.texts(), r.said);
-        if (kit::Ovladac<platform::forms::Timer>(f, QStringLiteral("tmrPosun")))
-            kit::Ovladac<platform::forms::Timer>(f, QStringLiteral("tmrPosun"))->setEnabled(false);
+        if (auto *posun = kit::Ovladac<platform::forms::Timer>(f, QStringLiteral("tmrPosun")))
+            posun->setEnabled(false);
     }
 }

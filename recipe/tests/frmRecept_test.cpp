@@ -9,6 +9,7 @@
 #include "recipe/ZvukReceptu.h"
 #include "recipe/basZobrazRtfVesk.h"
 #include "recipe/frmRecept.h"
+#include "recipe/tests/receptove_ovladace.h"
 #include "startup/ZasobnikOken.h"
 #include "startup/basVesk.h"
 #include "tests/kit/ZaznamOken.h"
@@ -85,15 +86,8 @@ public:
 
     int Stitku() const
     {
-        return OdkazoveStitky::NaPlose(
-                   kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept")))
-                   ->OdkazIndex->count()
-            + OdkazoveStitky::NaPlose(
-                kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept")))
-                  ->OdkazFoto->count()
-            + OdkazoveStitky::NaPlose(
-                kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept")))
-                  ->OdkazVideo->count();
+        return recept::Stitky(f)->OdkazIndex->count() + recept::Stitky(f)->OdkazFoto->count()
+            + recept::Stitky(f)->OdkazVideo->count();
     }
 
     ReceptyFixture data;
@@ -109,10 +103,7 @@ TEST_F(ReceptTest, UnknownRecipeShowsNothingAndPushesNothing)
     f->Zobraz(99);
     EXPECT_EQ(Hloubka(), 1);
     EXPECT_FALSE(f->isVisible());
-    EXPECT_EQ(
-        OdkazoveStitky::NaPlose(kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept")))
-            ->OdkazIndex->count(),
-        1);
+    EXPECT_EQ(recept::Stitky(f)->OdkazIndex->count(), 1);
 }
 
 TEST_F(ReceptTest, OpeningShowsProcedureOnTopOfTheStack)
@@ -125,21 +116,12 @@ TEST_F(ReceptTest, OpeningShowsProcedureOnTopOfTheStack)
     EXPECT_EQ(f->PoziceKurzoru(), 7);
     EXPECT_EQ(f->ZvyraznenaZalozka(), 1);
     EXPECT_EQ(f->ZvolenyOdkaz(), 1);
-    EXPECT_EQ(kit::Ovladac<platform::forms::Label>(f, QStringLiteral("lblIkona"), 1)->foreColor(), 0);
-    EXPECT_EQ(kit::Ovladac<platform::forms::Label>(f, QStringLiteral("lblIkona"), 0)->foreColor(), 0x0000C0);
+    EXPECT_EQ(recept::PopisekZalozky(f, 1)->foreColor(), 0);
+    EXPECT_EQ(recept::PopisekZalozky(f, 0)->foreColor(), 0x0000C0);
     // The procedure's three links have their labels, one of each kind.
-    EXPECT_EQ(
-        OdkazoveStitky::NaPlose(kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept")))
-            ->OdkazIndex->uBound(),
-        1);
-    EXPECT_EQ(
-        OdkazoveStitky::NaPlose(kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept")))
-            ->OdkazFoto->uBound(),
-        1);
-    EXPECT_EQ(
-        OdkazoveStitky::NaPlose(kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept")))
-            ->OdkazVideo->uBound(),
-        1);
+    EXPECT_EQ(recept::Stitky(f)->OdkazIndex->uBound(), 1);
+    EXPECT_EQ(recept::Stitky(f)->OdkazFoto->uBound(), 1);
+    EXPECT_EQ(recept::Stitky(f)->OdkazVideo->uBound(), 1);
 }
 
 TEST_F(ReceptTest, OpeningWhileOpenDoesNotPushTwice)
@@ -179,9 +161,7 @@ TEST_F(ReceptTest, EveryWayOutPopsTheScreenAndCleansItsSection)
         { "Esc", [](ReceptTest &t, frmRecept *) { t.Klavesa(Qt::Key_Escape); } },
         { "back button",
             [](ReceptTest &, frmRecept *f) {
-                QTest::mouseClick(
-                    kit::Ovladac<platform::forms::Image>(f, QStringLiteral("imgBtnHlavni"), 3)->widget(),
-                    Qt::LeftButton);
+                QTest::mouseClick(recept::HlavniTlacitko(f, 3)->widget(), Qt::LeftButton);
             } },
         { "Enter on the back button",
             [](ReceptTest &t, frmRecept *f) {
@@ -202,7 +182,7 @@ TEST_F(ReceptTest, EveryWayOutPopsTheScreenAndCleansItsSection)
         EXPECT_EQ(Hloubka(), 1);
         EXPECT_FALSE(f->isVisible());
         EXPECT_EQ(Stitku(), 3);
-        EXPECT_EQ(int(kit::Ovladace<platform::forms::OptionButton>(f, QStringLiteral("optOdkaz")).size()), 1);
+        EXPECT_EQ(int(recept::Odkazy(f).size()), 1);
         EXPECT_EQ(f->ZvolenyOdkaz(), 0);
         EXPECT_FALSE(f->DrziRadek());
     }
@@ -221,17 +201,13 @@ TEST_F(ReceptTest, LeavingASectionLeavesOnlyTheTemplateLabels)
         SCOPED_TRACE(s.index);
         f->imgBtn_Click(s.index);
         EXPECT_EQ(Stitku(), 3 + s.stitku);
-        EXPECT_EQ(int(kit::Ovladace<platform::forms::OptionButton>(f, QStringLiteral("optOdkaz")).size()),
-            s.moznosti);
+        EXPECT_EQ(int(recept::Odkazy(f).size()), s.moznosti);
         for (int dalsi : { 0, 6 }) {
             f->imgBtn_Click(dalsi);
             EXPECT_EQ(Stitku(), 3);
-            EXPECT_EQ(
-                int(kit::Ovladace<platform::forms::OptionButton>(f, QStringLiteral("optOdkaz")).size()), 1);
-            EXPECT_FALSE(
-                kit::Ovladac<platform::forms::OptionButton>(f, QStringLiteral("optOdkaz"), 1)->isVisible());
-            EXPECT_EQ(kit::Ovladac<platform::forms::OptionButton>(f, QStringLiteral("optOdkaz"), 1)->tag(),
-                QStringLiteral("0"));
+            EXPECT_EQ(int(recept::Odkazy(f).size()), 1);
+            EXPECT_FALSE(recept::Odkaz(f, 1)->isVisible());
+            EXPECT_EQ(recept::Odkaz(f, 1)->tag(), QStringLiteral("0"));
             f->imgBtn_Click(s.index);
         }
         f->imgBtn_Click(0);
@@ -248,7 +224,7 @@ TEST_F(ReceptTest, ChoosingTheShownSectionAgainDoesNothing)
     f->imgBtn_Click(3);
     EXPECT_EQ(f->ZvolenyOdkaz(), 3);
     EXPECT_EQ(Stitku(), stitku);
-    EXPECT_TRUE(kit::Ovladac<platform::forms::OptionButton>(f, QStringLiteral("optOdkaz"), 3)->value());
+    EXPECT_TRUE(recept::Odkaz(f, 3)->value());
 }
 
 TEST_F(ReceptTest, AuxiliaryRecipesInTitleOrderAndTheLastChoiceComesBack)
@@ -256,58 +232,45 @@ TEST_F(ReceptTest, AuxiliaryRecipesInTitleOrderAndTheLastChoiceComesBack)
     f->Zobraz(ReceptyFixture::S_Vsim);
     f->imgBtn_Click(3);
     QStringList tituly;
-    for (int i : kit::Ovladace<platform::forms::OptionButton>(f, QStringLiteral("optOdkaz")).keys())
-        tituly << kit::Ovladac<platform::forms::OptionButton>(f, QStringLiteral("optOdkaz"), i)->caption();
+    for (int i : recept::Odkazy(f).keys())
+        tituly << recept::Odkaz(f, i)->caption();
     EXPECT_EQ(tituly, QStringList({ "Bešamel", "Čirý vývar", "Demi-glace", "Žampionová omáčka" }));
-    EXPECT_TRUE(kit::Ovladac<platform::forms::OptionButton>(f, QStringLiteral("optOdkaz"), 1)->value());
+    EXPECT_TRUE(recept::Odkaz(f, 1)->value());
     // Places are whole pixels: within 15 twips of the twips asked for.
-    EXPECT_NEAR(
-        kit::Ovladac<platform::forms::OptionButton>(f, QStringLiteral("optOdkaz"), 1)->left(), 100, 15);
+    EXPECT_NEAR(recept::Odkaz(f, 1)->left(), 100, 15);
     // Each option follows the one before at 100 twips.
     for (int i = 2; i <= 4; ++i) {
-        const OptionButton *a
-            = kit::Ovladac<platform::forms::OptionButton>(f, QStringLiteral("optOdkaz"), i - 1);
-        EXPECT_NEAR(kit::Ovladac<platform::forms::OptionButton>(f, QStringLiteral("optOdkaz"), i)->left(),
-            a->left() + a->width() + 100, 15)
-            << i;
+        const OptionButton *a = recept::Odkaz(f, i - 1);
+        EXPECT_NEAR(recept::Odkaz(f, i)->left(), a->left() + a->width() + 100, 15) << i;
     }
 
     f->optOdkaz_Click(4); // the one with a term link
-    EXPECT_EQ(
-        OdkazoveStitky::NaPlose(kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept")))
-            ->OdkazIndex->uBound(),
-        1);
+    EXPECT_EQ(recept::Stitky(f)->OdkazIndex->uBound(), 1);
     f->imgBtn_Click(6);
     f->imgBtn_Click(3);
     EXPECT_EQ(f->ZvolenyOdkaz(), 4);
-    EXPECT_TRUE(kit::Ovladac<platform::forms::OptionButton>(f, QStringLiteral("optOdkaz"), 4)->value());
-    EXPECT_EQ(
-        OdkazoveStitky::NaPlose(kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept")))
-            ->OdkazIndex->uBound(),
-        1);
+    EXPECT_TRUE(recept::Odkaz(f, 4)->value());
+    EXPECT_EQ(recept::Stitky(f)->OdkazIndex->uBound(), 1);
 }
 
 TEST_F(ReceptTest, RecipeWithoutAuxiliaryRecipesShowsNoOption)
 {
     f->Zobraz(ReceptyFixture::Bez_Niceho);
     f->imgBtn_Click(3);
-    EXPECT_EQ(int(kit::Ovladace<platform::forms::OptionButton>(f, QStringLiteral("optOdkaz")).size()), 1);
-    EXPECT_FALSE(kit::Ovladac<platform::forms::OptionButton>(f, QStringLiteral("optOdkaz"), 1)->isVisible());
-    EXPECT_EQ(kit::Ovladac<platform::forms::OptionButton>(f, QStringLiteral("optOdkaz"), 1)->tag(),
-        QStringLiteral("0"));
+    EXPECT_EQ(int(recept::Odkazy(f).size()), 1);
+    EXPECT_FALSE(recept::Odkaz(f, 1)->isVisible());
+    EXPECT_EQ(recept::Odkaz(f, 1)->tag(), QStringLiteral("0"));
 }
 
 TEST_F(ReceptTest, ToolsSectionDrawsOnlyWhenTheRecipeHasTools)
 {
     f->Zobraz(ReceptyFixture::Bez_Niceho);
     f->imgBtn_Click(6);
-    const QImage prazdny
-        = kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept"))->canvas().image();
+    const QImage prazdny = recept::Obsah(f)->canvas().image();
     f->Skryj();
     f->Zobraz(ReceptyFixture::S_Jednim);
     f->imgBtn_Click(6);
-    EXPECT_NE(
-        kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept"))->canvas().image(), prazdny);
+    EXPECT_NE(recept::Obsah(f)->canvas().image(), prazdny);
 }
 
 struct Klic {
@@ -391,11 +354,11 @@ TEST_F(ReceptTest, EnterOnASectionCaptionDrawsThatSection)
     Klavesa(Qt::Key_O);
     Klavesa(Qt::Key_Return);
     EXPECT_EQ(f->ZobrazenaSekce(), 3);
-    EXPECT_EQ(int(kit::Ovladace<platform::forms::OptionButton>(f, QStringLiteral("optOdkaz")).size()), 4);
+    EXPECT_EQ(int(recept::Odkazy(f).size()), 4);
     Klavesa(Qt::Key_N);
     Klavesa(Qt::Key_Space);
     EXPECT_EQ(f->ZobrazenaSekce(), 6);
-    EXPECT_EQ(int(kit::Ovladace<platform::forms::OptionButton>(f, QStringLiteral("optOdkaz")).size()), 1);
+    EXPECT_EQ(int(recept::Odkazy(f).size()), 1);
 }
 
 TEST_F(ReceptTest, KeysWaitWhileAnotherWindowIsOnTop)
@@ -420,13 +383,10 @@ TEST_F(ReceptTest, MainButtonsCallTheirWindows)
 {
     f->Zobraz(ReceptyFixture::S_Vsim); // four portions, the recipe's own
     f->imgBtn_Click(5);
-    QTest::mouseClick(
-        kit::Ovladac<platform::forms::Image>(f, QStringLiteral("imgKgLzice"))->widget(), Qt::LeftButton);
+    QTest::mouseClick(recept::Jednotky(f)->widget(), Qt::LeftButton);
     ASSERT_TRUE(f->VGramech());
     for (int i : { 1, 2, 5 })
-        QTest::mouseClick(
-            kit::Ovladac<platform::forms::Image>(f, QStringLiteral("imgBtnHlavni"), i)->widget(),
-            Qt::LeftButton);
+        QTest::mouseClick(recept::HlavniTlacitko(f, i)->widget(), Qt::LeftButton);
     EXPECT_EQ(volani, QStringList({ "tisk 1 4 1 []", "napoveda 300", "hudba" }));
     EXPECT_EQ(Hloubka(), 2);
     volani.clear();
@@ -446,8 +406,7 @@ TEST_F(ReceptTest, PrintWithAnyNumberPassesTheNumberInTheTag)
         pocet->setText(QStringLiteral("7"));
         QTest::keyClick(pocet->widget(), Qt::Key_Return);
     });
-    QTest::mouseClick(
-        kit::Ovladac<platform::forms::Image>(f, QStringLiteral("imgPrepocet"), 10)->widget(), Qt::LeftButton);
+    QTest::mouseClick(recept::Porce(f, 10)->widget(), Qt::LeftButton);
     ASSERT_TRUE(u.dobehl());
     ASSERT_EQ(f->VolbaPorci(), 10);
     f->imgBtnHlavni_Click(1);
@@ -458,9 +417,9 @@ TEST_F(ReceptTest, PressedMainButtonHasABorder)
 {
     f->Zobraz(ReceptyFixture::S_Vsim);
     f->imgBtnHlavni_MouseDown(2, 1, 0, 0, 0);
-    EXPECT_EQ(kit::Ovladac<platform::forms::Image>(f, QStringLiteral("imgBtnHlavni"), 2)->borderStyle(), 1);
+    EXPECT_EQ(recept::HlavniTlacitko(f, 2)->borderStyle(), 1);
     f->imgBtnHlavni_MouseUp(2, 1, 0, 0, 0);
-    EXPECT_EQ(kit::Ovladac<platform::forms::Image>(f, QStringLiteral("imgBtnHlavni"), 2)->borderStyle(), 0);
+    EXPECT_EQ(recept::HlavniTlacitko(f, 2)->borderStyle(), 0);
 }
 
 TEST_F(ReceptTest, KeyboardModeOpensWithNoSectionDrawn)
@@ -470,7 +429,7 @@ TEST_F(ReceptTest, KeyboardModeOpensWithNoSectionDrawn)
     EXPECT_EQ(f->ZobrazenaSekce(), 6);
     EXPECT_EQ(f->PoziceKurzoru(), 6);
     EXPECT_EQ(Stitku(), 3);
-    EXPECT_EQ(kit::Ovladac<platform::forms::Label>(f, QStringLiteral("lblIkona"), 1)->foreColor(), 0x0000C0);
+    EXPECT_EQ(recept::PopisekZalozky(f, 1)->foreColor(), 0x0000C0);
 }
 
 }
@@ -537,41 +496,34 @@ TEST_F(ReceptTest, ALongProcedureReadFromItsRowInPiecesShowsWhatTheWholeTextShow
     ASSERT_GT(text.toUtf8().size(), 300 * 1024);
     ASSERT_TRUE(basVesk::Databaze->execute(
         QStringLiteral("UPDATE Recepty SET Recept = ? WHERE ID = ?"), { text, ReceptyFixture::S_Vsim }));
-    Canvas &c = kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept"))->canvas();
+    Canvas &c = recept::Obsah(f)->canvas();
     const FontSpec pismo = c.fontSpec();
     const rtflayout::CarriedColour barva = basVesk::Stav().BarvaSlova;
     f->Zobraz(ReceptyFixture::S_Vsim);
     const QImage poKusech = c.image();
-    const QStringList stitky = kit::stitkyNaPlose(
-        OdkazoveStitky::NaPlose(kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept"))));
+    const QStringList stitky = kit::stitkyNaPlose(recept::Stitky(f));
     EXPECT_GT(stitky.size(), 10);
 
     // The same text handed over whole, from the same start.
-    OdkazoveStitky::NaPlose(kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept")))
-        ->OdstranStitky();
+    recept::Stitky(f)->OdstranStitky();
     c.cls();
     c.paintPicture(f->Podklad(), 0, 0);
     c.setFontSpec(pismo);
     c.setCurrentY(50);
-    basZobrazRtfVesk::ZobrazRtf(kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept")),
-        text, barva, basZobrazRtfVesk::MereniPlatna(c),
-        OdkazoveStitky::NaPlose(kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept"))));
+    basZobrazRtfVesk::ZobrazRtf(
+        recept::Obsah(f), text, barva, basZobrazRtfVesk::MereniPlatna(c), recept::Stitky(f));
     EXPECT_TRUE(c.image() == poKusech);
-    EXPECT_EQ(kit::stitkyNaPlose(OdkazoveStitky::NaPlose(
-                  kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept")))),
-        stitky);
+    EXPECT_EQ(kit::stitkyNaPlose(recept::Stitky(f)), stitky);
 
     // Without the large word the box shows less: it did reach up from below.
-    OdkazoveStitky::NaPlose(kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept")))
-        ->OdstranStitky();
+    recept::Stitky(f)->OdstranStitky();
     c.cls();
     c.paintPicture(f->Podklad(), 0, 0);
     c.setFontSpec(pismo);
     c.setCurrentY(50);
-    basZobrazRtfVesk::ZobrazRtf(kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept")),
+    basZobrazRtfVesk::ZobrazRtf(recept::Obsah(f),
         QString(text).replace(QStringLiteral("\\fs600 OBR"), QStringLiteral("\\fs24 OBR")), barva,
-        basZobrazRtfVesk::MereniPlatna(c),
-        OdkazoveStitky::NaPlose(kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept"))));
+        basZobrazRtfVesk::MereniPlatna(c), recept::Stitky(f));
     EXPECT_FALSE(c.image() == poKusech);
 }
 
@@ -587,12 +539,10 @@ TEST_F(ReceptTest, ALongAuxiliaryRecipeReadFromItsRowInPiecesShowsWhatTheWholeTe
     const rtflayout::CarriedColour barva = basVesk::Stav().BarvaSlova;
     f->imgBtn_Click(3);
     ASSERT_EQ(f->ZvolenyOdkaz(), 1);
-    ASSERT_EQ(kit::Ovladac<platform::forms::OptionButton>(f, QStringLiteral("optOdkaz"), 1)->tag(),
-        QStringLiteral("11"));
-    Canvas &c = kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept"))->canvas();
+    ASSERT_EQ(recept::Odkaz(f, 1)->tag(), QStringLiteral("11"));
+    Canvas &c = recept::Obsah(f)->canvas();
     const QImage poKusech = c.image();
-    const QStringList stitky = kit::stitkyNaPlose(
-        OdkazoveStitky::NaPlose(kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept"))));
+    const QStringList stitky = kit::stitkyNaPlose(recept::Stitky(f));
     EXPECT_GT(stitky.size(), 10);
 
     // The same text handed over whole, from the same start in the options' font.
@@ -601,17 +551,13 @@ TEST_F(ReceptTest, ALongAuxiliaryRecipeReadFromItsRowInPiecesShowsWhatTheWholeTe
     pismo.size = 12;
     pismo.bold = true;
     pismo.charset = 238;
-    OdkazoveStitky::NaPlose(kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept")))
-        ->OdstranStitky();
+    recept::Stitky(f)->OdstranStitky();
     c.cls();
     c.paintPicture(f->Podklad(), 0, 0);
     c.setFontSpec(pismo);
     c.setCurrentY(500);
-    basZobrazRtfVesk::ZobrazRtf(kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept")),
-        text, barva, basZobrazRtfVesk::MereniPlatna(c),
-        OdkazoveStitky::NaPlose(kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept"))));
+    basZobrazRtfVesk::ZobrazRtf(
+        recept::Obsah(f), text, barva, basZobrazRtfVesk::MereniPlatna(c), recept::Stitky(f));
     EXPECT_TRUE(c.image() == poKusech);
-    EXPECT_EQ(kit::stitkyNaPlose(OdkazoveStitky::NaPlose(
-                  kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept")))),
-        stitky);
+    EXPECT_EQ(kit::stitkyNaPlose(recept::Stitky(f)), stitky);
 }

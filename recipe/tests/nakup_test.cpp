@@ -2,6 +2,7 @@
 #include "recipe/basZobrazRtfVesk.h"
 #include "recipe/frmDialog.h"
 #include "recipe/tests/receptove_okno.h"
+#include "recipe/tests/receptove_ovladace.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
 #include "tests/kit/schema.h"
 #include "tests/kit/tisk_qt.h"
@@ -84,14 +85,10 @@ TEST_F(NakupTest, ChosenPortionButtonIsPressedInAndTheOthersStandOut)
         f->imgBtn_Click(0);
         f->imgBtn_Click(5);
         for (int i : { 2, 4, 6, 8, 10 }) {
-            EXPECT_TRUE(
-                kit::Ovladac<platform::forms::Image>(f, QStringLiteral("imgPrepocet"), i)->isVisible())
-                << i;
-            EXPECT_EQ(JeVmackly(f, kit::Ovladac<platform::forms::Image>(f, QStringLiteral("imgPrepocet"), i)),
-                i == r.chosen)
-                << i;
+            EXPECT_TRUE(recept::Porce(f, i)->isVisible()) << i;
+            EXPECT_EQ(JeVmackly(f, recept::Porce(f, i)), i == r.chosen) << i;
         }
-        EXPECT_EQ(JeVmackly(f, kit::Ovladac<platform::forms::Image>(f, QStringLiteral("imgKgLzice"))), r.kg);
+        EXPECT_EQ(JeVmackly(f, recept::Jednotky(f)), r.kg);
     }
 }
 
@@ -101,12 +98,11 @@ TEST_F(NakupTest, PressingAButtonSinksItAndRaisesTheChoice)
     ZvolPorce(6);
     f->imgBtn_Click(5);
     f->imgPrepocet_MouseDown(4, 1, 0, 0, 0);
-    EXPECT_TRUE(JeVmackly(f, kit::Ovladac<platform::forms::Image>(f, QStringLiteral("imgPrepocet"), 4)));
-    EXPECT_FALSE(JeVmackly(f, kit::Ovladac<platform::forms::Image>(f, QStringLiteral("imgPrepocet"), 6)));
-    QTest::mouseClick(
-        kit::Ovladac<platform::forms::Image>(f, QStringLiteral("imgPrepocet"), 4)->widget(), Qt::LeftButton);
+    EXPECT_TRUE(JeVmackly(f, recept::Porce(f, 4)));
+    EXPECT_FALSE(JeVmackly(f, recept::Porce(f, 6)));
+    QTest::mouseClick(recept::Porce(f, 4)->widget(), Qt::LeftButton);
     EXPECT_EQ(f->VolbaPorci(), 4);
-    EXPECT_TRUE(JeVmackly(f, kit::Ovladac<platform::forms::Image>(f, QStringLiteral("imgPrepocet"), 4)));
+    EXPECT_TRUE(JeVmackly(f, recept::Porce(f, 4)));
 }
 
 TEST_F(NakupTest, UnitsToggleAnnouncesEachNewSystem)
@@ -114,14 +110,12 @@ TEST_F(NakupTest, UnitsToggleAnnouncesEachNewSystem)
     f->Zobraz(ReceptyFixture::S_Vsim);
     f->imgBtn_Click(5);
     hookwt_twin::Recording rec;
-    QTest::mouseClick(
-        kit::Ovladac<platform::forms::Image>(f, QStringLiteral("imgKgLzice"))->widget(), Qt::LeftButton);
+    QTest::mouseClick(recept::Jednotky(f)->widget(), Qt::LeftButton);
     EXPECT_TRUE(f->VGramech());
-    EXPECT_TRUE(JeVmackly(f, kit::Ovladac<platform::forms::Image>(f, QStringLiteral("imgKgLzice"))));
-    QTest::mouseClick(
-        kit::Ovladac<platform::forms::Image>(f, QStringLiteral("imgKgLzice"))->widget(), Qt::LeftButton);
+    EXPECT_TRUE(JeVmackly(f, recept::Jednotky(f)));
+    QTest::mouseClick(recept::Jednotky(f)->widget(), Qt::LeftButton);
     EXPECT_FALSE(f->VGramech());
-    EXPECT_FALSE(JeVmackly(f, kit::Ovladac<platform::forms::Image>(f, QStringLiteral("imgKgLzice"))));
+    EXPECT_FALSE(JeVmackly(f, recept::Jednotky(f)));
     EXPECT_EQ(rec.texts(), (QStringList { u"Přepočteno na gramy"_s, u"Přepočteno na lžíce"_s }));
 }
 
@@ -147,21 +141,17 @@ TEST_F(NakupTest, AnyNumberFromTheDialogBecomesTheChoiceAndCancelKeepsTheOld)
             frmDialog *d = defaultInstance<frmDialog>();
             left = d->left();
             top = d->top();
-            kit::Ovladac<platform::forms::TextBox>(d, QStringLiteral("Text1"))
-                ->setText(QString::fromUtf8(r.entry));
-            QTest::keyClick(
-                kit::Ovladac<platform::forms::TextBox>(d, QStringLiteral("Text1"))->widget(), r.key);
+            auto *pocet = kit::Ovladac<platform::forms::TextBox>(d, QStringLiteral("Text1"));
+            pocet->setText(QString::fromUtf8(r.entry));
+            QTest::keyClick(pocet->widget(), r.key);
         });
-        QTest::mouseClick(
-            kit::Ovladac<platform::forms::Image>(f, QStringLiteral("imgPrepocet"), 10)->widget(),
-            Qt::LeftButton);
+        QTest::mouseClick(recept::Porce(f, 10)->widget(), Qt::LeftButton);
         // Just below the button, half a button right of it; places come back to the nearest pixel.
         EXPECT_NEAR(left, 5620, 15);
         EXPECT_NEAR(top, 1510, 15);
         EXPECT_EQ(f->VolbaPorci(), r.chosen);
-        EXPECT_EQ(kit::Ovladac<platform::forms::Image>(f, QStringLiteral("imgPrepocet"), 10)->tag(),
-            QString::fromUtf8(r.tag));
-        EXPECT_TRUE(JeVmackly(f, kit::Ovladac<platform::forms::Image>(f, QStringLiteral("imgPrepocet"), 10)));
+        EXPECT_EQ(recept::Porce(f, 10)->tag(), QString::fromUtf8(r.tag));
+        EXPECT_TRUE(JeVmackly(f, recept::Porce(f, 10)));
     }
     // Cancelled while another button is the choice: that button is pressed in again.
     f->imgPrepocet_Click(2);
@@ -169,8 +159,8 @@ TEST_F(NakupTest, AnyNumberFromTheDialogBecomesTheChoiceAndCancelKeepsTheOld)
     f->imgPrepocet_MouseDown(10, 1, 0, 0, 0);
     f->imgPrepocet_Click(10);
     EXPECT_EQ(f->VolbaPorci(), 2);
-    EXPECT_TRUE(JeVmackly(f, kit::Ovladac<platform::forms::Image>(f, QStringLiteral("imgPrepocet"), 2)));
-    EXPECT_FALSE(JeVmackly(f, kit::Ovladac<platform::forms::Image>(f, QStringLiteral("imgPrepocet"), 10)));
+    EXPECT_TRUE(JeVmackly(f, recept::Porce(f, 2)));
+    EXPECT_FALSE(JeVmackly(f, recept::Porce(f, 10)));
 }
 
 TEST_F(NakupTest, RecipeWithoutPortionCountListsIngredientsWithoutAmounts)
@@ -189,10 +179,9 @@ TEST_F(NakupTest, RecipeWithoutPortionCountListsIngredientsWithoutAmounts)
         f->Skryj();
         f->Zobraz(5);
         f->imgBtn_Click(6);
-        const QImage pred
-            = kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept"))->canvas().image();
+        const QImage pred = recept::Obsah(f)->canvas().image();
         f->imgBtn_Click(5);
-        EXPECT_NE(kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept"))->canvas().image(),
+        EXPECT_NE(recept::Obsah(f)->canvas().image(),
             pred); // the section is drawn, not left as it was
         cteni.clear();
         Klavesy(u"scc"_s);
@@ -217,13 +206,11 @@ TEST_F(NakupTest, AFullSecondColumnIsNotDrawnOver)
     f->imgBtn_Click(5);
     PrepniJednotky();
     ZvolPorce(4);
-    const QImage sedesat
-        = kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept"))->canvas().image();
+    const QImage sedesat = recept::Obsah(f)->canvas().image();
     ASSERT_TRUE(radky(60, 100));
     f->imgBtn_Click(0);
     f->imgBtn_Click(5);
-    EXPECT_EQ(
-        kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept"))->canvas().image(), sedesat);
+    EXPECT_EQ(recept::Obsah(f)->canvas().image(), sedesat);
 }
 
 TEST_F(NakupTest, FirstRecipeWrittenForTenPortionsKeepsItsAmounts)
@@ -251,7 +238,7 @@ TEST_F(NakupTest, FirstRecipeWrittenForTenPortionsKeepsItsAmounts)
         NoveOkno(); // the first recipe of a run
         f->Zobraz(6);
         EXPECT_EQ(f->VolbaPorci(), 10);
-        EXPECT_EQ(kit::Ovladac<platform::forms::Image>(f, QStringLiteral("imgPrepocet"), 10)->tag(), u"10"_s);
+        EXPECT_EQ(recept::Porce(f, 10)->tag(), u"10"_s);
         cteni.clear();
         tisteno.clear();
         r.act();
@@ -282,22 +269,15 @@ TEST_F(NakupTest, TheListKeepsItsColourWhateverTextWasDrawnBefore)
     f->Zobraz(ReceptyFixture::S_Vsim);
     PrepniJednotky();
     f->imgBtn_Click(1); // back to the procedure the opening drew
-    basZobrazRtfVesk::ZobrazRtfDal(kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept")),
-        hlava + u"Hotovo.\\par }"_s,
-        OdkazoveStitky::NaPlose(kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept"))));
+    basZobrazRtfVesk::ZobrazRtfDal(recept::Obsah(f), hlava + u"Hotovo.\\par }"_s, recept::Stitky(f));
     f->imgBtn_Click(5);
-    const QImage cisty
-        = kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept"))->canvas().image();
+    const QImage cisty = recept::Obsah(f)->canvas().image();
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         f->imgBtn_Click(0);
         basZobrazRtfVesk::ZobrazRtfDal(
-            kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept")),
-            hlava + QString::fromLatin1(r.body),
-            OdkazoveStitky::NaPlose(
-                kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept"))));
+            recept::Obsah(f), hlava + QString::fromLatin1(r.body), recept::Stitky(f));
         f->imgBtn_Click(5);
-        EXPECT_EQ(kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept"))->canvas().image(),
-            cisty);
+        EXPECT_EQ(recept::Obsah(f)->canvas().image(), cisty);
     }
 }

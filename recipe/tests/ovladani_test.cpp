@@ -1,4 +1,5 @@
 #include "recipe/tests/receptove_okno.h"
+#include "recipe/tests/receptove_ovladace.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
 #include "tests/kit/tisk_qt.h"
 #include "tests/kit/uzivatel.h"
@@ -164,7 +165,7 @@ TEST_F(OvladaniTest, CSendsEachSectionToTheReadingWindow)
             EXPECT_EQ(cteni[i].text, r.read[i].text);
         }
         // Nothing is left gathering: the list is drawn as after opening the recipe afresh.
-        const auto *obsah = kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept"));
+        const auto *obsah = recept::Obsah(f);
         f->imgBtn_Click(0);
         f->imgBtn_Click(5);
         const QImage nakup = obsah->canvas().image();
@@ -202,16 +203,15 @@ TEST_F(OvladaniTest, AnyNumberThenUnitsSwitchStillSendsTheList)
 TEST_F(OvladaniTest, ReadingLeavesTheNoteEditorAsItWas)
 {
     f->Zobraz(ReceptyFixture::S_Vsim);
-    kit::Ovladac<platform::richtext::RichTextBox>(f, QStringLiteral("RtfPozn"))->setText(u"rozepsáno"_s);
-    kit::Ovladac<platform::richtext::RichTextBox>(f, QStringLiteral("RtfPozn"))->setTag(QString());
-    const QString pred
-        = kit::Ovladac<platform::richtext::RichTextBox>(f, QStringLiteral("RtfPozn"))->textRtf();
+    recept::Poznamka(f)->setText(u"rozepsáno"_s);
+    recept::Poznamka(f)->setTag(QString());
+    const QString pred = recept::Poznamka(f)->textRtf();
     Klavesy(u"c"_s);
     ASSERT_EQ(cteni.size(), 1);
-    EXPECT_EQ(kit::Ovladac<platform::richtext::RichTextBox>(f, QStringLiteral("RtfPozn"))->textRtf(), pred);
-    EXPECT_EQ(kit::Ovladac<platform::richtext::RichTextBox>(f, QStringLiteral("RtfPozn"))->tag(), QString());
-    kit::Ovladac<platform::richtext::RichTextBox>(f, QStringLiteral("RtfPozn"))->setText(QString());
-    kit::Ovladac<platform::richtext::RichTextBox>(f, QStringLiteral("RtfPozn"))->setTag(QString());
+    EXPECT_EQ(recept::Poznamka(f)->textRtf(), pred);
+    EXPECT_EQ(recept::Poznamka(f)->tag(), QString());
+    recept::Poznamka(f)->setText(QString());
+    recept::Poznamka(f)->setTag(QString());
 }
 
 TEST_F(OvladaniTest, InKeyboardModeEnterReadsTheSectionInsteadOfDrawingIt)
@@ -242,8 +242,7 @@ TEST_F(OvladaniTest, InKeyboardModeEnterShowsEverySection)
     ASSERT_TRUE(basVesk::Databaze->execute(u"UPDATE Recepty SET Recept = ?, vino = ? WHERE ID = 1"_s,
         { Ulozeny(u"Postup."_s), Ulozeny(u"Frankovka."_s) }));
     const auto fotky = [&] {
-        const QImage img
-            = kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept"))->canvas().image();
+        const QImage img = recept::Obsah(f)->canvas().image();
         int n = 0;
         for (int y = 0; y < img.height(); y += 4)
             for (int x = 0; x < img.width(); x += 4)
@@ -283,14 +282,10 @@ TEST_F(OvladaniTest, InKeyboardModeEnterShowsEverySection)
             EXPECT_TRUE(cteni[0].text.contains(r.read)) << cteni[0].text.toStdString();
         }
         int moznosti = 0;
-        for (int i : kit::Ovladace<platform::forms::OptionButton>(f, QStringLiteral("optOdkaz")).keys())
-            moznosti
-                += kit::Ovladac<platform::forms::OptionButton>(f, QStringLiteral("optOdkaz"), i)->isVisible()
-                ? 1
-                : 0;
+        for (int i : recept::Odkazy(f).keys())
+            moznosti += recept::Odkaz(f, i)->isVisible() ? 1 : 0;
         EXPECT_EQ(moznosti, r.options);
-        EXPECT_EQ(kit::Ovladac<platform::richtext::RichTextBox>(f, QStringLiteral("RtfPozn"))->isVisible(),
-            r.editor);
+        EXPECT_EQ(recept::Poznamka(f)->isVisible(), r.editor);
         EXPECT_EQ(fotky() > 90, r.photo) << fotky() << "% of the box";
         EXPECT_EQ(f->VyberVSekci(), r.choosing);
         if (f->PoznamkaOtevrena())

@@ -5,6 +5,7 @@
 #include "platform/richtext/rtfreader.h"
 #include "platform/system/codepage.h"
 #include "recipe/tests/receptove_okno.h"
+#include "recipe/tests/receptove_ovladace.h"
 #include "tests/kit/uzivatel.h"
 #include "tests/maly_disk.h"
 
@@ -118,8 +119,8 @@ TEST_F(PoznamkaChybyTest, AFaultIsReportedAndTheNoteKeptUntilItCanBeSaved)
 
         f->Zobraz(ReceptyFixture::S_Vsim);
         f->imgBtn_Click(7);
-        kit::Ovladac<platform::richtext::RichTextBox>(f, QStringLiteral("RtfPozn"))->setText(poznamka);
-        ASSERT_EQ(kit::Ovladac<platform::richtext::RichTextBox>(f, QStringLiteral("RtfPozn"))->tag(), u"1"_s);
+        recept::Poznamka(f)->setText(poznamka);
+        ASSERT_EQ(recept::Poznamka(f)->tag(), u"1"_s);
         const bool zavada = c.zavada(m);
         if (!zavada) {
             c.naprava(m);
@@ -136,10 +137,9 @@ TEST_F(PoznamkaChybyTest, AFaultIsReportedAndTheNoteKeptUntilItCanBeSaved)
                 << uzivatel.zpravy[0].toStdString();
         }
         EXPECT_TRUE(f->PoznamkaOtevrena());
-        EXPECT_TRUE(kit::Ovladac<platform::richtext::RichTextBox>(f, QStringLiteral("RtfPozn"))->isVisible());
-        EXPECT_EQ(kit::Ovladac<platform::richtext::RichTextBox>(f, QStringLiteral("RtfPozn"))->tag(), u"1"_s);
-        EXPECT_EQ(
-            kit::Ovladac<platform::richtext::RichTextBox>(f, QStringLiteral("RtfPozn"))->text(), poznamka);
+        EXPECT_TRUE(recept::Poznamka(f)->isVisible());
+        EXPECT_EQ(recept::Poznamka(f)->tag(), u"1"_s);
+        EXPECT_EQ(recept::Poznamka(f)->text(), poznamka);
 
         c.naprava(m);
         {
@@ -174,7 +174,7 @@ TEST_F(PoznamkaChybyTest, AFolderMadeReadOnlyWhileOpenStillTakesTheNote)
     otevri(soubor);
     f->Zobraz(ReceptyFixture::S_Vsim);
     f->imgBtn_Click(7);
-    kit::Ovladac<platform::richtext::RichTextBox>(f, QStringLiteral("RtfPozn"))->setText(u"Ahoj"_s);
+    recept::Poznamka(f)->setText(u"Ahoj"_s);
 
     ASSERT_TRUE(QDir(slozka).mkdir(u"Vesk.drc-journal"_s));
     ASSERT_TRUE(QFile::setPermissions(slozka, QFile::ReadOwner | QFile::ExeOwner));
@@ -207,12 +207,11 @@ TEST_F(PoznamkaChybyTest, AnyCharacterComesBackFromTheDatabase)
         SCOPED_TRACE(poznamka.toStdString());
         f->Zobraz(ReceptyFixture::S_Vsim);
         f->imgBtn_Click(7);
-        kit::Ovladac<platform::richtext::RichTextBox>(f, QStringLiteral("RtfPozn"))->setText(poznamka);
+        recept::Poznamka(f)->setText(poznamka);
         ASSERT_TRUE(f->cmdUloz_Click(0));
         f->imgBtn_Click(1);
         f->imgBtn_Click(7);
-        EXPECT_EQ(
-            kit::Ovladac<platform::richtext::RichTextBox>(f, QStringLiteral("RtfPozn"))->text(), poznamka);
+        EXPECT_EQ(recept::Poznamka(f)->text(), poznamka);
         f->cmdUloz_Click(1);
         f->Skryj();
 

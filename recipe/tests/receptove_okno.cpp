@@ -1,4 +1,5 @@
 #include "recipe/tests/receptove_okno.h"
+#include "recipe/tests/receptove_ovladace.h"
 
 #include "platform/dao/database.h"
 #include "platform/forms/screen.h"
@@ -90,15 +91,14 @@ void ReceptH8Test::NoveOkno()
     }
     f = defaultInstance<frmRecept>();
     PripravRecept(Picture());
-    kit::Ovladac<Image>(f, QStringLiteral("imgPrepocet"), 10)->setTag(QString());
+    recept::Porce(f, 10)->setTag(QString());
 }
 
 void ReceptH8Test::ZvolPorce(int tlacitko)
 {
     if (f->ZobrazenaSekce() != 5)
         f->imgBtn_Click(5);
-    QTest::mouseClick(
-        kit::Ovladac<Image>(f, QStringLiteral("imgPrepocet"), tlacitko)->widget(), Qt::LeftButton);
+    QTest::mouseClick(recept::Porce(f, tlacitko)->widget(), Qt::LeftButton);
 }
 
 void ReceptH8Test::ZadejPorce(int pocet)
@@ -111,7 +111,7 @@ void ReceptH8Test::ZadejPorce(int pocet)
         t->setText(QString::number(pocet));
         QTest::keyClick(t->widget(), Qt::Key_Return);
     });
-    QTest::mouseClick(kit::Ovladac<Image>(f, QStringLiteral("imgPrepocet"), 10)->widget(), Qt::LeftButton);
+    QTest::mouseClick(recept::Porce(f, 10)->widget(), Qt::LeftButton);
     EXPECT_TRUE(u.dobehl());
 }
 
@@ -119,7 +119,7 @@ void ReceptH8Test::PrepniJednotky()
 {
     if (f->ZobrazenaSekce() != 5)
         f->imgBtn_Click(5);
-    QTest::mouseClick(kit::Ovladac<Image>(f, QStringLiteral("imgKgLzice"))->widget(), Qt::LeftButton);
+    QTest::mouseClick(recept::Jednotky(f)->widget(), Qt::LeftButton);
 }
 
 void ReceptH8Test::Klavesa(Qt::Key k, Qt::KeyboardModifiers m)
@@ -181,10 +181,8 @@ std::optional<QString> ReceptH8Test::Vlastni(int id)
 
 bool JeVmackly(const frmRecept *f, const Control *tlacitko)
 {
-    const QImage obraz
-        = kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept"))->canvas().image();
-    const auto &meritko
-        = kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept"))->canvas().scaleSystem();
+    const QImage obraz = recept::Obsah(f)->canvas().image();
+    const auto &meritko = recept::Obsah(f)->canvas().scaleSystem();
     // The frame reaches 60 twips (4 pixels) beyond the button: sample its outermost pixels.
     const int x1 = qRound(meritko.toPixelX(tlacitko->left() - 60)) + 1;
     const int y1 = qRound(meritko.toPixelY(tlacitko->top() - 60)) + 1;
