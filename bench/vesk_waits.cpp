@@ -1041,7 +1041,7 @@ void ctiDlouhyText(benchmark::State &state, bool zReceptu, int tvar = -1)
         hlidac.start();
         t0 = Clock::now();
         if (zReceptu) {
-            recept()->AktTab = 1;
+            // The opened recipe shows its procedure: that is what goes.
             recept()->CtiPolozku();
         } else {
             okna().FrmTabulkyZobraz(0, text, QStringLiteral("Dlouhý text"));

@@ -111,8 +111,9 @@ OdkazoveStitky *OdkazoveStitky::NaPanelu(platform::forms::PictureBox *pic)
         return nullptr;
     return new OdkazoveStitky(pic, [] {
         using platform::forms::defaultInstance;
-        return platform::forms::hasDefaultInstance<frmRecept>() ? int(defaultInstance<frmRecept>()->IDReceptu)
-                                                                : 0;
+        return platform::forms::hasDefaultInstance<frmRecept>()
+            ? int(defaultInstance<frmRecept>()->ZobrazenyRecept())
+            : 0;
     });
 }
 

@@ -21,10 +21,11 @@ public:
     void Command1_Click(int Index);
     void Form_KeyPress(int &KeyAscii);
 
+protected:
+    void onLoad() override;
+
+private:
     platform::forms::Label *Label1;
     platform::forms::TextBox *Text1;
     platform::forms::ControlArray<platform::forms::CommandButton> *Command1;
-
-protected:
-    void onLoad() override;
 };

@@ -27,6 +27,15 @@ public:
     // Stops the slide show and closes the viewer; once per opening.
     void Skryj();
 
+    // What the viewer shows: the photographs of a list of recipes (else one
+    // picture), that list, the place in it and the recipe whose photograph
+    // is shown; the pointer's zone ("" the centre).
+    bool Prochazi() const { return Prohlizeni; }
+    const QList<int> &SeznamFotek() const { return FotoIds; }
+    int PoziceFotky() const { return FotoPos; }
+    int32_t ZobrazenaFotka() const { return FotoId; }
+    const QString &SmerUkazatele() const { return Smer; }
+
     void Form_Click();
     void Form_KeyDown(int &KeyCode, int Shift);
     void Form_KeyPress(int &KeyAscii);
@@ -34,10 +43,13 @@ public:
     void imgPosun_MouseMove(int Button, int Shift, double X, double Y);
     void tmrPosun_Timer();
 
+protected:
+    void onDeactivate() override;
+
+private:
     platform::forms::Timer *tmrPosun;
     platform::forms::Image *imgPosun;
 
-    // State, readable by tests.
     bool Prohlizeni = false;
     QList<int> FotoIds;
     int16_t FotoPos = 0;
@@ -46,10 +58,6 @@ public:
     double PosledniPosun = 0; // platform::system::clockSeconds(); 0 = never dragged
     int16_t IntervalPosunu = 0;
 
-protected:
-    void onDeactivate() override;
-
-private:
     void Otevri(const QString &ObrName, bool PautPosun, bool Male, const QList<int> &pSeznam, int pPozice);
     void NactiFoto();
     bool BeziPrezentace() const;

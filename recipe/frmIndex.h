@@ -30,15 +30,15 @@ public:
     void lblNadpis_Click();
     void lblNadpis_MouseMove(int Button, int Shift, double X, double Y);
 
+protected:
+    void onDeactivate() override;
+
+private:
     platform::forms::Label *lblNadpis;
     platform::forms::Label *lblText;
     platform::forms::Image *imgEnd;
     platform::forms::Shape *Shape1;
 
-protected:
-    void onDeactivate() override;
-
-private:
     void Otevri(platform::forms::Control *kamClick);
 
     int32_t PocatekX = 0;

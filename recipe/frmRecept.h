@@ -19,6 +19,7 @@
 #include "platform/richtext/richtextbox.h"
 
 class OdkazoveStitky;
+void PripravRecept(const platform::forms::Picture &pozadi);
 namespace rtflayout {
 class CtenyText;
 }
@@ -41,6 +42,23 @@ public:
     static void PredZobrazenim(int16_t Recept);
     // Closes the shown recipe.
     void Skryj();
+
+    // What the user sees of the recipe view (see the members below). All of
+    // it keeps its value while the screen is hidden.
+    int16_t ZobrazenyRecept() const { return IDReceptu; } // 0 before any
+    int ZobrazenaSekce() const { return AktTab; }
+    int VolbaPorci() const { return ZvolPorce; }
+    int PorceReceptu() const { return PorceRecept; }
+    bool VGramech() const { return JednotkyKg; }
+    int ZvolenyOdkaz() const { return AktOdkaz; }
+    int PoziceKurzoru() const { return KurzorPoz; }
+    bool VyberVSekci() const { return PodVyber; }
+    int VyberPorci() const { return PodVyberPorce; }
+    bool PoznamkaOtevrena() const { return EditPoznamky; }
+    int ZvyraznenaZalozka() const { return ZvyraznenyBtn; }
+    const platform::forms::Picture &Podklad() const { return picPodklad; }
+    // Whether the recipe's row is still held for storing its note.
+    bool DrziRadek() const { return rsRecepty != nullptr; }
 
     // Handlers, public because other windows and the keyboard path call them.
     void Form_MouseMove(int Button, int Shift, double X, double Y);
@@ -71,6 +89,13 @@ public:
     void PosunVyber(int smer);
     void CtiPolozku();
     // --- end of the shopping list, portions, note, keyboard cursor block ---
+
+protected:
+    void onLoad() override;
+
+private:
+    // The layout sets the controls' places once.
+    friend void ::PripravRecept(const platform::forms::Picture &pozadi);
 
     // Controls (places and designer values: PripravRecept and the constructor).
     platform::forms::PictureBox *picRecept;
@@ -108,10 +133,6 @@ public:
     bool EditPoznamky = false; // the note editor is open
     bool Otevira = false; // a recipe is being opened: its section is not shown yet
 
-protected:
-    void onLoad() override;
-
-private:
     // The constructor's groups of controls, in creation order, and their handlers.
     void VytvorZalozky();
     void VytvorOvladaniObsahu();

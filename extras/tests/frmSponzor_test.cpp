@@ -145,7 +145,9 @@ TEST(SponsorPages, PageThirteenButtonOpensItsTermAndTheSurfaceOnlyDeselects)
     EXPECT_TRUE(Tlacitka(f).value(6)->value());
     EXPECT_EQ(f->Vybrany(), 6);
     ASSERT_TRUE(hasDefaultInstance<frmIndex>());
-    EXPECT_EQ(defaultInstance<frmIndex>()->lblNadpis->caption(), QStringLiteral("Konzervy"));
+    EXPECT_EQ(kit::Ovladac<platform::forms::Label>(defaultInstance<frmIndex>(), QStringLiteral("lblNadpis"))
+                  ->caption(),
+        QStringLiteral("Konzervy"));
     defaultInstance<frmIndex>()->Skryj();
     Vyprazdni();
     ASSERT_EQ(basVesk::ZasobnikOken().Horni(), f);

@@ -26,6 +26,7 @@
 #include "tests/kit/dlouhy_text.h"
 #include "tests/kit/odpovidac.h"
 #include "tests/kit/schema.h"
+#include "tests/kit/uzivatel.h"
 #include "tests/testpaths.h"
 
 #include <QCoreApplication>
@@ -291,9 +292,9 @@ TEST_F(Panel, PhotoClickBrowsesTheListedRecipesFromTheSelectedOne)
     f->picFoto_Click();
     ASSERT_TRUE(hasDefaultInstance<frmFotoBig>());
     frmFotoBig *foto = defaultInstance<frmFotoBig>();
-    EXPECT_EQ(foto->FotoIds, (QList<int> { 1, 2, 3 }));
-    EXPECT_EQ(foto->FotoPos, 1);
-    EXPECT_TRUE(foto->Prohlizeni);
+    EXPECT_EQ(foto->SeznamFotek(), (QList<int> { 1, 2, 3 }));
+    EXPECT_EQ(foto->PoziceFotky(), 1);
+    EXPECT_TRUE(foto->Prochazi());
     foto->Skryj();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -693,13 +694,14 @@ QStringList Otevreno()
     QStringList otevreno;
     if (hasDefaultInstance<frmIndex>() && defaultInstance<frmIndex>()->isVisible()) {
         frmIndex *heslo = defaultInstance<frmIndex>();
-        otevreno << QStringLiteral("term ") + heslo->lblNadpis->caption();
+        otevreno << QStringLiteral("term ")
+                + kit::Ovladac<platform::forms::Label>(heslo, QStringLiteral("lblNadpis"))->caption();
         heslo->Skryj();
     }
     if (hasDefaultInstance<frmFotoBig>() && defaultInstance<frmFotoBig>()->isVisible()) {
         frmFotoBig *foto = defaultInstance<frmFotoBig>();
         const QString r1t3 = QStringLiteral("podfota\\male\\r1t3.bmp");
-        otevreno << (foto->Prohlizeni ? QStringLiteral("browse")
+        otevreno << (foto->Prochazi() ? QStringLiteral("browse")
                                       : QStringLiteral("photo ")
                     + (UkazujeFotku(foto, r1t3) ? r1t3 : QStringLiteral("another picture")));
         foto->Skryj();
@@ -744,8 +746,8 @@ TEST_F(Vzorek, LinksInTheHelpAndQuickRecipePanelsOpenTheirTargets)
     for (const char *sql : { "INSERT INTO Help (ID, Nazev, Recept) VALUES (2, 'Odkazy', ?), (3, 'Zase', ?)",
              "INSERT INTO RychleRecepty (ID, Nazev, Recept) VALUES (90, 'Odkazy', ?), (91, 'Zase', ?)" })
         ASSERT_TRUE(basVesk::Databaze->execute(QString::fromLatin1(sql), { kOdkazy, kOdkazy }));
-    // The recipe screen shows recipe 1.
-    defaultInstance<frmRecept>()->Zobraz(1);
+    defaultInstance<frmRecept>()->Zobraz(1); // the recipe screen has shown recipe 1
+    defaultInstance<frmRecept>()->Skryj();
 
     {
         SCOPED_TRACE("help list");

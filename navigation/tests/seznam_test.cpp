@@ -659,7 +659,7 @@ TEST_F(Seznam, EnterOpensTheSelectedRecipeAndF1TheListHelp)
     Klavesa(Qt::Key_Return);
     ASSERT_TRUE(hasDefaultInstance<frmRecept>());
     frmRecept *recept = defaultInstance<frmRecept>();
-    EXPECT_EQ(recept->IDReceptu, 6);
+    EXPECT_EQ(recept->ZobrazenyRecept(), 6);
     EXPECT_EQ(basVesk::ZasobnikOken().Horni(), recept);
     // The list is not the top window: its keys only bring the recipe forward.
     const int prvni = f->VybranyRadek();

@@ -432,8 +432,8 @@ TEST_F(Sit, ShowLargeBrowsesTheWholeGridOrOnlyTheGroupFromTheFixedPhotograph)
         klikniTlacitko(0);
         frmFotoBig *f = prohlizec();
         ASSERT_TRUE(f);
-        EXPECT_EQ(f->FotoIds, r.seznam);
-        EXPECT_EQ(f->FotoPos, r.pozice);
+        EXPECT_EQ(f->SeznamFotek(), r.seznam);
+        EXPECT_EQ(f->PoziceFotky(), r.pozice);
         EXPECT_FALSE(sit->Zamcena());
         EXPECT_EQ(sit->Vybrana(), frmSit::Zadna);
         f->Skryj();
@@ -448,8 +448,8 @@ TEST_F(Sit, ADoubleClickOnAPhotographOpensItLargeAtOnce)
     QTest::mouseDClick(okno(), Qt::LeftButton, {}, StredFotky(33));
     frmFotoBig *f = prohlizec();
     ASSERT_TRUE(f);
-    ASSERT_FALSE(f->FotoIds.isEmpty());
-    EXPECT_EQ(f->FotoIds.at(f->FotoPos), 33);
+    ASSERT_FALSE(f->SeznamFotek().isEmpty());
+    EXPECT_EQ(f->SeznamFotek().at(f->PoziceFotky()), 33);
 }
 
 TEST_F(Sit, TheButtonsWithoutAFixedPhotographSayOneRecipeMustBeChosen)
@@ -474,7 +474,7 @@ TEST_F(Sit, TheRecipeButtonOpensTheFixedPhotographsRecipeOverTheGrid)
     klikni(StredFotky(27));
     klikniTlacitko(2);
     frmRecept *r = defaultInstance<frmRecept>();
-    EXPECT_EQ(r->IDReceptu, 27);
+    EXPECT_EQ(r->ZobrazenyRecept(), 27);
     EXPECT_EQ(basVesk::ZasobnikOken().Horni(), r);
     EXPECT_FALSE(sit->Zamcena());
     EXPECT_EQ(sit->Vybrana(), frmSit::Zadna);

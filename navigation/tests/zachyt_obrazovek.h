@@ -11,6 +11,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/timer.h"
 #include "recipe/frmFotoBig.h"
+#include "tests/kit/uzivatel.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -76,14 +77,14 @@ private:
             return QStringLiteral("Sit()");
         const auto *foto = qobject_cast<frmFotoBig *>(f);
         QStringList ids;
-        for (int id : foto->FotoIds)
+        for (int id : foto->SeznamFotek())
             ids << QString::number(id);
         return QStringLiteral("Foto(%1|%2|%3|%4|%5)")
-            .arg(foto->FotoId)
-            .arg(int(foto->tmrPosun->isEnabled()))
-            .arg(int(!foto->Prohlizeni))
+            .arg(foto->ZobrazenaFotka())
+            .arg(int(kit::Ovladac<platform::forms::Timer>(foto, QStringLiteral("tmrPosun"))->isEnabled()))
+            .arg(int(!foto->Prochazi()))
             .arg(ids.join(u' '))
-            .arg(foto->FotoPos);
+            .arg(foto->PoziceFotky());
     }
 
     std::vector<Zaznam> m_zaznamy;

@@ -4,10 +4,12 @@
 #include "recipe/frmFotoBig.h"
 #include "recipe/tests/podkladove_okno.h"
 #include "recipe/tests/receptove_okno.h"
+#include "recipe/tests/receptove_ovladace.h"
 #include "startup/basVesk.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
 #include "tests/kit/odpovidac_plochy.h"
 #include "tests/kit/tisk_qt.h"
+#include "tests/kit/uzivatel.h"
 
 #include <QTest>
 #include <functional>
@@ -77,7 +79,7 @@ TEST_F(OznameniReceptu, EachKeySequenceSaysWhatThePartsGiveAndNothingElse)
         // and the first option still holds its design caption, which is no recipe's title.
         { "auxiliary_down_before_the_section_is_shown", ReceptyFixture::S_Vsim, false, u"ov"_s, {},
             { kPostup, kOdkazy, kZadny, QString() },
-            [](frmRecept *f) { f->optOdkaz->item(1)->setCaption(u"Odkazy"_s); } },
+            [](frmRecept *f) { recept::Odkaz(f, 1)->setCaption(u"Odkazy"_s); } },
         { "portions_down_from_four_go_round", ReceptyFixture::S_Vsim, false, u"s\nvvvvv"_s, {},
             { kPostup, kNakup, kNakup, u"6 porcí"_s, u"8 porcí"_s, u"Přepočet na libovolný počet porcí"_s,
                 u"Přepočti na gramy"_s, u"2 porce"_s } },
@@ -115,27 +117,25 @@ TEST_F(OznameniReceptu, EachKeySequenceSaysWhatThePartsGiveAndNothingElse)
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
-        basVesk::RezimS = r.keyboardMode;
-        f->ZvolPorce = 4;
-        f->JednotkyKg = false;
+        kit::beh::rezimS(r.keyboardMode);
+        NoveOkno(); // four portions from the recipe, in spoons
         if (r.before)
             r.before(f);
         QStringList said;
         {
             hookwt_twin::Recording rec;
             f->Zobraz(r.recipe);
-            f->PodVyberPorce = 4;
             Klavesy(r.keys);
             if (r.clicks)
                 r.clicks(f);
             said = rec.texts();
         }
         EXPECT_EQ(said, r.said);
-        if (f->EditPoznamky)
+        if (f->PoznamkaOtevrena())
             f->cmdUloz_Click(1);
         f->Skryj();
     }
-    basVesk::RezimS = false;
+    kit::beh::rezimS(false);
 }
 
 namespace {
@@ -147,7 +147,9 @@ INSERT INTO Recepty (ID, Nazev, Porce) VALUES (1, 'Guláš', 4), (2, 'Knedlíky'
 
 }
 
-TEST(OznameniProhlizece, EachShownPhotographSaysItsRecipeAndNothingElse)
+class OznameniProhlizece : public kit::CistyBeh { };
+
+TEST_F(OznameniProhlizece, EachShownPhotographSaysItsRecipeAndNothingElse)
 {
     const QList<int> ids = { 1, 2, 3, 4, 5, 9 };
     struct Row {
@@ -174,7 +176,7 @@ TEST(OznameniProhlizece, EachShownPhotographSaysItsRecipeAndNothingElse)
         ASSERT_TRUE(t.ok());
         kit::OdpovidacPlochy plocha;
         plocha.cas = 100.0;
-        basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
+        kit::beh::aplikace(hookwt_twin::folder());
         hookwt_twin::Recording rec;
         if (r.browsing)
             frmFotoBig::Zobraz(QString::number(ids[r.start]), false, false, ids, r.start);
@@ -184,7 +186,7 @@ TEST(OznameniProhlizece, EachShownPhotographSaysItsRecipeAndNothingElse)
         for (Qt::Key k : r.keys)
             QTest::keyClick(f->widget(), k);
         EXPECT_EQ(rec.texts(), r.said);
-        if (f->tmrPosun)
-            f->tmrPosun->setEnabled(false);
+        if (auto *posun = kit::Ovladac<platform::forms::Timer>(f, QStringLiteral("tmrPosun")))
+            posun->setEnabled(false);
     }
 }

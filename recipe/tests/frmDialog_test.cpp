@@ -3,6 +3,7 @@
 #include "recipe/tests/podkladove_okno.h"
 #include "tests/kit/odpovidac.h"
 #include "tests/kit/tisk_qt.h"
+#include "tests/kit/uzivatel.h"
 
 #include <QTest>
 #include <QTimer>
@@ -38,10 +39,13 @@ struct Uzivatel {
     {
         frmDialog *d = hasDefaultInstance<frmDialog>() ? defaultInstance<frmDialog>() : nullptr;
         if (krok == 0 && d && d->isVisible()) {
-            d->Text1->setText(zadani);
+            kit::Ovladac<platform::forms::TextBox>(d, QStringLiteral("Text1"))->setText(zadani);
             krok = 1;
             // Queued, so that this handler has returned before the dialog acts on the key.
-            QTimer::singleShot(0, d, [d, k = konec] { QTest::keyClick(d->Text1->widget(), k); });
+            QTimer::singleShot(0, d, [d, k = konec] {
+                QTest::keyClick(
+                    kit::Ovladac<platform::forms::TextBox>(d, QStringLiteral("Text1"))->widget(), k);
+            });
         } else if (krok == 1) {
             if (!odpovidac.zobrazene.isEmpty()) {
                 krok = 2;
@@ -50,14 +54,19 @@ struct Uzivatel {
             }
         } else if (krok == 2 && d && d->isVisible() && !odpovidac.zobrazuje()) {
             casovac.stop();
-            QTimer::singleShot(0, d, [d] { QTest::keyClick(d->Text1->widget(), Qt::Key_Escape); });
+            QTimer::singleShot(0, d, [d] {
+                QTest::keyClick(kit::Ovladac<platform::forms::TextBox>(d, QStringLiteral("Text1"))->widget(),
+                    Qt::Key_Escape);
+            });
         }
     }
 };
 
 }
 
-TEST(PortionDialog, AcceptsWholeNumbersAndRefusesTheRest)
+class PortionDialog : public kit::CistyBeh { };
+
+TEST_F(PortionDialog, AcceptsWholeNumbersAndRefusesTheRest)
 {
     struct Row {
         const char *entry;
@@ -90,7 +99,7 @@ TEST(PortionDialog, AcceptsWholeNumbersAndRefusesTheRest)
     }
 }
 
-TEST(PortionDialog, OpensWhereItIsToldWithTheLayoutOfItsControls)
+TEST_F(PortionDialog, OpensWhereItIsToldWithTheLayoutOfItsControls)
 {
     PodkladTest t(kPrazdna);
     ASSERT_TRUE(t.ok());
@@ -102,7 +111,7 @@ TEST(PortionDialog, OpensWhereItIsToldWithTheLayoutOfItsControls)
         left = d->left();
         top = d->top();
         caption = d->caption();
-        textFocused = d->Text1->hasFocus();
+        textFocused = kit::Ovladac<platform::forms::TextBox>(d, QStringLiteral("Text1"))->hasFocus();
         d->Command1_Click(1);
     });
     EXPECT_EQ(frmDialog::Zadej(t.okno(), 5620, 1510), u"0"_s);

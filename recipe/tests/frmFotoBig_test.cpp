@@ -4,8 +4,10 @@
 #include "startup/ZasobnikOken.h"
 #include "startup/basVesk.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
+#include "tests/kit/cisty_beh.h"
 #include "tests/kit/odpovidac_plochy.h"
 #include "tests/kit/tisk_qt.h"
+#include "tests/kit/uzivatel.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -26,7 +28,7 @@ struct Prohlizec {
         : t(sql)
     {
         plocha.cas = 100;
-        basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
+        kit::beh::aplikace(hookwt_twin::folder());
     }
     frmFotoBig *okno() const
     {
@@ -45,7 +47,9 @@ void klavesa(frmFotoBig *f, Qt::Key k)
 
 }
 
-TEST(PhotoViewerWindow, KeysStepByOneAndSevenClampedWithABeepAtTheEnds)
+class PhotoViewerWindow : public kit::CistyBeh { };
+
+TEST_F(PhotoViewerWindow, KeysStepByOneAndSevenClampedWithABeepAtTheEnds)
 {
     struct Row {
         const char *name;
@@ -72,13 +76,13 @@ TEST(PhotoViewerWindow, KeysStepByOneAndSevenClampedWithABeepAtTheEnds)
         ASSERT_TRUE(f);
         for (Qt::Key k : r.keys)
             klavesa(f, k);
-        EXPECT_EQ(f->FotoPos, r.pos);
-        EXPECT_EQ(f->FotoId, kDeset[r.pos]);
+        EXPECT_EQ(f->PoziceFotky(), r.pos);
+        EXPECT_EQ(f->ZobrazenaFotka(), kDeset[r.pos]);
         EXPECT_EQ(p.plocha.pipnuti, r.beeps);
     }
 }
 
-TEST(PhotoViewerWindow, EachPhotographAnnouncesItsRecipeAndAMissingOneBeeps)
+TEST_F(PhotoViewerWindow, EachPhotographAnnouncesItsRecipeAndAMissingOneBeeps)
 {
     Prohlizec p;
     ASSERT_TRUE(p.t.ok());
@@ -90,37 +94,37 @@ TEST(PhotoViewerWindow, EachPhotographAnnouncesItsRecipeAndAMissingOneBeeps)
     EXPECT_EQ(p.plocha.pipnuti, 1);
 }
 
-TEST(PhotoViewerWindow, SlideShowGoesRoundAndEscOnlyStopsIt)
+TEST_F(PhotoViewerWindow, SlideShowGoesRoundAndEscOnlyStopsIt)
 {
     Prohlizec p;
     ASSERT_TRUE(p.t.ok());
     frmFotoBig::Zobraz(u"9"_s, true, false, kDeset, 8);
     frmFotoBig *f = p.okno();
     ASSERT_TRUE(f);
-    EXPECT_TRUE(f->tmrPosun->isEnabled());
-    EXPECT_EQ(f->tmrPosun->interval(), 5000);
+    EXPECT_TRUE(kit::Ovladac<platform::forms::Timer>(f, QStringLiteral("tmrPosun"))->isEnabled());
+    EXPECT_EQ(kit::Ovladac<platform::forms::Timer>(f, QStringLiteral("tmrPosun"))->interval(), 5000);
     f->tmrPosun_Timer();
-    EXPECT_EQ(f->FotoPos, 9);
+    EXPECT_EQ(f->PoziceFotky(), 9);
     f->tmrPosun_Timer();
-    EXPECT_EQ(f->FotoPos, 0);
-    EXPECT_EQ(f->FotoId, 1);
-    EXPECT_TRUE(f->tmrPosun->isEnabled());
+    EXPECT_EQ(f->PoziceFotky(), 0);
+    EXPECT_EQ(f->ZobrazenaFotka(), 1);
+    EXPECT_TRUE(kit::Ovladac<platform::forms::Timer>(f, QStringLiteral("tmrPosun"))->isEnabled());
 
     klavesa(f, Qt::Key_Right); // arrows do nothing during the show
-    EXPECT_EQ(f->FotoPos, 0);
+    EXPECT_EQ(f->PoziceFotky(), 0);
     klavesa(f, Qt::Key_Escape);
-    EXPECT_FALSE(f->tmrPosun->isEnabled());
+    EXPECT_FALSE(kit::Ovladac<platform::forms::Timer>(f, QStringLiteral("tmrPosun"))->isEnabled());
     EXPECT_EQ(p.t.hloubka(), 2);
     QTest::keyClicks(f->widget(), u"a"_s); // any other character restarts it with a step at once
-    EXPECT_TRUE(f->tmrPosun->isEnabled());
-    EXPECT_EQ(f->FotoPos, 1);
+    EXPECT_TRUE(kit::Ovladac<platform::forms::Timer>(f, QStringLiteral("tmrPosun"))->isEnabled());
+    EXPECT_EQ(f->PoziceFotky(), 1);
     klavesa(f, Qt::Key_Escape);
     klavesa(f, Qt::Key_Escape);
     Vyprazdni();
     EXPECT_EQ(p.t.hloubka(), 1);
 }
 
-TEST(PhotoViewerWindow, PointerZonesDecideTheClick)
+TEST_F(PhotoViewerWindow, PointerZonesDecideTheClick)
 {
     struct Row {
         const char *name;
@@ -148,25 +152,25 @@ TEST(PhotoViewerWindow, PointerZonesDecideTheClick)
         Vyprazdni();
         EXPECT_EQ(p.t.hloubka(), r.open ? 2 : 1);
         if (r.open) {
-            EXPECT_EQ(p.okno()->FotoPos, r.pos);
+            EXPECT_EQ(p.okno()->PoziceFotky(), r.pos);
         }
     }
 }
 
-TEST(PhotoViewerWindow, DuringTheSlideShowEveryZoneIsTheCentre)
+TEST_F(PhotoViewerWindow, DuringTheSlideShowEveryZoneIsTheCentre)
 {
     Prohlizec p;
     ASSERT_TRUE(p.t.ok());
     frmFotoBig::Zobraz(u"1"_s, true, false, kDeset, 0);
     frmFotoBig *f = p.okno();
     f->Form_MouseMove(0, 0, 750, 300);
-    EXPECT_EQ(f->Smer, QString());
+    EXPECT_EQ(f->SmerUkazatele(), QString());
     f->Form_Click();
     Vyprazdni();
     EXPECT_EQ(p.t.hloubka(), 1);
 }
 
-TEST(PhotoViewerWindow, ClickRightAfterDraggingTheSinglePictureDoesNotCloseIt)
+TEST_F(PhotoViewerWindow, ClickRightAfterDraggingTheSinglePictureDoesNotCloseIt)
 {
     Prohlizec p;
     ASSERT_TRUE(p.t.ok());
@@ -176,8 +180,8 @@ TEST(PhotoViewerWindow, ClickRightAfterDraggingTheSinglePictureDoesNotCloseIt)
     EXPECT_EQ(f->left(), 3000);
     EXPECT_EQ(f->top(), 2250);
     EXPECT_EQ(f->width(), 6000);
-    EXPECT_EQ(f->imgPosun->width(), 400);
-    EXPECT_EQ(f->imgPosun->height(), 30);
+    EXPECT_EQ(kit::Ovladac<platform::forms::Image>(f, QStringLiteral("imgPosun"))->width(), 400);
+    EXPECT_EQ(kit::Ovladac<platform::forms::Image>(f, QStringLiteral("imgPosun"))->height(), 30);
     EXPECT_FALSE(p.t.okno()->cmdJiny->isEnabled());
 
     f->imgPosun_MouseMove(1, 0, 10, 10);
@@ -194,7 +198,7 @@ TEST(PhotoViewerWindow, ClickRightAfterDraggingTheSinglePictureDoesNotCloseIt)
     EXPECT_TRUE(p.t.okno()->cmdJiny->isEnabled());
 }
 
-TEST(PhotoViewerWindow, EveryWayOutLeavesTheStackAsItWas)
+TEST_F(PhotoViewerWindow, EveryWayOutLeavesTheStackAsItWas)
 {
     using Cesta = void (*)(frmFotoBig *, frmPodklad *);
     struct Row {
@@ -242,7 +246,7 @@ TEST(PhotoViewerWindow, EveryWayOutLeavesTheStackAsItWas)
     }
 }
 
-TEST(PhotoViewerWindow, NothingToBrowseOnlyBeeps)
+TEST_F(PhotoViewerWindow, NothingToBrowseOnlyBeeps)
 {
     struct Row {
         const char *name;
@@ -269,7 +273,7 @@ TEST(PhotoViewerWindow, NothingToBrowseOnlyBeeps)
     }
 }
 
-TEST(PhotoViewerWindow, SinglePictureBeepsAtCharactersAndIgnoresArrows)
+TEST_F(PhotoViewerWindow, SinglePictureBeepsAtCharactersAndIgnoresArrows)
 {
     Prohlizec p;
     ASSERT_TRUE(p.t.ok());

@@ -4,6 +4,7 @@
 #include "recipe/tests/podkladove_okno.h"
 #include "startup/ZasobnikOken.h"
 #include "tests/kit/tisk_qt.h"
+#include "tests/kit/uzivatel.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -27,7 +28,9 @@ frmIndex *otevreny()
 
 }
 
-TEST(TermPopupWindow, HeadingAndTextByTermNumberWithRowOneForAnyOther)
+class TermPopupWindow : public kit::CistyBeh { };
+
+TEST_F(TermPopupWindow, HeadingAndTextByTermNumberWithRowOneForAnyOther)
 {
     struct Row {
         const char *tag;
@@ -49,15 +52,17 @@ TEST(TermPopupWindow, HeadingAndTextByTermNumberWithRowOneForAnyOther)
         frmIndex::Zobraz(t.okno()->lblOdkaz);
         frmIndex *f = otevreny();
         ASSERT_TRUE(f);
-        EXPECT_EQ(f->lblNadpis->caption(), QString::fromUtf8(r.heading));
-        EXPECT_EQ(f->lblText->caption(), QString::fromUtf8(r.text));
+        EXPECT_EQ(kit::Ovladac<platform::forms::Label>(f, QStringLiteral("lblNadpis"))->caption(),
+            QString::fromUtf8(r.heading));
+        EXPECT_EQ(kit::Ovladac<platform::forms::Label>(f, QStringLiteral("lblText"))->caption(),
+            QString::fromUtf8(r.text));
         EXPECT_EQ(f->caption(), u"Index "_s + QString::fromUtf8(r.heading));
         EXPECT_EQ(t.hloubka(), 2);
         EXPECT_EQ(basVesk::ZasobnikOken().Horni(), f);
     }
 }
 
-TEST(TermPopupWindow, SpansTheScreenAndSitsByTheRulesUnderTheClickedControl)
+TEST_F(TermPopupWindow, SpansTheScreenAndSitsByTheRulesUnderTheClickedControl)
 {
     PodkladTest t(kHesla);
     ASSERT_TRUE(t.ok());
@@ -72,16 +77,20 @@ TEST(TermPopupWindow, SpansTheScreenAndSitsByTheRulesUnderTheClickedControl)
     ASSERT_TRUE(f);
     EXPECT_EQ(f->width(), 11640);
     EXPECT_EQ(f->left(), 180);
-    EXPECT_NEAR(f->imgEnd->left(), 11064, 15);
-    EXPECT_EQ(f->imgEnd->top(), 30);
-    EXPECT_EQ(f->lblText->top(), f->lblNadpis->top() + f->lblNadpis->height() + 120);
-    EXPECT_EQ(f->height(), f->lblText->top() + f->lblText->height() + 120);
+    EXPECT_NEAR(kit::Ovladac<platform::forms::Image>(f, QStringLiteral("imgEnd"))->left(), 11064, 15);
+    EXPECT_EQ(kit::Ovladac<platform::forms::Image>(f, QStringLiteral("imgEnd"))->top(), 30);
+    EXPECT_EQ(kit::Ovladac<platform::forms::Label>(f, QStringLiteral("lblText"))->top(),
+        kit::Ovladac<platform::forms::Label>(f, QStringLiteral("lblNadpis"))->top()
+            + kit::Ovladac<platform::forms::Label>(f, QStringLiteral("lblNadpis"))->height() + 120);
+    EXPECT_EQ(f->height(),
+        kit::Ovladac<platform::forms::Label>(f, QStringLiteral("lblText"))->top()
+            + kit::Ovladac<platform::forms::Label>(f, QStringLiteral("lblText"))->height() + 120);
     EXPECT_NEAR(f->top(), umisteni::HorniOkraj(static_cast<int>(f->height()), static_cast<int>(horni)), 15);
-    EXPECT_EQ(f->Shape1->width(), f->width());
-    EXPECT_EQ(f->Shape1->height(), f->height());
+    EXPECT_EQ(kit::Ovladac<platform::forms::Shape>(f, QStringLiteral("Shape1"))->width(), f->width());
+    EXPECT_EQ(kit::Ovladac<platform::forms::Shape>(f, QStringLiteral("Shape1"))->height(), f->height());
 }
 
-TEST(TermPopupWindow, ALinkKeepsTheScreenBelowInertAButtonKeepsItUsable)
+TEST_F(TermPopupWindow, ALinkKeepsTheScreenBelowInertAButtonKeepsItUsable)
 {
     struct Row {
         const char *name;
@@ -103,7 +112,7 @@ TEST(TermPopupWindow, ALinkKeepsTheScreenBelowInertAButtonKeepsItUsable)
     }
 }
 
-TEST(TermPopupWindow, EveryWayOutClosesOnceAndPopsOnlyItself)
+TEST_F(TermPopupWindow, EveryWayOutClosesOnceAndPopsOnlyItself)
 {
     using Cesta = void (*)(frmIndex *, frmPodklad *);
     struct Row {
@@ -113,9 +122,16 @@ TEST(TermPopupWindow, EveryWayOutClosesOnceAndPopsOnlyItself)
     const Row rows[] = {
         { "esc", [](frmIndex *f, frmPodklad *) { QTest::keyClick(f->widget(), Qt::Key_Escape); } },
         { "close_image",
-            [](frmIndex *f, frmPodklad *) { QTest::mouseClick(f->imgEnd->widget(), Qt::LeftButton); } },
+            [](frmIndex *f, frmPodklad *) {
+                QTest::mouseClick(kit::Ovladac<platform::forms::Image>(f, QStringLiteral("imgEnd"))->widget(),
+                    Qt::LeftButton);
+            } },
         { "text",
-            [](frmIndex *f, frmPodklad *) { QTest::mouseClick(f->lblText->widget(), Qt::LeftButton); } },
+            [](frmIndex *f, frmPodklad *) {
+                QTest::mouseClick(
+                    kit::Ovladac<platform::forms::Label>(f, QStringLiteral("lblText"))->widget(),
+                    Qt::LeftButton);
+            } },
         { "window_below_activated", [](frmIndex *, frmPodklad *p) { p->setFocus(); } },
         { "closed_twice",
             [](frmIndex *f, frmPodklad *) {
@@ -146,13 +162,14 @@ TEST(TermPopupWindow, EveryWayOutClosesOnceAndPopsOnlyItself)
     }
 }
 
-TEST(TermPopupWindow, HeadingClickDoesNothingAndEscStopsThere)
+TEST_F(TermPopupWindow, HeadingClickDoesNothingAndEscStopsThere)
 {
     PodkladTest t(kHesla);
     ASSERT_TRUE(t.ok());
     frmIndex::Zobraz(t.okno()->lblOdkaz);
     frmIndex *f = otevreny();
-    QTest::mouseClick(f->lblNadpis->widget(), Qt::LeftButton);
+    QTest::mouseClick(
+        kit::Ovladac<platform::forms::Label>(f, QStringLiteral("lblNadpis"))->widget(), Qt::LeftButton);
     EXPECT_EQ(t.hloubka(), 2);
     int klavesa = 27;
     f->Form_KeyDown(klavesa, 0);
@@ -160,7 +177,7 @@ TEST(TermPopupWindow, HeadingClickDoesNothingAndEscStopsThere)
     EXPECT_EQ(t.hloubka(), 1);
 }
 
-TEST(TermPopupWindow, DraggedByBackgroundWithTheGrabPointKept)
+TEST_F(TermPopupWindow, DraggedByBackgroundWithTheGrabPointKept)
 {
     PodkladTest t(kHesla);
     ASSERT_TRUE(t.ok());

@@ -1,5 +1,6 @@
 #include "platform/forms/keys.h"
 #include "platform/forms/screen.h"
+#include "platform/forms/textbox.h"
 #include "platform/mci/soundbackend.h"
 #include "platform/system/inifile.h"
 #include "platform/system/machine.h"
@@ -8,6 +9,7 @@
 #include "recipe/ZvukReceptu.h"
 #include "recipe/basZobrazRtfVesk.h"
 #include "recipe/frmRecept.h"
+#include "recipe/tests/receptove_ovladace.h"
 #include "startup/ZasobnikOken.h"
 #include "startup/basVesk.h"
 #include "tests/kit/ZaznamOken.h"
@@ -17,6 +19,7 @@
 #include "tests/kit/odpovidac.h"
 #include "tests/kit/receptyfixture.h"
 #include "tests/kit/tisk_qt.h"
+#include "tests/kit/uzivatel.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -39,7 +42,7 @@ public:
         Screen::host();
         Screen::window()->show();
         ASSERT_TRUE(data.ok());
-        basVesk::Databaze = data.takeDb();
+        kit::beh::kniha(data.takeDb());
 
         hlavni = new Form(QStringLiteral("frmHlavni"));
         hlavni->move(0, 0, 12000, 9000);
@@ -73,7 +76,6 @@ public:
         if (basVesk::ZasobnikOken().Horni() == f)
             f->Skryj();
         f->hide();
-        f->rsRecepty.reset();
         uzivatel.reset();
         CistyBeh::TearDown();
     }
@@ -84,8 +86,8 @@ public:
 
     int Stitku() const
     {
-        return f->Stitky->OdkazIndex->count() + f->Stitky->OdkazFoto->count()
-            + f->Stitky->OdkazVideo->count();
+        return recept::Stitky(f)->OdkazIndex->count() + recept::Stitky(f)->OdkazFoto->count()
+            + recept::Stitky(f)->OdkazVideo->count();
     }
 
     ReceptyFixture data;
@@ -101,7 +103,7 @@ TEST_F(ReceptTest, UnknownRecipeShowsNothingAndPushesNothing)
     f->Zobraz(99);
     EXPECT_EQ(Hloubka(), 1);
     EXPECT_FALSE(f->isVisible());
-    EXPECT_EQ(f->Stitky->OdkazIndex->count(), 1);
+    EXPECT_EQ(recept::Stitky(f)->OdkazIndex->count(), 1);
 }
 
 TEST_F(ReceptTest, OpeningShowsProcedureOnTopOfTheStack)
@@ -110,16 +112,16 @@ TEST_F(ReceptTest, OpeningShowsProcedureOnTopOfTheStack)
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(Hloubka(), 2);
     EXPECT_EQ(basVesk::ZasobnikOken().Horni(), f);
-    EXPECT_EQ(f->AktTab, 1);
-    EXPECT_EQ(f->KurzorPoz, 7);
-    EXPECT_EQ(f->ZvyraznenyBtn, 1);
-    EXPECT_EQ(f->AktOdkaz, 1);
-    EXPECT_EQ(f->lblIkona->item(1)->foreColor(), 0);
-    EXPECT_EQ(f->lblIkona->item(0)->foreColor(), 0x0000C0);
+    EXPECT_EQ(f->ZobrazenaSekce(), 1);
+    EXPECT_EQ(f->PoziceKurzoru(), 7);
+    EXPECT_EQ(f->ZvyraznenaZalozka(), 1);
+    EXPECT_EQ(f->ZvolenyOdkaz(), 1);
+    EXPECT_EQ(recept::PopisekZalozky(f, 1)->foreColor(), 0);
+    EXPECT_EQ(recept::PopisekZalozky(f, 0)->foreColor(), 0x0000C0);
     // The procedure's three links have their labels, one of each kind.
-    EXPECT_EQ(f->Stitky->OdkazIndex->uBound(), 1);
-    EXPECT_EQ(f->Stitky->OdkazFoto->uBound(), 1);
-    EXPECT_EQ(f->Stitky->OdkazVideo->uBound(), 1);
+    EXPECT_EQ(recept::Stitky(f)->OdkazIndex->uBound(), 1);
+    EXPECT_EQ(recept::Stitky(f)->OdkazFoto->uBound(), 1);
+    EXPECT_EQ(recept::Stitky(f)->OdkazVideo->uBound(), 1);
 }
 
 TEST_F(ReceptTest, OpeningWhileOpenDoesNotPushTwice)
@@ -127,10 +129,10 @@ TEST_F(ReceptTest, OpeningWhileOpenDoesNotPushTwice)
     f->Zobraz(ReceptyFixture::S_Vsim);
     f->Zobraz(ReceptyFixture::S_Jednim);
     EXPECT_EQ(Hloubka(), 2);
-    EXPECT_EQ(f->IDReceptu, ReceptyFixture::S_Jednim);
+    EXPECT_EQ(f->ZobrazenyRecept(), ReceptyFixture::S_Jednim);
     // An unknown ID leaves the shown recipe as it is.
     f->Zobraz(99);
-    EXPECT_EQ(f->IDReceptu, ReceptyFixture::S_Jednim);
+    EXPECT_EQ(f->ZobrazenyRecept(), ReceptyFixture::S_Jednim);
     EXPECT_TRUE(f->isVisible());
     f->Skryj();
     EXPECT_EQ(Hloubka(), 1);
@@ -138,15 +140,14 @@ TEST_F(ReceptTest, OpeningWhileOpenDoesNotPushTwice)
 
 TEST_F(ReceptTest, PortionsOfTheFirstRecipeCarryOverToTheNext)
 {
-    f->ZvolPorce = 0;
-    f->Zobraz(ReceptyFixture::S_Jednim);
-    EXPECT_EQ(f->PorceRecept, 6);
-    EXPECT_EQ(f->ZvolPorce, 6);
+    f->Zobraz(ReceptyFixture::S_Jednim); // the first recipe of the run
+    EXPECT_EQ(f->PorceReceptu(), 6);
+    EXPECT_EQ(f->VolbaPorci(), 6);
     f->Skryj();
     f->Zobraz(ReceptyFixture::Bez_Niceho);
-    EXPECT_EQ(f->PorceRecept, 2);
-    EXPECT_EQ(f->ZvolPorce, 6);
-    EXPECT_EQ(f->PodVyberPorce, 6);
+    EXPECT_EQ(f->PorceReceptu(), 2);
+    EXPECT_EQ(f->VolbaPorci(), 6);
+    EXPECT_EQ(f->VyberPorci(), 6);
 }
 
 struct Cesta {
@@ -160,11 +161,14 @@ TEST_F(ReceptTest, EveryWayOutPopsTheScreenAndCleansItsSection)
         { "Esc", [](ReceptTest &t, frmRecept *) { t.Klavesa(Qt::Key_Escape); } },
         { "back button",
             [](ReceptTest &, frmRecept *f) {
-                QTest::mouseClick(f->imgBtnHlavni->item(3)->widget(), Qt::LeftButton);
+                QTest::mouseClick(recept::HlavniTlacitko(f, 3)->widget(), Qt::LeftButton);
             } },
         { "Enter on the back button",
             [](ReceptTest &t, frmRecept *f) {
-                f->KurzorPoz = 10;
+                // Left walks the cursor from the tabs onto the main buttons: 10 is back.
+                for (int i = f->PoziceKurzoru(); i < 10; ++i)
+                    t.Klavesa(Qt::Key_Left);
+                ASSERT_EQ(f->PoziceKurzoru(), 10);
                 t.Klavesa(Qt::Key_Return);
             } },
         { "Skryj", [](ReceptTest &, frmRecept *f) { f->Skryj(); } },
@@ -178,9 +182,9 @@ TEST_F(ReceptTest, EveryWayOutPopsTheScreenAndCleansItsSection)
         EXPECT_EQ(Hloubka(), 1);
         EXPECT_FALSE(f->isVisible());
         EXPECT_EQ(Stitku(), 3);
-        EXPECT_EQ(f->optOdkaz->count(), 1);
-        EXPECT_EQ(f->AktOdkaz, 0);
-        EXPECT_FALSE(f->rsRecepty);
+        EXPECT_EQ(int(recept::Odkazy(f).size()), 1);
+        EXPECT_EQ(f->ZvolenyOdkaz(), 0);
+        EXPECT_FALSE(f->DrziRadek());
     }
 }
 
@@ -197,13 +201,13 @@ TEST_F(ReceptTest, LeavingASectionLeavesOnlyTheTemplateLabels)
         SCOPED_TRACE(s.index);
         f->imgBtn_Click(s.index);
         EXPECT_EQ(Stitku(), 3 + s.stitku);
-        EXPECT_EQ(f->optOdkaz->count(), s.moznosti);
+        EXPECT_EQ(int(recept::Odkazy(f).size()), s.moznosti);
         for (int dalsi : { 0, 6 }) {
             f->imgBtn_Click(dalsi);
             EXPECT_EQ(Stitku(), 3);
-            EXPECT_EQ(f->optOdkaz->count(), 1);
-            EXPECT_FALSE(f->optOdkaz->item(1)->isVisible());
-            EXPECT_EQ(f->optOdkaz->item(1)->tag(), QStringLiteral("0"));
+            EXPECT_EQ(int(recept::Odkazy(f).size()), 1);
+            EXPECT_FALSE(recept::Odkaz(f, 1)->isVisible());
+            EXPECT_EQ(recept::Odkaz(f, 1)->tag(), QStringLiteral("0"));
             f->imgBtn_Click(s.index);
         }
         f->imgBtn_Click(0);
@@ -215,12 +219,12 @@ TEST_F(ReceptTest, ChoosingTheShownSectionAgainDoesNothing)
     f->Zobraz(ReceptyFixture::S_Vsim);
     f->imgBtn_Click(3);
     f->optOdkaz_Click(3);
-    ASSERT_EQ(f->AktOdkaz, 3);
+    ASSERT_EQ(f->ZvolenyOdkaz(), 3);
     const int stitku = Stitku();
     f->imgBtn_Click(3);
-    EXPECT_EQ(f->AktOdkaz, 3);
+    EXPECT_EQ(f->ZvolenyOdkaz(), 3);
     EXPECT_EQ(Stitku(), stitku);
-    EXPECT_TRUE(f->optOdkaz->item(3)->value());
+    EXPECT_TRUE(recept::Odkaz(f, 3)->value());
 }
 
 TEST_F(ReceptTest, AuxiliaryRecipesInTitleOrderAndTheLastChoiceComesBack)
@@ -228,45 +232,45 @@ TEST_F(ReceptTest, AuxiliaryRecipesInTitleOrderAndTheLastChoiceComesBack)
     f->Zobraz(ReceptyFixture::S_Vsim);
     f->imgBtn_Click(3);
     QStringList tituly;
-    for (int i : f->optOdkaz->indexes())
-        tituly << f->optOdkaz->item(i)->caption();
+    for (int i : recept::Odkazy(f).keys())
+        tituly << recept::Odkaz(f, i)->caption();
     EXPECT_EQ(tituly, QStringList({ "Bešamel", "Čirý vývar", "Demi-glace", "Žampionová omáčka" }));
-    EXPECT_TRUE(f->optOdkaz->item(1)->value());
+    EXPECT_TRUE(recept::Odkaz(f, 1)->value());
     // Places are whole pixels: within 15 twips of the twips asked for.
-    EXPECT_NEAR(f->optOdkaz->item(1)->left(), 100, 15);
+    EXPECT_NEAR(recept::Odkaz(f, 1)->left(), 100, 15);
     // Each option follows the one before at 100 twips.
     for (int i = 2; i <= 4; ++i) {
-        const OptionButton *a = f->optOdkaz->item(i - 1);
-        EXPECT_NEAR(f->optOdkaz->item(i)->left(), a->left() + a->width() + 100, 15) << i;
+        const OptionButton *a = recept::Odkaz(f, i - 1);
+        EXPECT_NEAR(recept::Odkaz(f, i)->left(), a->left() + a->width() + 100, 15) << i;
     }
 
     f->optOdkaz_Click(4); // the one with a term link
-    EXPECT_EQ(f->Stitky->OdkazIndex->uBound(), 1);
+    EXPECT_EQ(recept::Stitky(f)->OdkazIndex->uBound(), 1);
     f->imgBtn_Click(6);
     f->imgBtn_Click(3);
-    EXPECT_EQ(f->AktOdkaz, 4);
-    EXPECT_TRUE(f->optOdkaz->item(4)->value());
-    EXPECT_EQ(f->Stitky->OdkazIndex->uBound(), 1);
+    EXPECT_EQ(f->ZvolenyOdkaz(), 4);
+    EXPECT_TRUE(recept::Odkaz(f, 4)->value());
+    EXPECT_EQ(recept::Stitky(f)->OdkazIndex->uBound(), 1);
 }
 
 TEST_F(ReceptTest, RecipeWithoutAuxiliaryRecipesShowsNoOption)
 {
     f->Zobraz(ReceptyFixture::Bez_Niceho);
     f->imgBtn_Click(3);
-    EXPECT_EQ(f->optOdkaz->count(), 1);
-    EXPECT_FALSE(f->optOdkaz->item(1)->isVisible());
-    EXPECT_EQ(f->optOdkaz->item(1)->tag(), QStringLiteral("0"));
+    EXPECT_EQ(int(recept::Odkazy(f).size()), 1);
+    EXPECT_FALSE(recept::Odkaz(f, 1)->isVisible());
+    EXPECT_EQ(recept::Odkaz(f, 1)->tag(), QStringLiteral("0"));
 }
 
 TEST_F(ReceptTest, ToolsSectionDrawsOnlyWhenTheRecipeHasTools)
 {
     f->Zobraz(ReceptyFixture::Bez_Niceho);
     f->imgBtn_Click(6);
-    const QImage prazdny = f->picRecept->canvas().image();
+    const QImage prazdny = recept::Obsah(f)->canvas().image();
     f->Skryj();
     f->Zobraz(ReceptyFixture::S_Jednim);
     f->imgBtn_Click(6);
-    EXPECT_NE(f->picRecept->canvas().image(), prazdny);
+    EXPECT_NE(recept::Obsah(f)->canvas().image(), prazdny);
 }
 
 struct Klic {
@@ -305,7 +309,7 @@ TEST_F(ReceptTest, KeysOfTheScreen)
         Klavesa(k.klavesa, k.mod);
         EXPECT_EQ(volani, k.volani);
         if (k.kurzor >= 0) {
-            EXPECT_EQ(f->KurzorPoz, k.kurzor);
+            EXPECT_EQ(f->PoziceKurzoru(), k.kurzor);
         }
         EXPECT_EQ(f->isVisible(), k.otevreny);
         EXPECT_EQ(Hloubka(), k.otevreny ? 2 : 1);
@@ -349,12 +353,12 @@ TEST_F(ReceptTest, EnterOnASectionCaptionDrawsThatSection)
     f->Zobraz(ReceptyFixture::S_Vsim);
     Klavesa(Qt::Key_O);
     Klavesa(Qt::Key_Return);
-    EXPECT_EQ(f->AktTab, 3);
-    EXPECT_EQ(f->optOdkaz->count(), 4);
+    EXPECT_EQ(f->ZobrazenaSekce(), 3);
+    EXPECT_EQ(int(recept::Odkazy(f).size()), 4);
     Klavesa(Qt::Key_N);
     Klavesa(Qt::Key_Space);
-    EXPECT_EQ(f->AktTab, 6);
-    EXPECT_EQ(f->optOdkaz->count(), 1);
+    EXPECT_EQ(f->ZobrazenaSekce(), 6);
+    EXPECT_EQ(int(recept::Odkazy(f).size()), 1);
 }
 
 TEST_F(ReceptTest, KeysWaitWhileAnotherWindowIsOnTop)
@@ -367,7 +371,7 @@ TEST_F(ReceptTest, KeysWaitWhileAnotherWindowIsOnTop)
     int k = 'F';
     f->Form_KeyDown(k, 0);
     EXPECT_EQ(k, 'F'); // not acted on
-    EXPECT_EQ(f->KurzorPoz, 7);
+    EXPECT_EQ(f->PoziceKurzoru(), 7);
     k = platform::forms::KeyF1;
     f->Form_KeyDown(k, 0);
     EXPECT_TRUE(volani.isEmpty());
@@ -377,11 +381,12 @@ TEST_F(ReceptTest, KeysWaitWhileAnotherWindowIsOnTop)
 
 TEST_F(ReceptTest, MainButtonsCallTheirWindows)
 {
-    f->Zobraz(ReceptyFixture::S_Vsim);
-    f->ZvolPorce = 4;
-    f->JednotkyKg = true;
+    f->Zobraz(ReceptyFixture::S_Vsim); // four portions, the recipe's own
+    f->imgBtn_Click(5);
+    QTest::mouseClick(recept::Jednotky(f)->widget(), Qt::LeftButton);
+    ASSERT_TRUE(f->VGramech());
     for (int i : { 1, 2, 5 })
-        QTest::mouseClick(f->imgBtnHlavni->item(i)->widget(), Qt::LeftButton);
+        QTest::mouseClick(recept::HlavniTlacitko(f, i)->widget(), Qt::LeftButton);
     EXPECT_EQ(volani, QStringList({ "tisk 1 4 1 []", "napoveda 300", "hudba" }));
     EXPECT_EQ(Hloubka(), 2);
     volani.clear();
@@ -389,37 +394,42 @@ TEST_F(ReceptTest, MainButtonsCallTheirWindows)
     EXPECT_EQ(volani, QStringList({ "otazka Chcete ukončit program?" }));
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(Hloubka(), 2);
-    f->JednotkyKg = false;
 }
 
 TEST_F(ReceptTest, PrintWithAnyNumberPassesTheNumberInTheTag)
 {
     f->Zobraz(ReceptyFixture::S_Vsim);
-    f->ZvolPorce = 10;
-    f->imgPrepocet->item(10)->setTag(QStringLiteral("7"));
+    f->imgBtn_Click(5);
+    kit::Uzivatel u;
+    u.naOkno(QStringLiteral("frmDialog"), [](Form *d) {
+        auto *pocet = kit::Ovladac<platform::forms::TextBox>(d, QStringLiteral("Text1"));
+        pocet->setText(QStringLiteral("7"));
+        QTest::keyClick(pocet->widget(), Qt::Key_Return);
+    });
+    QTest::mouseClick(recept::Porce(f, 10)->widget(), Qt::LeftButton);
+    ASSERT_TRUE(u.dobehl());
+    ASSERT_EQ(f->VolbaPorci(), 10);
     f->imgBtnHlavni_Click(1);
     EXPECT_EQ(volani, QStringList({ "tisk 1 7 0 []" }));
-    f->imgPrepocet->item(10)->setTag(QString());
-    f->ZvolPorce = 4;
 }
 
 TEST_F(ReceptTest, PressedMainButtonHasABorder)
 {
     f->Zobraz(ReceptyFixture::S_Vsim);
     f->imgBtnHlavni_MouseDown(2, 1, 0, 0, 0);
-    EXPECT_EQ(f->imgBtnHlavni->item(2)->borderStyle(), 1);
+    EXPECT_EQ(recept::HlavniTlacitko(f, 2)->borderStyle(), 1);
     f->imgBtnHlavni_MouseUp(2, 1, 0, 0, 0);
-    EXPECT_EQ(f->imgBtnHlavni->item(2)->borderStyle(), 0);
+    EXPECT_EQ(recept::HlavniTlacitko(f, 2)->borderStyle(), 0);
 }
 
 TEST_F(ReceptTest, KeyboardModeOpensWithNoSectionDrawn)
 {
-    basVesk::RezimS = true;
+    kit::beh::rezimS(true);
     f->Zobraz(ReceptyFixture::S_Vsim);
-    EXPECT_EQ(f->AktTab, 6);
-    EXPECT_EQ(f->KurzorPoz, 6);
+    EXPECT_EQ(f->ZobrazenaSekce(), 6);
+    EXPECT_EQ(f->PoziceKurzoru(), 6);
     EXPECT_EQ(Stitku(), 3);
-    EXPECT_EQ(f->lblIkona->item(1)->foreColor(), 0x0000C0);
+    EXPECT_EQ(recept::PopisekZalozky(f, 1)->foreColor(), 0x0000C0);
 }
 
 }
@@ -440,8 +450,8 @@ TEST_F(ReceptTest, EachRecipePlaysItsOwnSoundOnTheOnePlayer)
     }
     platform::system::setUpMachine(disk.path(),
         platform::system::IniFile::parse(QStringLiteral("[Drives]\nD=") + disk.path() + u'\n'), {});
-    basVesk::CestaMedia = QStringLiteral("D:\\");
-    basVesk::Nastaveni[3] = true;
+    kit::beh::media();
+    kit::beh::nastaveni(3, true);
 
     // The run starts without the recipe's player: the first sound makes it from this factory.
     int vyrobeno = 0;
@@ -486,33 +496,34 @@ TEST_F(ReceptTest, ALongProcedureReadFromItsRowInPiecesShowsWhatTheWholeTextShow
     ASSERT_GT(text.toUtf8().size(), 300 * 1024);
     ASSERT_TRUE(basVesk::Databaze->execute(
         QStringLiteral("UPDATE Recepty SET Recept = ? WHERE ID = ?"), { text, ReceptyFixture::S_Vsim }));
-    Canvas &c = f->picRecept->canvas();
+    Canvas &c = recept::Obsah(f)->canvas();
     const FontSpec pismo = c.fontSpec();
     const rtflayout::CarriedColour barva = basVesk::Stav().BarvaSlova;
     f->Zobraz(ReceptyFixture::S_Vsim);
     const QImage poKusech = c.image();
-    const QStringList stitky = kit::stitkyNaPlose(f->Stitky);
+    const QStringList stitky = kit::stitkyNaPlose(recept::Stitky(f));
     EXPECT_GT(stitky.size(), 10);
 
     // The same text handed over whole, from the same start.
-    f->Stitky->OdstranStitky();
+    recept::Stitky(f)->OdstranStitky();
     c.cls();
-    c.paintPicture(f->picPodklad, 0, 0);
+    c.paintPicture(f->Podklad(), 0, 0);
     c.setFontSpec(pismo);
     c.setCurrentY(50);
-    basZobrazRtfVesk::ZobrazRtf(f->picRecept, text, barva, basZobrazRtfVesk::MereniPlatna(c), f->Stitky);
+    basZobrazRtfVesk::ZobrazRtf(
+        recept::Obsah(f), text, barva, basZobrazRtfVesk::MereniPlatna(c), recept::Stitky(f));
     EXPECT_TRUE(c.image() == poKusech);
-    EXPECT_EQ(kit::stitkyNaPlose(f->Stitky), stitky);
+    EXPECT_EQ(kit::stitkyNaPlose(recept::Stitky(f)), stitky);
 
     // Without the large word the box shows less: it did reach up from below.
-    f->Stitky->OdstranStitky();
+    recept::Stitky(f)->OdstranStitky();
     c.cls();
-    c.paintPicture(f->picPodklad, 0, 0);
+    c.paintPicture(f->Podklad(), 0, 0);
     c.setFontSpec(pismo);
     c.setCurrentY(50);
-    basZobrazRtfVesk::ZobrazRtf(f->picRecept,
+    basZobrazRtfVesk::ZobrazRtf(recept::Obsah(f),
         QString(text).replace(QStringLiteral("\\fs600 OBR"), QStringLiteral("\\fs24 OBR")), barva,
-        basZobrazRtfVesk::MereniPlatna(c), f->Stitky);
+        basZobrazRtfVesk::MereniPlatna(c), recept::Stitky(f));
     EXPECT_FALSE(c.image() == poKusech);
 }
 
@@ -527,11 +538,11 @@ TEST_F(ReceptTest, ALongAuxiliaryRecipeReadFromItsRowInPiecesShowsWhatTheWholeTe
     f->Zobraz(ReceptyFixture::S_Vsim);
     const rtflayout::CarriedColour barva = basVesk::Stav().BarvaSlova;
     f->imgBtn_Click(3);
-    ASSERT_EQ(f->AktOdkaz, 1);
-    ASSERT_EQ(f->optOdkaz->item(1)->tag(), QStringLiteral("11"));
-    Canvas &c = f->picRecept->canvas();
+    ASSERT_EQ(f->ZvolenyOdkaz(), 1);
+    ASSERT_EQ(recept::Odkaz(f, 1)->tag(), QStringLiteral("11"));
+    Canvas &c = recept::Obsah(f)->canvas();
     const QImage poKusech = c.image();
-    const QStringList stitky = kit::stitkyNaPlose(f->Stitky);
+    const QStringList stitky = kit::stitkyNaPlose(recept::Stitky(f));
     EXPECT_GT(stitky.size(), 10);
 
     // The same text handed over whole, from the same start in the options' font.
@@ -540,12 +551,13 @@ TEST_F(ReceptTest, ALongAuxiliaryRecipeReadFromItsRowInPiecesShowsWhatTheWholeTe
     pismo.size = 12;
     pismo.bold = true;
     pismo.charset = 238;
-    f->Stitky->OdstranStitky();
+    recept::Stitky(f)->OdstranStitky();
     c.cls();
-    c.paintPicture(f->picPodklad, 0, 0);
+    c.paintPicture(f->Podklad(), 0, 0);
     c.setFontSpec(pismo);
     c.setCurrentY(500);
-    basZobrazRtfVesk::ZobrazRtf(f->picRecept, text, barva, basZobrazRtfVesk::MereniPlatna(c), f->Stitky);
+    basZobrazRtfVesk::ZobrazRtf(
+        recept::Obsah(f), text, barva, basZobrazRtfVesk::MereniPlatna(c), recept::Stitky(f));
     EXPECT_TRUE(c.image() == poKusech);
-    EXPECT_EQ(kit::stitkyNaPlose(f->Stitky), stitky);
+    EXPECT_EQ(kit::stitkyNaPlose(recept::Stitky(f)), stitky);
 }

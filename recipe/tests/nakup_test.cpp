@@ -1,9 +1,12 @@
+#include "recipe/OdkazoveStitky.h"
 #include "recipe/basZobrazRtfVesk.h"
 #include "recipe/frmDialog.h"
 #include "recipe/tests/receptove_okno.h"
+#include "recipe/tests/receptove_ovladace.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
 #include "tests/kit/schema.h"
 #include "tests/kit/tisk_qt.h"
+#include "tests/kit/uzivatel.h"
 
 #include <QTest>
 #include <functional>
@@ -23,30 +26,33 @@ TEST_F(NakupTest, ListGatheredForEachPortionChoiceInGramsAndInSpoons)
 {
     struct Row {
         const char *name;
-        int portions;
+        QString keys; // from four portions on the Nákup section, ending with C
         bool kg;
         const char *text;
     };
     const Row rows[] = {
-        { "six_in_grams", 6, true,
+        { "six_in_grams", u"svc"_s, true,
             "Porce: 6\r\nHovězí maso (g): 750\r\nCibule - nadrobno (ks): 0,8\r\n      - nebo "
             "Šalotka\r\nPaprika sladká: 30\r\n" },
-        { "six_in_spoons", 6, false,
+        { "six_in_spoons", u"svc"_s, false,
             "Porce: 6\r\nHovězí maso\r\nCibule - nadrobno (lžíce): 3\r\n      - nebo Šalotka\r\nPaprika "
             "sladká (lžička): 2,2\r\n" },
-        { "two_in_grams", 2, true,
+        { "two_in_grams", u"s^c"_s, true,
             "Porce: 2\r\nHovězí maso (g): 250\r\nCibule - nadrobno (ks): 0,2\r\n      - nebo "
             "Šalotka\r\nPaprika sladká: 10\r\n" },
     };
-    f->Zobraz(ReceptyFixture::S_Vsim);
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
-        f->JednotkyKg = r.kg;
-        f->SberTextu = true;
-        f->SbranyText.clear();
-        f->ZobrazSuroviny(static_cast<float>(r.portions) / f->PorceRecept);
-        f->SberTextu = false;
-        EXPECT_EQ(f->SbranyText, QString::fromUtf8(r.text));
+        NoveOkno();
+        f->Zobraz(ReceptyFixture::S_Vsim);
+        f->imgBtn_Click(5);
+        if (r.kg)
+            PrepniJednotky();
+        cteni.clear();
+        Klavesy(r.keys);
+        ASSERT_EQ(cteni.size(), 1);
+        // The gathered lines as the reading window shows them.
+        EXPECT_EQ(cteni[0].text, QString::fromUtf8(r.text).replace(u"\r\n"_s, u"\n"_s));
     }
 }
 
@@ -59,32 +65,44 @@ TEST_F(NakupTest, ChosenPortionButtonIsPressedInAndTheOthersStandOut)
     };
     const Row rows[]
         = { { "two", 2, false }, { "six", 6, true }, { "any", 10, false }, { "recipe_own_three", 3, true } };
-    f->Zobraz(ReceptyFixture::S_Vsim);
+    // A run whose first recipe is written for three portions keeps three as the choice.
+    ASSERT_TRUE(basVesk::Databaze->execute(
+        u"INSERT INTO Recepty VALUES (6, 'Tři', 'Pro tři', 3, NULL, NULL, NULL, NULL, NULL, NULL)"_s));
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
-        f->ZvolPorce = static_cast<uint8_t>(r.chosen);
-        f->JednotkyKg = r.kg;
+        NoveOkno();
+        if (r.chosen == 3) {
+            f->Zobraz(6);
+            f->Skryj();
+        }
+        f->Zobraz(ReceptyFixture::S_Vsim);
+        if (r.chosen == 10)
+            ZadejPorce(5);
+        else if (r.chosen != 3)
+            ZvolPorce(r.chosen);
+        if (r.kg)
+            PrepniJednotky();
         f->imgBtn_Click(0);
         f->imgBtn_Click(5);
         for (int i : { 2, 4, 6, 8, 10 }) {
-            EXPECT_TRUE(f->imgPrepocet->item(i)->isVisible()) << i;
-            EXPECT_EQ(JeVmackly(f, f->imgPrepocet->item(i)), i == r.chosen) << i;
+            EXPECT_TRUE(recept::Porce(f, i)->isVisible()) << i;
+            EXPECT_EQ(JeVmackly(f, recept::Porce(f, i)), i == r.chosen) << i;
         }
-        EXPECT_EQ(JeVmackly(f, f->imgKgLzice), r.kg);
+        EXPECT_EQ(JeVmackly(f, recept::Jednotky(f)), r.kg);
     }
 }
 
 TEST_F(NakupTest, PressingAButtonSinksItAndRaisesTheChoice)
 {
-    f->ZvolPorce = 6;
     f->Zobraz(ReceptyFixture::S_Vsim);
+    ZvolPorce(6);
     f->imgBtn_Click(5);
     f->imgPrepocet_MouseDown(4, 1, 0, 0, 0);
-    EXPECT_TRUE(JeVmackly(f, f->imgPrepocet->item(4)));
-    EXPECT_FALSE(JeVmackly(f, f->imgPrepocet->item(6)));
-    QTest::mouseClick(f->imgPrepocet->item(4)->widget(), Qt::LeftButton);
-    EXPECT_EQ(f->ZvolPorce, 4);
-    EXPECT_TRUE(JeVmackly(f, f->imgPrepocet->item(4)));
+    EXPECT_TRUE(JeVmackly(f, recept::Porce(f, 4)));
+    EXPECT_FALSE(JeVmackly(f, recept::Porce(f, 6)));
+    QTest::mouseClick(recept::Porce(f, 4)->widget(), Qt::LeftButton);
+    EXPECT_EQ(f->VolbaPorci(), 4);
+    EXPECT_TRUE(JeVmackly(f, recept::Porce(f, 4)));
 }
 
 TEST_F(NakupTest, UnitsToggleAnnouncesEachNewSystem)
@@ -92,12 +110,12 @@ TEST_F(NakupTest, UnitsToggleAnnouncesEachNewSystem)
     f->Zobraz(ReceptyFixture::S_Vsim);
     f->imgBtn_Click(5);
     hookwt_twin::Recording rec;
-    QTest::mouseClick(f->imgKgLzice->widget(), Qt::LeftButton);
-    EXPECT_TRUE(f->JednotkyKg);
-    EXPECT_TRUE(JeVmackly(f, f->imgKgLzice));
-    QTest::mouseClick(f->imgKgLzice->widget(), Qt::LeftButton);
-    EXPECT_FALSE(f->JednotkyKg);
-    EXPECT_FALSE(JeVmackly(f, f->imgKgLzice));
+    QTest::mouseClick(recept::Jednotky(f)->widget(), Qt::LeftButton);
+    EXPECT_TRUE(f->VGramech());
+    EXPECT_TRUE(JeVmackly(f, recept::Jednotky(f)));
+    QTest::mouseClick(recept::Jednotky(f)->widget(), Qt::LeftButton);
+    EXPECT_FALSE(f->VGramech());
+    EXPECT_FALSE(JeVmackly(f, recept::Jednotky(f)));
     EXPECT_EQ(rec.texts(), (QStringList { u"Přepočteno na gramy"_s, u"Přepočteno na lžíce"_s }));
 }
 
@@ -123,25 +141,26 @@ TEST_F(NakupTest, AnyNumberFromTheDialogBecomesTheChoiceAndCancelKeepsTheOld)
             frmDialog *d = defaultInstance<frmDialog>();
             left = d->left();
             top = d->top();
-            d->Text1->setText(QString::fromUtf8(r.entry));
-            QTest::keyClick(d->Text1->widget(), r.key);
+            auto *pocet = kit::Ovladac<platform::forms::TextBox>(d, QStringLiteral("Text1"));
+            pocet->setText(QString::fromUtf8(r.entry));
+            QTest::keyClick(pocet->widget(), r.key);
         });
-        QTest::mouseClick(f->imgPrepocet->item(10)->widget(), Qt::LeftButton);
+        QTest::mouseClick(recept::Porce(f, 10)->widget(), Qt::LeftButton);
         // Just below the button, half a button right of it; places come back to the nearest pixel.
         EXPECT_NEAR(left, 5620, 15);
         EXPECT_NEAR(top, 1510, 15);
-        EXPECT_EQ(f->ZvolPorce, r.chosen);
-        EXPECT_EQ(f->imgPrepocet->item(10)->tag(), QString::fromUtf8(r.tag));
-        EXPECT_TRUE(JeVmackly(f, f->imgPrepocet->item(10)));
+        EXPECT_EQ(f->VolbaPorci(), r.chosen);
+        EXPECT_EQ(recept::Porce(f, 10)->tag(), QString::fromUtf8(r.tag));
+        EXPECT_TRUE(JeVmackly(f, recept::Porce(f, 10)));
     }
     // Cancelled while another button is the choice: that button is pressed in again.
     f->imgPrepocet_Click(2);
     QTimer::singleShot(0, f, [] { defaultInstance<frmDialog>()->Command1_Click(1); });
     f->imgPrepocet_MouseDown(10, 1, 0, 0, 0);
     f->imgPrepocet_Click(10);
-    EXPECT_EQ(f->ZvolPorce, 2);
-    EXPECT_TRUE(JeVmackly(f, f->imgPrepocet->item(2)));
-    EXPECT_FALSE(JeVmackly(f, f->imgPrepocet->item(10)));
+    EXPECT_EQ(f->VolbaPorci(), 2);
+    EXPECT_TRUE(JeVmackly(f, recept::Porce(f, 2)));
+    EXPECT_FALSE(JeVmackly(f, recept::Porce(f, 10)));
 }
 
 TEST_F(NakupTest, RecipeWithoutPortionCountListsIngredientsWithoutAmounts)
@@ -160,9 +179,10 @@ TEST_F(NakupTest, RecipeWithoutPortionCountListsIngredientsWithoutAmounts)
         f->Skryj();
         f->Zobraz(5);
         f->imgBtn_Click(6);
-        const QImage pred = f->picRecept->canvas().image();
+        const QImage pred = recept::Obsah(f)->canvas().image();
         f->imgBtn_Click(5);
-        EXPECT_NE(f->picRecept->canvas().image(), pred); // the section is drawn, not left as it was
+        EXPECT_NE(recept::Obsah(f)->canvas().image(),
+            pred); // the section is drawn, not left as it was
         cteni.clear();
         Klavesy(u"scc"_s);
         ASSERT_EQ(cteni.size(), 1);
@@ -182,14 +202,15 @@ TEST_F(NakupTest, AFullSecondColumnIsNotDrawnOver)
         return true;
     };
     ASSERT_TRUE(radky(0, 60));
-    f->JednotkyKg = true;
     f->Zobraz(ReceptyFixture::Bez_Niceho);
     f->imgBtn_Click(5);
-    const QImage sedesat = f->picRecept->canvas().image();
+    PrepniJednotky();
+    ZvolPorce(4);
+    const QImage sedesat = recept::Obsah(f)->canvas().image();
     ASSERT_TRUE(radky(60, 100));
     f->imgBtn_Click(0);
     f->imgBtn_Click(5);
-    EXPECT_EQ(f->picRecept->canvas().image(), sedesat);
+    EXPECT_EQ(recept::Obsah(f)->canvas().image(), sedesat);
 }
 
 TEST_F(NakupTest, FirstRecipeWrittenForTenPortionsKeepsItsAmounts)
@@ -214,11 +235,10 @@ TEST_F(NakupTest, FirstRecipeWrittenForTenPortionsKeepsItsAmounts)
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
-        f->ZvolPorce = 0;
-        f->imgPrepocet->item(10)->setTag(QString());
+        NoveOkno(); // the first recipe of a run
         f->Zobraz(6);
-        EXPECT_EQ(f->ZvolPorce, 10);
-        EXPECT_EQ(f->imgPrepocet->item(10)->tag(), u"10"_s);
+        EXPECT_EQ(f->VolbaPorci(), 10);
+        EXPECT_EQ(recept::Porce(f, 10)->tag(), u"10"_s);
         cteni.clear();
         tisteno.clear();
         r.act();
@@ -246,16 +266,18 @@ TEST_F(NakupTest, TheListKeepsItsColourWhateverTextWasDrawnBefore)
         { "a video link at the end", "Viz @2video@\\par }" },
         { "a red word at the end", "Podavejte \\cf1 horke\\par }" },
     };
-    f->JednotkyKg = true;
     f->Zobraz(ReceptyFixture::S_Vsim);
-    basZobrazRtfVesk::ZobrazRtfDal(f->picRecept, hlava + u"Hotovo.\\par }"_s, f->Stitky);
+    PrepniJednotky();
+    f->imgBtn_Click(1); // back to the procedure the opening drew
+    basZobrazRtfVesk::ZobrazRtfDal(recept::Obsah(f), hlava + u"Hotovo.\\par }"_s, recept::Stitky(f));
     f->imgBtn_Click(5);
-    const QImage cisty = f->picRecept->canvas().image();
+    const QImage cisty = recept::Obsah(f)->canvas().image();
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         f->imgBtn_Click(0);
-        basZobrazRtfVesk::ZobrazRtfDal(f->picRecept, hlava + QString::fromLatin1(r.body), f->Stitky);
+        basZobrazRtfVesk::ZobrazRtfDal(
+            recept::Obsah(f), hlava + QString::fromLatin1(r.body), recept::Stitky(f));
         f->imgBtn_Click(5);
-        EXPECT_EQ(f->picRecept->canvas().image(), cisty);
+        EXPECT_EQ(recept::Obsah(f)->canvas().image(), cisty);
     }
 }

@@ -1,6 +1,8 @@
 #include "recipe/tests/receptove_okno.h"
+#include "recipe/tests/receptove_ovladace.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
 #include "tests/kit/tisk_qt.h"
+#include "tests/kit/uzivatel.h"
 
 #include "platform/system/inifile.h"
 #include "platform/system/machine.h"
@@ -54,11 +56,11 @@ TEST_F(OvladaniTest, KeySequencesMoveTheCursorAndAnnounceWhereItIs)
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         f->Zobraz(ReceptyFixture::S_Vsim);
-        f->PodVyberPorce = 4;
+        ASSERT_EQ(f->VyberPorci(), 4); // the recipe's portions, kept from the row before
         {
             hookwt_twin::Recording rec;
             Klavesy(r.keys);
-            EXPECT_EQ(f->KurzorPoz, r.cursor);
+            EXPECT_EQ(f->PoziceKurzoru(), r.cursor);
             EXPECT_EQ(rec.texts(), r.said);
         }
         f->Skryj();
@@ -69,9 +71,9 @@ TEST_F(OvladaniTest, PointerFollowsTheCursor)
 {
     f->Zobraz(ReceptyFixture::S_Vsim);
     Klavesy(u"t"_s);
-    EXPECT_EQ(f->ZvyraznenyBtn, 2); // the pointer is over the Servis tab
+    EXPECT_EQ(f->ZvyraznenaZalozka(), 2); // the pointer is over the Servis tab
     Klavesy(u"o"_s);
-    EXPECT_EQ(f->ZvyraznenyBtn, 3);
+    EXPECT_EQ(f->ZvyraznenaZalozka(), 3);
 }
 
 TEST_F(OvladaniTest, AuxiliaryChoiceGoesRoundOrSaysThereIsNone)
@@ -93,7 +95,7 @@ TEST_F(OvladaniTest, AuxiliaryChoiceGoesRoundOrSaysThereIsNone)
         SCOPED_TRACE(r.name);
         f->Zobraz(r.recipe);
         f->imgBtn_Click(3);
-        f->AktOdkaz = 1;
+        ASSERT_EQ(f->ZvolenyOdkaz(), 1);
         {
             hookwt_twin::Recording rec;
             Klavesy(r.keys);
@@ -150,10 +152,8 @@ TEST_F(OvladaniTest, CSendsEachSectionToTheReadingWindow)
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
-        f->ZvolPorce = 4;
-        f->JednotkyKg = false;
+        NoveOkno(); // a row may have chosen other portions or units
         f->Zobraz(ReceptyFixture::S_Vsim);
-        f->PodVyber = false; // opening leaves a choice of the recipe before alone
         f->imgBtn_Click(r.section);
         if (r.section == 7)
             f->cmdUloz_Click(1); // C is not taken while the editor is open
@@ -164,8 +164,14 @@ TEST_F(OvladaniTest, CSendsEachSectionToTheReadingWindow)
             EXPECT_EQ(cteni[i].nadpis, r.read[i].nadpis);
             EXPECT_EQ(cteni[i].text, r.read[i].text);
         }
-        EXPECT_FALSE(f->SberTextu);
-        EXPECT_TRUE(f->SbranyText.isEmpty());
+        // Nothing is left gathering: the list is drawn as after opening the recipe afresh.
+        const auto *obsah = recept::Obsah(f);
+        f->imgBtn_Click(0);
+        f->imgBtn_Click(5);
+        const QImage nakup = obsah->canvas().image();
+        f->Zobraz(ReceptyFixture::S_Vsim);
+        f->imgBtn_Click(5);
+        EXPECT_EQ(obsah->canvas().image(), nakup);
         f->Skryj();
     }
 }
@@ -183,41 +189,41 @@ TEST_F(OvladaniTest, EveryNonEmptyServingTextIsRead)
 
 TEST_F(OvladaniTest, AnyNumberThenUnitsSwitchStillSendsTheList)
 {
-    f->ZvolPorce = 10;
-    f->imgPrepocet->item(10)->setTag(u"2"_s);
     f->Zobraz(ReceptyFixture::S_Vsim);
-    f->imgBtn_Click(5);
-    f->PodVyberPorce = 10;
-    Klavesy(u"svc"_s); // down from 10 is the units button
+    ZadejPorce(2);
+    ASSERT_EQ(f->VolbaPorci(), 10);
+    Klavesy(u"svvv"_s);
+    ASSERT_EQ(f->VyberPorci(), 10);
+    Klavesy(u"vc"_s); // down from 10 is the units button
     ASSERT_EQ(cteni.size(), 1);
-    EXPECT_TRUE(f->JednotkyKg);
+    EXPECT_TRUE(f->VGramech());
     EXPECT_EQ(cteni[0].text.section(u'\n', 0, 1), u"Porce: 2\nHovězí maso (g): 250"_s);
 }
 
 TEST_F(OvladaniTest, ReadingLeavesTheNoteEditorAsItWas)
 {
     f->Zobraz(ReceptyFixture::S_Vsim);
-    f->RtfPozn->setText(u"rozepsáno"_s);
-    f->RtfPozn->setTag(QString());
-    const QString pred = f->RtfPozn->textRtf();
+    recept::Poznamka(f)->setText(u"rozepsáno"_s);
+    recept::Poznamka(f)->setTag(QString());
+    const QString pred = recept::Poznamka(f)->textRtf();
     Klavesy(u"c"_s);
     ASSERT_EQ(cteni.size(), 1);
-    EXPECT_EQ(f->RtfPozn->textRtf(), pred);
-    EXPECT_EQ(f->RtfPozn->tag(), QString());
-    f->RtfPozn->setText(QString());
-    f->RtfPozn->setTag(QString());
+    EXPECT_EQ(recept::Poznamka(f)->textRtf(), pred);
+    EXPECT_EQ(recept::Poznamka(f)->tag(), QString());
+    recept::Poznamka(f)->setText(QString());
+    recept::Poznamka(f)->setTag(QString());
 }
 
 TEST_F(OvladaniTest, InKeyboardModeEnterReadsTheSectionInsteadOfDrawingIt)
 {
     ASSERT_TRUE(basVesk::Databaze->execute(
         u"UPDATE Recepty SET vino = ? WHERE ID = 1"_s, { Ulozeny(u"Frankovka."_s) }));
-    basVesk::RezimS = true;
+    kit::beh::rezimS(true);
     f->Zobraz(ReceptyFixture::S_Vsim);
     hookwt_twin::Recording rec;
     Klavesy(u"V\n"_s); // capital: a small v is Down
-    basVesk::RezimS = false;
-    EXPECT_EQ(f->AktTab, 4);
+    kit::beh::rezimS(false);
+    EXPECT_EQ(f->ZobrazenaSekce(), 4);
     ASSERT_EQ(cteni.size(), 1);
     EXPECT_EQ(cteni[0].text, u"Frankovka."_s);
     EXPECT_EQ(rec.texts(), QStringList { u"Doporučené víno "_s });
@@ -232,11 +238,11 @@ TEST_F(OvladaniTest, InKeyboardModeEnterShowsEverySection)
     foto.fill(qRgb(200, 90, 20));
     ASSERT_TRUE(foto.save(disk.filePath(u"d/foto/Velke/r1.bmp"_s)));
     platform::system::setUpMachine(disk.path(), platform::system::IniFile::parse(u"[Drives]\nD=d\n"_s), {});
-    basVesk::CestaMedia = u"D:\\"_s;
+    kit::beh::media();
     ASSERT_TRUE(basVesk::Databaze->execute(u"UPDATE Recepty SET Recept = ?, vino = ? WHERE ID = 1"_s,
         { Ulozeny(u"Postup."_s), Ulozeny(u"Frankovka."_s) }));
     const auto fotky = [&] {
-        const QImage img = f->picRecept->canvas().image();
+        const QImage img = recept::Obsah(f)->canvas().image();
         int n = 0;
         for (int y = 0; y < img.height(); y += 4)
             for (int x = 0; x < img.width(); x += 4)
@@ -263,26 +269,26 @@ TEST_F(OvladaniTest, InKeyboardModeEnterShowsEverySection)
         { "naradi", 'N', 6, u"Cedník, Hrnec, Chňapka, Sítko, Šlehač"_s, 0, false, false, false },
         { "poznamka", 'P', 7, {}, 0, true, false, false },
     };
-    basVesk::RezimS = true;
+    kit::beh::rezimS(true);
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         f->Zobraz(ReceptyFixture::S_Vsim);
         cteni.clear();
         Klavesa(static_cast<Qt::Key>(r.key));
         Klavesa(Qt::Key_Return);
-        EXPECT_EQ(f->AktTab, r.section);
+        EXPECT_EQ(f->ZobrazenaSekce(), r.section);
         EXPECT_EQ(cteni.size(), r.read.isEmpty() ? 0 : 1);
         if (!r.read.isEmpty() && !cteni.isEmpty()) {
             EXPECT_TRUE(cteni[0].text.contains(r.read)) << cteni[0].text.toStdString();
         }
         int moznosti = 0;
-        for (int i : f->optOdkaz->indexes())
-            moznosti += f->optOdkaz->item(i)->isVisible() ? 1 : 0;
+        for (int i : recept::Odkazy(f).keys())
+            moznosti += recept::Odkaz(f, i)->isVisible() ? 1 : 0;
         EXPECT_EQ(moznosti, r.options);
-        EXPECT_EQ(f->RtfPozn->isVisible(), r.editor);
+        EXPECT_EQ(recept::Poznamka(f)->isVisible(), r.editor);
         EXPECT_EQ(fotky() > 90, r.photo) << fotky() << "% of the box";
-        EXPECT_EQ(f->PodVyber, r.choosing);
-        if (f->EditPoznamky)
+        EXPECT_EQ(f->VyberVSekci(), r.choosing);
+        if (f->PoznamkaOtevrena())
             f->cmdUloz_Click(1);
         f->Skryj();
     }

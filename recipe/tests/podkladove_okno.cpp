@@ -34,7 +34,7 @@ PodkladTest::PodkladTest(const char *sql)
     const QString cesta = m_dir.filePath(QStringLiteral("Vesk.drc"));
     if (!kit::vytvorVesk(cesta, QString::fromUtf8(sql)))
         return;
-    basVesk::Databaze = platform::dao::Database::open(cesta);
+    kit::beh::kniha(platform::dao::Database::open(cesta));
     basVesk::ZasobnikOken().Clear();
     m_okno = new frmPodklad();
     m_okno->load();
@@ -51,7 +51,7 @@ PodkladTest::~PodkladTest()
             f->unload();
     Vyprazdni();
     basVesk::ZasobnikOken().Clear();
-    basVesk::Databaze.reset();
+    kit::beh::kniha(nullptr);
     Screen::setMousePointer(PointerDefault);
 }
 

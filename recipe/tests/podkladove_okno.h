@@ -1,12 +1,13 @@
-// For window tests: a plain screen at the bottom of the window stack, with a
-// picture box and a few controls on it, and a small database as the open
-// Databaze while the fixture lives.
+// For window tests on kit::CistyBeh: a plain screen at the bottom of the
+// window stack, with a picture box and a few controls on it, and a small
+// database as the run's book while the fixture lives.
 #pragma once
 
 #include "platform/forms/buttons.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/forms/picturebox.h"
+#include "tests/kit/cisty_beh.h"
 
 #include <QList>
 #include <QPointer>

@@ -5,6 +5,8 @@
 #include "platform/richtext/rtfreader.h"
 #include "platform/system/codepage.h"
 #include "recipe/tests/receptove_okno.h"
+#include "recipe/tests/receptove_ovladace.h"
+#include "tests/kit/uzivatel.h"
 #include "tests/maly_disk.h"
 
 #include <sqlite3.h>
@@ -59,21 +61,20 @@ struct Chyba {
 
 void otevri(const QString &soubor, platform::dao::OpenMode rezim = platform::dao::OpenMode::ReadWrite)
 {
-    basVesk::Databaze.reset();
+    kit::beh::kniha(nullptr);
     QString proc;
-    basVesk::Databaze = platform::dao::Database::open(soubor, &proc, rezim);
+    kit::beh::kniha(platform::dao::Database::open(soubor, &proc, rezim));
     ASSERT_NE(basVesk::Databaze, nullptr) << proc.toStdString();
     basVesk::Databaze->setBusyTimeout(200);
 }
 
 const Chyba kChyby[] = {
     { "read-only file", 0,
-        [](Misto &m) {
-            // The connection can no longer write the file: the same as a file made read-only.
-            otevri(m.soubor, platform::dao::OpenMode::ReadOnly);
-            return true;
+        [](Misto &) {
+            // The connection the screen reads through can no longer write: the same as a file made read-only.
+            return basVesk::Databaze->openRecordset(u"PRAGMA query_only = 1"_s)->isOpen();
         },
-        [](Misto &m) { otevri(m.soubor); } },
+        [](Misto &) { basVesk::Databaze->openRecordset(u"PRAGMA query_only = 0"_s); } },
     { "locked by another program", 0,
         [](Misto &m) {
             m.jiny = std::make_unique<JinyProgram>(m.soubor);
@@ -112,28 +113,19 @@ TEST_F(PoznamkaChybyTest, AFaultIsReportedAndTheNoteKeptUntilItCanBeSaved)
         QDir().mkpath(m.slozka);
         m.soubor = m.slozka + u"/Vesk.drc"_s;
         const QString puvodni = basVesk::Databaze->path();
-        basVesk::Databaze.reset();
+        kit::beh::kniha(nullptr);
         ASSERT_TRUE(QFile::copy(puvodni, m.soubor));
         otevri(m.soubor);
 
-        // The screen writes through its own table of the connection now open.
-        const auto tabulka = [&] {
-            f->rsRecepty
-                = basVesk::Databaze->openRecordset(u"Recepty"_s, platform::dao::RecordsetType::Table);
-            basVesk::NajdiZaznam(*f->rsRecepty, ReceptyFixture::S_Vsim);
-        };
-
         f->Zobraz(ReceptyFixture::S_Vsim);
         f->imgBtn_Click(7);
-        f->RtfPozn->setText(poznamka);
-        ASSERT_EQ(f->RtfPozn->tag(), u"1"_s);
+        recept::Poznamka(f)->setText(poznamka);
+        ASSERT_EQ(recept::Poznamka(f)->tag(), u"1"_s);
         const bool zavada = c.zavada(m);
-        tabulka();
         if (!zavada) {
             c.naprava(m);
             f->cmdUloz_Click(1);
             f->Skryj();
-            f->rsRecepty.reset();
             otevri(puvodni);
             continue;
         }
@@ -144,27 +136,25 @@ TEST_F(PoznamkaChybyTest, AFaultIsReportedAndTheNoteKeptUntilItCanBeSaved)
             EXPECT_TRUE(uzivatel.zpravy[0].startsWith(u"Poznámku se nepodařilo uložit.\n"_s))
                 << uzivatel.zpravy[0].toStdString();
         }
-        EXPECT_TRUE(f->EditPoznamky);
-        EXPECT_TRUE(f->RtfPozn->isVisible());
-        EXPECT_EQ(f->RtfPozn->tag(), u"1"_s);
-        EXPECT_EQ(f->RtfPozn->text(), poznamka);
+        EXPECT_TRUE(f->PoznamkaOtevrena());
+        EXPECT_TRUE(recept::Poznamka(f)->isVisible());
+        EXPECT_EQ(recept::Poznamka(f)->tag(), u"1"_s);
+        EXPECT_EQ(recept::Poznamka(f)->text(), poznamka);
 
         c.naprava(m);
-        tabulka();
         {
             Odpovidac uzivatel;
             EXPECT_TRUE(f->cmdUloz_Click(0));
             EXPECT_TRUE(uzivatel.zpravy.isEmpty());
         }
-        EXPECT_FALSE(f->EditPoznamky);
+        EXPECT_FALSE(f->PoznamkaOtevrena());
         f->Skryj();
-        f->rsRecepty.reset();
-        basVesk::Databaze.reset(); // the end of the program
+        kit::beh::kniha(nullptr); // the end of the program
         otevri(m.soubor);
         const auto ulozeno = Vlastni(ReceptyFixture::S_Vsim);
         ASSERT_TRUE(ulozeno.has_value());
         EXPECT_TRUE(ulozeno->contains(u"Ahoj Ahoj"_s));
-        basVesk::Databaze.reset();
+        kit::beh::kniha(nullptr);
         otevri(puvodni);
     }
 }
@@ -179,14 +169,12 @@ TEST_F(PoznamkaChybyTest, AFolderMadeReadOnlyWhileOpenStillTakesTheNote)
     const QString soubor = slozka + u"/Vesk.drc"_s;
     ASSERT_TRUE(QDir().mkpath(slozka));
     const QString puvodni = basVesk::Databaze->path();
-    basVesk::Databaze.reset();
+    kit::beh::kniha(nullptr);
     ASSERT_TRUE(QFile::copy(puvodni, soubor));
     otevri(soubor);
-    f->rsRecepty = basVesk::Databaze->openRecordset(u"Recepty"_s, platform::dao::RecordsetType::Table);
-    basVesk::NajdiZaznam(*f->rsRecepty, ReceptyFixture::S_Vsim);
     f->Zobraz(ReceptyFixture::S_Vsim);
     f->imgBtn_Click(7);
-    f->RtfPozn->setText(u"Ahoj"_s);
+    recept::Poznamka(f)->setText(u"Ahoj"_s);
 
     ASSERT_TRUE(QDir(slozka).mkdir(u"Vesk.drc-journal"_s));
     ASSERT_TRUE(QFile::setPermissions(slozka, QFile::ReadOwner | QFile::ExeOwner));
@@ -198,13 +186,12 @@ TEST_F(PoznamkaChybyTest, AFolderMadeReadOnlyWhileOpenStillTakesTheNote)
     QFile::setPermissions(slozka, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QDir(slozka).rmdir(u"Vesk.drc-journal"_s);
     f->Skryj();
-    f->rsRecepty.reset();
-    basVesk::Databaze.reset(); // the end of the program
+    kit::beh::kniha(nullptr); // the end of the program
     otevri(soubor);
     const auto ulozeno = Vlastni(ReceptyFixture::S_Vsim);
     ASSERT_TRUE(ulozeno.has_value());
     EXPECT_TRUE(ulozeno->contains(u"Ahoj"_s));
-    basVesk::Databaze.reset();
+    kit::beh::kniha(nullptr);
     otevri(puvodni);
 }
 
@@ -220,11 +207,11 @@ TEST_F(PoznamkaChybyTest, AnyCharacterComesBackFromTheDatabase)
         SCOPED_TRACE(poznamka.toStdString());
         f->Zobraz(ReceptyFixture::S_Vsim);
         f->imgBtn_Click(7);
-        f->RtfPozn->setText(poznamka);
+        recept::Poznamka(f)->setText(poznamka);
         ASSERT_TRUE(f->cmdUloz_Click(0));
         f->imgBtn_Click(1);
         f->imgBtn_Click(7);
-        EXPECT_EQ(f->RtfPozn->text(), poznamka);
+        EXPECT_EQ(recept::Poznamka(f)->text(), poznamka);
         f->cmdUloz_Click(1);
         f->Skryj();
 

@@ -1,6 +1,8 @@
 #include "platform/richtext/rtfreader.h"
 #include "recipe/tests/receptove_okno.h"
+#include "recipe/tests/receptove_ovladace.h"
 #include "tests/kit/tisk_qt.h"
+#include "tests/kit/uzivatel.h"
 
 #include <QTest>
 #include <functional>
@@ -42,26 +44,26 @@ struct Krok {
 TEST_F(PoznamkaTest, NoteStatesFromOpeningToLeaving)
 {
     const auto napis
-        = [](PoznamkaTest &, frmRecept *f) { QTest::keyClicks(f->RtfPozn->widget(), u"Ahoj"_s); };
+        = [](PoznamkaTest &, frmRecept *f) { QTest::keyClicks(recept::Poznamka(f)->widget(), u"Ahoj"_s); };
     const Krok kroky[] = {
         { "open_and_save_untouched", [](PoznamkaTest &, frmRecept *f) { f->cmdUloz_Click(0); }, {}, {},
             std::nullopt, false },
         { "type_and_save",
             [&](PoznamkaTest &t, frmRecept *f) {
                 napis(t, f);
-                QTest::mouseClick(f->cmdUloz->item(0)->widget(), Qt::LeftButton);
+                QTest::mouseClick(recept::TlacitkoPoznamky(f, 0)->widget(), Qt::LeftButton);
             },
             {}, {}, u"Ahoj"_s, false },
         { "type_and_cancel",
             [&](PoznamkaTest &t, frmRecept *f) {
                 napis(t, f);
-                QTest::mouseClick(f->cmdUloz->item(1)->widget(), Qt::LeftButton);
+                QTest::mouseClick(recept::TlacitkoPoznamky(f, 1)->widget(), Qt::LeftButton);
             },
             {}, {}, std::nullopt, false },
         { "type_and_esc",
             [&](PoznamkaTest &t, frmRecept *f) {
                 napis(t, f);
-                QTest::keyClick(f->RtfPozn->widget(), Qt::Key_Escape);
+                QTest::keyClick(recept::Poznamka(f)->widget(), Qt::Key_Escape);
             },
             {}, {}, std::nullopt, false },
         { "type_and_switch_saving",
@@ -110,9 +112,9 @@ TEST_F(PoznamkaTest, NoteStatesFromOpeningToLeaving)
         ASSERT_TRUE(basVesk::Databaze->execute(u"UPDATE Recepty SET Vlastni = NULL WHERE ID = 1"_s));
         f->Zobraz(ReceptyFixture::S_Vsim);
         f->imgBtn_Click(7);
-        ASSERT_TRUE(f->EditPoznamky);
-        ASSERT_TRUE(f->RtfPozn->isVisible());
-        ASSERT_EQ(f->RtfPozn->tag(), QString());
+        ASSERT_TRUE(f->PoznamkaOtevrena());
+        ASSERT_TRUE(recept::Poznamka(f)->isVisible());
+        ASSERT_EQ(recept::Poznamka(f)->tag(), QString());
         {
             Odpovidac uzivatel(k.answers);
             k.act(*this, f);
@@ -124,11 +126,11 @@ TEST_F(PoznamkaTest, NoteStatesFromOpeningToLeaving)
             EXPECT_EQ(ulozeno->endsWith(u' '), k.blankAfter);
             EXPECT_EQ(Precteno(k.blankAfter ? ulozeno->chopped(1) : *ulozeno), *k.stored);
         }
-        EXPECT_EQ(f->RtfPozn->isVisible(), k.editorOpen);
-        EXPECT_EQ(f->EditPoznamky, k.editorOpen);
-        EXPECT_EQ(f->RtfPozn->tag(), QString());
+        EXPECT_EQ(recept::Poznamka(f)->isVisible(), k.editorOpen);
+        EXPECT_EQ(f->PoznamkaOtevrena(), k.editorOpen);
+        EXPECT_EQ(recept::Poznamka(f)->tag(), QString());
         if (!k.editorOpen) {
-            EXPECT_EQ(f->RtfPozn->text(), QString());
+            EXPECT_EQ(recept::Poznamka(f)->text(), QString());
         }
         if (f->isVisible()) {
             f->cmdUloz_Click(1);
@@ -141,23 +143,23 @@ TEST_F(PoznamkaTest, PrintStoresTheNoteWithOneTrailingBlank)
 {
     f->Zobraz(ReceptyFixture::S_Vsim);
     f->imgBtn_Click(7);
-    QTest::keyClicks(f->RtfPozn->widget(), u"Ahoj"_s);
-    const QString rtf = f->RtfPozn->textRtf();
+    QTest::keyClicks(recept::Poznamka(f)->widget(), u"Ahoj"_s);
+    const QString rtf = recept::Poznamka(f)->textRtf();
     f->imgBtnHlavni_Click(1);
     EXPECT_EQ(Vlastni(ReceptyFixture::S_Vsim), rtf + u' ');
-    EXPECT_EQ(f->RtfPozn->text(), u"Ahoj"_s);
+    EXPECT_EQ(recept::Poznamka(f)->text(), u"Ahoj"_s);
 }
 
 TEST_F(PoznamkaTest, StoredNoteComesBackIntoTheEditor)
 {
     f->Zobraz(ReceptyFixture::S_Vsim);
     f->imgBtn_Click(7);
-    QTest::keyClicks(f->RtfPozn->widget(), u"Koupit víno"_s.left(6));
+    QTest::keyClicks(recept::Poznamka(f)->widget(), u"Koupit víno"_s.left(6));
     f->cmdUloz_Click(0);
     f->imgBtn_Click(1);
     f->imgBtn_Click(7);
-    EXPECT_EQ(f->RtfPozn->text(), u"Koupit"_s);
-    EXPECT_EQ(f->RtfPozn->tag(), QString());
+    EXPECT_EQ(recept::Poznamka(f)->text(), u"Koupit"_s);
+    EXPECT_EQ(recept::Poznamka(f)->tag(), QString());
 }
 
 TEST_F(PoznamkaTest, ANoteThatCannotBeStoredIsReportedAndStaysOpen)
@@ -166,17 +168,17 @@ TEST_F(PoznamkaTest, ANoteThatCannotBeStoredIsReportedAndStaysOpen)
         u"CREATE TRIGGER zamek BEFORE UPDATE ON Recepty BEGIN SELECT RAISE(ABORT, 'zamčeno'); END"_s));
     f->Zobraz(ReceptyFixture::S_Vsim);
     f->imgBtn_Click(7);
-    QTest::keyClicks(f->RtfPozn->widget(), u"Ahoj"_s);
+    QTest::keyClicks(recept::Poznamka(f)->widget(), u"Ahoj"_s);
     {
         Odpovidac uzivatel;
         EXPECT_FALSE(f->cmdUloz_Click(0));
         ASSERT_EQ(uzivatel.zpravy.size(), 1);
         EXPECT_TRUE(uzivatel.zpravy[0].startsWith(u"Poznámku se nepodařilo uložit."_s));
     }
-    EXPECT_TRUE(f->EditPoznamky);
-    EXPECT_TRUE(f->RtfPozn->isVisible());
-    EXPECT_EQ(f->RtfPozn->tag(), u"1"_s);
-    EXPECT_EQ(f->RtfPozn->text(), u"Ahoj"_s);
+    EXPECT_TRUE(f->PoznamkaOtevrena());
+    EXPECT_TRUE(recept::Poznamka(f)->isVisible());
+    EXPECT_EQ(recept::Poznamka(f)->tag(), u"1"_s);
+    EXPECT_EQ(recept::Poznamka(f)->text(), u"Ahoj"_s);
     EXPECT_FALSE(Vlastni(ReceptyFixture::S_Vsim).has_value());
 
     // Leaving the section with "Ano" keeps the note and the section.
@@ -187,8 +189,8 @@ TEST_F(PoznamkaTest, ANoteThatCannotBeStoredIsReportedAndStaysOpen)
         EXPECT_EQ(uzivatel.zpravy[0], kOtazka);
         EXPECT_TRUE(uzivatel.zpravy[1].startsWith(u"Poznámku se nepodařilo uložit."_s));
     }
-    EXPECT_EQ(f->AktTab, 7);
-    EXPECT_TRUE(f->RtfPozn->isVisible());
+    EXPECT_EQ(f->ZobrazenaSekce(), 7);
+    EXPECT_TRUE(recept::Poznamka(f)->isVisible());
 
     // The print button stores a changed note first: a failure is reported, the note stays changed.
     {
@@ -197,7 +199,7 @@ TEST_F(PoznamkaTest, ANoteThatCannotBeStoredIsReportedAndStaysOpen)
         ASSERT_EQ(uzivatel.zpravy.size(), 1);
         EXPECT_TRUE(uzivatel.zpravy[0].startsWith(u"Poznámku se nepodařilo uložit."_s));
     }
-    EXPECT_EQ(f->RtfPozn->tag(), u"1"_s);
+    EXPECT_EQ(recept::Poznamka(f)->tag(), u"1"_s);
     EXPECT_FALSE(Vlastni(ReceptyFixture::S_Vsim).has_value());
 
     ASSERT_TRUE(basVesk::Databaze->execute(u"DROP TRIGGER zamek"_s));
@@ -210,10 +212,10 @@ TEST_F(PoznamkaTest, NoteStoredByPrintComesBackWithoutItsBrace)
 {
     f->Zobraz(ReceptyFixture::S_Vsim);
     f->imgBtn_Click(7);
-    QTest::keyClicks(f->RtfPozn->widget(), u"Ahoj"_s);
+    QTest::keyClicks(recept::Poznamka(f)->widget(), u"Ahoj"_s);
     f->imgBtnHlavni_Click(1);
     f->imgBtn_Click(1);
     f->imgBtn_Click(7);
-    EXPECT_EQ(f->RtfPozn->text(), u"Ahoj"_s);
+    EXPECT_EQ(recept::Poznamka(f)->text(), u"Ahoj"_s);
     EXPECT_EQ(Precteno(*Vlastni(ReceptyFixture::S_Vsim)), u"Ahoj"_s);
 }

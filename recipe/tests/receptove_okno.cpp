@@ -1,13 +1,16 @@
 #include "recipe/tests/receptove_okno.h"
+#include "recipe/tests/receptove_ovladace.h"
 
 #include "platform/dao/database.h"
 #include "platform/forms/screen.h"
+#include "platform/forms/textbox.h"
 #include "platform/richtext/richtextdocument.h"
 #include "recipe/PripravRecept.h"
 #include "startup/ZasobnikOken.h"
 #include "startup/basVesk.h"
 #include "startup/frmMessage.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
+#include "tests/kit/uzivatel.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -49,8 +52,8 @@ void ReceptH8Test::SetUp()
             ASSERT_TRUE(data.exec(prikaz)) << prikaz.toStdString();
         }
     }
-    basVesk::Databaze = data.takeDb();
-    basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
+    kit::beh::kniha(data.takeDb());
+    kit::beh::aplikace(hookwt_twin::folder());
 
     hlavni = new Form(QStringLiteral("frmHlavni"));
     hlavni->move(0, 0, 12000, 9000);
@@ -58,12 +61,7 @@ void ReceptH8Test::SetUp()
     basVesk::ZasobnikOken().Add(hlavni);
 
     // Each test has a recipe window of its own, laid out as the start does it.
-    f = defaultInstance<frmRecept>();
-    PripravRecept(Picture());
-    f->ZvolPorce = 4;
-    f->JednotkyKg = false;
-    f->PodVyber = false;
-    f->imgPrepocet->item(10)->setTag(QString());
+    NoveOkno();
 
     okna.priVolani<&Okna::FrmTabulkyZobraz>([this](const QVariantList &a) {
         cteni << Cteni { a[2].toString(), JakoText(a[1].toString()) };
@@ -78,10 +76,50 @@ void ReceptH8Test::TearDown()
         if (basVesk::ZasobnikOken().Horni() == f)
             f->Skryj();
         f->hide();
-        f->rsRecepty.reset();
     }
     uzivatel.reset();
     CistyBeh::TearDown();
+}
+
+void ReceptH8Test::NoveOkno()
+{
+    if (f) {
+        if (basVesk::ZasobnikOken().Horni() == f)
+            f->Skryj();
+        f->unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    f = defaultInstance<frmRecept>();
+    PripravRecept(Picture());
+    recept::Porce(f, 10)->setTag(QString());
+}
+
+void ReceptH8Test::ZvolPorce(int tlacitko)
+{
+    if (f->ZobrazenaSekce() != 5)
+        f->imgBtn_Click(5);
+    QTest::mouseClick(recept::Porce(f, tlacitko)->widget(), Qt::LeftButton);
+}
+
+void ReceptH8Test::ZadejPorce(int pocet)
+{
+    if (f->ZobrazenaSekce() != 5)
+        f->imgBtn_Click(5);
+    kit::Uzivatel u;
+    u.naOkno(QStringLiteral("frmDialog"), [pocet](Form *d) {
+        TextBox *t = kit::Ovladac<TextBox>(d, QStringLiteral("Text1"));
+        t->setText(QString::number(pocet));
+        QTest::keyClick(t->widget(), Qt::Key_Return);
+    });
+    QTest::mouseClick(recept::Porce(f, 10)->widget(), Qt::LeftButton);
+    EXPECT_TRUE(u.dobehl());
+}
+
+void ReceptH8Test::PrepniJednotky()
+{
+    if (f->ZobrazenaSekce() != 5)
+        f->imgBtn_Click(5);
+    QTest::mouseClick(recept::Jednotky(f)->widget(), Qt::LeftButton);
 }
 
 void ReceptH8Test::Klavesa(Qt::Key k, Qt::KeyboardModifiers m)
@@ -143,8 +181,8 @@ std::optional<QString> ReceptH8Test::Vlastni(int id)
 
 bool JeVmackly(const frmRecept *f, const Control *tlacitko)
 {
-    const QImage obraz = f->picRecept->canvas().image();
-    const auto &meritko = f->picRecept->canvas().scaleSystem();
+    const QImage obraz = recept::Obsah(f)->canvas().image();
+    const auto &meritko = recept::Obsah(f)->canvas().scaleSystem();
     // The frame reaches 60 twips (4 pixels) beyond the button: sample its outermost pixels.
     const int x1 = qRound(meritko.toPixelX(tlacitko->left() - 60)) + 1;
     const int y1 = qRound(meritko.toPixelY(tlacitko->top() - 60)) + 1;

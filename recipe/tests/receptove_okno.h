@@ -34,6 +34,16 @@ public:
     // " " Space, "\t" Tab, "~" Shift+Tab.
     void Klavesy(const QString &sled);
     int Hloubka() const;
+    // A recipe window of its own in place of the one before, laid out as the
+    // start does it: its first recipe brings the portions, spoons are the units.
+    void NoveOkno();
+    // What the user does on the shown recipe's Nákup section (drawn first if
+    // another is shown): clicks portion button 2, 4, 6 or 8; clicks the
+    // any-number button and types the number into its dialog; clicks the
+    // units button.
+    void ZvolPorce(int tlacitko);
+    void ZadejPorce(int pocet);
+    void PrepniJednotky();
     // A whole-row read of Recepty.Vlastni; nullopt for Null.
     std::optional<QString> Vlastni(int id);
 

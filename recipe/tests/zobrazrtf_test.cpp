@@ -13,6 +13,7 @@
 #include "tests/kit/ZaznamOken.h"
 #include "tests/kit/cisty_beh.h"
 #include "tests/kit/schema.h"
+#include "tests/kit/uzivatel.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -157,19 +158,21 @@ QString Otevreno()
     QString otevreno;
     if (hasDefaultInstance<frmIndex>() && defaultInstance<frmIndex>()->isVisible()) {
         frmIndex *heslo = defaultInstance<frmIndex>();
-        otevreno = QStringLiteral("term ") + heslo->lblNadpis->caption();
+        otevreno = QStringLiteral("term ")
+            + kit::Ovladac<platform::forms::Label>(heslo, QStringLiteral("lblNadpis"))->caption();
         heslo->Skryj();
     }
     if (hasDefaultInstance<frmFotoBig>() && defaultInstance<frmFotoBig>()->isVisible()) {
         frmFotoBig *foto = defaultInstance<frmFotoBig>();
         const QImage obraz = foto->canvas().image();
         const bool r7t3 = obraz.pixel(obraz.rect().center()) == kFotoR7T3.rgb();
-        otevreno = QStringLiteral("photo %1 %2 %3 %4 %5")
-                       .arg(r7t3 ? QStringLiteral("podfota\\male\\r7t3.bmp") : QStringLiteral("another"))
-                       .arg(foto->tmrPosun->isEnabled())
-                       .arg(!foto->Prohlizeni)
-                       .arg(foto->FotoIds.size())
-                       .arg(foto->FotoPos);
+        otevreno
+            = QStringLiteral("photo %1 %2 %3 %4 %5")
+                  .arg(r7t3 ? QStringLiteral("podfota\\male\\r7t3.bmp") : QStringLiteral("another"))
+                  .arg(kit::Ovladac<platform::forms::Timer>(foto, QStringLiteral("tmrPosun"))->isEnabled())
+                  .arg(!foto->Prochazi())
+                  .arg(foto->SeznamFotek().size())
+                  .arg(foto->PoziceFotky());
         foto->Skryj();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -186,7 +189,7 @@ TEST_F(ZobrazRtfTest, ClickingALabelOpensItsTarget)
     ASSERT_TRUE(kit::vytvorVesk(dir.filePath(QStringLiteral("Vesk.drc")),
         QStringLiteral("INSERT INTO IndexHesla VALUES (1, 'Blanšírování', 'Krátké spaření.'),"
                        " (12, 'Jíška', 'Mouka osmahnutá na tuku.');")));
-    basVesk::Databaze = platform::dao::Database::open(dir.filePath(QStringLiteral("Vesk.drc")));
+    kit::beh::kniha(platform::dao::Database::open(dir.filePath(QStringLiteral("Vesk.drc"))));
     ASSERT_TRUE(basVesk::Databaze);
     ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("d/foto/podfota/male"))));
     QImage foto(60, 45, QImage::Format_RGB32);
@@ -194,7 +197,7 @@ TEST_F(ZobrazRtfTest, ClickingALabelOpensItsTarget)
     ASSERT_TRUE(foto.save(dir.filePath(QStringLiteral("d/foto/podfota/male/r7t3.bmp")), "BMP"));
     platform::system::setUpMachine(
         dir.path(), platform::system::IniFile::parse(QStringLiteral("[Drives]\nD=d\n")), {});
-    basVesk::CestaMedia = QStringLiteral("D:\\");
+    kit::beh::media();
 
     QString opened;
     ZaznamOken okna;

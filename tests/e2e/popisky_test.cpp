@@ -222,10 +222,16 @@ TEST_F(Popisky, EveryWindowsCaptionsFitTheirControls)
         QCoreApplication::processEvents();
         Projdi(r, u"recept-%1"_s.arg(QChar(sekce).toLower()));
     }
-    Otevri(u"frmDialog"_s, u"dialog-porci"_s,
-        [&] { QTest::mouseClick(r->imgPrepocet->item(10)->widget(), Qt::LeftButton); });
+    Otevri(u"frmDialog"_s, u"dialog-porci"_s, [&] {
+        QTest::mouseClick(
+            kit::Ovladac<platform::forms::Image>(r, QStringLiteral("imgPrepocet"), 10)->widget(),
+            Qt::LeftButton);
+    });
     Otevri(u"frmPrint"_s, u"tisk"_s, [] { defaultInstance<frmPrint>()->Zobraz({ 1 }, 4); });
-    ASSERT_GE(r->Stitky->OdkazIndex->uBound(), 0);
+    ASSERT_GE(
+        OdkazoveStitky::NaPlose(kit::Ovladac<platform::forms::PictureBox>(r, QStringLiteral("picRecept")))
+            ->OdkazIndex->uBound(),
+        0);
     Label pojem(r, u"pojem"_s);
     pojem.setTag(u"500"_s);
     Otevri(u"frmIndex"_s, u"pojem"_s, [&] { frmIndex::Zobraz(&pojem); });

@@ -55,8 +55,9 @@ private:
                 continue;
             if (auto *d = qobject_cast<frmDialog *>(f)) {
                 m_hotovo << f;
-                QTest::keyClicks(d->Text1->widget(), u"3"_s);
-                KlikPozdeji(d->Command1->item(0));
+                QTest::keyClicks(
+                    kit::Ovladac<platform::forms::TextBox>(d, QStringLiteral("Text1"))->widget(), u"3"_s);
+                KlikPozdeji(kit::Ovladac<platform::forms::CommandButton>(d, QStringLiteral("Command1"), 0));
             }
         }
     }
@@ -309,20 +310,28 @@ TEST_P(PoskozenaData, StartsWalksARecipeAndKeepsTheNote)
         Klavesa(f, Qt::Key_Return);
         // Every auxiliary recipe offered.
         if (k == Qt::Key_O)
-            for (int i : f->optOdkaz->indexes())
-                if (f->optOdkaz->item(i)->isVisible()) {
-                    QTest::mouseClick(f->optOdkaz->item(i)->widget(), Qt::LeftButton);
+            for (int i : kit::Ovladace<platform::forms::OptionButton>(f, QStringLiteral("optOdkaz")).keys())
+                if (kit::Ovladac<platform::forms::OptionButton>(f, QStringLiteral("optOdkaz"), i)
+                        ->isVisible()) {
+                    QTest::mouseClick(
+                        kit::Ovladac<platform::forms::OptionButton>(f, QStringLiteral("optOdkaz"), i)
+                            ->widget(),
+                        Qt::LeftButton);
                     QCoreApplication::processEvents();
                 }
     }
 
     // The note reaches the database whatever else is broken.
-    ASSERT_EQ(f->AktTab, 7);
-    ASSERT_TRUE(f->RtfPozn->isVisible());
-    const QString predtim = f->RtfPozn->text().trimmed();
-    QTest::keyClick(f->RtfPozn->widget(), Qt::Key_End, Qt::ControlModifier);
-    Napis(f->RtfPozn->widget(), u" Zkontrolovat."_s);
-    QTest::mouseClick(f->cmdUloz->item(0)->widget(), Qt::LeftButton);
+    ASSERT_EQ(f->ZobrazenaSekce(), 7);
+    ASSERT_TRUE(kit::Ovladac<platform::richtext::RichTextBox>(f, QStringLiteral("RtfPozn"))->isVisible());
+    const QString predtim
+        = kit::Ovladac<platform::richtext::RichTextBox>(f, QStringLiteral("RtfPozn"))->text().trimmed();
+    QTest::keyClick(kit::Ovladac<platform::richtext::RichTextBox>(f, QStringLiteral("RtfPozn"))->widget(),
+        Qt::Key_End, Qt::ControlModifier);
+    Napis(kit::Ovladac<platform::richtext::RichTextBox>(f, QStringLiteral("RtfPozn"))->widget(),
+        u" Zkontrolovat."_s);
+    QTest::mouseClick(kit::Ovladac<platform::forms::CommandButton>(f, QStringLiteral("cmdUloz"), 0)->widget(),
+        Qt::LeftButton);
     QCoreApplication::processEvents();
     platform::richtext::RichTextDocument ulozeno;
     ulozeno.setTextRtf(app.hodnota(u"SELECT Vlastni FROM Recepty WHERE ID = %1"_s.arg(kRecept)).toString());
@@ -331,20 +340,29 @@ TEST_P(PoskozenaData, StartsWalksARecipeAndKeepsTheNote)
     Klavesa(f, Qt::Key_S);
     Klavesa(f, Qt::Key_Return);
     for (int i : { 2, 4, 6, 8, 10 }) {
-        QTest::mouseClick(f->imgPrepocet->item(i)->widget(), Qt::LeftButton);
+        QTest::mouseClick(kit::Ovladac<platform::forms::Image>(f, QStringLiteral("imgPrepocet"), i)->widget(),
+            Qt::LeftButton);
         QCoreApplication::processEvents();
-        QTest::mouseClick(f->imgKgLzice->widget(), Qt::LeftButton);
+        QTest::mouseClick(
+            kit::Ovladac<platform::forms::Image>(f, QStringLiteral("imgKgLzice"))->widget(), Qt::LeftButton);
         QCoreApplication::processEvents();
     }
     EXPECT_FALSE(hasDefaultInstance<frmDialog>());
-    EXPECT_EQ(f->ZvolPorce, 10);
+    EXPECT_EQ(f->VolbaPorci(), 10);
 
     // Every link of every section that has text, each closed again by Esc.
     for (Qt::Key k : { Qt::Key_R, Qt::Key_T, Qt::Key_O, Qt::Key_V }) {
         Klavesa(f, k);
         Klavesa(f, Qt::Key_Return);
-        for (ControlArray<Label> *pole :
-            { f->Stitky->OdkazFoto, f->Stitky->OdkazIndex, f->Stitky->OdkazVideo })
+        for (ControlArray<Label> *pole : { OdkazoveStitky::NaPlose(kit::Ovladac<platform::forms::PictureBox>(
+                                                                       f, QStringLiteral("picRecept")))
+                                               ->OdkazFoto,
+                 OdkazoveStitky::NaPlose(
+                     kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept")))
+                     ->OdkazIndex,
+                 OdkazoveStitky::NaPlose(
+                     kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept")))
+                     ->OdkazVideo })
             for (int i : pole->indexes()) {
                 if (i == pole->lBound() || !pole->item(i)->isVisible())
                     continue;

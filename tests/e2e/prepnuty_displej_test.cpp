@@ -165,27 +165,27 @@ TEST_P(PrepnutyDisplej, ClicksAtWhatTheUserSeesDoWhatTheyDoAt800x600)
     Klik(seznam->lblSeznam->item(2), true);
     frmRecept *recept = defaultInstance<frmRecept>();
     ASSERT_EQ(VrchniOkno(), u"frmRecept"_s);
-    EXPECT_EQ(recept->IDReceptu, ids.section(u',', 1, 1).toInt());
+    EXPECT_EQ(recept->ZobrazenyRecept(), ids.section(u',', 1, 1).toInt());
 
     // The shopping-list tab, then the portion button for six.
-    Klik(recept->imgBtn->item(5));
-    EXPECT_EQ(recept->AktTab, 5);
-    ASSERT_TRUE(recept->imgPrepocet->exists(6));
-    Klik(recept->imgPrepocet->item(6));
-    EXPECT_EQ(recept->ZvolPorce, 6);
+    Klik(kit::Ovladac<platform::forms::Image>(recept, QStringLiteral("imgBtn"), 5));
+    EXPECT_EQ(recept->ZobrazenaSekce(), 5);
+    ASSERT_TRUE((kit::Ovladac<platform::forms::Image>(recept, QStringLiteral("imgPrepocet"), 6) != nullptr));
+    Klik(kit::Ovladac<platform::forms::Image>(recept, QStringLiteral("imgPrepocet"), 6));
+    EXPECT_EQ(recept->VolbaPorci(), 6);
     // The button for any number asks in the portion dialog; the user types into it.
     {
         kit::Uzivatel u({ { u"frmDialog"_s, [this](Form *) {
                                Klavesa(Qt::Key_3);
                                Klavesa(Qt::Key_Return);
                            } } });
-        Klik(recept->imgPrepocet->item(10));
+        Klik(kit::Ovladac<platform::forms::Image>(recept, QStringLiteral("imgPrepocet"), 10));
         EXPECT_TRUE(u.dobehl());
     }
-    EXPECT_EQ(recept->ZvolPorce, 10);
-    EXPECT_EQ(recept->imgPrepocet->item(10)->tag(), u"3"_s);
-    Klik(recept->imgBtn->item(1));
-    EXPECT_EQ(recept->AktTab, 1);
+    EXPECT_EQ(recept->VolbaPorci(), 10);
+    EXPECT_EQ(kit::Ovladac<platform::forms::Image>(recept, QStringLiteral("imgPrepocet"), 10)->tag(), u"3"_s);
+    Klik(kit::Ovladac<platform::forms::Image>(recept, QStringLiteral("imgBtn"), 1));
+    EXPECT_EQ(recept->ZobrazenaSekce(), 1);
 
     // Esc through the window: back to the list, then to the main screen.
     Klavesa(Qt::Key_Escape);
@@ -339,14 +339,14 @@ protected:
         Klik(seznam->lblSeznam->item(3), true);
         frmRecept *recept = defaultInstance<frmRecept>();
         EXPECT_EQ(VrchniOkno(), u"frmRecept"_s);
-        Klik(recept->imgBtn->item(5));
-        EXPECT_EQ(recept->AktTab, 5);
-        if (!recept->imgPrepocet->exists(8)) {
+        Klik(kit::Ovladac<platform::forms::Image>(recept, QStringLiteral("imgBtn"), 5));
+        EXPECT_EQ(recept->ZobrazenaSekce(), 5);
+        if (!(kit::Ovladac<platform::forms::Image>(recept, QStringLiteral("imgPrepocet"), 8) != nullptr)) {
             ADD_FAILURE() << "no portion button for eight";
             return s;
         }
-        Klik(recept->imgPrepocet->item(8));
-        EXPECT_EQ(recept->ZvolPorce, 8);
+        Klik(kit::Ovladac<platform::forms::Image>(recept, QStringLiteral("imgPrepocet"), 8));
+        EXPECT_EQ(recept->VolbaPorci(), 8);
         s.recept = Videno();
 
         // The bottom buttons: the sound settings (closed by their own
@@ -355,7 +355,7 @@ protected:
             kit::Uzivatel u({ { u"frmNastavHudbu"_s, [this](Form *f) {
                                    Klik(kit::Ovladac<platform::forms::CommandButton>(f, u"cmdOkEnd"_s, 1));
                                } } });
-            Klik(recept->imgBtnHlavni->item(5));
+            Klik(kit::Ovladac<platform::forms::Image>(recept, QStringLiteral("imgBtnHlavni"), 5));
             EXPECT_TRUE(u.dobehl()) << "the sound button";
         }
         EXPECT_EQ(VrchniOkno(), u"frmRecept"_s);
@@ -368,11 +368,11 @@ protected:
                     return f && f != seznam && f->name() == u"frmSeznam"_s;
                 },
                 [this] { Klavesa(Qt::Key_Escape); });
-            Klik(recept->imgBtnHlavni->item(2));
+            Klik(kit::Ovladac<platform::forms::Image>(recept, QStringLiteral("imgBtnHlavni"), 2));
             EXPECT_TRUE(u.dobehl()) << "the help button";
         }
         EXPECT_EQ(VrchniOkno(), u"frmRecept"_s);
-        Klik(recept->imgBtnHlavni->item(3));
+        Klik(kit::Ovladac<platform::forms::Image>(recept, QStringLiteral("imgBtnHlavni"), 3));
         EXPECT_EQ(VrchniOkno(), u"frmSeznam"_s) << "the back button";
         Klavesa(Qt::Key_Escape);
         EXPECT_EQ(VrchniOkno(), u"frmHlavni"_s);

@@ -205,28 +205,42 @@ struct Viditelne {
 Viditelne CoJeVidet(const frmRecept *f)
 {
     Viditelne v;
-    for (int i : f->optOdkaz->indexes())
-        v.moznosti += f->optOdkaz->item(i)->isVisible() ? 1 : 0;
-    bool vsechny = f->imgKgLzice->isVisible(), zadna = !vsechny;
+    for (int i : kit::Ovladace<platform::forms::OptionButton>(f, QStringLiteral("optOdkaz")).keys())
+        v.moznosti
+            += kit::Ovladac<platform::forms::OptionButton>(f, QStringLiteral("optOdkaz"), i)->isVisible() ? 1
+                                                                                                          : 0;
+    bool vsechny = kit::Ovladac<platform::forms::Image>(f, QStringLiteral("imgKgLzice"))->isVisible(),
+         zadna = !vsechny;
     for (int i : { 2, 4, 6, 8, 10 }) {
-        const bool vidim = f->imgPrepocet->exists(i) && f->imgPrepocet->item(i)->isVisible();
+        const bool vidim
+            = (kit::Ovladac<platform::forms::Image>(f, QStringLiteral("imgPrepocet"), i) != nullptr)
+            && kit::Ovladac<platform::forms::Image>(f, QStringLiteral("imgPrepocet"), i)->isVisible();
         vsechny = vsechny && vidim;
         zadna = zadna && !vidim;
     }
     EXPECT_TRUE(vsechny || zadna) << "some portion buttons only";
     v.porce = vsechny;
-    v.poznamka
-        = f->RtfPozn->isVisible() && f->cmdUloz->item(0)->isVisible() && f->cmdUloz->item(1)->isVisible();
-    EXPECT_EQ(f->RtfPozn->isVisible(), v.poznamka) << "the editor without its buttons";
+    v.poznamka = kit::Ovladac<platform::richtext::RichTextBox>(f, QStringLiteral("RtfPozn"))->isVisible()
+        && kit::Ovladac<platform::forms::CommandButton>(f, QStringLiteral("cmdUloz"), 0)->isVisible()
+        && kit::Ovladac<platform::forms::CommandButton>(f, QStringLiteral("cmdUloz"), 1)->isVisible();
+    EXPECT_EQ(
+        kit::Ovladac<platform::richtext::RichTextBox>(f, QStringLiteral("RtfPozn"))->isVisible(), v.poznamka)
+        << "the editor without its buttons";
     const auto pocet = [](ControlArray<Label> *pole) {
         int n = 0;
         for (int i : pole->indexes())
             n += i != pole->lBound() && pole->item(i)->isVisible() ? 1 : 0;
         return n;
     };
-    v.pojmy = pocet(f->Stitky->OdkazIndex);
-    v.fotky = pocet(f->Stitky->OdkazFoto);
-    v.videa = pocet(f->Stitky->OdkazVideo);
+    v.pojmy = pocet(
+        OdkazoveStitky::NaPlose(kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept")))
+            ->OdkazIndex);
+    v.fotky = pocet(
+        OdkazoveStitky::NaPlose(kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept")))
+            ->OdkazFoto);
+    v.videa = pocet(
+        OdkazoveStitky::NaPlose(kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept")))
+            ->OdkazVideo);
     return v;
 }
 
@@ -278,7 +292,8 @@ TEST_F(Program, ARecipeWalkedThroughAsAUserWould)
 
     // The auxiliary recipe shown is the chosen option's; its text comes from the database copy by that title.
     const auto pomocny = [&] {
-        const OptionButton *o = f->optOdkaz->item(f->AktOdkaz);
+        const OptionButton *o
+            = kit::Ovladac<platform::forms::OptionButton>(f, QStringLiteral("optOdkaz"), f->ZvolenyOdkaz());
         QString titul = o ? o->caption() : QString();
         return app
             .hodnota(
@@ -310,8 +325,9 @@ TEST_F(Program, ARecipeWalkedThroughAsAUserWould)
         QTest::keyClick(f->widget(), s.pismeno);
         QTest::keyClick(f->widget(), Qt::Key_Return);
         QCoreApplication::processEvents();
-        EXPECT_EQ(f->AktTab, s.tab);
-        EXPECT_EQ(f->lblIkona->item(s.tab)->foreColor(), 0); // the shown section's caption in black
+        EXPECT_EQ(f->ZobrazenaSekce(), s.tab);
+        EXPECT_EQ(kit::Ovladac<platform::forms::Label>(f, QStringLiteral("lblIkona"), s.tab)->foreColor(),
+            0); // the shown section's caption in black
         EXPECT_EQ(app.oznameni.texts().mid(oznameno),
             (QStringList { QString::fromUtf8(s.tip), QString::fromUtf8(s.tip) })); // the letter, then Enter
         const Viditelne v = CoJeVidet(f);
@@ -336,15 +352,18 @@ TEST_F(Program, ARecipeWalkedThroughAsAUserWould)
     // The note: the stored one is in the editor; the user adds a sentence at its end and saves it.
     const QVariant puvodni = app.hodnota(u"SELECT Vlastni FROM Recepty WHERE ID = %1"_s.arg(id));
     const QString puvodniText = puvodni.isNull() ? QString() : JakoText(puvodni.toString()).trimmed();
-    ASSERT_TRUE(f->RtfPozn->isVisible());
-    EXPECT_EQ(f->RtfPozn->text().trimmed(), puvodniText);
+    ASSERT_TRUE(kit::Ovladac<platform::richtext::RichTextBox>(f, QStringLiteral("RtfPozn"))->isVisible());
+    EXPECT_EQ(kit::Ovladac<platform::richtext::RichTextBox>(f, QStringLiteral("RtfPozn"))->text().trimmed(),
+        puvodniText);
     const QString veta = u" Přidat plátek citronu."_s;
-    QTest::keyClick(f->RtfPozn->widget(), Qt::Key_End, Qt::ControlModifier);
-    Napis(f->RtfPozn->widget(), veta);
+    QTest::keyClick(kit::Ovladac<platform::richtext::RichTextBox>(f, QStringLiteral("RtfPozn"))->widget(),
+        Qt::Key_End, Qt::ControlModifier);
+    Napis(kit::Ovladac<platform::richtext::RichTextBox>(f, QStringLiteral("RtfPozn"))->widget(), veta);
     Snimek(u"19-poznamka-psani"_s);
-    QTest::mouseClick(f->cmdUloz->item(0)->widget(), Qt::LeftButton);
-    EXPECT_FALSE(f->RtfPozn->isVisible());
-    EXPECT_FALSE(f->EditPoznamky);
+    QTest::mouseClick(kit::Ovladac<platform::forms::CommandButton>(f, QStringLiteral("cmdUloz"), 0)->widget(),
+        Qt::LeftButton);
+    EXPECT_FALSE(kit::Ovladac<platform::richtext::RichTextBox>(f, QStringLiteral("RtfPozn"))->isVisible());
+    EXPECT_FALSE(f->PoznamkaOtevrena());
     const QString ulozeno
         = JakoText(app.hodnota(u"SELECT Vlastni FROM Recepty WHERE ID = %1"_s.arg(id)).toString());
     EXPECT_EQ(ulozeno.trimmed(), puvodniText + veta);
@@ -352,42 +371,54 @@ TEST_F(Program, ARecipeWalkedThroughAsAUserWould)
     // The shopping list: six portions, grams, then any number through the portion dialog.
     QTest::keyClick(f->widget(), Qt::Key_S);
     QTest::keyClick(f->widget(), Qt::Key_Return);
-    ASSERT_EQ(f->AktTab, 5);
-    EXPECT_EQ(f->ZvolPorce, app.hodnota(u"SELECT Porce FROM Recepty WHERE ID = %1"_s.arg(id)).toInt());
-    EXPECT_FALSE(f->JednotkyKg);
+    ASSERT_EQ(f->ZobrazenaSekce(), 5);
+    EXPECT_EQ(f->VolbaPorci(), app.hodnota(u"SELECT Porce FROM Recepty WHERE ID = %1"_s.arg(id)).toInt());
+    EXPECT_FALSE(f->VGramech());
     // The list lies below the buttons, in the left half of the content box.
     const QRect seznam(0, 45, 330, 200);
-    const auto vidimSeznam = [&] { return f->picRecept->widget()->grab().toImage().copy(seznam); };
+    const auto vidimSeznam = [&] {
+        return kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept"))
+            ->widget()
+            ->grab()
+            .toImage()
+            .copy(seznam);
+    };
     const QImage ctyri = vidimSeznam();
     EXPECT_GT(Tmavych(ctyri, ctyri.rect()), 300) << "no ingredient lines";
 
-    QTest::mouseClick(f->imgPrepocet->item(6)->widget(), Qt::LeftButton);
-    EXPECT_EQ(f->ZvolPorce, 6);
+    QTest::mouseClick(
+        kit::Ovladac<platform::forms::Image>(f, QStringLiteral("imgPrepocet"), 6)->widget(), Qt::LeftButton);
+    EXPECT_EQ(f->VolbaPorci(), 6);
     const QImage sest = vidimSeznam();
     EXPECT_NE(sest, ctyri) << "the amounts stay as they were";
     Snimek(u"20-nakup-6-porci"_s);
 
     qsizetype oznameno = app.oznameni.texts().size();
-    QTest::mouseClick(f->imgKgLzice->widget(), Qt::LeftButton);
-    EXPECT_TRUE(f->JednotkyKg);
+    QTest::mouseClick(
+        kit::Ovladac<platform::forms::Image>(f, QStringLiteral("imgKgLzice"))->widget(), Qt::LeftButton);
+    EXPECT_TRUE(f->VGramech());
     EXPECT_EQ(app.oznameni.texts().mid(oznameno), QStringList { u"Přepočteno na gramy"_s });
     const QImage gramy = vidimSeznam();
     EXPECT_NE(gramy, sest) << "the units stay as they were";
     Snimek(u"21-nakup-gramy"_s);
 
     {
-        Uzivatel u({ { u"frmDialog"_s, [](Form *okno) {
-                          auto *d = static_cast<frmDialog *>(okno);
-                          Snimek(u"22-dialog-porci"_s);
-                          QTest::keyClicks(d->Text1->widget(), u"3"_s);
-                          KlikPozdeji(d->Command1->item(0));
-                      } } });
-        QTest::mouseClick(f->imgPrepocet->item(10)->widget(), Qt::LeftButton);
+        Uzivatel u({ { u"frmDialog"_s,
+            [](Form *okno) {
+                auto *d = static_cast<frmDialog *>(okno);
+                Snimek(u"22-dialog-porci"_s);
+                QTest::keyClicks(
+                    kit::Ovladac<platform::forms::TextBox>(d, QStringLiteral("Text1"))->widget(), u"3"_s);
+                KlikPozdeji(kit::Ovladac<platform::forms::CommandButton>(d, QStringLiteral("Command1"), 0));
+            } } });
+        QTest::mouseClick(
+            kit::Ovladac<platform::forms::Image>(f, QStringLiteral("imgPrepocet"), 10)->widget(),
+            Qt::LeftButton);
         EXPECT_EQ(u.zbyva(), 0);
     }
     QCoreApplication::processEvents();
-    EXPECT_EQ(f->ZvolPorce, 10);
-    EXPECT_EQ(f->imgPrepocet->item(10)->tag(), u"3"_s);
+    EXPECT_EQ(f->VolbaPorci(), 10);
+    EXPECT_EQ(kit::Ovladac<platform::forms::Image>(f, QStringLiteral("imgPrepocet"), 10)->tag(), u"3"_s);
     EXPECT_FALSE(hasDefaultInstance<frmDialog>());
     EXPECT_EQ(Hloubka(), 2);
     EXPECT_NE(vidimSeznam(), gramy);
@@ -396,9 +427,16 @@ TEST_F(Program, ARecipeWalkedThroughAsAUserWould)
     // A photo link in the procedure opens the picture over the recipe; Esc closes it.
     QTest::keyClick(f->widget(), Qt::Key_R);
     QTest::keyClick(f->widget(), Qt::Key_Return);
-    ASSERT_EQ(f->AktTab, 1);
-    ASSERT_GE(f->Stitky->OdkazFoto->uBound(), 1);
-    QTest::mouseClick(f->Stitky->OdkazFoto->item(1)->widget(), Qt::LeftButton);
+    ASSERT_EQ(f->ZobrazenaSekce(), 1);
+    ASSERT_GE(
+        OdkazoveStitky::NaPlose(kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept")))
+            ->OdkazFoto->uBound(),
+        1);
+    QTest::mouseClick(
+        OdkazoveStitky::NaPlose(kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept")))
+            ->OdkazFoto->item(1)
+            ->widget(),
+        Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_EQ(Hloubka(), 3);
     EXPECT_EQ(HorniOkno(), u"frmFotoBig"_s);
@@ -414,8 +452,13 @@ TEST_F(Program, ARecipeWalkedThroughAsAUserWould)
     EXPECT_EQ(HorniOkno(), u"frmRecept"_s);
 
     // A term link opens its explanation from the database; Esc closes it.
-    ASSERT_GE(f->Stitky->OdkazIndex->uBound(), 1);
-    Label *pojem = f->Stitky->OdkazIndex->item(1);
+    ASSERT_GE(
+        OdkazoveStitky::NaPlose(kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept")))
+            ->OdkazIndex->uBound(),
+        1);
+    Label *pojem
+        = OdkazoveStitky::NaPlose(kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept")))
+              ->OdkazIndex->item(1);
     const int cislo = QRegularExpression(u"\\d+"_s).match(pojem->tag()).captured().toInt();
     ASSERT_LT(cislo, 500) << "a term of the recipe texts, headed by its name alone";
     QTest::mouseClick(pojem->widget(), Qt::LeftButton);
@@ -427,8 +470,8 @@ TEST_F(Program, ARecipeWalkedThroughAsAUserWould)
         const QString heslo
             = app.hodnota(u"SELECT nazvy FROM IndexHesla WHERE ID = %1"_s.arg(cislo)).toString();
         EXPECT_FALSE(heslo.isEmpty()) << "term " << cislo;
-        EXPECT_EQ(okno->lblNadpis->caption(), heslo);
-        EXPECT_EQ(okno->lblText->caption(),
+        EXPECT_EQ(kit::Ovladac<platform::forms::Label>(okno, QStringLiteral("lblNadpis"))->caption(), heslo);
+        EXPECT_EQ(kit::Ovladac<platform::forms::Label>(okno, QStringLiteral("lblText"))->caption(),
             app.hodnota(u"SELECT Text FROM IndexHesla WHERE ID = %1"_s.arg(cislo)).toString());
         Snimek(u"25-pojem"_s);
         QTest::keyClick(okno->widget(), Qt::Key_Escape);
@@ -503,7 +546,7 @@ TEST_F(Program, ARecipeReachedFromTheMainScreenThroughMenuAndList)
     QCoreApplication::processEvents();
     frmRecept *r = defaultInstance<frmRecept>();
     EXPECT_EQ(HorniOkno(), u"frmRecept"_s);
-    EXPECT_EQ(r->IDReceptu, prvni);
+    EXPECT_EQ(r->ZobrazenyRecept(), prvni);
     EXPECT_EQ(Hloubka(), 3);
     Snimek(u"33-recept-ze-seznamu"_s);
 

@@ -129,8 +129,9 @@ TEST_P(Uvod, AKeyOnThePlayingIntroLeadsToTheMainScreenWithEveryScreenBuilt)
         // The recipe screen's section tabs get their pictures in its layout.
         auto *recept = qobject_cast<frmRecept *>(Otevreny(u"frmRecept"_s));
         ASSERT_NE(recept, nullptr);
-        EXPECT_GT(recept->imgBtn->uBound(), 0);
-        EXPECT_FALSE(recept->imgBtn->item(0)->picture().isNull());
+        EXPECT_GT(kit::Ovladace<platform::forms::Image>(recept, QStringLiteral("imgBtn")).lastKey(), 0);
+        EXPECT_FALSE(
+            kit::Ovladac<platform::forms::Image>(recept, QStringLiteral("imgBtn"), 0)->picture().isNull());
         Form *seznam = Otevreny(u"frmSeznam"_s);
         EXPECT_TRUE(seznam && seznam->left() < 0); // laid out off screen
     }
@@ -179,8 +180,8 @@ TEST_P(PredPrvnimSnimkem, TheScreenOpensLaidOutAndTheFirstFrameLeavesItOnTop)
     EXPECT_TRUE(MaPozadi(Otevreny(u"frmSit"_s)));
     auto *r = qobject_cast<frmRecept *>(Otevreny(u"frmRecept"_s));
     ASSERT_NE(r, nullptr);
-    EXPECT_GT(r->imgBtn->uBound(), 0);
-    EXPECT_FALSE(r->imgBtn->item(0)->picture().isNull());
+    EXPECT_GT(kit::Ovladace<platform::forms::Image>(r, QStringLiteral("imgBtn")).lastKey(), 0);
+    EXPECT_FALSE(kit::Ovladac<platform::forms::Image>(r, QStringLiteral("imgBtn"), 0)->picture().isNull());
 
     Form *hlavni = Otevreny(u"frmHlavni"_s);
     ASSERT_NE(hlavni, nullptr);
