@@ -76,7 +76,7 @@ class ZapisAkci : public kit::CistyBeh { };
 TEST_F(ZapisAkci, AnnouncesThroughTheLibraryInTheApplicationFolder)
 {
     QTemporaryDir app;
-    basVesk::CestaAplikace = app.path() + "/";
+    kit::beh::aplikace(app.path());
     hookwt_twin::Recording rec;
     // Not there yet: the text is dropped and nothing fails.
     basVesk::ZapisAkci("ztraceno");

@@ -418,7 +418,7 @@ TEST_F(Settings, NastavRowsFillTheSettings)
         app.nastav(r.values);
         app.otevri(QString());
         kit::MediaDoubles prehravace;
-        basVesk::Nastaveni = {};
+        kit::beh::nastaveni(false);
         frmSplash splash;
         splash.NactiNastaveni();
         EXPECT_EQ(basVesk::Nastaveni, r.expected);
@@ -431,9 +431,9 @@ TEST_F(Settings, WithoutTheTableAllStayOff)
     app.nastav({});
     app.otevri(QString());
     kit::MediaDoubles prehravace;
-    basVesk::Nastaveni = {};
+    kit::beh::nastaveni(false);
     frmSplash splash;
-    basVesk::Databaze.reset();
+    kit::beh::kniha(nullptr);
     splash.NactiNastaveni();
     EXPECT_EQ(basVesk::Nastaveni, (std::array<bool, 6> {}));
 }
