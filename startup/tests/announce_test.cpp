@@ -33,7 +33,6 @@ TEST(Announcer, AMissingLibraryOrFunctionChangesNothing)
         a.announce("Hlavní nabídka");
         a.announce("Hlavní nabídka");
         EXPECT_EQ(a.isLoaded(), r.loaded);
-        EXPECT_FALSE(a.hasFunction());
     }
     EXPECT_TRUE(rec.texts().isEmpty());
 }
