@@ -301,7 +301,7 @@ TEST_F(Sequence, TheBackgroundsHandedOnAreReadAfterTheDatabaseIsClosed)
         auto rs = db->openRecordset(QStringLiteral("TabObr"));
         for (bool more = rs->moveFirst(); more && !rs->eof(); more = rs->moveNext())
             atOnce.push_back(
-                platform::forms::Picture::decode(rs->field(QStringLiteral("obr")).toByteArray()));
+                platform::forms::Picture::fromData(rs->field(QStringLiteral("obr")).toByteArray()).image());
     }
     ASSERT_EQ(atOnce.size(), 4U);
     ASSERT_EQ(atOnce[0].size(), QSize(200, 200));
