@@ -16,6 +16,7 @@
 #include "platform/forms/label.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/timer.h"
+#include "tests/kit/cisty_beh.h"
 #include "tests/kit/uzivatel.h"
 #include <QFileInfo>
 #include <QImage>
@@ -25,6 +26,8 @@
 using namespace platform::forms;
 
 namespace {
+
+class ReadingWindow : public kit::CistyBeh { };
 
 const char *const kDataTabulek = R"(
 INSERT INTO IndexHesla VALUES (12, 'Jíška', 'Mouka osmahnutá na tuku.'), (52, 'Zásmažka', 'Hustší jíška.');
@@ -61,7 +64,7 @@ QString Vybrano(FrmTabulky *f)
 
 }
 
-TEST(ReadingWindow, HelpPageShowsItsTextAndAnswersLinkKeysOnlyWithNoLinks)
+TEST_F(ReadingWindow, HelpPageShowsItsTextAndAnswersLinkKeysOnlyWithNoLinks)
 {
     OknaTest t(kDataTabulek);
     ASSERT_TRUE(t.ok());
@@ -91,7 +94,7 @@ TEST(ReadingWindow, HelpPageShowsItsTextAndAnswersLinkKeysOnlyWithNoLinks)
     EXPECT_EQ(t.hloubka(), 1);
 }
 
-TEST(ReadingWindow, MissingHelpPageBeepsAndClosesAtOnce)
+TEST_F(ReadingWindow, MissingHelpPageBeepsAndClosesAtOnce)
 {
     OknaTest t(kDataTabulek);
     ASSERT_TRUE(t.ok());
@@ -108,7 +111,7 @@ TEST(ReadingWindow, MissingHelpPageBeepsAndClosesAtOnce)
     EXPECT_FALSE(f);
 }
 
-TEST(ReadingWindow, TabSelectsATermLinkAndSpaceOpensItsPageOverTheText)
+TEST_F(ReadingWindow, TabSelectsATermLinkAndSpaceOpensItsPageOverTheText)
 {
     OknaTest t(kDataTabulek);
     ASSERT_TRUE(t.ok());
@@ -157,7 +160,7 @@ TEST(ReadingWindow, TabSelectsATermLinkAndSpaceOpensItsPageOverTheText)
     EXPECT_EQ(t.hloubka(), 1);
 }
 
-TEST(ReadingWindow, EnterBeepsAndOpensTheVideoOfTheSelectedLink)
+TEST_F(ReadingWindow, EnterBeepsAndOpensTheVideoOfTheSelectedLink)
 {
     OknaTest t(kDataTabulek);
     ASSERT_TRUE(t.ok());
@@ -201,7 +204,7 @@ TEST(ReadingWindow, EnterBeepsAndOpensTheVideoOfTheSelectedLink)
     EXPECT_EQ(pipnuti, 1);
 }
 
-TEST(ReadingWindow, TermMissingFromTheIndexOnlyBeepsAndPlainTextCaretIsRefused)
+TEST_F(ReadingWindow, TermMissingFromTheIndexOnlyBeepsAndPlainTextCaretIsRefused)
 {
     OknaTest t(kDataTabulek);
     ASSERT_TRUE(t.ok());
@@ -234,7 +237,7 @@ TEST(ReadingWindow, TermMissingFromTheIndexOnlyBeepsAndPlainTextCaretIsRefused)
     EXPECT_EQ(t.oznameni().last(), QStringLiteral(" Není vybrán odkaz! "));
 }
 
-TEST(ReadingWindow, ATextWithOnlyVideoLinksHasNoNavigation)
+TEST_F(ReadingWindow, ATextWithOnlyVideoLinksHasNoNavigation)
 {
     OknaTest t(kDataTabulek);
     ASSERT_TRUE(t.ok());
@@ -251,7 +254,7 @@ TEST(ReadingWindow, ATextWithOnlyVideoLinksHasNoNavigation)
     EXPECT_EQ(t.oznameni(), QStringList { QStringLiteral("Nejsou odkazy") });
 }
 
-TEST(ReadingWindow, LaysOutFullScreenWithTheCloseImageBottomRight)
+TEST_F(ReadingWindow, LaysOutFullScreenWithTheCloseImageBottomRight)
 {
     OknaTest t(kDataTabulek);
     ASSERT_TRUE(t.ok());

@@ -14,6 +14,7 @@
 #include "platform/forms/label.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/timer.h"
+#include "tests/kit/cisty_beh.h"
 #include "tests/kit/uzivatel.h"
 #include <QCoreApplication>
 #include <QTest>
@@ -25,6 +26,9 @@ using namespace platform::forms;
 using namespace Qt::StringLiterals;
 
 namespace {
+
+class OznameniCteni : public kit::CistyBeh { };
+class OznameniVidea : public kit::CistyBeh { };
 
 const char *const kData = R"(
 INSERT INTO IndexHesla VALUES (12, 'Jíška', 'Mouka osmahnutá na tuku.');
@@ -50,7 +54,7 @@ const Klavesa kEnter { Qt::Key_Return };
 
 }
 
-TEST(OznameniCteni, EachKeySaysWhatTheLinkNavigationGivesAndNothingElse)
+TEST_F(OznameniCteni, EachKeySaysWhatTheLinkNavigationGivesAndNothingElse)
 {
     const QString kPrvni = u"*12jíškou*"_s;
     const QString kVideo = u"@3ukázka@"_s;
@@ -114,7 +118,7 @@ TEST(OznameniCteni, EachKeySaysWhatTheLinkNavigationGivesAndNothingElse)
     }
 }
 
-TEST(OznameniVidea, ThePlayerSaysItsStatusAndNothingForItsButtons)
+TEST_F(OznameniVidea, ThePlayerSaysItsStatusAndNothingForItsButtons)
 {
     const QString kOteviram = u"Chvilku prosím počkejte, otevírám soubor s videem...."_s;
     const QString kOtevreno = u"Soubor otevřen, začínám přehrávat ...."_s;

@@ -9,6 +9,7 @@
 #include "recipe/frmIndex.h"
 #include "startup/ZasobnikOken.h"
 #include "startup/basVesk.h"
+#include "tests/kit/cisty_beh.h"
 #include "tests/kit/odpovidac.h"
 #include "tests/kit/uzivatel.h"
 #include "tests/testpaths.h"
@@ -19,6 +20,8 @@
 using namespace platform::forms;
 
 namespace {
+
+class SponsorPages : public kit::CistyBeh { };
 
 // Row 503 is missing: its button repeats the colour read before it.
 const char *const kHesla = R"(
@@ -87,7 +90,7 @@ TEST(SponsorButtonRow, ColourFromThreeDigitGroupsAndCaptionFromTheTenthCharacter
     }
 }
 
-TEST(SponsorPages, PageThirteenLaysOutTenColouredTermButtonsAndABackImage)
+TEST_F(SponsorPages, PageThirteenLaysOutTenColouredTermButtonsAndABackImage)
 {
     OknaTest t(kHesla);
     ASSERT_TRUE(t.ok());
@@ -136,7 +139,7 @@ TEST(SponsorPages, PageThirteenLaysOutTenColouredTermButtonsAndABackImage)
     EXPECT_EQ(t.hloubka(), 2);
 }
 
-TEST(SponsorPages, PageThirteenButtonOpensItsTermAndTheSurfaceOnlyDeselects)
+TEST_F(SponsorPages, PageThirteenButtonOpensItsTermAndTheSurfaceOnlyDeselects)
 {
     OknaTest t(kHesla);
     ASSERT_TRUE(t.ok());
@@ -167,7 +170,7 @@ TEST(SponsorPages, PageThirteenButtonOpensItsTermAndTheSurfaceOnlyDeselects)
     EXPECT_EQ(Tlacitka(znovu).size(), 10);
 }
 
-TEST(SponsorPages, WhileLoadingThePageIgnoresTheUser)
+TEST_F(SponsorPages, WhileLoadingThePageIgnoresTheUser)
 {
     OknaTest t(kHesla);
     ASSERT_TRUE(t.ok());
@@ -189,7 +192,7 @@ TEST(SponsorPages, WhileLoadingThePageIgnoresTheUser)
     EXPECT_TRUE(f->isUnloaded());
 }
 
-TEST(SponsorPages, PageNineRegionOpensAFurtherPageAndEscBringsPageNineBack)
+TEST_F(SponsorPages, PageNineRegionOpensAFurtherPageAndEscBringsPageNineBack)
 {
     OknaTest t(kHesla);
     ASSERT_TRUE(t.ok());
@@ -228,7 +231,7 @@ TEST(SponsorPages, PageNineRegionOpensAFurtherPageAndEscBringsPageNineBack)
     EXPECT_EQ(Oblasti(f).size(), 2);
 }
 
-TEST(SponsorPages, PageOneClosesOnAClickAnywhere)
+TEST_F(SponsorPages, PageOneClosesOnAClickAnywhere)
 {
     OknaTest t(kHesla);
     ASSERT_TRUE(t.ok());
@@ -240,7 +243,7 @@ TEST(SponsorPages, PageOneClosesOnAClickAnywhere)
     EXPECT_EQ(t.hloubka(), 1);
 }
 
-TEST(SponsorPages, EscWithAnotherWindowOnTopBringsThatWindowForward)
+TEST_F(SponsorPages, EscWithAnotherWindowOnTopBringsThatWindowForward)
 {
     OknaTest t(kHesla);
     ASSERT_TRUE(t.ok());
@@ -257,7 +260,7 @@ TEST(SponsorPages, EscWithAnotherWindowOnTopBringsThatWindowForward)
     jine->unload();
 }
 
-TEST(SponsorPages, XAndF4EndTheProgramOnlyWithAltAlone)
+TEST_F(SponsorPages, XAndF4EndTheProgramOnlyWithAltAlone)
 {
     OknaTest t(kHesla);
     ASSERT_TRUE(t.ok());
@@ -283,12 +286,12 @@ TEST(SponsorPages, XAndF4EndTheProgramOnlyWithAltAlone)
     }
 }
 
-TEST(SponsorPages, PicturesOfTheSampleDiscShow)
+TEST_F(SponsorPages, PicturesOfTheSampleDiscShow)
 {
     OknaTest t(kHesla);
     ASSERT_TRUE(t.ok());
     platform::system::setUpMachine(testpaths::appDir(), QStringLiteral("vesk.ini"));
-    basVesk::CestaMedia = QStringLiteral("D:\\");
+    kit::beh::media();
     for (int typ : { 1, 9, 13 }) {
         SCOPED_TRACE(typ);
         frmSponzor *f = Otevri(typ);

@@ -5,6 +5,7 @@
 #include "platform/dao/database.h"
 #include "platform/mci/control.h"
 #include "startup/basVesk.h"
+#include "tests/kit/cisty_beh.h"
 #include "tests/kit/odpovidac.h"
 #include "tests/maly_disk.h"
 
@@ -19,6 +20,8 @@
 using namespace platform::forms;
 
 namespace {
+
+class SoundSettings : public kit::CistyBeh { };
 
 frmNastavHudbu *dialog()
 {
@@ -72,7 +75,7 @@ QList<bool> nastaveni()
 
 }
 
-TEST(SoundSettings, ShowsOneBoxPerRowAndTheBackgroundChoiceUnderTheSecond)
+TEST_F(SoundSettings, ShowsOneBoxPerRowAndTheBackgroundChoiceUnderTheSecond)
 {
     zvuk::Prostredi p;
     ASSERT_TRUE(p.ok());
@@ -141,7 +144,7 @@ TEST(SoundSettings, ShowsOneBoxPerRowAndTheBackgroundChoiceUnderTheSecond)
     EXPECT_FALSE(hasDefaultInstance<frmNastavHudbu>());
 }
 
-TEST(SoundSettings, FewerRowsGiveFewerBoxesAndAShorterDialog)
+TEST_F(SoundSettings, FewerRowsGiveFewerBoxesAndAShorterDialog)
 {
     struct Row {
         const char *name;
@@ -177,7 +180,7 @@ TEST(SoundSettings, FewerRowsGiveFewerBoxesAndAShorterDialog)
     }
 }
 
-TEST(SoundSettings, NastavStoresTheBoxesAndStartsSwitchesOrStopsTheBackground)
+TEST_F(SoundSettings, NastavStoresTheBoxesAndStartsSwitchesOrStopsTheBackground)
 {
     struct Row {
         const char *name;
@@ -239,7 +242,7 @@ TEST(SoundSettings, NastavStoresTheBoxesAndStartsSwitchesOrStopsTheBackground)
 
 // The dialog reads the rows as the start does: a value that is no Boolean
 // is off, and "Nastav" stores over it what the box shows.
-TEST(SoundSettings, ValuesThatAreNoBooleanShowOffAndAreStoredAsShown)
+TEST_F(SoundSettings, ValuesThatAreNoBooleanShowOffAndAreStoredAsShown)
 {
     zvuk::Prostredi p;
     ASSERT_TRUE(p.ok());
@@ -247,7 +250,8 @@ TEST(SoundSettings, ValuesThatAreNoBooleanShowOffAndAreStoredAsShown)
         QStringLiteral("UPDATE Nastav SET hodnota = ? WHERE ID = ?"), { QStringLiteral("ano"), 20 }));
     ASSERT_TRUE(basVesk::Databaze->execute(
         QStringLiteral("UPDATE Nastav SET hodnota = ? WHERE ID = ?"), { QStringLiteral(""), 30 }));
-    basVesk::Nastaveni[2] = basVesk::Nastaveni[3] = false;
+    kit::beh::nastaveni(2, false);
+    kit::beh::nastaveni(3, false);
     const int zapsanoPredtim = p.zapsano();
     QStringList napisy;
     zvuk::Uzivatel u;
@@ -267,7 +271,7 @@ TEST(SoundSettings, ValuesThatAreNoBooleanShowOffAndAreStoredAsShown)
     EXPECT_EQ(p.zapsano() - zapsanoPredtim, 2) << "the two rows that were no Boolean";
 }
 
-TEST(SoundSettings, StornoEscAndEnter)
+TEST_F(SoundSettings, StornoEscAndEnter)
 {
     struct Row {
         const char *name;
@@ -310,7 +314,7 @@ TEST(SoundSettings, StornoEscAndEnter)
     }
 }
 
-TEST(SoundSettings, OnWindows95TheBackgroundSoundExcludesTheHoverAndRecipeSounds)
+TEST_F(SoundSettings, OnWindows95TheBackgroundSoundExcludesTheHoverAndRecipeSounds)
 {
     struct Row {
         const char *name;
@@ -360,7 +364,7 @@ TEST(SoundSettings, OnWindows95TheBackgroundSoundExcludesTheHoverAndRecipeSounds
     }
 }
 
-TEST(SoundSettings, AMusicFileThatCannotBeOpenedIsReportedAndTheDialogStillCloses)
+TEST_F(SoundSettings, AMusicFileThatCannotBeOpenedIsReportedAndTheDialogStillCloses)
 {
     zvuk::Prostredi p;
     ASSERT_TRUE(p.ok());
@@ -377,7 +381,7 @@ TEST(SoundSettings, AMusicFileThatCannotBeOpenedIsReportedAndTheDialogStillClose
     EXPECT_EQ(p.hudbaPrehravac()->calls(), QStringList { "open Hudba.wav" });
 }
 
-TEST(SoundSettings, TabGoesThroughTheBoxesWithTheChoiceAfterTheBackgroundBox)
+TEST_F(SoundSettings, TabGoesThroughTheBoxesWithTheChoiceAfterTheBackgroundBox)
 {
     zvuk::Prostredi p;
     ASSERT_TRUE(p.ok());
@@ -402,7 +406,7 @@ TEST(SoundSettings, TabGoesThroughTheBoxesWithTheChoiceAfterTheBackgroundBox)
 }
 
 // The dialog opens with the focus on its first box, and the box shows it.
-TEST(SoundSettings, OpensWithTheFocusShownOnTheFirstBox)
+TEST_F(SoundSettings, OpensWithTheFocusShownOnTheFirstBox)
 {
     zvuk::Prostredi p;
     ASSERT_TRUE(p.ok());
@@ -424,7 +428,7 @@ TEST(SoundSettings, OpensWithTheFocusShownOnTheFirstBox)
     EXPECT_TRUE(vidimFokus) << "the box looks the same with and without the focus";
 }
 
-TEST(SoundSettings, DraggingTheDialogMovesIt)
+TEST_F(SoundSettings, DraggingTheDialogMovesIt)
 {
     zvuk::Prostredi p;
     ASSERT_TRUE(p.ok());
@@ -458,7 +462,7 @@ TEST(SoundSettings, DraggingTheDialogMovesIt)
 // A write of the settings that fails says why as a note's save does, leaves the dialog open
 // with the boxes as chosen, and writes nothing: the run's settings and the stored rows stay
 // as they were.
-TEST(SoundSettings, ASaveThatFailsSaysWhyAndKeepsTheDialogOpen)
+TEST_F(SoundSettings, ASaveThatFailsSaysWhyAndKeepsTheDialogOpen)
 {
     struct Row {
         const char *name;
@@ -495,9 +499,9 @@ TEST(SoundSettings, ASaveThatFailsSaysWhyAndKeepsTheDialogOpen)
             GTEST_SKIP() << "no small disk can be mounted here";
         const QString kniha = disk.path() + QStringLiteral("/Vesk.drc");
         const QString puvodni = basVesk::Databaze->path();
-        basVesk::Databaze.reset();
+        kit::beh::kniha(nullptr);
         ASSERT_TRUE(QFile::copy(puvodni, kniha));
-        basVesk::Databaze = platform::dao::Database::open(kniha);
+        kit::beh::otevriKnihu(kniha);
         ASSERT_TRUE(basVesk::Databaze);
         const QList<bool> ulozenePredtim = p.ulozene();
         const QList<bool> nastaveniPredtim = nastaveni();
@@ -537,6 +541,6 @@ TEST(SoundSettings, ASaveThatFailsSaysWhyAndKeepsTheDialogOpen)
         EXPECT_FALSE(hasDefaultInstance<frmNastavHudbu>());
         EXPECT_EQ(nastaveni(), nastaveniPredtim);
         EXPECT_EQ(p.ulozene(), ulozenePredtim);
-        basVesk::Databaze.reset();
+        kit::beh::kniha(nullptr);
     }
 }

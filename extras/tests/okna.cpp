@@ -3,12 +3,12 @@
 #include "extras/FrmTabulky.h"
 #include "platform/dao/database.h"
 #include "platform/forms/screen.h"
-#include "platform/resetfortests.h"
 #include "platform/richtext/richtextbox.h"
 #include "platform/system/inifile.h"
 #include "platform/system/machine.h"
 #include "startup/ZasobnikOken.h"
 #include "startup/basVesk.h"
+#include "tests/kit/cisty_beh.h"
 #include "tests/kit/schema.h"
 
 #include <QCoreApplication>
@@ -23,10 +23,9 @@ OknaTest::OknaTest(const char *sql)
     const QString cesta = m_dir.filePath(QStringLiteral("Vesk.drc"));
     if (!kit::vytvorVesk(cesta, QString::fromUtf8(sql)))
         return;
-    basVesk::Databaze = platform::dao::Database::open(cesta);
-    if (!basVesk::Databaze)
+    if (!kit::beh::otevriKnihu(cesta))
         return;
-    basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
+    kit::beh::aplikace(hookwt_twin::folder());
     m_zaznam = std::make_unique<hookwt_twin::Recording>();
 
     basVesk::ZasobnikOken().Clear();
@@ -46,8 +45,7 @@ OknaTest::~OknaTest()
     for (Form *f : loadedForms())
         f->unload();
     Vyprazdni();
-    basVesk::ObnovBeh();
-    platform::resetForTests();
+    kit::beh::znovu();
 }
 
 DiskSVidei::DiskSVidei(const QList<int> &videa)
@@ -61,7 +59,7 @@ DiskSVidei::DiskSVidei(const QList<int> &videa)
     }
     platform::system::setUpMachine(
         m_dir.path(), platform::system::IniFile::parse(QStringLiteral("[Drives]\nD=d\n")), {});
-    basVesk::CestaMedia = QStringLiteral("D:\\");
+    kit::beh::media();
     m_ok = true;
 }
 

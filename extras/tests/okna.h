@@ -1,6 +1,8 @@
 // For the window tests of this folder: a small database as the open
 // Databaze, a plain main screen at the bottom of the window stack, the
 // announcements recorded, and the user's steps on a modal reading window.
+// Made inside a test of the shared fixture (kit::CistyBeh), once a row of
+// a table: its end gives the next row a fresh run.
 #pragma once
 
 #include "platform/forms/form.h"

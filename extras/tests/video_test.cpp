@@ -12,6 +12,7 @@
 #include "resources/resources.h"
 #include "startup/ZasobnikOken.h"
 #include "startup/basVesk.h"
+#include "tests/kit/cisty_beh.h"
 #include "tests/kit/uzivatel.h"
 #include "tests/testpaths.h"
 
@@ -27,6 +28,8 @@
 using namespace platform::forms;
 
 namespace {
+
+class VideoPlayer : public kit::CistyBeh { };
 
 const QString kOteviram = QStringLiteral("Chvilku prosím počkejte, otevírám soubor s videem....");
 const QString kOtevreno = QStringLiteral("Soubor otevřen, začínám přehrávat ....");
@@ -70,7 +73,7 @@ void klikVidea(Control *c)
 
 }
 
-TEST(VideoPlayer, PlaysTheNumberedVideoOverTheScreenAndGivesTheMusicBackOnClosing)
+TEST_F(VideoPlayer, PlaysTheNumberedVideoOverTheScreenAndGivesTheMusicBackOnClosing)
 {
     zvuk::Prostredi p;
     ASSERT_TRUE(p.ok());
@@ -128,7 +131,7 @@ TEST(VideoPlayer, PlaysTheNumberedVideoOverTheScreenAndGivesTheMusicBackOnClosin
     EXPECT_TRUE(p.plocha.zpravy.isEmpty());
 }
 
-TEST(VideoPlayer, VideoSoundFollowsItsSettingAndTheKeyboardMode)
+TEST_F(VideoPlayer, VideoSoundFollowsItsSettingAndTheKeyboardMode)
 {
     struct Row {
         const char *name;
@@ -146,9 +149,9 @@ TEST(VideoPlayer, VideoSoundFollowsItsSettingAndTheKeyboardMode)
         SCOPED_TRACE(r.name);
         zvuk::Prostredi p;
         ASSERT_TRUE(p.ok());
-        basVesk::Nastaveni[2] = r.pozadi;
-        basVesk::Nastaveni[4] = r.zvukVidea;
-        basVesk::RezimS = r.rezimS;
+        kit::beh::nastaveni(2, r.pozadi);
+        kit::beh::nastaveni(4, r.zvukVidea);
+        kit::beh::rezimS(r.rezimS);
         if (r.pozadi)
             p.pustHudbu();
 
@@ -186,11 +189,11 @@ TEST(VideoPlayer, VideoSoundFollowsItsSettingAndTheKeyboardMode)
     }
 }
 
-TEST(VideoPlayer, SoundButtonPressedTwiceComesBackButTheMusicWaitsForTheClosing)
+TEST_F(VideoPlayer, SoundButtonPressedTwiceComesBackButTheMusicWaitsForTheClosing)
 {
     zvuk::Prostredi p;
     ASSERT_TRUE(p.ok());
-    basVesk::Nastaveni[4] = false;
+    kit::beh::nastaveni(4, false);
     p.pustHudbu();
 
     struct Pohled {
@@ -237,7 +240,7 @@ TEST(VideoPlayer, SoundButtonPressedTwiceComesBackButTheMusicWaitsForTheClosing)
     EXPECT_FALSE(p.hudbaPrehravac()->isMuted());
 }
 
-TEST(VideoPlayer, TransportButtonsPauseResumeRewindAndReplayFromTheEnd)
+TEST_F(VideoPlayer, TransportButtonsPauseResumeRewindAndReplayFromTheEnd)
 {
     zvuk::Prostredi p;
     ASSERT_TRUE(p.ok());
@@ -320,7 +323,7 @@ TEST(VideoPlayer, TransportButtonsPauseResumeRewindAndReplayFromTheEnd)
     EXPECT_FALSE(hasDefaultInstance<frmVideo>());
 }
 
-TEST(VideoPlayer, AVideoThatCannotBeOpenedOrPlayedIsReportedAndThePlayerCloses)
+TEST_F(VideoPlayer, AVideoThatCannotBeOpenedOrPlayedIsReportedAndThePlayerCloses)
 {
     struct Row {
         const char *name;
@@ -356,7 +359,7 @@ TEST(VideoPlayer, AVideoThatCannotBeOpenedOrPlayedIsReportedAndThePlayerCloses)
     }
 }
 
-TEST(VideoPlayer, DraggingTheTextTheVideoAreaOrTheButtonStripMovesThePlayer)
+TEST_F(VideoPlayer, DraggingTheTextTheVideoAreaOrTheButtonStripMovesThePlayer)
 {
     struct Row {
         const char *name;
@@ -407,7 +410,7 @@ TEST(VideoPlayer, DraggingTheTextTheVideoAreaOrTheButtonStripMovesThePlayer)
     }
 }
 
-TEST(VideoPlayer, RealPlayerShowsASampleVideoInItsAreaToTheEnd)
+TEST_F(VideoPlayer, RealPlayerShowsASampleVideoInItsAreaToTheEnd)
 {
     const QString vzor = QDir(testpaths::appDir()).filePath(QStringLiteral("disc/video/1.AVI"));
     if (!QFile::exists(vzor))

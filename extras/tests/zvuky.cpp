@@ -5,12 +5,12 @@
 #include "platform/dao/recordset.h"
 #include "platform/forms/screen.h"
 #include "platform/mci/control.h"
-#include "platform/resetfortests.h"
 #include "platform/system/inifile.h"
 #include "platform/system/machine.h"
 #include "startup/ZasobnikOken.h"
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
+#include "tests/kit/cisty_beh.h"
 #include "tests/kit/schema.h"
 
 #include <QCoreApplication>
@@ -41,7 +41,7 @@ Prostredi::Prostredi(const std::vector<Radek> &rows)
     }
     platform::system::setUpMachine(
         m_dir.path(), platform::system::IniFile::parse(QStringLiteral("[Drives]\nD=d\n")), {});
-    basVesk::CestaMedia = QStringLiteral("D:\\");
+    kit::beh::media();
     platform::mci::setBackendFactory([] { return std::make_unique<kit::MediaDouble>(); });
     plocha.vychoziOdpoved = 1;
 
@@ -51,7 +51,7 @@ Prostredi::Prostredi(const std::vector<Radek> &rows)
                   QFile::encodeName(db).constData(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
         == SQLITE_OK;
     ok = ok && kit::vytvorVesk(h);
-    basVesk::Nastaveni = {};
+    kit::beh::nastaveni(false);
     for (size_t i = 0; ok && i < rows.size(); ++i) {
         sqlite3_stmt *st = nullptr;
         ok = sqlite3_prepare_v2(
@@ -63,15 +63,15 @@ Prostredi::Prostredi(const std::vector<Radek> &rows)
             && sqlite3_bind_int(st, 3, rows[i].hodnota) == SQLITE_OK && sqlite3_step(st) == SQLITE_DONE;
         sqlite3_finalize(st);
         if (i + 1 < basVesk::Nastaveni.size())
-            basVesk::Nastaveni[i + 1] = rows[i].hodnota;
+            kit::beh::nastaveni(int(i + 1), rows[i].hodnota);
     }
     sqlite3_close(h);
     if (!ok)
         return;
-    basVesk::Databaze = platform::dao::Database::open(db);
+    kit::beh::otevriKnihu(db);
 
     m_zaznam = std::make_unique<hookwt_twin::Recording>();
-    basVesk::CestaAplikace = hookwt_twin::folder() + QLatin1Char('/');
+    kit::beh::aplikace(hookwt_twin::folder());
 
     basVesk::ZasobnikOken().Clear();
     frmHlavni *h2 = defaultInstance<frmHlavni>();
@@ -88,8 +88,7 @@ Prostredi::~Prostredi()
     for (Form *f : loadedForms())
         f->unload();
     Dokonci();
-    basVesk::ObnovBeh();
-    platform::resetForTests();
+    kit::beh::znovu();
 }
 
 frmHlavni *Prostredi::hlavni() const

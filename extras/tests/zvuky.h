@@ -3,6 +3,8 @@
 // small database; the main screen with its background player at the bottom
 // of the window stack; the announcements and platform message boxes
 // recorded; and a driver that acts inside a modal window.
+// Made inside a test of the shared fixture (kit::CistyBeh), once a row of
+// a table: its end gives the next row a fresh run.
 #pragma once
 
 #include "tests/hookwt_twin/hookwt_twin.h"

@@ -507,17 +507,6 @@ bool Recordset::noMatch() const
     return d->noMatch;
 }
 
-bool Recordset::bof() const
-{
-    if (!d->open)
-        return true;
-    if (d->mode == Private::Mode::Table) {
-        using P = Private::Position;
-        return d->position == P::BeforeFirst || d->position == P::Empty || d->position == P::NoCurrent;
-    }
-    return d->rows.empty() || d->pos < 0;
-}
-
 bool Recordset::eof() const
 {
     if (!d->open)

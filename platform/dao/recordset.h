@@ -119,7 +119,6 @@ public:
     bool seek(const QString &comparison, const QVariant &key);
     bool noMatch() const;
 
-    bool bof() const;
     bool eof() const;
     bool moveFirst();
     bool moveNext();

@@ -379,12 +379,6 @@ void Control::zOrder(int position)
         m_widget->lower();
 }
 
-int Control::tabIndex() const
-{
-    const Form *f = form();
-    return f && f != this ? int(f->m_tabOrder.indexOf(const_cast<Control *>(this))) : -1;
-}
-
 void Control::setTabIndex(int index)
 {
     Form *f = form();

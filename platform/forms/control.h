@@ -71,10 +71,9 @@ public:
 
     // ZOrder: 0 to the front of its siblings, 1 to the back.
     virtual void zOrder(int position = 0);
-    // Place in its form's Tab order, 0 first; -1 until set. Setting one
-    // moves the controls from there on back by one, as the forms runtime
-    // numbers them; controls never set keep Qt's order of creation.
-    int tabIndex() const;
+    // Place in its form's Tab order, 0 first. Setting one moves the controls
+    // from there on back by one, as the forms runtime numbers them; controls
+    // never set keep Qt's order of creation.
     void setTabIndex(int index);
     virtual void setFocus();
     bool hasFocus() const;

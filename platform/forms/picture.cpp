@@ -120,12 +120,6 @@ QImage plainBitmap(const QByteArray &header, qint64 fileSize, const Picture::Rea
 
 }
 
-QImage Picture::decode(const QByteArray &data)
-{
-    QImage image = plainBitmap(data);
-    return image.isNull() ? QImage::fromData(data) : image;
-}
-
 Picture Picture::fromData(const QByteArray &data)
 {
     // Nothing to read: Qt would load every image plugin of the system to ask each.

@@ -24,9 +24,6 @@ public:
     // A picture file on the local file system (BMP, JPEG, PNG, GIF, ICO, CUR);
     // a null picture when it cannot be read.
     static Picture load(const QString &path);
-    // A picture file's bytes decoded (as QImage::fromData); a null image when
-    // they are no picture.
-    static QImage decode(const QByteArray &data);
     // A picture file's bytes as a bitmap; a plain bitmap is decoded only when its
     // pixels are first asked for, and then once for every copy. A null picture
     // when the bytes are no picture.

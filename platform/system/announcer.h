@@ -23,7 +23,6 @@ public:
 
     QString libraryPath() const { return m_path; }
     bool isLoaded() const { return m_handle != nullptr; }
-    bool hasFunction() const { return m_hook != nullptr; }
 
 private:
     using Hook = void (*)(const char *);

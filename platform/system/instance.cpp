@@ -1,9 +1,6 @@
 #include "platform/system/instance.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QStandardPaths>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -52,19 +49,6 @@ InstanceLock &InstanceLock::operator=(InstanceLock &&other) noexcept
         other.m_fd = -1;
     }
     return *this;
-}
-
-QString InstanceLock::runtimeFile(const QString &fileName)
-{
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty()) { // a shared folder: the user's id keeps users apart
-        const QFileInfo name(fileName);
-        const QString suffix = name.suffix().isEmpty() ? QString() : u'.' + name.suffix();
-        return QDir(QDir::tempPath())
-            .filePath(QStringLiteral("%1-%2%3").arg(name.completeBaseName()).arg(::getuid()).arg(suffix));
-    }
-    QDir().mkpath(folder);
-    return QDir(folder).filePath(fileName);
 }
 
 }

@@ -26,9 +26,6 @@ public:
     // True only when the file is there and another holder has the lock.
     bool isHeldElsewhere() const { return m_heldElsewhere; }
 
-    // A lock file of this name in the user's runtime folder.
-    static QString runtimeFile(const QString &fileName);
-
 private:
     int m_fd = -1;
     bool m_heldElsewhere = false;

@@ -33,7 +33,6 @@ TEST(Announcer, AMissingLibraryOrFunctionChangesNothing)
         a.announce("Hlavní nabídka");
         a.announce("Hlavní nabídka");
         EXPECT_EQ(a.isLoaded(), r.loaded);
-        EXPECT_FALSE(a.hasFunction());
     }
     EXPECT_TRUE(rec.texts().isEmpty());
 }
@@ -76,7 +75,7 @@ class ZapisAkci : public kit::CistyBeh { };
 TEST_F(ZapisAkci, AnnouncesThroughTheLibraryInTheApplicationFolder)
 {
     QTemporaryDir app;
-    basVesk::CestaAplikace = app.path() + "/";
+    kit::beh::aplikace(app.path());
     hookwt_twin::Recording rec;
     // Not there yet: the text is dropped and nothing fails.
     basVesk::ZapisAkci("ztraceno");

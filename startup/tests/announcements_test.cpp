@@ -3,6 +3,7 @@
 #include "okna.h"
 #include "startup/basVesk.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
+#include "tests/kit/cisty_beh.h"
 #include "tests/kit/odpovidac.h"
 
 #include <QApplication>
@@ -36,7 +37,7 @@ TEST_F(OznameniZpravy, TheTextIsSaidOnceAndTheKeysSayNothing)
     };
     Form *hlavni = otevri(u"frmHlavni"_s);
     hlavni->setFocus();
-    basVesk::CestaAplikace = hookwt_twin::folder() + u'/';
+    kit::beh::aplikace(hookwt_twin::folder());
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         hookwt_twin::Recording rec;
@@ -59,5 +60,4 @@ TEST_F(OznameniZpravy, TheTextIsSaidOnceAndTheKeysSayNothing)
         EXPECT_EQ(uzivatel.zobrazene.size(), 1);
         EXPECT_EQ(rec.texts(), QStringList { r.text });
     }
-    basVesk::CestaAplikace.clear();
 }

@@ -113,7 +113,7 @@ TEST_F(Konec, NeChangesNothing)
 
 TEST_F(Konec, AnoRunsTheStepsInOrder)
 {
-    basVesk::PuvodniRozliseni = QStringLiteral("1024,768");
+    kit::beh::puvodniRozliseni(QStringLiteral("1024,768"));
     platform::system::changeDisplayMode(800, 600);
     log.clear();
     QString titulek; // the program's window while the closing video plays

@@ -6,6 +6,7 @@
 #include "startup/basVesk.h"
 #include "startup/frmMessage.h"
 #include "tests/hookwt_twin/hookwt_twin.h"
+#include "tests/kit/cisty_beh.h"
 #include "tests/kit/uzivatel.h"
 
 #include <QApplication>
@@ -177,12 +178,11 @@ TEST_F(ZpravaTest, PointerAndActiveWindowComeBack)
 
 TEST_F(ZpravaTest, TextIsAnnouncedOnce)
 {
-    basVesk::CestaAplikace = hookwt_twin::folder() + "/";
+    kit::beh::aplikace(hookwt_twin::folder());
     hookwt_twin::Recording rec;
     const QString text = QString::fromUtf8("Chcete uložit změny poznámky?");
     zeptej(text, 36, [](frmMessage &z) { klikni(tlacitka(z).last()); });
     EXPECT_EQ(rec.texts(), QStringList { text });
-    basVesk::CestaAplikace.clear();
 }
 
 struct Rozmer {

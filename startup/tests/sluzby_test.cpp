@@ -8,6 +8,7 @@
 #include "resources/resources.h"
 #include "startup/basSluzby.h"
 #include "startup/basVesk.h"
+#include "tests/kit/cisty_beh.h"
 #include "tests/kit/mediadouble.h"
 #include "tests/kit/schema.h"
 
@@ -210,7 +211,7 @@ TEST_F(SluzbyTest, StoppingSoundsStopsTheRecipesPlayerAndMakesNoneWhereNothingPl
     auto hrac = std::make_unique<kit::MediaDouble>();
     kit::MediaDouble *zvuk = hrac.get();
     auto *prehravac = new platform::mci::MultimediaControl(std::move(hrac), QCoreApplication::instance());
-    basVesk::Stav().ZvukReceptu = prehravac;
+    kit::beh::prehravacZvukuReceptu(prehravac);
     prehravac->setFileName(QStringLiteral("D:\\c7.wav"));
     prehravac->setCommand(QStringLiteral("open"));
     prehravac->setCommand(QStringLiteral("play"));

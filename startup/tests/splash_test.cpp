@@ -301,7 +301,7 @@ TEST_F(Sequence, TheBackgroundsHandedOnAreReadAfterTheDatabaseIsClosed)
         auto rs = db->openRecordset(QStringLiteral("TabObr"));
         for (bool more = rs->moveFirst(); more && !rs->eof(); more = rs->moveNext())
             atOnce.push_back(
-                platform::forms::Picture::decode(rs->field(QStringLiteral("obr")).toByteArray()));
+                platform::forms::Picture::fromData(rs->field(QStringLiteral("obr")).toByteArray()).image());
     }
     ASSERT_EQ(atOnce.size(), 4U);
     ASSERT_EQ(atOnce[0].size(), QSize(200, 200));
@@ -418,7 +418,7 @@ TEST_F(Settings, NastavRowsFillTheSettings)
         app.nastav(r.values);
         app.otevri(QString());
         kit::MediaDoubles prehravace;
-        basVesk::Nastaveni = {};
+        kit::beh::nastaveni(false);
         frmSplash splash;
         splash.NactiNastaveni();
         EXPECT_EQ(basVesk::Nastaveni, r.expected);
@@ -431,9 +431,9 @@ TEST_F(Settings, WithoutTheTableAllStayOff)
     app.nastav({});
     app.otevri(QString());
     kit::MediaDoubles prehravace;
-    basVesk::Nastaveni = {};
+    kit::beh::nastaveni(false);
     frmSplash splash;
-    basVesk::Databaze.reset();
+    kit::beh::kniha(nullptr);
     splash.NactiNastaveni();
     EXPECT_EQ(basVesk::Nastaveni, (std::array<bool, 6> {}));
 }

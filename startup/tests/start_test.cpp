@@ -129,7 +129,7 @@ TEST_F(Start, MediaRoot)
         dotazy.odpovedInputBox = r.typed;
         dotazy.odpovediVstupu = r.typedLater;
         dotazy.odpovediZprav = r.answers;
-        basVesk::CestaMedia = QStringLiteral("unset");
+        kit::beh::media(QStringLiteral("unset"));
 
         EXPECT_EQ(basVesk::NajdiCestuMedia(), r.goesOn);
         EXPECT_EQ(basVesk::CestaMedia, QString::fromUtf8(r.root));
@@ -311,7 +311,7 @@ TEST_F(Start, ADatabaseThatCannotBeOpenedIsReportedAndEnds)
                 + QStringLiteral("|16"));
         EXPECT_EQ(dotazy.konce, 1);
         EXPECT_EQ(obsah(), predtim); // never created, never changed
-        uklid();
+        kit::beh::znovu();
     }
 }
 
@@ -499,7 +499,7 @@ TEST_F(DisplayMode, CheckAndRestore)
         platform::system::setDisplayForTesting(r.monitor, r.twips);
         Dotazy dotazy;
         dotazy.odpovedi = r.answers;
-        basVesk::PuvodniRozliseni.clear();
+        kit::beh::puvodniRozliseni(QString());
 
         kit::MediaDoubles prehravace;
         frmSplash splash;
@@ -520,6 +520,6 @@ TEST_F(DisplayMode, CheckAndRestore)
         EXPECT_FALSE(platform::system::isDisplaySwitched());
         EXPECT_EQ(display, r.switched ? QList<bool>({ true, false }) : QList<bool>());
         EXPECT_EQ(dotazy.konce, 1);
-        uklid();
+        kit::beh::znovu();
     }
 }

@@ -5,12 +5,12 @@
 #include "platform/forms/form.h"
 #include "platform/forms/screen.h"
 #include "platform/mci/videoview.h"
-#include "platform/resetfortests.h"
 #include "platform/system/display.h"
 #include "platform/system/inifile.h"
 #include "platform/system/machine.h"
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
+#include "tests/kit/cisty_beh.h"
 #include "tests/kit/schema.h"
 #include "tests/testpaths.h"
 
@@ -50,7 +50,7 @@ AppFolder::AppFolder()
 
 AppFolder::~AppFolder()
 {
-    basVesk::Databaze.reset();
+    kit::beh::kniha(nullptr);
     platform::system::setUpMachine(QCoreApplication::applicationDirPath());
 }
 
@@ -125,9 +125,9 @@ void AppFolder::obrazky(const QList<QColor> &barvy, int strana)
 
 void AppFolder::otevri(const QString &cestaMedia)
 {
-    basVesk::CestaAplikace = path() + u'/';
-    basVesk::CestaMedia = cestaMedia;
-    basVesk::Databaze = platform::dao::Database::open(path(QStringLiteral("Vesk.drc")));
+    kit::beh::aplikace(path());
+    kit::beh::media(cestaMedia);
+    kit::beh::otevriKnihu(path(QStringLiteral("Vesk.drc")));
 }
 
 Dotazy::Dotazy()
@@ -163,12 +163,6 @@ void zapisuj(kit::MediaDouble *prehravac, const QString &jmeno, QStringList *log
     prehravac->onCommand = [jmeno, log](kit::MediaDouble *, const QString &prikaz) {
         *log << jmeno + QStringLiteral(": ") + prikaz;
     };
-}
-
-void uklid()
-{
-    basVesk::ObnovBeh();
-    platform::resetForTests();
 }
 
 bool vzorovyVideo(const AppFolder &app, const QString &kam)

@@ -63,9 +63,6 @@ struct Dotazy : kit::OdpovidacPlochy {
 // The player's commands go to log as "<jmeno>: <command>".
 void zapisuj(kit::MediaDouble *prehravac, const QString &jmeno, QStringList *log);
 
-// Between the rows of a table: a fresh run on the platform's start state.
-void uklid();
-
 // Copies a video of the built sample disc into the folder (e.g. "d/video/UVOD.AVI");
 // false when the sample disc has none.
 bool vzorovyVideo(const AppFolder &app, const QString &kam);

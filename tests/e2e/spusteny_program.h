@@ -92,31 +92,57 @@ public:
         }
         if (!chybi.isEmpty())
             return;
-        // The server picks a free display and tells its number on its output.
+        // The server picks a free display and tells its number on its output. The
+        // bounds are generous: on a machine busy with builds and other tests, the
+        // server and the window manager can take many seconds to come up.
         m_server.start(xvfb,
             { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                 QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(velikost.width()).arg(velikost.height()),
                 QStringLiteral("-nolisten"), QStringLiteral("tcp") });
-        QDeadlineTimer limit(15000);
+        QDeadlineTimer limit(kLimitStartu);
         QByteArray cislo;
         while (!cislo.contains('\n') && !limit.hasExpired() && m_server.state() != QProcess::NotRunning) {
-            m_server.waitForReadyRead(200);
+            m_server.waitForReadyRead(1000);
             cislo += m_server.readAllStandardOutput();
         }
         if (!cislo.contains('\n')) {
-            chybi = QStringLiteral("Xvfb did not start");
+            chybi = QStringLiteral("Xvfb did not start") + proc(m_server);
             return;
         }
         display = u':' + QString::fromLatin1(cislo.trimmed());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), display);
+        // The window manager is at work once it announces itself on the root window:
+        // a spy on the root's properties, listening before openbox starts, tells the
+        // moment it does.
+        QProcess spion;
+        spion.setProcessEnvironment(env);
+        spion.start(QStringLiteral("xprop"), { QStringLiteral("-root"), QStringLiteral("-spy") });
+        limit = QDeadlineTimer(kLimitStartu);
+        // Its first listing says it listens.
+        while (!limit.hasExpired() && spion.state() != QProcess::NotRunning && !spion.canReadLine())
+            spion.waitForReadyRead(1000);
         m_wm.setProcessEnvironment(env);
         m_wm.start(openbox, { QStringLiteral("--sm-disable") });
-        // The window manager is at work once it announces itself on the root window.
-        while (!limit.hasExpired() && !xprop({ "-root", "_NET_SUPPORTING_WM_CHECK" }).contains(u'#'))
-            QTest::qWait(100);
-        if (!xprop({ "-root", "_NET_SUPPORTING_WM_CHECK" }).contains(u'#'))
-            chybi = QStringLiteral("openbox did not start");
+        const auto ohlasen = [](const QByteArray &radek) {
+            return radek.startsWith("_NET_SUPPORTING_WM_CHECK(WINDOW)") && radek.contains('#');
+        };
+        bool bezi = false;
+        while (!bezi && !limit.hasExpired() && m_wm.state() != QProcess::NotRunning) {
+            if (spion.canReadLine() || spion.waitForReadyRead(1000)) {
+                while (!bezi && spion.canReadLine())
+                    bezi = ohlasen(spion.readLine());
+            } else {
+                // A second without news: the root window asked itself, in case the spy is gone.
+                if (spion.state() == QProcess::NotRunning)
+                    QTest::qWait(250);
+                bezi = ohlasen(xprop({ "-root", "_NET_SUPPORTING_WM_CHECK" }).toUtf8());
+            }
+        }
+        spion.kill();
+        spion.waitForFinished(1000);
+        if (!bezi)
+            chybi = QStringLiteral("openbox did not start") + proc(m_wm);
     }
 
     ~Displej()
@@ -229,6 +255,19 @@ public:
     QString display;
 
 private:
+    // Not a measure of speed: only a bound that a display never up ends at.
+    static constexpr int kLimitStartu = 60000;
+
+    // Why a process that should be running is not, for the message of a display not had.
+    static QString proc(QProcess &p)
+    {
+        if (p.state() != QProcess::NotRunning)
+            return QStringLiteral(" within %1 s").arg(kLimitStartu / 1000);
+        return QStringLiteral(": it ended with %1: %2")
+            .arg(p.exitCode())
+            .arg(QString::fromLocal8Bit(p.readAllStandardError()).trimmed());
+    }
+
     QProcess m_server, m_wm;
 };
 

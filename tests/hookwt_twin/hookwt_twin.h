@@ -1,7 +1,7 @@
 // For tests: the built twin of the announcement library and what it recorded.
 //
 //   hookwt_twin::Recording rec;               // from now on texts are kept
-//   basVesk::CestaAplikace = hookwt_twin::folder() + "/";
+//   kit::beh::aplikace(hookwt_twin::folder());
 //   ... act ...
 //   EXPECT_EQ(rec.texts(), QStringList{...});
 //

@@ -2,6 +2,7 @@
 
 #include "platform/dao/database.h"
 #include "platform/mci/control.h"
+#include "platform/resetfortests.h"
 
 namespace kit {
 
@@ -59,6 +60,12 @@ void puvodniRozliseni(const QString &sirkaVyska)
 void prehravacZvukuReceptu(platform::mci::MultimediaControl *prehravac)
 {
     basVesk::Stav().ZvukReceptu = prehravac;
+}
+
+void znovu()
+{
+    basVesk::ObnovBeh();
+    platform::resetForTests();
 }
 
 }

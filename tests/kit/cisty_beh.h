@@ -51,6 +51,9 @@ void nastaveni(int polozka, bool zapnuto);
 void nastaveni(bool vse);
 void puvodniRozliseni(const QString &sirkaVyska);
 void prehravacZvukuReceptu(platform::mci::MultimediaControl *prehravac);
+// Between the rows of a table: a fresh run on the platform's start state, as
+// the next test would get it.
+void znovu();
 
 }
 

@@ -158,7 +158,6 @@ const Case kCases[] = {
             EXPECT_TRUE(none->isOpen());
             EXPECT_EQ(none->recordCount(), 0);
             EXPECT_TRUE(none->eof());
-            EXPECT_TRUE(none->bof());
         } },
     { "a table counts all its rows and walks in key order",
         [](Fixture &f) {
@@ -169,7 +168,6 @@ const Case kCases[] = {
             EXPECT_EQ(rs->field(QStringLiteral("ID")).toInt(), 50);
             EXPECT_TRUE(rs->moveFirst());
             EXPECT_TRUE(rs->movePrevious());
-            EXPECT_TRUE(rs->bof());
             EXPECT_FALSE(rs->fields(QStringLiteral("ID")).isValid());
             EXPECT_FALSE(rs->movePrevious());
             EXPECT_TRUE(rs->moveNext());

@@ -666,7 +666,7 @@ TEST(Pictures, PlainBitmapsDecodeAsQtsReaderDoes)
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         const QImage qt = QImage::fromData(r.bytes);
-        const QImage ours = Picture::decode(r.bytes);
+        const QImage ours = Picture::fromData(r.bytes).image();
         if (r.whole) {
             EXPECT_EQ(ours, qt);
         }
@@ -693,7 +693,7 @@ TEST(Pictures, PlainBitmapsDecodeAsQtsReaderDoes)
         EXPECT_EQ(read.image().size(), qt.size());
         EXPECT_EQ(read.image().dotsPerMeterY(), qt.dotsPerMeterY());
     }
-    EXPECT_EQ(Picture::decode(topDown(plain)), Picture::decode(plain));
+    EXPECT_EQ(Picture::fromData(topDown(plain)).image(), Picture::fromData(plain).image());
     // Copies taken before the first look share one decoding.
     const Picture later = Picture::fromData(plain);
     const Picture copy = later;

@@ -270,13 +270,9 @@ TEST_F(Controls, TabIndexesOrderTheFormsTabChain)
     CheckBox a(f, QStringLiteral("chkA"));
     OptionButton b(f, QStringLiteral("optB"));
     CommandButton c(f, QStringLiteral("cmdC"));
-    EXPECT_EQ(c.tabIndex(), -1);
     c.setTabIndex(0);
     a.setTabIndex(1);
     b.setTabIndex(1); // goes before a, which moves back by one
-    EXPECT_EQ(c.tabIndex(), 0);
-    EXPECT_EQ(b.tabIndex(), 1);
-    EXPECT_EQ(a.tabIndex(), 2);
     // Tab follows Qt's focus chain.
     EXPECT_EQ(c.widget()->nextInFocusChain(), b.widget());
     EXPECT_EQ(b.widget()->nextInFocusChain(), a.widget());

@@ -60,19 +60,6 @@ TEST(InstanceLock, OnAnExistingFileOnlyAnotherHolderCounts)
     EXPECT_TRUE(second.isHeldElsewhere());
 }
 
-TEST(InstanceLock, TheNamedFileLivesInTheUsersRuntimeFolder)
-{
-    QTemporaryDir tmp;
-    const QByteArray before = qgetenv("XDG_RUNTIME_DIR");
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(tmp.path()));
-    EXPECT_EQ(
-        InstanceLock::runtimeFile(QStringLiteral("jiny.lock")), tmp.filePath(QStringLiteral("jiny.lock")));
-    if (before.isEmpty())
-        qunsetenv("XDG_RUNTIME_DIR");
-    else
-        qputenv("XDG_RUNTIME_DIR", before);
-}
-
 TEST(Desktop, CommandLineIsTheArgumentsAfterTheProgram)
 {
     EXPECT_EQ(commandLine(QStringList { "vesk" }), QString());
