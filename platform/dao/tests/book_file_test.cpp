@@ -271,8 +271,9 @@ TEST(BookFile, ALeftOverLogNeverDamagesTheFile)
             EXPECT_TRUE(QFileInfo(db->logSetAside()).fileName().startsWith(QStringLiteral("Vesk.drc-wal.")));
         }
         const QString setAside = db->logSetAside();
-        if (r.setAside)
+        if (r.setAside) {
             EXPECT_EQ(fileBytes(path), fileBefore) << "the book changed";
+        }
         // The program writes on: the book takes it and stays whole.
         EXPECT_TRUE(db->execute(QStringLiteral("UPDATE Kniha SET Nazev = 'upraveno' WHERE ID = 5")));
         db.reset();

@@ -219,7 +219,7 @@ TEST(EndSignalsDeathTest, EachSignalClosesTheFilesAndEndsTheProgramByIt)
                 if (r.busy) {
                     // A long computation: no event loop turns for a minute.
                     volatile long spin = 0;
-                    for (QElapsedTimer t; !t.isValid() || t.elapsed() < 60000; ++spin)
+                    for (QElapsedTimer t; !t.isValid() || t.elapsed() < 60000; spin = spin + 1)
                         if (!t.isValid())
                             t.start();
                 }
