@@ -218,10 +218,9 @@ TEST(EndSignalsDeathTest, EachSignalClosesTheFilesAndEndsTheProgramByIt)
                 std::raise(r.sig);
                 if (r.busy) {
                     // A long computation: no event loop turns for a minute.
-                    volatile long spin = 0;
-                    for (QElapsedTimer t; !t.isValid() || t.elapsed() < 60000; spin = spin + 1)
-                        if (!t.isValid())
-                            t.start();
+                    QElapsedTimer t;
+                    t.start();
+                    while (t.elapsed() < 60000) { }
                 }
                 platform::system::sleep(60000);
             },
