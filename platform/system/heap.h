@@ -1,6 +1,8 @@
 // How the process takes its memory.
 #pragma once
 
+#include <cstddef>
+
 namespace platform::system {
 
 // Keeps large blocks (pictures, database rows) on the heap, reused when freed,
@@ -8,5 +10,17 @@ namespace platform::system {
 // on this kind of virtual machine a fresh 2 MiB page stalled the thread that
 // touched it first for 40 to 100 ms. Call it first thing in main().
 void keepLargeBlocksOnHeap();
+
+// Takes the next `bytes` of the calling thread's heap, has a thread of the
+// lowest priority write to each of its pages and gives the block back: the
+// blocks that thread asks for next (a screen's layers, database pages, a
+// picture's rows) then find their pages in place, where each fresh page
+// would stop it for a fault (about 10 µs on this kind of virtual machine,
+// hundreds of them for the first list or recipe of a run). Nothing waits
+// for it. Once a process; later calls do nothing. Keep `bytes` below the
+// 32 MiB of keepLargeBlocksOnHeap, above which a block is mapped apart.
+void warmHeapAside(std::size_t bytes);
+// Returns once the block warmHeapAside took is given back, if it took one.
+void waitForWarmHeap();
 
 }
