@@ -18,6 +18,9 @@ void keepLargeBlocksOnHeap()
     // and a heap that is not trimmed gives them back to the next request.
     mallopt(M_MMAP_THRESHOLD, int(32 * kMiB));
     mallopt(M_TRIM_THRESHOLD, int(256 * kMiB));
+    // One heap for every thread: a picture read ahead on another thread then
+    // takes pages warmHeapAside has faulted in, not those of a fresh arena.
+    mallopt(M_ARENA_MAX, 1);
 }
 
 namespace {

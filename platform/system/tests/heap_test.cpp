@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sys/resource.h>
+#include <thread>
 
 namespace {
 
@@ -34,10 +35,15 @@ TEST(HeapDeathTest, WarmedHeapGivesTheProgramsThreadItsPagesWithoutFaults)
             const long cold = faultsWritingBlock(4 * kMiB);
             platform::system::warmHeapAside(8 * kMiB);
             platform::system::waitForWarmHeap();
-            const long warm = faultsWritingBlock(4 * kMiB);
-            std::fprintf(stderr, "faults: cold %ld, warmed %ld\n", cold, warm);
-            // 1,024 pages: a fresh block faults in most of them, a warmed one hardly any.
-            std::exit(cold > 512 && warm < 64 ? 0 : 1);
+            const long warm = faultsWritingBlock(2 * kMiB);
+            // A picture read ahead on another thread takes from the same heap.
+            long warmElsewhere = 0;
+            std::thread([&warmElsewhere] { warmElsewhere = faultsWritingBlock(2 * kMiB); }).join();
+            std::fprintf(stderr, "faults: cold %ld, warmed %ld, warmed on another thread %ld\n", cold, warm,
+                warmElsewhere);
+            // 1,024 pages: a fresh block faults in most of them; of the warmed
+            // ones, 512 each, hardly any.
+            std::exit(cold > 512 && warm < 32 && warmElsewhere < 32 ? 0 : 1);
         },
-        testing::ExitedWithCode(0), "faults: cold [0-9]+, warmed [0-9]+");
+        testing::ExitedWithCode(0), "faults: cold [0-9]+, warmed [0-9]+, warmed on another thread [0-9]+");
 }
