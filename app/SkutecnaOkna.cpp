@@ -105,6 +105,12 @@ void SkutecnaOkna::PripravRecept()
 void SkutecnaOkna::PripravSeznam()
 {
     odlozNaOkne<frmSeznam>(::PripravSeznam);
+    // The list's rows and its photo panel's words, read before the first list.
+    basVesk::OdlozPripravu([] {
+        platform::forms::prepareFontsWhenIdle(
+            { platform::forms::FontSpec::of(QStringLiteral("Times New Roman"), 14.25),
+                platform::forms::FontSpec::of(QStringLiteral("Arial"), 14.25) });
+    });
 }
 void SkutecnaOkna::HlavniZobraz()
 {
