@@ -17,6 +17,7 @@
 #include "printing/frmSave.h"
 #include "recipe/PripravRecept.h"
 #include "recipe/frmRecept.h"
+#include "resources/resources.h"
 #include "startup/basVesk.h"
 #include "startup/frmSplash.h"
 
@@ -92,12 +93,24 @@ void SkutecnaOkna::PripravRecept()
                             .size = velikost,
                             .bold = tucne,
                             .italic = kurziva });
+        // The recipe's title starts at 18 points and its headings are in Arial.
+        pisma.append({ .name = QStringLiteral("Arial"), .size = 18, .italic = true });
+        for (const double velikost : { 14.0, 16.0 })
+            pisma.append({ .name = QStringLiteral("Arial"), .size = velikost, .bold = true, .italic = true });
         platform::forms::prepareFontsWhenIdle(pisma);
+        // The recipe screen's header picture, decoded once and kept.
+        (void)resources::bitmap(QStringLiteral("ZAHLAVI"));
     });
 }
 void SkutecnaOkna::PripravSeznam()
 {
     odlozNaOkne<frmSeznam>(::PripravSeznam);
+    // The list's rows and its photo panel's words, read before the first list.
+    basVesk::OdlozPripravu([] {
+        platform::forms::prepareFontsWhenIdle(
+            { platform::forms::FontSpec::of(QStringLiteral("Times New Roman"), 14.25),
+                platform::forms::FontSpec::of(QStringLiteral("Arial"), 14.25) });
+    });
 }
 void SkutecnaOkna::HlavniZobraz()
 {

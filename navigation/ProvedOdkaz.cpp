@@ -18,6 +18,7 @@
 #include "navigation/frmSit.h"
 
 #include <QList>
+#include <map>
 #include <optional>
 
 using platform::forms::Form;
@@ -61,7 +62,8 @@ qlonglong Cislo(platform::dao::Database &db, const QString &dotaz, const QVarian
 // depends on how many recipes use it: a few are all read and sorted; with
 // many, the recipes are walked in name order (an index keeps it) until the
 // list is full, which takes about Kapacita x recipes / hits steps.
-QString ReceptySeSurovinouVPoradi(platform::dao::Database &db, qlonglong surovina)
+QString ReceptySeSurovinouVPoradi(
+    platform::dao::Database &db, qlonglong surovina, std::map<int, QString> *nazvy = nullptr)
 {
     const qlonglong radku
         = Cislo(db, QStringLiteral("SELECT COUNT(*) AS n FROM SpojSur WHERE ID_Polozky = ?"), { surovina });
@@ -71,25 +73,31 @@ QString ReceptySeSurovinouVPoradi(platform::dao::Database &db, qlonglong surovin
     // A step of the walk costs about a third of reading and sorting one hit.
     const bool pruchod = 3 * radku * radku > qlonglong(KapacitaSeznamu) * receptu;
     const QString dotaz = pruchod
-        ? QStringLiteral("SELECT Recepty.ID AS ID FROM Recepty "
+        ? QStringLiteral("SELECT Recepty.ID AS ID, Recepty.Nazev AS Nazev FROM Recepty "
                          "WHERE EXISTS (SELECT 1 FROM SpojSur WHERE SpojSur.ID_Polozky = ? AND "
                          "SpojSur.ID_Receptu = Recepty.ID) "
                          "ORDER BY Recepty.Nazev, Recepty.ID LIMIT ?")
-        : QStringLiteral("SELECT Recepty.ID AS ID FROM (SELECT DISTINCT ID_Receptu FROM SpojSur WHERE "
+        : QStringLiteral("SELECT Recepty.ID AS ID, Recepty.Nazev AS Nazev FROM (SELECT DISTINCT ID_Receptu "
+                         "FROM SpojSur WHERE "
                          "ID_Polozky = ?) AS S "
                          "CROSS JOIN Recepty ON Recepty.ID = S.ID_Receptu "
                          "ORDER BY Recepty.Nazev, Recepty.ID LIMIT ?");
     QString seznam;
     auto rs = db.openRecordset(dotaz, { surovina, KapacitaSeznamu });
-    for (; rs->isOpen() && !rs->eof(); rs->moveNext())
+    for (; rs->isOpen() && !rs->eof(); rs->moveNext()) {
         seznam += rs->fields(QStringLiteral("ID")).toString() + u',';
+        // Both ways read the name (to order by it): the list then need not read it again.
+        if (nazvy)
+            (*nazvy)[rs->fields(QStringLiteral("ID")).toInt()]
+                = rs->fields(QStringLiteral("Nazev")).toString();
+    }
     rs->close();
     return seznam;
 }
 
 // The recipes that use the ingredient of search result Index, as an ID list
 // in name order; empty when the row or the recipes are missing.
-QString ReceptySeSurovinou(int16_t Index)
+QString ReceptySeSurovinou(int16_t Index, std::map<int, QString> *nazvy = nullptr)
 {
     Screen::setMousePointer(Presypaci);
     if (!Databaze)
@@ -105,7 +113,7 @@ QString ReceptySeSurovinou(int16_t Index)
         if (ok)
             surovina = id;
     }
-    const QString seznam = surovina ? ReceptySeSurovinouVPoradi(*Databaze, *surovina) : QString();
+    const QString seznam = surovina ? ReceptySeSurovinouVPoradi(*Databaze, *surovina, nazvy) : QString();
     rsMenu->close();
     return seznam;
 }
@@ -120,10 +128,12 @@ void Akce(int16_t Index, int16_t Kod, const QString &Parametr)
 {
     switch (Kod) {
     case 0: {
-        const QString seznam = ReceptySeSurovinou(Index);
-        if (!seznam.isEmpty())
+        std::map<int, QString> nazvy;
+        const QString seznam = ReceptySeSurovinou(Index, &nazvy);
+        if (!seznam.isEmpty()) {
+            const basMenu::DrzeneNazvy drzene(QStringLiteral("Recepty"), std::move(nazvy));
             SeznamZobraz(seznam, QStringLiteral("recepty"));
-        else
+        } else
             platform::system::beep();
         break;
     }

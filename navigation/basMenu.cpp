@@ -6,6 +6,7 @@
 #include "platform/dao/database.h"
 
 #include <limits>
+#include <optional>
 
 using platform::dao::Database;
 using platform::dao::RecordsetType;
@@ -152,6 +153,35 @@ QList<int16_t> CtiSeznamId(const QString &Seznam, int maxPolozek)
         pozice = carka + 1;
     }
     return ids;
+}
+
+}
+
+namespace basMenu {
+
+namespace {
+
+struct Drzene {
+    QString tabulka;
+    std::map<int, QString> nazvy;
+};
+std::optional<Drzene> drzene;
+
+}
+
+DrzeneNazvy::DrzeneNazvy(const QString &Tabulka, std::map<int, QString> Nazvy)
+{
+    drzene = Drzene { Tabulka, std::move(Nazvy) };
+}
+
+DrzeneNazvy::~DrzeneNazvy()
+{
+    drzene.reset();
+}
+
+const std::map<int, QString> *NazvyDrzenePro(const QString &Tabulka)
+{
+    return drzene && drzene->tabulka.compare(Tabulka, Qt::CaseInsensitive) == 0 ? &drzene->nazvy : nullptr;
 }
 
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -71,5 +72,19 @@ std::optional<int16_t> CeleCislo(const QString &Text);
 // maxPolozek of them. An ID without a comma after it is not read; reading
 // stops at the first entry that is not a 16-bit number.
 QList<int16_t> CtiSeznamId(const QString &Seznam, int maxPolozek = std::numeric_limits<int>::max());
+
+// Names of a table's rows that the query choosing a list has already read (the
+// recipes walked in name order read them from their index), held for the list
+// screen that shows the list while the holder lives: it then reads only the
+// rows it lacks, where each row of a cold table costs a page read.
+class DrzeneNazvy {
+public:
+    DrzeneNazvy(const QString &Tabulka, std::map<int, QString> Nazvy);
+    ~DrzeneNazvy();
+    DrzeneNazvy(const DrzeneNazvy &) = delete;
+    DrzeneNazvy &operator=(const DrzeneNazvy &) = delete;
+};
+// The names held now for the table, or nothing.
+const std::map<int, QString> *NazvyDrzenePro(const QString &Tabulka);
 
 }

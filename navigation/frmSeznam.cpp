@@ -39,11 +39,19 @@ std::map<int, QString> NazvyRadku(
     platform::dao::Database &db, const QString &tabulka, const QList<int16_t> &ids)
 {
     std::map<int, QString> nazvy;
+    // The query that chose the list may have read them already.
+    const std::map<int, QString> *drzene = basMenu::NazvyDrzenePro(tabulka);
     std::set<int> jednou;
     QVariantList hodnoty;
     QStringList otazniky;
     for (int16_t id : ids)
         if (jednou.insert(id).second) {
+            if (drzene) {
+                if (const auto nazev = drzene->find(id); nazev != drzene->end()) {
+                    nazvy[id] = nazev->second;
+                    continue;
+                }
+            }
             hodnoty << int(id);
             otazniky << QStringLiteral("?");
         }

@@ -75,6 +75,11 @@ void OdlozPripravu(std::function<void()> priprava)
 
 void DokonciPripravy()
 {
+    // Called once the main screen is up (or the intro plays): the first list,
+    // recipe and pictures of the run find the heap's pages already there.
+    // About what they and the caches take in the first minutes.
+    constexpr std::size_t TeplaHalda = std::size_t(16) << 20;
+    platform::system::warmHeapAside(TeplaHalda);
     if (stav.OdlozenePripravy.empty())
         return;
     // A layout shows its screen off view with the focus, as it did under the

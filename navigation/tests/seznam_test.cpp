@@ -1,5 +1,6 @@
 #include "navigation/PripravSeznam.h"
 #include "navigation/ZobrazNapovedu.h"
+#include "navigation/basMenu.h"
 #include "navigation/frmRychlyRecept.h"
 #include "navigation/frmSeznam.h"
 #include "navigation/tests/zachyt_napovedy.h"
@@ -267,6 +268,36 @@ TEST_F(Seznam, ListsTheIdsInOrderUpToTheFirstOneNotInTheTable)
         Klavesa(Qt::Key_Escape);
     }
     EXPECT_EQ(basVesk::ZasobnikOken().Count(), 1);
+}
+
+// The query that chose a recipe list has read its names (in name order): the
+// list takes those and reads only the rows it lacks; once the holder is gone
+// it reads the table again.
+TEST_F(Seznam, ListTakesTheNamesHeldForItsTableAndReadsOnlyTheRest)
+{
+    const auto radky = [this] {
+        QStringList r;
+        for (int i = 1; i <= f->RadkuStranky(); ++i)
+            if (f->lblSeznam->item(i)->isVisible())
+                r << f->lblSeznam->item(i)->caption();
+        return r;
+    };
+    {
+        const basMenu::DrzeneNazvy drzene(QStringLiteral("Recepty"),
+            { { 12, QStringLiteral("Přečteno 12") }, { 30, QStringLiteral("Přečteno 30") } });
+        f->Zobraz(QStringLiteral("12,5,30,"), QStringLiteral("recepty"));
+        EXPECT_EQ(radky(),
+            (QStringList {
+                QStringLiteral("Přečteno 12"), QStringLiteral("Recept 5"), QStringLiteral("Přečteno 30") }));
+        Klavesa(Qt::Key_Escape);
+        // Held for another table: the quick recipes read their own.
+        f->Zobraz(QStringLiteral("1,2,"), QStringLiteral("rychlerecepty"));
+        EXPECT_EQ(radky(), (QStringList { QStringLiteral("Chlebíček"), QStringLiteral("Jednohubky") }));
+        Klavesa(Qt::Key_Escape);
+    }
+    f->Zobraz(QStringLiteral("12,5,"), QStringLiteral("recepty"));
+    EXPECT_EQ(radky(), (QStringList { QStringLiteral("Recept 12"), QStringLiteral("Recept 5") }));
+    Klavesa(Qt::Key_Escape);
 }
 
 TEST_F(Seznam, KeysMoveTheSelectionAndScrollThePage)
