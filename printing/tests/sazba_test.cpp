@@ -1,6 +1,7 @@
 // The printer's line setting with fixed metrics: which words share a line,
 // where each stands, when a page starts and how far the printer moves down.
 #include "printing/SazbaTisku.h"
+#include "printing/tests/pevna_metrika.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -10,19 +11,9 @@ using sazba::Pero;
 using sazba::Sazba;
 using sazba::SazbaTisku;
 using sazba::Stranka;
+using tisk::PevnaMetrika;
 
 namespace {
-
-// A character is 10 twips a point wide, a line 20 twips a point high: at 10
-// points a character is 100 wide and a line 200 high.
-class PevnaMetrika : public rtflayout::TextMetrics {
-public:
-    double textWidth(const QString &text, const FontSpec &font) const override
-    {
-        return double(text.size()) * font.size * 10;
-    }
-    double textHeight(const FontSpec &font) const override { return font.size * 20; }
-};
 
 FontSpec Pismo(double velikost)
 {

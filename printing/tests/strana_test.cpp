@@ -2,6 +2,7 @@
 // paper, what a page start draws, where the photo and the text below it go,
 // when a heading or an ingredient block moves on, and the recipe's sections.
 #include "printing/StranaTisku.h"
+#include "printing/tests/pevna_metrika.h"
 
 #include <gtest/gtest.h>
 
@@ -12,17 +13,7 @@ using sazba::StranaTisku;
 
 namespace {
 
-// A character is 10 twips a point wide, a line 20 twips a point high.
-class MetrikaStrany : public rtflayout::TextMetrics {
-public:
-    double textWidth(const QString &text, const FontSpec &font) const override
-    {
-        return double(text.size()) * font.size * 10;
-    }
-    double textHeight(const FontSpec &font) const override { return font.size * 20; }
-};
-
-const MetrikaStrany kMetrika;
+const tisk::PevnaMetrika kMetrika;
 
 // A4 with 360-twip margins, as the PDF printer has it.
 const Papir kA4 { .levy = 0, .horni = 0, .sirka = 11186, .vyska = 16118, .vyskaListu = 16838 };
