@@ -34,6 +34,8 @@ std::atomic<milliseconds::rep> g_answerTimeout { 30000 };
 constexpr double kTickSeconds = 0.2;
 constexpr milliseconds kWaitTick { 25 };
 constexpr qint64 kPart = 64 * 1024;
+// How long a job request the program gave up on is still listened to.
+constexpr milliseconds kHearOutBound { 10 * 60 * 1000 };
 
 struct Observer {
     std::mutex mutex;
@@ -67,8 +69,18 @@ struct Talk {
     bool finished() const { return state == kFinished; }
     bool abandoned() const { return state == kAbandoned; }
 
+    // Set while the server's answer must be heard even after nobody waits for
+    // it (the job it names is then withdrawn), until kHearOutBound has passed.
+    void hearOut(bool on) { hearOutSince = on ? sinceEpoch(Clock::now()) : 0; }
+    bool hearingOut() const
+    {
+        const auto since = hearOutSince.load();
+        return since != 0 && sinceEpoch(Clock::now()) - since < kHearOutBound.count();
+    }
+
     const milliseconds limit;
     std::atomic<milliseconds::rep> lastSign { 0 };
+    std::atomic<milliseconds::rep> hearOutSince { 0 };
 
 private:
     static constexpr int kTalking = 0, kFinished = 1, kAbandoned = 2;
@@ -84,6 +96,8 @@ private:
 int keepWaiting(http_t *, void *data)
 {
     const auto *talk = static_cast<const Talk *>(data);
+    if (talk->hearingOut())
+        return 1;
     return !talk->abandoned() && !talk->silent();
 }
 
@@ -254,11 +268,13 @@ Sent handOver(Talk &talk, const Destination &destination, const QByteArray &file
             = cups::cupsAddOption(name.constData(), value.constData(), options.count, &options.options);
     int job = 0;
     observe(0, total);
-    // A server that stalls here and makes the job only once it runs again
-    // finds the request's connection gone and ends the job itself, with no
-    // document (measured with CUPS 2.4).
+    // A server that stalls here may make the job whenever it runs again, even
+    // after the program gave up, and only its answer names the job: it is
+    // heard out, so that the job is withdrawn rather than left in the queue.
+    talk.hearOut(true);
     const ipp_status_t created = cups::cupsCreateDestJob(
         http.get(), dest.get(), info.get(), &job, title.constData(), options.count, options.options);
+    talk.hearOut(false);
     talk.alive();
     const bool madeJob = created <= IPP_STATUS_OK_CONFLICTING && job > 0;
     if (!madeJob)

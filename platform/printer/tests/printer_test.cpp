@@ -718,6 +718,11 @@ TEST_P(ZastavenyServer, TheProgramStaysAliveAndEndsTheWaitAsTheUserOrTheBoundSay
         EXPECT_TRUE(ulohy[0].dokoncena);
         EXPECT_TRUE(pdfText(ulohy[0].dokument).contains(QStringLiteral("Strana 1")));
     } else {
+        // Once the server had been asked for the job, it makes it when it runs
+        // again; the program hears that out and withdraws it.
+        if (c.chvile != Chvile::PredTiskem) {
+            EXPECT_EQ(ulohy.size(), 1);
+        }
         for (const auto &u : ulohy)
             EXPECT_TRUE(u.zrusena) << "job " << u.cislo << " of a print given up";
     }
