@@ -882,23 +882,30 @@ void BM_OpenRecipeShapedText(benchmark::State &state)
 // From a recipe with a huge procedure to its "Servis": from the click on the
 // tab to the section drawn. The argument: tvarovanyText's shape for 0 and 1,
 // else the procedure's words.
-void BM_LongRecipeToService(benchmark::State &state)
+// Opens the recipe and times the click on one of its sections, from the
+// click to the section painted; the recipe is closed between rounds.
+void zmerSekci(benchmark::State &state, int16_t idReceptu, int sekce)
 {
-    bezici(50, false);
-    const int argument = int(state.range(0));
-    DlouhyRecept dlouhy(argument > 1 ? dlouhyText(argument) : tvarovanyText(argument), kDlouhyRecept,
-        QStringLiteral("Recepty"), QStringLiteral("Recept"));
     Vzorky v;
     for (auto _ : state) {
-        recept()->Zobraz(kDlouhyRecept);
+        recept()->Zobraz(idReceptu);
         dokresli();
-        const double t = zmer([] { recept()->imgBtn_Click(2); });
+        const double t = zmer([sekce] { recept()->imgBtn_Click(sekce); });
         state.SetIterationTime(t / 1000);
         v.pridej(t);
         recept()->Skryj();
         dokresli();
     }
     v.vykaz(state);
+}
+
+void BM_LongRecipeToService(benchmark::State &state)
+{
+    bezici(50, false);
+    const int argument = int(state.range(0));
+    DlouhyRecept dlouhy(argument > 1 ? dlouhyText(argument) : tvarovanyText(argument), kDlouhyRecept,
+        QStringLiteral("Recepty"), QStringLiteral("Recept"));
+    zmerSekci(state, kDlouhyRecept, 2);
 }
 
 void BM_OpenRecipeLongText(benchmark::State &state)
@@ -969,17 +976,7 @@ void BM_AuxiliaryRecipeLongText(benchmark::State &state)
     }
     idOdkazu = int16_t(odkazy.front().ID);
     DlouhyRecept dlouhy(int(state.range(0)), idOdkazu, QStringLiteral("Odkazy"), QStringLiteral("Text"));
-    Vzorky v;
-    for (auto _ : state) {
-        recept()->Zobraz(idReceptu);
-        dokresli();
-        const double t = zmer([] { recept()->imgBtn_Click(3); });
-        state.SetIterationTime(t / 1000);
-        v.pridej(t);
-        recept()->Skryj();
-        dokresli();
-    }
-    v.vykaz(state);
+    zmerSekci(state, idReceptu, 3);
 }
 
 // The note editor opened on a note of a shape (tvarovanyText's argument): from

@@ -27,12 +27,25 @@ namespace {
 
 using SluzbyTest = OknaTest;
 
+// A drive D: mapped onto the folder, as the disc is.
+void diskD(const QTemporaryDir &disk)
+{
+    platform::system::setUpMachine(
+        disk.path(), platform::system::IniFile::parse("[Drives]\nD=" + disk.path() + "\n"), {});
+}
+
+// A picture of one colour, as the tests write it over a file.
+QImage obrazek(QColor barva, QSize velikost = { 20, 10 })
+{
+    QImage i(velikost, QImage::Format_RGB32);
+    i.fill(barva);
+    return i;
+}
+
 TEST_F(SluzbyTest, PictureThatCannotLoadIsBlankAndThePointerEndsDefault)
 {
     QTemporaryDir disk;
-    // A drive D: mapped onto the folder, as the disc is.
-    platform::system::setUpMachine(
-        disk.path(), platform::system::IniFile::parse("[Drives]\nD=" + disk.path() + "\n"), {});
+    diskD(disk);
     QImage foto(20, 10, QImage::Format_RGB32);
     foto.fill(Qt::red);
     ASSERT_TRUE(foto.save(disk.filePath("r12.bmp")));
@@ -73,14 +86,8 @@ TEST_F(SluzbyTest, PictureThatCannotLoadIsBlankAndThePointerEndsDefault)
 TEST_F(SluzbyTest, PictureLoadedAgainShowsItsFileAsItIsNow)
 {
     QTemporaryDir disk;
-    platform::system::setUpMachine(
-        disk.path(), platform::system::IniFile::parse("[Drives]\nD=" + disk.path() + "\n"), {});
+    diskD(disk);
     const QString soubor = disk.filePath("r7.bmp");
-    const auto obrazek = [](QColor barva, QSize velikost = { 20, 10 }) {
-        QImage i(velikost, QImage::Format_RGB32);
-        i.fill(barva);
-        return i;
-    };
     struct Row {
         const char *name;
         std::function<bool()> zmena; // what happens to the file before the second load
@@ -135,14 +142,8 @@ TEST_F(SluzbyTest, PictureLoadedAgainShowsItsFileAsItIsNow)
 TEST_F(SluzbyTest, PictureReadAheadShowsItsFileAsItIsNow)
 {
     QTemporaryDir disk;
-    platform::system::setUpMachine(
-        disk.path(), platform::system::IniFile::parse("[Drives]\nD=" + disk.path() + "\n"), {});
+    diskD(disk);
     const QString soubor = disk.filePath("r7.bmp");
-    const auto obrazek = [](QColor barva, QSize velikost = { 20, 10 }) {
-        QImage i(velikost, QImage::Format_RGB32);
-        i.fill(barva);
-        return i;
-    };
     ASSERT_TRUE(obrazek(Qt::yellow).save(disk.filePath("r8.bmp")));
     struct Row {
         const char *name;
@@ -201,8 +202,7 @@ TEST_F(SluzbyTest, StoppingSoundsStopsTheRecipesPlayerAndMakesNoneWhereNothingPl
     EXPECT_FALSE(basVesk::Stav().ZvukReceptu);
 
     QTemporaryDir disk;
-    platform::system::setUpMachine(
-        disk.path(), platform::system::IniFile::parse("[Drives]\nD=" + disk.path() + "\n"), {});
+    diskD(disk);
     QFile wav(disk.filePath("c7.wav"));
     ASSERT_TRUE(wav.open(QIODevice::WriteOnly));
     wav.write("RIFF");
