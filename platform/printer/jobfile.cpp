@@ -2,9 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -16,7 +18,9 @@ namespace platform::printer {
 namespace {
 
 const QString kPrefix = QStringLiteral("vesk-tisk-");
+// The only files a job folder ever holds.
 const char *const kLockName = "zamek";
+const char *const kDocumentName = "tisk.pdf";
 constexpr qsizetype kBufferSize = 64 * 1024;
 // A folder without its lock is one being made, unless it is older than this.
 constexpr std::chrono::seconds kBeingMade { 60 };
@@ -26,21 +30,30 @@ QByteArray encoded(const QString &path)
     return QFile::encodeName(path);
 }
 
-// Only the files a job puts there: anything else keeps the folder.
+// Only the files a job puts there, by their exact names: anything else
+// stays, and keeps the folder.
 void removeJobFolder(const QString &path)
 {
     const QDir folder(path);
-    for (const QString &f : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
-        if (f == QLatin1String(kLockName) || f.endsWith(QLatin1String(".pdf")))
-            ::unlink(encoded(folder.filePath(f)).constData());
+    for (const char *own : { kDocumentName, kLockName })
+        ::unlink(encoded(folder.filePath(QString::fromLatin1(own))).constData());
     ::rmdir(encoded(path).constData());
 }
 
 }
 
+QString temporaryFolder()
+{
+    // Qt's own answer for a TMPDIR that is not there is the working folder.
+    const QString named = qEnvironmentVariable("TMPDIR");
+    if (!named.isEmpty() && QDir::isAbsolutePath(named) && QFileInfo(named).isDir())
+        return QDir::cleanPath(named);
+    return QStringLiteral(P_tmpdir);
+}
+
 JobFolder::JobFolder()
 {
-    QByteArray templ = encoded(QDir(QDir::tempPath()).filePath(kPrefix + QStringLiteral("XXXXXX")));
+    QByteArray templ = encoded(QDir(temporaryFolder()).filePath(kPrefix + QStringLiteral("XXXXXX")));
     if (!::mkdtemp(templ.data()))
         return;
     m_path = QFile::decodeName(templ);
@@ -67,9 +80,14 @@ QString JobFolder::filePath(const QString &name) const
     return QDir(m_path).filePath(name);
 }
 
+QString JobFolder::documentPath() const
+{
+    return filePath(QString::fromLatin1(kDocumentName));
+}
+
 void removeAbandonedJobFolders()
 {
-    const QDir temp(QDir::tempPath());
+    const QDir temp(temporaryFolder());
     const auto now = std::time(nullptr);
     for (const QString &name :
         temp.entryList({ kPrefix + QStringLiteral("??????") }, QDir::Dirs | QDir::Hidden)) {
@@ -80,8 +98,10 @@ void removeAbandonedJobFolders()
         const QByteArray lock = encoded(QDir(path).filePath(QString::fromLatin1(kLockName)));
         const int fd = ::open(lock.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0) {
+            // A job's folder gets its lock before anything else: without one
+            // it can only be empty, and a folder that is not stays.
             if (errno == ENOENT && now - st.st_mtime > kBeingMade.count())
-                removeJobFolder(path);
+                ::rmdir(encoded(path).constData());
             continue;
         }
         // A living print holds its lock; the lock of a killed one is free.

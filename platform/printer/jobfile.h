@@ -21,16 +21,24 @@ public:
     JobFolder &operator=(const JobFolder &) = delete;
 
     bool isValid() const { return m_lock >= 0; }
-    QString filePath(const QString &name) const;
+    // The document's file: the one name besides the lock that the folder holds.
+    QString documentPath() const;
 
 private:
+    QString filePath(const QString &name) const;
+
     QString m_path;
     int m_lock = -1; // holds the folder's lock while the job lives
 };
 
+// The folder documents are written in: TMPDIR when it names a folder that
+// is there, else the system's own temporary folder (never the working one).
+QString temporaryFolder();
+
 // Removes, from the temporary folder, the job folders of this user that no
 // living print holds; nothing else (another user's, other names, files
-// other than a job's own are left where they are).
+// other than a job's own by their exact names are left where they are, and
+// so is a folder that still holds any).
 void removeAbandonedJobFolders();
 
 // A file written through a buffer of its own: any write that fails, the

@@ -68,7 +68,7 @@ QPdfWriter &Printer::device() const
                 // Private to the user: the pages may hold the personal notes.
                 job->folder = std::make_unique<JobFolder>();
                 if (job->folder->isValid())
-                    job->file = job->folder->filePath(QStringLiteral("tisk.pdf"));
+                    job->file = job->folder->documentPath();
             }
         } else {
             job->file = m_pdfFile;

@@ -7,12 +7,14 @@
 #include <QFile>
 #include <QMarginsF>
 #include <QPageSize>
+#include <QSet>
 #include <QSizeF>
 #include <QThread>
 #include <QTimer>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <memory>
 #include <mutex>
@@ -34,6 +36,8 @@ std::atomic<milliseconds::rep> g_answerTimeout { 30000 };
 constexpr double kTickSeconds = 0.2;
 constexpr milliseconds kWaitTick { 25 };
 constexpr qint64 kPart = 64 * 1024;
+// 6.35 mm, in hundredths of a millimetre: the margins of a PDF file's A4.
+constexpr int kPdfMargin = 635;
 // How long a job request the program gave up on is still listened to.
 constexpr milliseconds kHearOutBound { 10 * 60 * 1000 };
 
@@ -147,6 +151,112 @@ QPageLayout layoutOf(const cups_size_t &size)
     return QPageLayout(page, QPageLayout::Portrait, margins, QPageLayout::Millimeter);
 }
 
+constexpr int kHundredthsPerPoint100 = 2540; // hundredths of a millimetre in 100 points
+
+// A size of the printer's list, named by `name` in any case: its listed name,
+// or the short or legacy name the print system gives that size.
+bool listedMedium(http_t *http, cups_dest_t *dest, cups_dinfo_t *info, const char *name, cups_size_t *size)
+{
+    const int count = cups::cupsGetDestMediaCount(http, dest, info, 0);
+    for (int i = 0; i < count; ++i) {
+        cups_size_t s {};
+        if (!cups::cupsGetDestMediaByIndex(http, dest, info, i, 0, &s))
+            continue;
+        const pwg_media_t *pwg = cups::pwgMediaForPWG(s.media);
+        for (const char *known :
+            { static_cast<const char *>(s.media), pwg ? pwg->ppd : nullptr, pwg ? pwg->legacy : nullptr })
+            if (known && qstricmp(known, name) == 0) {
+                *size = s;
+                return true;
+            }
+    }
+    return false;
+}
+
+struct PpdClose {
+    void operator()(ppd_file_t *ppd) const { cups::ppdClose(ppd); }
+};
+
+// A paper of a driver queue's own, by its name in the queue's PPD (any case),
+// with the printable area the PPD gives it.
+bool ppdMedium(Talk &talk, http_t *http, const char *printer, const char *name, cups_size_t *size)
+{
+    char file[1024] = "";
+    time_t modified = 0;
+    const http_status_t got = cups::cupsGetPPD3(http, printer, &modified, file, sizeof file);
+    talk.alive();
+    if (got != HTTP_STATUS_OK || !*file)
+        return false;
+    const std::unique_ptr<ppd_file_t, PpdClose> ppd(cups::ppdOpenFile(file));
+    ::unlink(file);
+    const ppd_size_t *s = ppd ? cups::ppdPageSize(ppd.get(), name) : nullptr;
+    if (!s || s->width <= 0 || s->length <= 0)
+        return false;
+    const auto hundredths = [](float points) { return int(points * kHundredthsPerPoint100 / 72.0f + 0.5f); };
+    *size = {};
+    qstrncpy(size->media, s->name, sizeof size->media);
+    size->width = hundredths(s->width);
+    size->length = hundredths(s->length);
+    size->left = hundredths(s->left);
+    size->bottom = hundredths(s->bottom);
+    size->right = hundredths(s->width - s->right);
+    size->top = hundredths(s->length - s->top);
+    return true;
+}
+
+// The paper `name` (one of the forms the print system takes for a medium),
+// as this printer has it: its self-describing or legacy name, the short name
+// the print system maps to one, the printer's own names in any case.
+bool namedMedium(
+    Talk &talk, http_t *http, cups_dest_t *dest, cups_dinfo_t *info, const char *name, cups_size_t *size)
+{
+    if (cups::cupsGetDestMediaByName(http, dest, info, name, 0, size))
+        return true;
+    if (const pwg_media_t *pwg = cups::pwgMediaForPPD(name))
+        if (pwg->pwg && cups::cupsGetDestMediaByName(http, dest, info, pwg->pwg, 0, size))
+            return true;
+    if (listedMedium(http, dest, info, name, size))
+        return true;
+    talk.alive();
+    if (talk.abandoned())
+        return false;
+    return ppdMedium(talk, http, dest->name, name, size);
+}
+
+// A paper the print system knows by `name`, for a printer that lists none
+// (a raw queue): its size with the margins of a PDF file.
+bool knownSize(const char *name, cups_size_t *size)
+{
+    const pwg_media_t *pwg = cups::pwgMediaForPWG(name);
+    if (!pwg)
+        pwg = cups::pwgMediaForLegacy(name);
+    if (!pwg)
+        pwg = cups::pwgMediaForPPD(name);
+    if (!pwg || pwg->width <= 0 || pwg->length <= 0)
+        return false;
+    *size = {};
+    qstrncpy(size->media, pwg->pwg, sizeof size->media);
+    size->width = pwg->width;
+    size->length = pwg->length;
+    size->left = size->right = size->top = size->bottom = kPdfMargin;
+    return true;
+}
+
+// Said once a run for each printer and name, not at every print.
+void tellUnknownMedium(const QByteArray &printer, const QByteArray &name)
+{
+    static std::mutex mutex;
+    static QSet<QByteArray> told;
+    const std::lock_guard lock(mutex);
+    if (told.contains(printer + '\0' + name))
+        return;
+    told.insert(printer + '\0' + name);
+    std::fprintf(stderr, "%s\n",
+        qPrintable(QStringLiteral("Tiskárna %1 nezná papír „%2“ z lpoptions, tisknu na její výchozí papír.")
+                       .arg(QString::fromUtf8(printer), QString::fromUtf8(name))));
+    std::fflush(stderr);
+}
+
 // The user's medium (lpoptions) wins; otherwise the printer's own default.
 // libcups's cupsGetDestMediaDefault is no help there: without a medium in
 // the user's options it answers US Letter whatever the printer says.
@@ -157,12 +267,24 @@ QPageLayout defaultPage(Talk &talk, http_t *http, cups_dest_t *dest)
     if (!info)
         return {};
     cups_size_t size {};
-    for (int i = 0; i < dest->num_options; ++i) {
-        if (qstrcmp(dest->options[i].name, "media") == 0) {
-            const bool found = cups::cupsGetDestMediaDefault(http, dest, info.get(), 0, &size);
+    if (const char *wanted = cups::cupsGetOption("media", dest->num_options, dest->options)) {
+        // "media=A4,tray1": the paper is one of the listed values.
+        const QList<QByteArray> values = QByteArray(wanted).split(',');
+        for (const QByteArray &value : values) {
+            if (value.isEmpty())
+                continue;
+            const bool found = namedMedium(talk, http, dest, info.get(), value.constData(), &size);
             talk.alive();
-            return found ? layoutOf(size) : QPageLayout();
+            if (talk.abandoned())
+                return {};
+            if (found)
+                return layoutOf(size);
         }
+        const bool listsNone = cups::cupsGetDestMediaCount(http, dest, info.get(), 0) == 0;
+        for (const QByteArray &value : values)
+            if (listsNone && knownSize(value.constData(), &size))
+                return layoutOf(size);
+        tellUnknownMedium(dest->name, wanted);
     }
     ipp_attribute_t *media = cups::cupsFindDestDefault(http, dest, info.get(), "media");
     const char *name = media ? cups::ippGetString(media, 0, nullptr) : nullptr;

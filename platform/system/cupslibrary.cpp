@@ -1,6 +1,7 @@
 #include "platform/system/cupslibrary.h"
 
 #include <cups/cups.h>
+#include <cups/ppd.h>
 #include <dlfcn.h>
 
 namespace {
@@ -35,6 +36,9 @@ bool cupsLibraryLoaded()
 }
 
 #define VESK_CUPS(name) static auto *const f = bound<decltype(::name)>(#name)
+
+// A driver queue's own paper names are only in its PPD, whose functions libcups marks as old.
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 
 namespace platform::system::cups {
 
@@ -174,5 +178,67 @@ ipp_status_t cupsCancelDestJob(http_t *http, cups_dest_t *dest, int job_id)
 {
     VESK_CUPS(cupsCancelDestJob);
     return f ? f(http, dest, job_id) : IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
+}
+
+const char *cupsGetOption(const char *name, int num_options, cups_option_t *options)
+{
+    VESK_CUPS(cupsGetOption);
+    return f ? f(name, num_options, options) : nullptr;
+}
+
+int cupsGetDestMediaCount(http_t *http, cups_dest_t *dest, cups_dinfo_t *dinfo, unsigned flags)
+{
+    VESK_CUPS(cupsGetDestMediaCount);
+    return f ? f(http, dest, dinfo, flags) : 0;
+}
+
+int cupsGetDestMediaByIndex(
+    http_t *http, cups_dest_t *dest, cups_dinfo_t *dinfo, int n, unsigned flags, cups_size_t *size)
+{
+    VESK_CUPS(cupsGetDestMediaByIndex);
+    return f ? f(http, dest, dinfo, n, flags, size) : 0;
+}
+
+pwg_media_t *pwgMediaForPWG(const char *pwg)
+{
+    VESK_CUPS(pwgMediaForPWG);
+    return f ? f(pwg) : nullptr;
+}
+
+pwg_media_t *pwgMediaForLegacy(const char *legacy)
+{
+    VESK_CUPS(pwgMediaForLegacy);
+    return f ? f(legacy) : nullptr;
+}
+
+pwg_media_t *pwgMediaForPPD(const char *ppd)
+{
+    VESK_CUPS(pwgMediaForPPD);
+    return f ? f(ppd) : nullptr;
+}
+
+http_status_t cupsGetPPD3(http_t *http, const char *name, time_t *modtime, char *buffer, size_t bufsize)
+{
+    VESK_CUPS(cupsGetPPD3);
+    return f ? f(http, name, modtime, buffer, bufsize) : HTTP_STATUS_NOT_FOUND;
+}
+
+ppd_file_t *ppdOpenFile(const char *filename)
+{
+    VESK_CUPS(ppdOpenFile);
+    return f ? f(filename) : nullptr;
+}
+
+ppd_size_t *ppdPageSize(ppd_file_t *ppd, const char *name)
+{
+    VESK_CUPS(ppdPageSize);
+    return f ? f(ppd, name) : nullptr;
+}
+
+void ppdClose(ppd_file_t *ppd)
+{
+    VESK_CUPS(ppdClose);
+    if (f)
+        f(ppd);
 }
 }

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cups/cups.h>
+#include <cups/ppd.h>
 
 namespace platform::system {
 
@@ -49,5 +50,16 @@ http_status_t cupsStartDestDocument(http_t *http, cups_dest_t *dest, cups_dinfo_
 http_status_t cupsWriteRequestData(http_t *http, const char *buffer, size_t length);
 ipp_status_t cupsFinishDestDocument(http_t *http, cups_dest_t *dest, cups_dinfo_t *info);
 ipp_status_t cupsCancelDestJob(http_t *http, cups_dest_t *dest, int job_id);
+const char *cupsGetOption(const char *name, int num_options, cups_option_t *options);
+int cupsGetDestMediaCount(http_t *http, cups_dest_t *dest, cups_dinfo_t *dinfo, unsigned flags);
+int cupsGetDestMediaByIndex(
+    http_t *http, cups_dest_t *dest, cups_dinfo_t *dinfo, int n, unsigned flags, cups_size_t *size);
+pwg_media_t *pwgMediaForPWG(const char *pwg);
+pwg_media_t *pwgMediaForLegacy(const char *legacy);
+pwg_media_t *pwgMediaForPPD(const char *ppd);
+http_status_t cupsGetPPD3(http_t *http, const char *name, time_t *modtime, char *buffer, size_t bufsize);
+ppd_file_t *ppdOpenFile(const char *filename);
+ppd_size_t *ppdPageSize(ppd_file_t *ppd, const char *name);
+void ppdClose(ppd_file_t *ppd);
 
 }

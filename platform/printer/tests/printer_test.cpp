@@ -18,12 +18,16 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sys/file.h>
+#include <sys/time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -158,9 +162,9 @@ TEST(Printer, APrinterThatCannotOpenTakesEveryCall)
 // Against a private print server.
 namespace {
 
-// A driver for a printer of three papers (US Letter by default) with a
-// half-inch band above and below and a quarter inch at the sides; documents
-// go to the device as they are. lpadmin's -o PageSize=... chooses another
+// A driver for a printer of five papers (US Letter by default), one of them
+// its own ("Karta"), with a half-inch band above and below and a quarter inch
+// at the sides; documents go to the device as they are. lpadmin's -o PageSize=... chooses another
 // default, as the administrator of a real printer does.
 const QByteArray kPpd = R"ppd(*PPD-Adobe: "4.3"
 *FormatVersion: "4.3"
@@ -188,6 +192,8 @@ const QByteArray kPpd = R"ppd(*PPD-Adobe: "4.3"
 *PageSize Letter/US Letter: "<</PageSize[612 792]>>setpagedevice"
 *PageSize A4/A4: "<</PageSize[595 842]>>setpagedevice"
 *PageSize A5/A5: "<</PageSize[420 595]>>setpagedevice"
+*PageSize Legal/US Legal: "<</PageSize[612 1008]>>setpagedevice"
+*PageSize Karta/Karta: "<</PageSize[300 400]>>setpagedevice"
 *CloseUI: *PageSize
 *OpenUI *PageRegion: PickOne
 *OrderDependency: 10 AnySetup *PageRegion
@@ -195,15 +201,21 @@ const QByteArray kPpd = R"ppd(*PPD-Adobe: "4.3"
 *PageRegion Letter/US Letter: "<</PageSize[612 792]>>setpagedevice"
 *PageRegion A4/A4: "<</PageSize[595 842]>>setpagedevice"
 *PageRegion A5/A5: "<</PageSize[420 595]>>setpagedevice"
+*PageRegion Legal/US Legal: "<</PageSize[612 1008]>>setpagedevice"
+*PageRegion Karta/Karta: "<</PageSize[300 400]>>setpagedevice"
 *CloseUI: *PageRegion
 *DefaultImageableArea: Letter
 *ImageableArea Letter/US Letter: "18 36 594 756"
 *ImageableArea A4/A4: "18 36 577 806"
 *ImageableArea A5/A5: "18 36 402 559"
+*ImageableArea Legal/US Legal: "18 36 594 972"
+*ImageableArea Karta/Karta: "18 36 282 364"
 *DefaultPaperDimension: Letter
 *PaperDimension Letter/US Letter: "612 792"
 *PaperDimension A4/A4: "595 842"
 *PaperDimension A5/A5: "420 595"
+*PaperDimension Legal/US Legal: "612 1008"
+*PaperDimension Karta/Karta: "300 400"
 )ppd";
 
 QString velikostStranky(const QString &pdf)
@@ -312,6 +324,8 @@ struct Papir {
 constexpr Papir kLetter { "letter", 12240, 15840, 12240 - 720, 15840 - 1440, "612 x 792" };
 constexpr Papir kA4 { "a4", 11906, 16838, 11906 - 720, 16838 - 1440, "595 x 842" };
 constexpr Papir kA5 { "a5", 8391, 11906, 8391 - 720, 11906 - 1440, "420 x 595" };
+constexpr Papir kLegal { "legal", 12240, 20160, 12240 - 720, 20160 - 1440, "612 x 1008" };
+constexpr Papir kKarta { "karta", 6000, 8000, 6000 - 720, 8000 - 1440, "300 x 400" };
 // A queue that names no paper gets A4 with the margins of a PDF file.
 constexpr Papir kA4Pdf { "raw", 11906, 16838, 11906 - 720, 16838 - 720, "595 x 842" };
 
@@ -355,23 +369,159 @@ TEST(PrintSystem, EachDocumentTakesThePaperOfTheDefaultPrinterOfItsTime)
     }
 }
 
-TEST(PrintSystem, APaperTheUserNamedWinsOverThePrintersOwn)
+namespace {
+
+// lpoptions files of a test's own: the user's (HOME) and the system's
+// (CUPS_SERVERROOT), each with a line or none.
+class Lpoptions {
+public:
+    Lpoptions()
+        : m_home(qgetenv("HOME"))
+        , m_root(qgetenv("CUPS_SERVERROOT"))
+    {
+        QDir(m_slozka.path()).mkpath(QStringLiteral("home/.cups"));
+        QDir(m_slozka.path()).mkpath(QStringLiteral("root"));
+        qputenv("HOME", QFile::encodeName(m_slozka.filePath(QStringLiteral("home"))));
+        qputenv("CUPS_SERVERROOT", QFile::encodeName(m_slozka.filePath(QStringLiteral("root"))));
+    }
+    ~Lpoptions()
+    {
+        qputenv("HOME", m_home);
+        if (m_root.isNull())
+            qunsetenv("CUPS_SERVERROOT");
+        else
+            qputenv("CUPS_SERVERROOT", m_root);
+    }
+    void uzivatel(const QByteArray &radek) { zapis(QStringLiteral("home/.cups/lpoptions"), radek); }
+    void system(const QByteArray &radek) { zapis(QStringLiteral("root/lpoptions"), radek); }
+
+private:
+    void zapis(const QString &soubor, const QByteArray &radek)
+    {
+        QFile f(m_slozka.filePath(soubor));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(radek + '\n');
+    }
+    QTemporaryDir m_slozka;
+    QByteArray m_home;
+    QByteArray m_root;
+};
+
+// What a block of code writes on stderr.
+class Stderr {
+public:
+    Stderr()
+        : m_puvodni(::dup(2))
+    {
+        const int fd = ::open(QFile::encodeName(m_slozka.filePath(QStringLiteral("err"))).constData(),
+            O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        ::dup2(fd, 2);
+        ::close(fd);
+    }
+    ~Stderr() { konec(); }
+    QString text()
+    {
+        konec();
+        QFile f(m_slozka.filePath(QStringLiteral("err")));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+private:
+    void konec()
+    {
+        if (m_puvodni < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(m_puvodni, 2);
+        ::close(m_puvodni);
+        m_puvodni = -1;
+    }
+    QTemporaryDir m_slozka;
+    int m_puvodni;
+};
+
+struct PripadMedia {
+    const char *fronta; // the default printer, a driver queue of that default paper
+    const char *media; // as lpoptions -o media=... writes it
+    bool systemove; // in the system's lpoptions rather than the user's
+    Papir papir;
+    bool neznamy; // said on stderr
+};
+
+void PrintTo(const PripadMedia &c, std::ostream *os)
+{
+    *os << c.fronta << " media=" << c.media;
+}
+
+const PripadMedia PripadyMedia[] = {
+    { "a4", "na_letter_8.5x11in", false, kLetter, false },
+    { "a4", "Letter", false, kLetter, false },
+    { "a4", "letter", false, kLetter, false },
+    { "a4", "A5", false, kA5, false },
+    { "a4", "a5", false, kA5, false },
+    { "a4", "iso-a5", false, kA5, false },
+    { "a4", "Legal", false, kLegal, false },
+    { "a4", "Karta", false, kKarta, false },
+    { "a4", "karta", false, kKarta, false },
+    { "a4", "Tabloid", false, kA4, true },
+    { "a4", "nesmysl", false, kA4, true },
+    { "letter", "A4", false, kA4, false },
+    { "letter", "a4", false, kA4, false },
+    { "letter", "iso_a5_148x210mm", false, kA5, false },
+    { "letter", "na-legal", false, kLegal, false },
+    { "letter", "A5,tray1", false, kA5, false },
+    { "letter", "nesmysl", false, kLetter, true },
+    { "a5", "A4", false, kA4, false },
+    { "a5", "LETTER", false, kLetter, false },
+    { "a5", "Letter", true, kLetter, false },
+    { "a5", "nesmysl", false, kA5, true },
+};
+
+class MediumUzivatele : public ::testing::TestWithParam<PripadMedia> { };
+
+}
+
+TEST_P(MediumUzivatele, APaperNamedInAnyFormThePrintSystemTakesIsThePagesSize)
+{
+    const PripadMedia &c = GetParam();
+    kit::TiskovyServer server;
+    KIT_SPUST_TISKOVY_SERVER(server);
+    const QString fronta = QString::fromLatin1(c.fronta);
+    ASSERT_TRUE(server.pridejFrontu(fronta, kPpd, { QStringLiteral("PageSize=") + fronta.toUpper() }))
+        << qPrintable(server.chyba());
+    Lpoptions volby;
+    const QByteArray radek = "Dest " + QByteArray(c.fronta) + " media=" + c.media;
+    if (c.systemove)
+        volby.system(radek);
+    else
+        volby.uzivatel(radek);
+    Stderr err;
+    // Twice: a name the printer does not know is said once.
+    overPapir(server, c.papir);
+    overPapir(server, c.papir);
+    const QString hlaseni = err.text();
+    EXPECT_EQ(hlaseni.count(QString::fromLatin1(c.media)), c.neznamy ? 1 : 0) << qPrintable(hlaseni);
+}
+
+INSTANTIATE_TEST_SUITE_P(PrintSystem, MediumUzivatele, ::testing::ValuesIn(PripadyMedia),
+    [](const ::testing::TestParamInfo<PripadMedia> &i) {
+        std::string jmeno
+            = std::string(i.param.fronta) + "_" + i.param.media + (i.param.systemove ? "_system" : "");
+        for (char &z : jmeno)
+            if (!std::isalnum(static_cast<unsigned char>(z)))
+                z = '_';
+        return jmeno + "_" + std::to_string(i.index);
+    });
+
+TEST(PrintSystem, APaperTheUserNamedOnAQueueWithoutPapersIsThatSize)
 {
     kit::TiskovyServer server;
     KIT_SPUST_TISKOVY_SERVER(server);
-    ASSERT_TRUE(server.pridejFrontu(QStringLiteral("a5"), kPpd, { QStringLiteral("PageSize=A5") }))
-        << qPrintable(server.chyba());
-    // lpoptions of the user's own: "Dest a5 media=A4".
-    QTemporaryDir domov;
-    ASSERT_TRUE(QDir(domov.path()).mkpath(QStringLiteral(".cups")));
-    QFile volby(domov.filePath(QStringLiteral(".cups/lpoptions")));
-    ASSERT_TRUE(volby.open(QIODevice::WriteOnly));
-    volby.write("Dest a5 media=A4\n");
-    volby.close();
-    const QByteArray puvodni = qgetenv("HOME");
-    qputenv("HOME", QFile::encodeName(domov.path()));
-    overPapir(server, kA4);
-    qputenv("HOME", puvodni);
+    ASSERT_TRUE(server.pridejFrontu(QStringLiteral("raw"))) << qPrintable(server.chyba());
+    Lpoptions volby;
+    volby.uzivatel("Dest raw media=A5");
+    // The print system's A5 with the margins of a PDF file.
+    overPapir(server, { "raw", 8391, 11906, 8391 - 720, 11906 - 720, "420 x 595" });
 }
 
 namespace {
@@ -513,7 +663,7 @@ TEST(PrintSystem, AWholeLargeDocumentIsOneJobAndLeavesNoFolder)
     EXPECT_EQ(slozkyUloh(slozka.path()), QStringList());
 }
 
-TEST(JobFolders, OnlyThoseOfKilledPrintsOfThisUserAreRemoved)
+TEST(JobFolders, OnlyThoseOfKilledPrintsOfThisUserAreRemovedAndNothingOfTheUsers)
 {
     QTemporaryDir slozka;
     const DocasnaSlozka tmp(slozka.path());
@@ -523,32 +673,43 @@ TEST(JobFolders, OnlyThoseOfKilledPrintsOfThisUserAreRemoved)
         bool zamek; // the folder has its lock file
         bool drzena; // a living print holds the lock
         bool cizi; // another user's
-        bool navic; // a file no job makes
+        bool dokument; // the job's own document
+        const char *uzivatelu; // a file the program never writes there
+        bool stara; // last changed ten minutes ago
         bool smazana;
     };
     const Pripad pripady[] = {
-        { "KilledPrint", "vesk-tisk-aB3dE9", true, false, false, false, true },
-        { "LivingPrint", "vesk-tisk-Zz0000", true, true, false, false, false },
-        { "AnotherUsers", "vesk-tisk-qwerty", true, false, true, false, false },
-        { "AnotherName", "vesk-tiskarna", true, false, false, false, false },
-        { "KilledPrintWithAForeignFile", "vesk-tisk-ff11gg", true, false, false, true, false },
-        { "BeingMadeJustNow", "vesk-tisk-n0wn0w", false, false, false, false, false },
+        { "KilledPrint", "vesk-tisk-aB3dE9", true, false, false, true, nullptr, false, true },
+        { "LivingPrint", "vesk-tisk-Zz0000", true, true, false, true, nullptr, false, false },
+        { "AnotherUsers", "vesk-tisk-qwerty", true, false, true, true, nullptr, false, false },
+        { "AnotherName", "vesk-tiskarna", true, false, false, true, nullptr, false, false },
+        { "KilledPrintWithAUsersNotes", "vesk-tisk-ff11gg", true, false, false, true, "poznamky.txt", false,
+            false },
+        { "KilledPrintWithAUsersPdf", "vesk-tisk-pdf111", true, false, false, true, "vypis.pdf", false,
+            false },
+        { "BeingMadeJustNow", "vesk-tisk-n0wn0w", false, false, false, false, nullptr, false, false },
+        { "LeftEmptyBeforeItsLock", "vesk-tisk-pr4zdn", false, false, false, false, nullptr, true, true },
+        { "OnlyAUsersPdf", "vesk-tisk-jenpdf", false, false, false, false, "vypis.pdf", true, false },
+        { "AUsersFileOfTheDocumentsNameWithoutALock", "vesk-tisk-bezzam", false, false, false, true, nullptr,
+            true, false },
     };
     // Only the superuser can give a folder to another user.
     const auto lzeUdelat = [](const Pripad &c) { return !c.cizi || ::geteuid() == 0; };
     std::vector<int> zamky;
+    const auto soubor = [](const QString &cesta) {
+        QFile f(cesta);
+        return f.open(QIODevice::WriteOnly) && f.write("%PDF-1.4 cut") > 0;
+    };
     for (const Pripad &c : pripady) {
         if (!lzeUdelat(c))
             continue;
         const QString cesta = slozka.filePath(QString::fromLatin1(c.slozka));
         ASSERT_TRUE(QDir().mkpath(cesta));
-        QFile pdf(cesta + QStringLiteral("/tisk.pdf"));
-        ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
-        pdf.write("%PDF-1.4 cut");
-        pdf.close();
-        if (c.navic) {
-            QFile f(cesta + QStringLiteral("/poznamky.txt"));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        if (c.dokument) {
+            ASSERT_TRUE(soubor(cesta + QStringLiteral("/tisk.pdf")));
+        }
+        if (c.uzivatelu) {
+            ASSERT_TRUE(soubor(cesta + u'/' + QString::fromLatin1(c.uzivatelu)));
         }
         if (c.zamek) {
             const int fd = ::open(QFile::encodeName(cesta + QStringLiteral("/zamek")).constData(),
@@ -558,6 +719,11 @@ TEST(JobFolders, OnlyThoseOfKilledPrintsOfThisUserAreRemoved)
                 ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
             }
             zamky.push_back(fd);
+        }
+        if (c.stara) {
+            const struct timeval pred[2]
+                = { { std::time(nullptr) - 600, 0 }, { std::time(nullptr) - 600, 0 } };
+            ASSERT_EQ(::utimes(QFile::encodeName(cesta).constData(), pred), 0);
         }
         if (c.cizi) {
             ASSERT_EQ(::chown(QFile::encodeName(cesta).constData(), 65534, 65534), 0);
@@ -570,12 +736,45 @@ TEST(JobFolders, OnlyThoseOfKilledPrintsOfThisUserAreRemoved)
         SCOPED_TRACE(c.jmeno);
         const QString cesta = slozka.filePath(QString::fromLatin1(c.slozka));
         EXPECT_EQ(!QFileInfo::exists(cesta), c.smazana);
-        if (c.navic) {
-            EXPECT_TRUE(QFileInfo::exists(cesta + QStringLiteral("/poznamky.txt")));
+        if (c.uzivatelu) {
+            EXPECT_TRUE(QFileInfo::exists(cesta + u'/' + QString::fromLatin1(c.uzivatelu)));
+        }
+        if (c.dokument && !c.zamek) {
+            EXPECT_TRUE(QFileInfo::exists(cesta + QStringLiteral("/tisk.pdf")));
         }
     }
     for (int fd : zamky)
         ::close(fd);
+}
+
+TEST(JobFolders, ATemporaryFolderThatIsNotThereMeansTheSystemsNeverTheWorkingOne)
+{
+    kit::TiskovyServer server;
+    KIT_SPUST_TISKOVY_SERVER(server);
+    ASSERT_TRUE(server.pridejFrontu(QStringLiteral("pdf"))) << qPrintable(server.chyba());
+    QTemporaryDir prace;
+    // What a print killed in the working folder would look like: it is not the
+    // program's to clear.
+    const QString zabita = prace.filePath(QStringLiteral("vesk-tisk-zabity"));
+    ASSERT_TRUE(QDir().mkpath(zabita));
+    for (const char *soubor : { "/zamek", "/tisk.pdf" })
+        ASSERT_TRUE(QFile(zabita + QString::fromLatin1(soubor)).open(QIODevice::WriteOnly));
+    const QString predtim = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(prace.path()));
+    for (const char *tmpdir : { "/nonexistent-folder/tmp", "nonexistent-relative", "" }) {
+        SCOPED_TRACE(tmpdir);
+        const DocasnaSlozka tmp(QString::fromLatin1(tmpdir));
+        EXPECT_EQ(platform::printer::temporaryFolder(), QStringLiteral("/tmp"));
+        Printer p;
+        p.print(QStringLiteral("bez TMPDIR"));
+        EXPECT_EQ(slozkyUloh(prace.path()), QStringList { QStringLiteral("vesk-tisk-zabity") });
+        EXPECT_TRUE(p.endDoc());
+    }
+    QDir::setCurrent(predtim);
+    EXPECT_TRUE(QFileInfo::exists(zabita + QStringLiteral("/tisk.pdf")));
+    const auto ulohy = server.ulohy();
+    ASSERT_EQ(ulohy.size(), 3);
+    EXPECT_TRUE(pdfText(ulohy.last().dokument).contains(QStringLiteral("bez TMPDIR")));
 }
 
 TEST(JobFolders, AFolderLeftByAKilledPrintGoesAtTheNextPrint)
