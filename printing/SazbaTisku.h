@@ -9,6 +9,10 @@
 // printer was last set to when the line was drawn, as the printer moves down
 // by its current font: the last word of the line, or, on a line without
 // words, the last word measured or the page start's font.
+//
+// A word wider than the column starts a line of its own and is broken at the
+// column's edge onto as many lines as it needs; its last piece is an ordinary
+// word that the next ones follow.
 #pragma once
 
 #include "platform/forms/font.h"
@@ -50,9 +54,20 @@ struct Radek {
 };
 
 struct Sazba {
-    QList<Radek> radky;
+    QList<Radek> radky; // none when they went to a Vysazovani as they were set
     Pero konec; // where the printer stands after the text
     QRgb barva = 0; // the colour the text leaves to the next stored text
+};
+
+// Takes each line as soon as it is set, so that a text of any length is set
+// and drawn a line at a time, with nothing of it kept.
+class Vysazovani {
+public:
+    virtual ~Vysazovani() = default;
+    virtual void radek(const Radek &radek) = 0;
+    // Asked between the words of a stored text and between the lines a long
+    // word is broken into; false stops the setting there.
+    virtual bool pokracovat() { return true; }
 };
 
 class SazbaTisku {
@@ -67,8 +82,14 @@ public:
     // any character below "A" other than a digit, a CR LF ends a paragraph.
     // The first line is short by the start's x.
     Sazba text(const QString &text, const Pero &start) const;
+    // The same, each line handed to `cil` as it is set.
+    Sazba rtf(const QString &ulozeny, const Pero &start, QRgb barva, Vysazovani &cil) const;
+    Sazba text(const QString &text, const Pero &start, Vysazovani &cil) const;
 
 private:
+    Sazba nastav(const QString &ulozeny, const Pero &start, QRgb barva, Vysazovani *cil) const;
+    Sazba nastav(const QString &text, const Pero &start, Vysazovani *cil) const;
+
     Stranka m_stranka;
     const rtflayout::TextMetrics &m_metrika;
 };

@@ -136,10 +136,11 @@ protected:
 
 private:
     friend struct TiskPolozky;
+    friend class KresleniRadku;
 
     void UkazChybuTiskarny();
-    // Draws a set text and leaves the printer where it ends.
-    void Vysazej(const sazba::Sazba &sazba, bool prerusitelne);
+    // Leaves the printer where a drawn text ends.
+    void Dokonci(const sazba::Sazba &sazba, bool prerusitelne);
     // The page layout of this printer and logo, measured by `metrika`.
     sazba::StranaTisku Strana(const rtflayout::TextMetrics &metrika) const;
 

@@ -7,6 +7,8 @@
 #include "recipe/RozvrzeniTextu.h"
 #include "startup/basSluzby.h"
 
+#include <QElapsedTimer>
+
 using platform::forms::FontSpec;
 
 namespace {
@@ -36,6 +38,63 @@ sazba::Pero Pero(const platform::printer::Printer &p)
 
 }
 
+// Lines drawn as they are set. Pending events run at every paragraph's end
+// and at least every kKrokUdalosti while a text is set and drawn, so that
+// the window paints, the progress moves and "Storno" answers whatever the
+// text holds.
+class KresleniRadku : public sazba::Vysazovani {
+public:
+    KresleniRadku(frmPrint &f, bool prerusitelne)
+        : m_f(f)
+        , m_plocha(f.Tiskarna())
+        , m_prerusitelne(prerusitelne)
+    {
+        m_odUdalosti.start();
+    }
+
+    void radek(const sazba::Radek &r) override
+    {
+        // A stored text stops at the first line after a cancel; the document is dropped then.
+        if (preruseno())
+            return;
+        if (r.novaStrana)
+            m_f.NovaStrana();
+        rtflayout::Nakresli(r.runs, m_plocha);
+        if (m_f.prgRecept)
+            m_f.prgRecept->setValue(r.pozice);
+        if (r.konciOdstavec)
+            udalosti();
+        else
+            vCas();
+    }
+
+    bool pokracovat() override
+    {
+        vCas();
+        return !preruseno();
+    }
+
+private:
+    static constexpr qint64 kKrokUdalosti = 20; // ms
+
+    bool preruseno() const { return m_prerusitelne && m_f.Prerusit; }
+    void vCas()
+    {
+        if (m_odUdalosti.hasExpired(kKrokUdalosti))
+            udalosti();
+    }
+    void udalosti()
+    {
+        basVesk::ZpracujUdalosti();
+        m_odUdalosti.start();
+    }
+
+    frmPrint &m_f;
+    PlochaTiskarny m_plocha;
+    const bool m_prerusitelne;
+    QElapsedTimer m_odUdalosti;
+};
+
 void frmPrint::TiskniRtf(QString &text)
 {
     if (text.isEmpty())
@@ -45,9 +104,11 @@ void frmPrint::TiskniRtf(QString &text)
     if (prgRecept)
         prgRecept->setMax(text.size() + 10);
     const MetrikaTiskarny metrika(p);
-    const sazba::Sazba s = sazba::SazbaTisku(StrankaTextu(), metrika).rtf(text, Pero(p), m_barvaTextu);
+    KresleniRadku kresleni(*this, true);
+    const sazba::Sazba s
+        = sazba::SazbaTisku(StrankaTextu(), metrika).rtf(text, Pero(p), m_barvaTextu, kresleni);
     m_barvaTextu = s.barva;
-    Vysazej(s, true);
+    Dokonci(s, true);
     text.clear();
 }
 
@@ -57,28 +118,17 @@ void frmPrint::TiskniText(QString &text)
     if (!text.isEmpty() && text.back().unicode() > 32)
         text += u' ';
     const MetrikaTiskarny metrika(p);
-    const sazba::Sazba s = sazba::SazbaTisku(StrankaTextu(), metrika).text(text, Pero(p));
+    KresleniRadku kresleni(*this, false);
+    const sazba::Sazba s = sazba::SazbaTisku(StrankaTextu(), metrika).text(text, Pero(p), kresleni);
     m_barvaTextu = 0;
-    Vysazej(s, false);
+    Dokonci(s, false);
 }
 
-// A stored text stops at the first line after a cancel; the document is dropped then.
-void frmPrint::Vysazej(const sazba::Sazba &sazba, bool prerusitelne)
+void frmPrint::Dokonci(const sazba::Sazba &sazba, bool prerusitelne)
 {
+    if (prerusitelne && Prerusit)
+        return;
     auto &p = Tiskarna();
-    PlochaTiskarny plocha(p);
-    for (const sazba::Radek &r : sazba.radky) {
-        if (prerusitelne && Prerusit)
-            return;
-        if (r.novaStrana)
-            NovaStrana();
-        rtflayout::Nakresli(r.runs, plocha);
-        if (prgRecept)
-            prgRecept->setValue(r.pozice);
-        // The cancel button answers between paragraphs.
-        if (r.konciOdstavec)
-            basVesk::ZpracujUdalosti();
-    }
     p.setFont(sazba.konec.pismo);
     p.setCurrentX(sazba.konec.x);
     p.setCurrentY(sazba.konec.y);

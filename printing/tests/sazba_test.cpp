@@ -81,9 +81,32 @@ const Pripad kPripady[] = {
         "1000: aa@500 bb@800\n"
         "1200: cc@500 |\n"
         "-> 1400" },
-    { "AWordWiderThanTheColumnOpensItsOwnLine", false, "abcdefghijkl a", { 0, 1000, Pismo(10) },
-        "1000: abcdefghijkl@500 |\n"
-        "1200: a@500 |\n"
+    // A word wider than the column is broken at its edge; its last piece is a word like any other.
+    { "AWordWiderThanTheColumnBreaksAtItsEdge", false, "abcdefghijkl a", { 0, 1000, Pismo(10) },
+        "1000: abcdefghij@500\n"
+        "1200: kl@500 a@800 |\n"
+        "-> 1400" },
+    { "AWideWordAfterWordsStartsTheNextLine", false, "aa abcdefghijklmnopqrstuvw bb", { 0, 1000, Pismo(10) },
+        "1000: aa@500 |\n"
+        "1200: abcdefghij@500\n"
+        "1400: klmnopqrst@500\n"
+        "1600: uvw@500 bb@900 |\n"
+        "-> 1800" },
+    { "AWideStoredWordBreaksToo", true, "abcdefghijklmnopqrstuvwxy", { 0, 1000, Pismo(10) },
+        "1000: abcdefghij@500\n"
+        "1200: klmnopqrst@500\n"
+        "1400: uvwxy@500 |\n"
+        "1600: |\n"
+        "-> 1800" },
+    // The lines start at the column's left edge whatever the start's x.
+    { "AWideWordOnAShortFirstLineFillsWholeLines", false, "abcdefghijkl", { 400, 1000, Pismo(10) },
+        "1000: abcdefghij@500\n"
+        "1200: kl@500 |\n"
+        "-> 1400" },
+    // The emoji is two units wide here, as it is two UTF-16 units.
+    { "ABreakNeverSplitsACharacter", false, "abcdefghi\xF0\x9F\x98\x80x", { 0, 1000, Pismo(10) },
+        "1000: abcdefghi@500\n"
+        "1200: \xF0\x9F\x98\x80x@500 |\n"
         "-> 1400" },
     { "CarriageReturnEndsAParagraph", false, "aa\r\nbb", { 0, 1000, Pismo(10) },
         "1000: aa@500 |\n"
@@ -165,6 +188,97 @@ TEST(Sazba, PagesCountOnAndEveryLineOfALongTextFitsItsPage)
     }
     EXPECT_EQ(stran, 3);
     EXPECT_EQ(slov, 400);
+}
+
+namespace {
+
+// Counts what is measured: the line setting must not measure a long word
+// whole, nor any piece of it more than a few times.
+class PocitanaMetrika : public PevnaMetrika {
+public:
+    double textWidth(const QString &text, const platform::forms::FontSpec &font) const override
+    {
+        m_znaku += text.size();
+        return PevnaMetrika::textWidth(text, font);
+    }
+    mutable qsizetype m_znaku = 0;
+};
+
+// Takes the lines as they are set, and checks each: its runs inside the
+// column; stops once it has `dost`.
+class Zaznam : public sazba::Vysazovani {
+public:
+    explicit Zaznam(int dost = -1)
+        : m_dost(dost)
+    {
+    }
+    void radek(const sazba::Radek &r) override
+    {
+        ++m_radku;
+        for (const rtflayout::TextRun &run : r.runs) {
+            const QString t = run.text.trimmed();
+            if (run.x < kStranka.levyOkraj
+                || run.x + m_metrika.textWidth(t, run.font) > kStranka.levyOkraj + kStranka.sirkaTextu)
+                ++m_venku;
+            m_pismen += t.size();
+        }
+    }
+    bool pokracovat() override
+    {
+        ++m_dotazu;
+        return m_dost < 0 || m_radku < m_dost;
+    }
+    qsizetype m_radku = 0;
+    qsizetype m_pismen = 0;
+    qsizetype m_venku = 0; // runs outside the column
+    qsizetype m_dotazu = 0;
+
+private:
+    const PevnaMetrika m_metrika;
+    int m_dost;
+};
+
+}
+
+TEST(Sazba, AWordOfMillionsOfLettersIsSetLineByLineInsideTheColumnAtTheCostOfItsLetters)
+{
+    const PocitanaMetrika metrika;
+    const SazbaTisku sazba(kStranka, metrika);
+    constexpr qsizetype kPismen = 3'000'000;
+    const QString slovo(kPismen, u'x');
+    for (const bool ulozeny : { false, true }) {
+        SCOPED_TRACE(ulozeny);
+        metrika.m_znaku = 0;
+        Zaznam zaznam;
+        const QString text = ulozeny ? Ulozeny(qPrintable(slovo)) : slovo;
+        const Sazba s = ulozeny ? sazba.rtf(text, { 0, 1000, Pismo(10) }, 0, zaznam)
+                                : sazba.text(text, { 0, 1000, Pismo(10) }, zaznam);
+        EXPECT_TRUE(s.radky.isEmpty()) << "the lines went to the drawing, none kept";
+        // Ten letters a line.
+        EXPECT_GE(zaznam.m_radku, kPismen / 10);
+        EXPECT_EQ(zaznam.m_pismen, kPismen);
+        EXPECT_EQ(zaznam.m_venku, 0);
+        EXPECT_LT(metrika.m_znaku, 8 * kPismen) << "measured far more than its letters";
+        EXPECT_GE(zaznam.m_dotazu, kPismen / 10) << "asked whether to go on between its lines";
+    }
+}
+
+TEST(Sazba, ALongTextIsHandedOverALineAtATimeAndStopsWhenAsked)
+{
+    const PevnaMetrika metrika;
+    const SazbaTisku sazba(kStranka, metrika);
+    QString telo;
+    for (int i = 0; i < 2000; ++i)
+        telo += QStringLiteral("aa bb cc dd ");
+    const QString dlouheSlovo(500, u'y');
+    for (const QString &text : { Ulozeny(qPrintable(telo)), Ulozeny(qPrintable(dlouheSlovo)) }) {
+        Zaznam zaznam(5);
+        const Sazba s = sazba.rtf(text, { 0, 1000, Pismo(10) }, 0, zaznam);
+        EXPECT_TRUE(s.radky.isEmpty());
+        // The five lines asked for, and those the ends of the paragraph and the text still close.
+        EXPECT_LE(zaznam.m_radku, 7);
+        EXPECT_GE(zaznam.m_radku, 5);
+    }
 }
 
 TEST(Sazba, AStoredTextStartsInTheColourThePreviousOneLeftAndPassesItsOwnOn)

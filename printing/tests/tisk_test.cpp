@@ -525,7 +525,7 @@ TEST_F(Tisk, UnderlinedNeighboursOnAJustifiedLineShareOneUnderline)
     EXPECT_FALSE(podtrzeno(slova[QStringLiteral("bbbb")], slova[QStringLiteral("cccc")]));
 }
 
-TEST_F(Tisk, AWordWiderThanTheColumnGetsALineOfItsOwn)
+TEST_F(Tisk, AWordWiderThanTheColumnIsBrokenAtItsEdge)
 {
     Stranka(1000, 1000, 16838);
     auto &p = platform::printer::printer();
@@ -534,18 +534,70 @@ TEST_F(Tisk, AWordWiderThanTheColumnGetsALineOfItsOwn)
     };
     const double radek = p.textHeight();
     const double y = p.currentY();
-    QString text = QStringLiteral("nejneobhospodařovávatelnějšímu a");
+    const QString siroke = QStringLiteral("nejneobhospodařovávatelnějšímu");
+    QString text = siroke + QStringLiteral(" a");
     f->TiskniText(text);
-    // The wide word alone on the first line, with no empty line before it, then the rest.
-    EXPECT_NEAR(p.currentY() - y, 2 * radek, 1);
-    QMap<QString, Slovo> slova;
+    const double posun = p.currentY() - y;
+    QList<Slovo> slova;
     for (const Slovo &s : Slova())
-        slova.insert(s.text, s);
-    const Slovo siroke = slova.value(QStringLiteral("nejneobhospodařovávatelnějšímu"));
-    EXPECT_NEAR(siroke.x1, 1000, 30);
-    EXPECT_NEAR(siroke.y1, y, radek);
-    EXPECT_GT(siroke.x2, 2000);
-    EXPECT_GT(slova.value(QStringLiteral("a")).y1, siroke.y1);
+        if (s.y1 > 1200)
+            slova << s;
+    ASSERT_GE(slova.size(), 3);
+    // Its pieces one below another inside the column, then the rest after the last.
+    QString kusy;
+    for (qsizetype i = 0; i + 1 < slova.size(); ++i) {
+        SCOPED_TRACE(qPrintable(slova[i].text));
+        EXPECT_NEAR(slova[i].x1, 1000, 30);
+        EXPECT_LE(slova[i].x2, 2000 + 10);
+        EXPECT_NEAR(slova[i].y1 - slova[0].y1, i * radek, 2);
+        kusy += slova[i].text;
+    }
+    EXPECT_EQ(kusy, siroke);
+    EXPECT_EQ(slova.back().text, QStringLiteral("a"));
+    EXPECT_NEAR(slova.back().y1, slova[slova.size() - 2].y1, 2) << "the next word follows the last piece";
+    EXPECT_NEAR(posun, (slova.size() - 1) * radek, 1);
+}
+
+TEST_F(Tisk, EveryLetterOfAWordWiderThanTheColumnIsOnThePaper)
+{
+    QString dlouhe;
+    while (dlouhe.size() < 3'000'000)
+        dlouhe += QStringLiteral("abcdefghij");
+    const struct {
+        const char *jmeno;
+        QString slovo;
+    } pripady[] = {
+        { "TwoHundredAndOneLetters", QString(201, u'ž') },
+        { "ThreeMillionLetters", dlouhe },
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.jmeno);
+        platform::printer::setPrinter(std::make_unique<Printer>(pdf));
+        f->ZacniDokument();
+        auto &p = platform::printer::printer();
+        // The column of a recipe's page.
+        const int levy = int(p.scaleWidth() / 10);
+        Stranka(levy, int(p.scaleWidth()) - 2 * levy, int(p.scaleHeight()));
+        QString text = Ulozeny(
+            QStringLiteral("\\pard\\plain\\f0\\fs24 slovo ") + c.slovo + QStringLiteral(" konec\\par"));
+        f->TiskniRtf(text);
+        const double sirka = p.scaleWidth();
+        const double vyska = p.scaleHeight();
+        QString pismena;
+        int venku = 0;
+        for (const Slovo &s : Slova()) {
+            const bool naPapire = s.x1 >= 0 && s.x2 <= sirka && s.y1 >= 0 && s.y1 <= vyska;
+            // Below the header band, the text's column.
+            const bool telo = s.y1 > 1200;
+            if (!naPapire || (telo && (s.x1 < levy - 30 || s.x2 > sirka - levy + 30)))
+                ++venku;
+            if (telo && s.text != QStringLiteral("slovo") && s.text != QStringLiteral("konec"))
+                pismena += s.text;
+        }
+        EXPECT_EQ(venku, 0) << "words outside the printable area or the column";
+        EXPECT_EQ(pismena.size(), c.slovo.size());
+        EXPECT_TRUE(pismena == c.slovo) << "the letters in their order";
+    }
 }
 
 namespace {
@@ -575,6 +627,7 @@ TEST_F(Tisk, StoredTextsPrintTheWordsAndFacesTheRecipeScreenReads)
         const char *telo;
         const char *slova; // what the paper shows
         const char *pismo; // the face every printed word is set in
+        bool zalomene = false; // a word is broken at the column's edge: compared without the breaks
     } pripady[] = {
         { "DigitsAfterAClosingMarkerAreText", serif, "je *24duste* 8 a\\'9e 10 minut",
             "je duste 8 až 10 minut", "LiberationSerif" },
@@ -595,7 +648,7 @@ TEST_F(Tisk, StoredTextsPrintTheWordsAndFacesTheRecipeScreenReads)
         { "TabIsABlank", serif, "a\\tab b", "a b", "LiberationSerif" },
         { "WordWiderThanTheColumnOpensTheFirstLine", serif,
             "nejneobhospoda\\'f8ov\\'e1vateln\\'ecj\\'9a\\'edmu a", "nejneobhospodařovávatelnějšímu a",
-            "LiberationSerif" },
+            "LiberationSerif", true },
     };
     for (const auto &c : pripady) {
         SCOPED_TRACE(c.name);
@@ -617,8 +670,13 @@ TEST_F(Tisk, StoredTextsPrintTheWordsAndFacesTheRecipeScreenReads)
         QStringList papir;
         for (const Slovo &s : slova)
             papir << s.text;
-        EXPECT_EQ(papir, SlovaObrazovky(ulozeny));
-        EXPECT_EQ(papir.join(u' '), QString::fromUtf8(c.slova));
+        if (c.zalomene) {
+            EXPECT_EQ(papir.join(QString()), SlovaObrazovky(ulozeny).join(QString()));
+            EXPECT_EQ(papir.join(QString()), QString::fromUtf8(c.slova).remove(u' '));
+        } else {
+            EXPECT_EQ(papir, SlovaObrazovky(ulozeny));
+            EXPECT_EQ(papir.join(u' '), QString::fromUtf8(c.slova));
+        }
         // The first word stands on the first line: its baseline is where the text began.
         ASSERT_FALSE(slova.isEmpty());
         EXPECT_LT(slova.first().y1, y0);

@@ -30,6 +30,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -420,3 +421,132 @@ TEST_P(CekaniNaServer, ThePrintWindowLivesWhileThePrintSystemDoesNotAnswer)
 
 INSTANTIATE_TEST_SUITE_P(PrintSystem, CekaniNaServer, ::testing::ValuesIn(PripadyCekani),
     [](const ::testing::TestParamInfo<PripadCekani> &i) { return std::string(i.param.jmeno); });
+
+namespace {
+
+// A procedure of about ten megabytes: paragraphs of fifty words, its first
+// and last words marked.
+QString DeseMegabajtu()
+{
+    QString t = QStringLiteral(
+        "{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1029{\\fonttbl{\\f0\\froman\\fcharset238{\\*\\fname "
+        "Times New Roman;}Times New Roman CE;}}\r\n{\\colortbl\\red0\\green0\\blue0;}\r\n"
+        "\\pard\\plain\\f0\\fs24 ZACATEKTEXTU ");
+    constexpr qsizetype kZnaku = 10 * 1024 * 1024;
+    t.reserve(kZnaku + 100);
+    for (int i = 1; t.size() < kZnaku; ++i) {
+        t += QStringLiteral("slovo%1 ").arg(i);
+        if (i % 50 == 0)
+            t += QStringLiteral("\\par\r\n");
+    }
+    return t + QStringLiteral("KONECTEXTU\\par\r\n}");
+}
+
+struct PripadDlouhehoTextu {
+    const char *jmeno;
+    int storno; // "Storno" once the progress has come this many percent through the text; -1 never
+};
+
+void PrintTo(const PripadDlouhehoTextu &c, std::ostream *os)
+{
+    *os << c.jmeno;
+}
+
+const PripadDlouhehoTextu PripadyDlouhehoTextu[] = {
+    { "PrintedWhole", -1 },
+    { "StornoNearItsStart", 3 },
+    { "StornoInItsMiddle", 50 },
+    { "StornoNearItsEnd", 95 },
+};
+
+class DlouhyText : public TiskNaServeruZaklad, public ::testing::WithParamInterface<PripadDlouhehoTextu> { };
+
+int PocetStran(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), { pdf });
+    p.waitForFinished(-1);
+    static const QRegularExpression re(QStringLiteral("Pages:\\s+(\\d+)"));
+    return re.match(QString::fromUtf8(p.readAllStandardOutput())).captured(1).toInt();
+}
+
+QString TextStran(const QString &pdf, int od, int po)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"),
+        { QStringLiteral("-f"), QString::number(od), QStringLiteral("-l"), QString::number(po), pdf,
+            QStringLiteral("-") });
+    p.waitForFinished(-1);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The progress inside the item while the long text prints (the bar's range is the text's length).
+std::optional<int> PostupTextu()
+{
+    frmPrint *f = tisk::tiskovaOkno();
+    if (!f || f->prgRecept->max() < 1024 * 1024)
+        return std::nullopt;
+    return int(f->prgRecept->value() * 100.0 / f->prgRecept->max());
+}
+
+}
+
+TEST_P(DlouhyText, TheWindowLivesThroughATenMegabyteTextAndStornoAnswersAtAnyMoment)
+{
+    const PripadDlouhehoTextu &c = GetParam();
+    ASSERT_TRUE(basVesk::Databaze->execute(
+        QStringLiteral("UPDATE Recepty SET Recept = ? WHERE ID = ?"), { DeseMegabajtu(), kRecept }));
+
+    // Every pass of the event loop while the text prints notes where the
+    // progress stands: the window is served between the steps of the text,
+    // and the bar moves.
+    QList<int> videno;
+    QTimer tik;
+    QObject::connect(&tik, &QTimer::timeout, &tik, [&] {
+        const auto postup = PostupTextu();
+        if (postup && !tisk::zprava() && (videno.isEmpty() || videno.back() != *postup))
+            videno << *postup;
+    });
+    tik.start(0);
+
+    int priKliku = -1, priOtazce = -1;
+    tisk::Odpovidac odpovidac;
+    odpovidac.odpoved = [&](const kit::Zprava &) {
+        priOtazce = PostupTextu().value_or(-1);
+        return QStringLiteral("Ano");
+    };
+    kit::Uzivatel u;
+    u.kdyz([] { return tisk::dialog() != nullptr; }, [] { tisk::klik(tisk::dialog()->Command1->widget()); });
+    if (c.storno >= 0)
+        u.kdyz([&] { return PostupTextu().value_or(-1) >= c.storno; },
+            [&] {
+                priKliku = *PostupTextu();
+                tisk::klik(tisk::tiskovaOkno()->cmdPrerus->widget());
+            });
+    platform::forms::defaultInstance<frmPrint>()->Zobraz({ kRecept }, 4, false, QString());
+    tisk::dokonci();
+    tik.stop();
+    EXPECT_TRUE(u.dobehl());
+
+    const auto ulohy = m_server.ulohy();
+    if (c.storno < 0) {
+        EXPECT_EQ(odpovidac.zpravy, QStringList());
+        // At least one pass for every percent of the text.
+        EXPECT_GE(videno.size(), 90) << "the window waited for the text";
+        ASSERT_EQ(ulohy.size(), 1);
+        const int stran = PocetStran(ulohy[0].dokument);
+        EXPECT_GT(stran, 1000);
+        EXPECT_TRUE(TextStran(ulohy[0].dokument, 1, 2).contains(QStringLiteral("ZACATEKTEXTU")));
+        EXPECT_TRUE(TextStran(ulohy[0].dokument, stran - 1, stran).contains(QStringLiteral("KONECTEXTU")));
+    } else {
+        EXPECT_EQ(odpovidac.zpravy, QStringList { OtazkaPreruseni });
+        EXPECT_GE(videno.size(), c.storno / 2) << "the window waited for the text";
+        // The question came before the text had gone on by a hundredth.
+        EXPECT_GE(priKliku, c.storno);
+        EXPECT_LE(priOtazce - priKliku, 1) << "Storno waited for the text";
+        EXPECT_EQ(ulohy.size(), 0) << "a cancelled print reached the queue";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PrintSystem, DlouhyText, ::testing::ValuesIn(PripadyDlouhehoTextu),
+    [](const ::testing::TestParamInfo<PripadDlouhehoTextu> &i) { return std::string(i.param.jmeno); });
