@@ -1,5 +1,6 @@
 #include "platform/printer/printsystem.h"
 
+#include "platform/printer/jobfile.h"
 #include "platform/system/cupslibrary.h"
 
 #include <QCoreApplication>
@@ -181,14 +182,19 @@ struct PpdClose {
 // with the printable area the PPD gives it.
 bool ppdMedium(Talk &talk, http_t *http, const char *printer, const char *name, cups_size_t *size)
 {
-    char file[1024] = "";
-    time_t modified = 0;
-    const http_status_t got = cups::cupsGetPPD3(http, printer, &modified, file, sizeof file);
-    talk.alive();
-    if (got != HTTP_STATUS_OK || !*file)
+    // In the folder documents are written in, which is there whatever TMPDIR says.
+    QByteArray file = QFile::encodeName(temporaryFolder() + QStringLiteral("/vesk-ppd-XXXXXX"));
+    const int fd = ::mkstemp(file.data());
+    if (fd < 0)
         return false;
-    const std::unique_ptr<ppd_file_t, PpdClose> ppd(cups::ppdOpenFile(file));
-    ::unlink(file);
+    ::close(fd);
+    time_t modified = 0;
+    const http_status_t got
+        = cups::cupsGetPPD3(http, printer, &modified, file.data(), size_t(file.size()) + 1);
+    talk.alive();
+    const std::unique_ptr<ppd_file_t, PpdClose> ppd(
+        got == HTTP_STATUS_OK ? cups::ppdOpenFile(file.constData()) : nullptr);
+    ::unlink(file.constData());
     const ppd_size_t *s = ppd ? cups::ppdPageSize(ppd.get(), name) : nullptr;
     if (!s || s->width <= 0 || s->length <= 0)
         return false;
