@@ -17,9 +17,11 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -234,6 +236,59 @@ void BM_PrintRecipe(benchmark::State &state)
     basVesk::Databaze.reset();
 }
 BENCHMARK(BM_PrintRecipe)->Unit(benchmark::kMillisecond);
+
+// The resident set of this process, in MiB.
+double residentMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+// A stored text of N MiB (paragraphs of fifty words) printed into a PDF by the
+// print window: the time per MiB must stay flat, and the resident set may grow
+// by little more than the text's own copy while it prints.
+void BM_PrintLongText(benchmark::State &state)
+{
+    const qsizetype mib = state.range(0);
+    QString text = kHeader + QStringLiteral("\\pard\\plain\\f2\\fs24 ");
+    for (int i = 1; text.size() < mib * 1024 * 1024; ++i)
+        text += i % 50 == 0 ? QStringLiteral("slovo%1\\par\r\n").arg(i) : QStringLiteral("slovo%1 ").arg(i);
+    text += QStringLiteral("\\par\r\n}");
+    static QTemporaryDir dir;
+    platform::printer::setPrinter(
+        std::make_unique<platform::printer::Printer>(dir.filePath(QStringLiteral("dlouhy.pdf"))));
+    double growth = 0;
+    {
+        frmPrint f;
+        for (auto _ : state) {
+            f.ZacniDokument();
+            f.NastavSloupec(1100, 9000, 1200, 15000);
+            f.NovaStrana();
+            QString kopie = text;
+            const double before = residentMiB();
+            double peak = before;
+            // The print window's own events run between the lines: the peak is sampled there.
+            QTimer sample;
+            QObject::connect(
+                &sample, &QTimer::timeout, &sample, [&] { peak = std::max(peak, residentMiB()); });
+            sample.start(0);
+            f.TiskniRtf(kopie);
+            sample.stop();
+            platform::printer::printer().endDoc();
+            growth = std::max(growth, peak - before);
+        }
+    }
+    platform::printer::setPrinter(nullptr);
+    state.SetComplexityN(mib);
+    state.counters["MiB"] = double(mib);
+    state.counters["rss_growth_MiB"] = growth;
+}
+BENCHMARK(BM_PrintLongText)->Arg(1)->Arg(4)->Arg(10)->Unit(benchmark::kMillisecond)->Complexity();
 
 // One paragraph of N words (a note with pasted text) loaded into the note editor; the
 // time per word must stay flat from 1,000 to 100,000 words.
