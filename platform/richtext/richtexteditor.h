@@ -9,8 +9,10 @@
 
 #include "platform/richtext/rtfreader.h"
 
+#include <QFont>
 #include <QString>
 #include <QTextEdit>
+#include <QTextOption>
 
 class QFont;
 class QTextCharFormat;
@@ -18,6 +20,13 @@ class QTextCursor;
 class QTextDocument;
 
 namespace platform::richtext {
+
+// How a shown box breaks its lines: what its document layout gives a block.
+struct LineMeasure {
+    QFont font;
+    QTextOption option;
+    qreal width = 0; // 0: not shown, lines unknown
+};
 
 class RichTextEditor : public QTextEdit {
     Q_OBJECT
@@ -74,12 +83,36 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    QMimeData *createMimeDataFromSelection() const override;
+    void insertFromMimeData(const QMimeData *source) override;
 
 private:
+    enum class SettleBy { Key, Forward, Pointer };
+
     // appendRtf without telling of the change.
     void addAtEnd(const QString &rtf);
+    void watch(QTextDocument *doc);
+    int expectedViewportWidth() const;
+    LineMeasure measure(const QTextDocument &doc, int viewportWidth) const;
+    // The pieces around what the user changed are cut again where lines end,
+    // as part of the same undo step when `join`.
+    void cutAfterEdit(bool join);
+    void cutAll();
+    // True when a move from `before` moved no character of the plain text.
+    bool settleCaret(int before, SettleBy by);
 
     QString m_tag;
+    int m_dirtyFrom = -1;
+    int m_dirtyTo = -1;
+    bool m_cutting = false;
+    int m_cutWidth = -1;
 };
 
 // The one conversion between the font value and the editor's character
