@@ -2,6 +2,7 @@
 
 #include "platform/richtext/rtfwriter.h"
 
+#include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPointer>
@@ -173,14 +174,30 @@ int characterCut(const QString &text)
     return text[end - 1].isHighSurrogate() ? end - 1 : end;
 }
 
+// How much cutting is done at once: a few pieces at least (those around an
+// edit, or at the top of a new text), then as many as a few ms allow; the
+// rest waits for the next step.
+class CutBudget {
+public:
+    bool spent() { return ++m_pieces > 3 && m_clock.hasExpired(); }
+
+private:
+    int m_pieces = 0;
+    QDeadlineTimer m_clock { 6 };
+};
+
 // Cuts a paragraph again into pieces from the block starting at `start` on,
 // which must start where a line of the whole paragraph starts. It stops at
 // the paragraph's end, or at a cut that stays where it was once it is past
-// `settled` (from there on the text and so its lines are as before).
-void cutFrom(QTextDocument &doc, int start, const QTextCursor &settled, const LineMeasure &m)
+// `settled` (from there on the text and so its lines are as before). Gives
+// where it stopped for the budget, -1 when done.
+int cutFrom(
+    QTextDocument &doc, int start, const QTextCursor &settled, const LineMeasure &m, CutBudget &budget)
 {
     QTextCursor c(&doc);
     for (int s = start;;) {
+        if (budget.spent())
+            return s;
         const QTextBlock b = doc.findBlock(s);
         const Chunk ch = chunkFrom(b, kLongParagraph + 1);
         auto join = [&](int below) {
@@ -193,7 +210,7 @@ void cutFrom(QTextDocument &doc, int start, const QTextCursor &settled, const Li
         };
         if (ch.paragraphEnds && ch.text.size() <= kLongParagraph) {
             join(INT_MAX);
-            return;
+            return -1;
         }
         int at = m.width > 0 ? lastLineStart(ch, kPiece, m, b.blockFormat()) : 0;
         if (at <= 0)
@@ -207,29 +224,33 @@ void cutFrom(QTextDocument &doc, int start, const QTextCursor &settled, const Li
             c.insertBlock(c.blockFormat(), soft);
             doc.setProperty(kHasSoftBreaks, true);
         } else if (s + at >= settled.position()) {
-            return;
+            return -1;
         }
         s += at + 1;
     }
 }
 
-// Cuts the paragraphs between two positions again, each from the piece
-// before the one holding `from` (its start is untouched by any edit after it).
-void cutParagraphs(QTextDocument &doc, int from, int to, const LineMeasure &m)
+// Cuts the paragraphs from `from` to `settled` again; with `stepBack` from
+// the piece before the one holding `from` (its start is untouched by any
+// edit after it). Gives where it stopped for the budget, -1 when done.
+int cutParagraphs(QTextDocument &doc, int from, const QTextCursor &settled, const LineMeasure &m,
+    CutBudget &budget, bool stepBack)
 {
-    QTextCursor settled(&doc);
-    settled.setPosition(std::clamp(to, 0, doc.characterCount() - 1));
     QTextBlock b = doc.findBlock(from);
-    if (continues(b))
+    if (stepBack && continues(b))
         b = b.previous();
     while (b.isValid() && b.position() <= settled.position()) {
         const int start = b.position();
-        if (continues(b) || continues(b.next()) || b.length() - 1 > kLongParagraph)
-            cutFrom(doc, start, settled, m);
+        if (continues(b) || continues(b.next()) || b.length() - 1 > kLongParagraph) {
+            const int stop = cutFrom(doc, start, settled, m, budget);
+            if (stop >= 0)
+                return stop;
+        }
         // On to the next paragraph.
         b = doc.findBlock(start);
         for (b = b.next(); continues(b); b = b.next()) { }
     }
+    return -1;
 }
 
 // A document position as a position of the plain text, and back.
@@ -393,7 +414,7 @@ private:
 namespace {
 
 // A stored text read in at the cursor, run by run and paragraph by paragraph.
-void readInto(QTextCursor &c, const QString &text, const LineMeasure &m = {})
+void readInto(QTextCursor &c, const QString &text)
 {
     ReadOptions options;
     options.markers = Markers::Literal;
@@ -408,19 +429,15 @@ void readInto(QTextCursor &c, const QString &text, const LineMeasure &m = {})
     const ReadResult r = readStoredText(text, options, sink);
     sink.finish(r);
     splitLongParagraphs(*c.document(), from, c.position());
-    if (m.width > 0)
-        cutParagraphs(*c.document(), from, c.position(), m);
     c.endEditBlock();
 }
 
-void insertPlain(QTextCursor &c, const QString &text, const LineMeasure &m = {})
+void insertPlain(QTextCursor &c, const QString &text)
 {
     const int from = c.position();
     c.beginEditBlock();
     c.insertText(normalisedBreaks(text));
     splitLongParagraphs(*c.document(), from, c.position());
-    if (m.width > 0)
-        cutParagraphs(*c.document(), from, c.position(), m);
     c.endEditBlock();
 }
 
@@ -582,6 +599,9 @@ RichTextEditor::RichTextEditor(QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(this, &QTextEdit::textChanged, this, &RichTextEditor::changed);
     watch(document());
+    m_cutTimer.setSingleShot(true);
+    m_cutTimer.setInterval(0);
+    connect(&m_cutTimer, &QTimer::timeout, this, &RichTextEditor::continueCutting);
 }
 
 void RichTextEditor::watch(QTextDocument *doc)
@@ -621,6 +641,70 @@ LineMeasure RichTextEditor::measure(const QTextDocument &doc, int viewportWidth)
     return m;
 }
 
+bool RichTextEditor::restructure(const std::function<void()> &cut)
+{
+    QTextDocument &doc = *document();
+    // Cuts joined to an undone edit would take its redo away: they wait for the next edit.
+    if (doc.isRedoAvailable())
+        return false;
+    QSignalBlocker quiet(this);
+    QScopedValueRollback cutting(m_cutting, true);
+    const bool fresh = !doc.isUndoAvailable();
+    if (fresh)
+        doc.setUndoRedoEnabled(false);
+    {
+        QTextCursor c(&doc);
+        if (fresh)
+            c.beginEditBlock();
+        else
+            c.joinPreviousEditBlock();
+        cut();
+        c.endEditBlock();
+    }
+    if (fresh)
+        doc.setUndoRedoEnabled(true);
+    return true;
+}
+
+void RichTextEditor::cutPieces(int from, int to, bool stepBack, int viewportWidth)
+{
+    QTextDocument &doc = *document();
+    const LineMeasure m = measure(doc, viewportWidth);
+    if (m.width <= 0 || !hasSoftBreaks(doc))
+        return;
+    m_cutWidth = viewportWidth;
+    QTextCursor settled(&doc);
+    settled.setPosition(std::clamp(to, 0, doc.characterCount() - 1));
+    // Cuts still waiting go on from where they stopped.
+    if (!m_pending.isNull() && m_pending.document() == &doc) {
+        if (m_pending.position() < from) {
+            from = m_pending.position();
+            stepBack = false;
+        }
+        settled.setPosition(std::max(settled.position(), m_pendingSettled.position()));
+    }
+    m_pending = QTextCursor();
+    CutBudget budget;
+    const int stop = cutParagraphs(doc, from, settled, m, budget, stepBack);
+    if (stop < 0)
+        return;
+    m_pending = QTextCursor(&doc);
+    m_pending.setPosition(stop);
+    m_pendingSettled = settled;
+    m_cutTimer.start();
+}
+
+void RichTextEditor::continueCutting()
+{
+    if (m_pending.isNull() || m_pending.document() != document())
+        return;
+    restructure([this] {
+        const int from = m_pending.position(), to = m_pendingSettled.position();
+        m_pending = QTextCursor();
+        cutPieces(from, to, false, m_cutWidth);
+    });
+}
+
 void RichTextEditor::cutAfterEdit(bool join)
 {
     const int from = m_dirtyFrom, to = m_dirtyTo;
@@ -628,49 +712,38 @@ void RichTextEditor::cutAfterEdit(bool join)
     QTextDocument &doc = *document();
     if (from < 0)
         return;
-    QTextCursor c(&doc);
-    const QTextBlock first = doc.findBlock(from);
     // Edits of short paragraphs away from pieces cost nothing here.
     bool involved = hasSoftBreaks(doc);
-    if (!involved)
-        for (QTextBlock b = first; b.isValid() && b.position() <= to; b = b.next())
-            if (b.length() - 1 > kLongParagraph) {
-                involved = true;
-                break;
-            }
+    for (QTextBlock b = doc.findBlock(from); !involved && b.isValid() && b.position() <= to; b = b.next())
+        involved = b.length() - 1 > kLongParagraph;
     if (!involved)
         return;
-    QScopedValueRollback cutting(m_cutting, true);
-    if (join)
-        c.joinPreviousEditBlock();
-    else
-        c.beginEditBlock();
-    const int end = splitLongParagraphs(doc, from, std::min(to, doc.characterCount() - 1));
-    cutParagraphs(doc, from, end, measure(doc, viewport()->width()));
-    c.endEditBlock();
-    m_cutWidth = viewport()->width();
+    auto cut = [&] {
+        const int end = splitLongParagraphs(doc, from, std::min(to, doc.characterCount() - 1));
+        cutPieces(from, end, true, viewport()->width());
+    };
+    if (join) {
+        restructure(cut);
+    } else {
+        QScopedValueRollback cutting(m_cutting, true);
+        cut();
+    }
 }
 
 void RichTextEditor::cutAll()
 {
     QTextDocument &doc = *document();
-    if (!hasSoftBreaks(doc) && doc.characterCount() <= kLongParagraph)
-        return;
-    // A text just given has nothing to undo; the cuts are no step of its own.
-    const bool fresh = !doc.isUndoAvailable() && !doc.isRedoAvailable();
-    QScopedValueRollback cutting(m_cutting, true);
-    if (fresh)
-        doc.setUndoRedoEnabled(false);
-    QTextCursor c(&doc);
-    if (fresh)
-        c.beginEditBlock();
-    else
-        c.joinPreviousEditBlock();
-    cutParagraphs(doc, 0, doc.characterCount() - 1, measure(doc, viewport()->width()));
-    c.endEditBlock();
-    if (fresh)
-        doc.setUndoRedoEnabled(true);
-    m_cutWidth = viewport()->width();
+    const bool done = restructure([&] {
+        m_pending = QTextCursor();
+        cutPieces(0, doc.characterCount() - 1, false, viewport()->width());
+    });
+    if (!done) {
+        // After an undo: the next edit cuts the whole text.
+        m_pending = QTextCursor(&doc);
+        m_pendingSettled = QTextCursor(&doc);
+        m_pendingSettled.movePosition(QTextCursor::End);
+        m_cutWidth = viewport()->width();
+    }
 }
 
 void RichTextEditor::resizeEvent(QResizeEvent *event)
@@ -704,7 +777,7 @@ void RichTextEditor::insertFromMimeData(const QMimeData *source)
     {
         QScopedValueRollback cutting(m_cutting, true);
         const int end = splitLongParagraphs(*document(), from, c.position());
-        cutParagraphs(*document(), from, end, measure(*document(), viewport()->width()));
+        cutPieces(from, end, true, viewport()->width());
     }
     c.endEditBlock();
     setTextCursor(c);
@@ -823,8 +896,10 @@ void RichTextEditor::setText(const QString &text)
     QScopedValueRollback unwatched(m_cutting, true);
     clear();
     document()->setProperty(kHasSoftBreaks, false);
+    m_pending = QTextCursor();
     QTextCursor c(document());
-    insertPlain(c, text, measure(*document(), expectedViewportWidth()));
+    insertPlain(c, text);
+    restructure([&] { cutPieces(0, c.position(), false, expectedViewportWidth()); });
     c.movePosition(QTextCursor::Start);
     setTextCursor(c);
     quiet.unblock();
@@ -876,8 +951,10 @@ void RichTextEditor::setSelText(const QString &text)
     QTextCursor c = textCursor();
     c.beginEditBlock();
     c.removeSelectedText();
-    insertPlain(c, text, measure(*document(), viewport()->width()));
+    const int from = c.position();
+    insertPlain(c, text);
     c.endEditBlock();
+    restructure([&] { cutPieces(from, c.position(), true, viewport()->width()); });
     setTextCursor(c);
 }
 
@@ -895,10 +972,8 @@ void RichTextEditor::setSelRtf(const QString &rtf)
     c.removeSelectedText();
     const int from = c.position();
     insertStoredText(c, rtf);
-    const LineMeasure m = measure(*document(), viewport()->width());
-    if (m.width > 0 && hasSoftBreaks(*document()))
-        cutParagraphs(*document(), from, c.position(), m);
     c.endEditBlock();
+    restructure([&] { cutPieces(from, c.position(), true, viewport()->width()); });
     setTextCursor(c);
 }
 
@@ -932,21 +1007,21 @@ void RichTextEditor::addAtEnd(const QString &rtf)
     c.setCharFormat(format);
     // At the end of a paragraph the text goes straight in, as a whole text
     // inserted there would.
-    const int shown = expectedViewportWidth();
-    const LineMeasure m = measure(*added, shown);
+    const int from = c.position();
     if (looksLikeRtf(rtf))
-        readInto(c, rtf, m);
+        readInto(c, rtf);
     else
-        insertPlain(c, rtf, m);
+        insertPlain(c, rtf);
     added->setUndoRedoEnabled(true);
-    if (m.width > 0)
-        m_cutWidth = shown;
 
     QScopedValueRollback unwatched(m_cutting, true);
+    m_pending = QTextCursor();
     setDocument(added);
     watch(added);
     if (old && old->parent() == this)
         delete old;
+    // The top of the text is cut where its lines end before it shows, the rest while events run.
+    restructure([&] { cutPieces(from, added->characterCount() - 1, true, expectedViewportWidth()); });
     QTextCursor k(added);
     k.setPosition(anchor);
     k.setPosition(position, QTextCursor::KeepAnchor);

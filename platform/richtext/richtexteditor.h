@@ -11,12 +11,14 @@
 
 #include <QFont>
 #include <QString>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTextOption>
+#include <QTimer>
+#include <functional>
 
 class QFont;
 class QTextCharFormat;
-class QTextCursor;
 class QTextDocument;
 
 namespace platform::richtext {
@@ -105,6 +107,13 @@ private:
     // as part of the same undo step when `join`.
     void cutAfterEdit(bool join);
     void cutAll();
+    // Cuts from `from` to `to` where lines of `viewportWidth` end: a few
+    // pieces now, the rest in steps (continueCutting) while events run.
+    void cutPieces(int from, int to, bool stepBack, int viewportWidth);
+    void continueCutting();
+    // Runs cuts that change no character: nobody is told of a change, and
+    // they join the undo step of the edit before them (none for a new text).
+    bool restructure(const std::function<void()> &cut);
     // True when a move from `before` moved no character of the plain text.
     bool settleCaret(int before, SettleBy by);
 
@@ -113,6 +122,9 @@ private:
     int m_dirtyTo = -1;
     bool m_cutting = false;
     int m_cutWidth = -1;
+    QTextCursor m_pending;
+    QTextCursor m_pendingSettled;
+    QTimer m_cutTimer;
 };
 
 // The one conversion between the font value and the editor's character

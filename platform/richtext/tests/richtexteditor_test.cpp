@@ -784,6 +784,16 @@ QStringList radkyCelku(const RichTextEditor &box)
     return radky(celek);
 }
 
+// The lines once the steps that go on while events run are done (the
+// first few pieces around an edit are cut at once, the rest in steps).
+QStringList radkyPoKrocich(RichTextEditor &box)
+{
+    const QStringList celek = radkyCelku(box);
+    for (QDeadlineTimer limit(60000); !limit.hasExpired() && radky(*box.document()) != celek;)
+        QCoreApplication::processEvents();
+    return radky(*box.document());
+}
+
 }
 
 // No line of a long paragraph ends short where two of its pieces meet: the
@@ -804,21 +814,21 @@ TEST(RichTextEditor, ALongParagraphShowsTheLinesOfTheWholeParagraph)
         ukaz(box);
         box.setTextRtf(storedPlain(r.plain));
         ASSERT_GT(box.document()->blockCount(), 2);
-        EXPECT_EQ(radky(*box.document()), radkyCelku(box)) << "as loaded";
+        EXPECT_EQ(radkyPoKrocich(box), radkyCelku(box)) << "as loaded";
+        box.resize(380, 300);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(radkyPoKrocich(box), radkyCelku(box)) << "narrower";
         const int rez = prvniRez(box);
         box.setSelStart(rez - 40);
         QTest::keyClicks(&box, "abc def ");
         EXPECT_EQ(box.text(), QString(r.plain).insert(rez - 40, QStringLiteral("abc def ")));
-        EXPECT_EQ(radky(*box.document()), radkyCelku(box)) << "after typing";
+        EXPECT_EQ(radkyPoKrocich(box), radkyCelku(box)) << "after typing";
         box.setSelStart(rez + 3);
         klavesa(box, Qt::Key_Backspace, 12);
-        EXPECT_EQ(radky(*box.document()), radkyCelku(box)) << "after deleting";
+        EXPECT_EQ(radkyPoKrocich(box), radkyCelku(box)) << "after deleting";
         while (box.document()->isUndoAvailable())
             box.undo();
         EXPECT_EQ(box.text(), r.plain);
-        EXPECT_EQ(radky(*box.document()), radkyCelku(box)) << "after undo";
-        box.resize(380, 300);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(radky(*box.document()), radkyCelku(box)) << "narrower";
+        EXPECT_EQ(radkyPoKrocich(box), radkyCelku(box)) << "after undo";
     }
 }
