@@ -32,6 +32,7 @@ constexpr int kCharsetProperty = QTextFormat::UserProperty + 238;
 // and cuts them again around every edit; a box never shown cuts near kPiece.
 constexpr int kLongParagraph = 4000;
 constexpr int kPiece = 2000;
+constexpr int kGatherAfter = 1000;
 constexpr int kSoftBreakProperty = QTextFormat::UserProperty + 239;
 // Set on a document once it holds soft breaks, so that others pay nothing.
 constexpr char kHasSoftBreaks[] = "hasSoftBreaks";
@@ -338,11 +339,13 @@ QString normalisedBreaks(QString text)
 // word into one growing block costs time by the square of its length (a
 // pasted page took seconds).
 //
-// Short paragraphs are gathered into blocks of up to kPiece characters,
-// separated by line separators: a document of a million one-letter
-// paragraphs took seconds to build block by block. A line separator counts
-// as one character and is stored as a paragraph break, as a block break is,
-// and the paragraphs of a stored text share one block format.
+// Past the first kGatherAfter paragraphs, short paragraphs are gathered into
+// blocks of up to kPiece characters, separated by line separators: a
+// document of a million one-letter paragraphs took seconds to build block by
+// block. A line separator counts as one character and is stored as a
+// paragraph break, as a block break is, and the paragraphs of a stored text
+// share one block format. An empty line between separators is not as tall as
+// an empty block, so the texts of a book, far shorter, keep a block each.
 class CursorSink : public ReadSink {
 public:
     explicit CursorSink(QTextCursor &cursor)
@@ -354,7 +357,7 @@ public:
     void word(const Word &w) override
     {
         if (m_breaks > 0) {
-            if (m_blockLength + m_run.size() + m_breaks < kPiece) {
+            if (m_paragraphs > kGatherAfter && m_blockLength + m_run.size() + m_breaks < kPiece) {
                 m_run += QString(m_breaks, QChar::LineSeparator);
                 m_breaks = 0;
             } else {
@@ -368,7 +371,11 @@ public:
             m_style = w.style;
         m_run += w.text;
     }
-    void paragraphEnd(int) override { ++m_breaks; }
+    void paragraphEnd(int) override
+    {
+        ++m_breaks;
+        ++m_paragraphs;
+    }
 
     // What is left after the last "\par" is shown too, without the closing brace.
     void finish(const ReadResult &r)
@@ -405,6 +412,7 @@ private:
     QTextCursor &m_cursor;
     qsizetype m_blockLength;
     int m_breaks = 0;
+    int m_paragraphs = 0;
     QString m_run;
     TextStyle m_style;
 };

@@ -832,3 +832,47 @@ TEST(RichTextEditor, ALongParagraphShowsTheLinesOfTheWholeParagraph)
         EXPECT_EQ(radkyPoKrocich(box), radkyCelku(box)) << "after undo";
     }
 }
+
+// The texts of a book, empty paragraphs between them included, show as they
+// did before long texts were held in pieces: every paragraph a block of its
+// own, its lines where a document built paragraph by paragraph has them.
+TEST(RichTextEditor, ABookTextKeepsABlockForEachParagraph)
+{
+    const QString plain = QStringLiteral("Servírování\n\nPodávejte teplé.\n\n\nVíno: bílé suché\nkonec");
+    RichTextEditor box(nullptr);
+    box.resize(600, 400);
+    box.show();
+    QTextCharFormat nadpis;
+    nadpis.setFontPointSize(16);
+    nadpis.setFontWeight(QFont::Bold);
+    box.setCurrentCharFormat(nadpis);
+    box.setSelText(QStringLiteral("Servis\r\n"));
+    box.setSelStart(int(box.text().size()));
+    box.appendRtf(storedPlain(plain));
+    const QTextDocument &doc = *box.document();
+    ASSERT_EQ(box.text(), QStringLiteral("Servis\n") + plain);
+    EXPECT_EQ(doc.blockCount(), plain.count(u'\n') + 2);
+
+    // The same, a block at a time.
+    QTextDocument poBlocich;
+    poBlocich.setDefaultFont(doc.defaultFont());
+    poBlocich.setDocumentMargin(doc.documentMargin());
+    poBlocich.setTextWidth(doc.textWidth());
+    QTextCursor c(&poBlocich);
+    c.insertText(QStringLiteral("Servis"), doc.firstBlock().begin().fragment().charFormat());
+    const QTextCharFormat textu = doc.lastBlock().begin().fragment().charFormat();
+    for (const QString &odstavec : plain.split(u'\n')) {
+        c.insertBlock(QTextBlockFormat(), textu);
+        c.insertText(odstavec, textu);
+    }
+    auto vysky = [](const QTextDocument &d) {
+        QList<qreal> y;
+        for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) {
+            const qreal top = d.documentLayout()->blockBoundingRect(b).top();
+            for (int i = 0; i < b.layout()->lineCount(); ++i)
+                y << top + b.layout()->lineAt(i).y();
+        }
+        return y;
+    };
+    EXPECT_EQ(vysky(doc), vysky(poBlocich));
+}
