@@ -665,6 +665,10 @@ TEST(RichTextEditor, PiecesOfALongParagraphNeverReachTheClipboardTheCaretOrTheTe
                     klavesa(box, Qt::Key_Right, 10, Qt::ShiftModifier);
                     EXPECT_EQ(box.selLength(), 10);
                     EXPECT_EQ(box.selText(), kolem);
+                    // Where the window system has one, the selection is the primary selection too.
+                    if (QApplication::clipboard()->supportsSelection()) {
+                        EXPECT_EQ(QApplication::clipboard()->text(QClipboard::Selection), kolem);
+                    }
                     QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
                 },
                 r.plain, kolem },
@@ -699,11 +703,11 @@ TEST(RichTextEditor, PiecesOfALongParagraphNeverReachTheClipboardTheCaretOrTheTe
                     box.setSelStart(0);
                     QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
                     EXPECT_EQ(box.text(), kolem + bezKolem);
-                    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+                    QTest::keySequence(&box, QKeySequence::Undo);
                     EXPECT_EQ(box.text(), bezKolem);
-                    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+                    QTest::keySequence(&box, QKeySequence::Undo);
                     EXPECT_EQ(box.text(), r.plain);
-                    QTest::keyClick(&box, Qt::Key_Y, Qt::ControlModifier);
+                    QTest::keySequence(&box, QKeySequence::Redo);
                 },
                 bezKolem, kolem },
             { "MouseSelectsOverTheCutAndCopies",
