@@ -2,12 +2,18 @@
 
 #include "platform/richtext/rtfwriter.h"
 
+#include <QDeadlineTimer>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPointer>
+#include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextLayout>
+#include <climits>
 
 namespace platform::richtext {
 
@@ -16,27 +22,37 @@ namespace {
 // QTextCharFormat has no character set; it travels in a property of its own.
 constexpr int kCharsetProperty = QTextFormat::UserProperty + 238;
 
-// A paragraph longer than this is held as pieces of about kPiece characters,
-// one block each: Qt lays a block out whole, and a word longer than a line
-// costs it time by the square of the word's length (a note of three million
-// letters without a space took minutes). A piece's block starts with a soft
-// break, marked in the format of its separator, which text(), textRtf() and
-// the positions do not count. Typing keeps the mark right: Enter makes a
-// separator of the text's format, and deleting a soft break merges the pieces.
+// A paragraph longer than this is held as pieces, one block each: Qt lays a
+// block out whole, and a word longer than a line costs it time by the square
+// of the word's length (a note of three million letters without a space took
+// minutes). A piece's block starts with a soft break, marked in the format of
+// its separator, which text(), textRtf(), the clipboard and the positions do
+// not count. A shown box cuts its pieces where a line of the whole paragraph
+// ends (at about kPiece characters), so no line ends short where pieces meet,
+// and cuts them again around every edit; a box never shown cuts near kPiece.
 constexpr int kLongParagraph = 4000;
 constexpr int kPiece = 2000;
+constexpr int kGatherAfter = 1000;
 constexpr int kSoftBreakProperty = QTextFormat::UserProperty + 239;
 // Set on a document once it holds soft breaks, so that others pay nothing.
 constexpr char kHasSoftBreaks[] = "hasSoftBreaks";
 
 bool continues(const QTextBlock &b)
 {
-    return b.charFormat().boolProperty(kSoftBreakProperty);
+    return b.isValid() && b.charFormat().boolProperty(kSoftBreakProperty);
 }
 
 bool hasSoftBreaks(const QTextDocument &doc)
 {
     return doc.property(kHasSoftBreaks).toBool();
+}
+
+// The position just before a soft break: the same place of the plain text as
+// the start of the next piece, where the caret belongs.
+bool isPieceEnd(const QTextDocument &doc, int position)
+{
+    const QTextBlock b = doc.findBlock(position);
+    return b.isValid() && position == b.position() + b.length() - 1 && continues(b.next());
 }
 
 // Where the pieces of a paragraph of `text` start: after a space near a
@@ -62,7 +78,8 @@ QList<int> pieceStarts(const QString &text)
 
 // Splits the paragraphs between two positions that are longer than
 // kLongParagraph into pieces joined by soft breaks.
-void splitLongParagraphs(QTextDocument &doc, int from, int to)
+// Gives where `to` has moved.
+int splitLongParagraphs(QTextDocument &doc, int from, int to)
 {
     for (QTextBlock b = doc.findBlock(from); b.isValid() && b.position() <= to;) {
         const int length = b.length() - 1;
@@ -84,6 +101,157 @@ void splitLongParagraphs(QTextDocument &doc, int from, int to)
         to += int(starts.size());
         b = doc.findBlock(at + length + int(starts.size()) + 1);
     }
+    return to;
+}
+
+// The text of a paragraph from the start of one of its blocks on, over soft
+// breaks, up to `limit` characters, with its formats and where pieces start.
+struct Chunk {
+    QString text;
+    QList<QTextLayout::FormatRange> formats;
+    QList<int> pieces;
+    bool paragraphEnds = false;
+};
+
+Chunk chunkFrom(QTextBlock b, int limit)
+{
+    Chunk ch;
+    for (const QTextBlock first = b;; b = b.next()) {
+        if (!b.isValid() || (b != first && !continues(b))) {
+            ch.paragraphEnds = true;
+            break;
+        }
+        if (b != first)
+            ch.pieces << int(ch.text.size());
+        for (auto it = b.begin(); !it.atEnd() && ch.text.size() < limit; ++it) {
+            const QTextFragment f = it.fragment();
+            const QString t = f.text().left(limit - ch.text.size());
+            ch.formats.append({ int(ch.text.size()), int(t.size()), f.charFormat() });
+            ch.text += t;
+        }
+        if (ch.text.size() >= limit)
+            break;
+    }
+    return ch;
+}
+
+// Where the last line starts when the first `length` characters of a chunk
+// are laid out as a block of the box: 0 when they make one line.
+int lastLineStart(const Chunk &ch, int length, const LineMeasure &m, const QTextBlockFormat &block)
+{
+    QTextLayout layout(ch.text.left(length), m.font);
+    QTextOption option = m.option;
+    option.setTabs(block.tabPositions());
+    if (block.hasProperty(QTextFormat::BlockAlignment))
+        option.setAlignment(block.alignment());
+    layout.setTextOption(option);
+    QList<QTextLayout::FormatRange> formats;
+    for (QTextLayout::FormatRange r : ch.formats) {
+        if (r.start >= length)
+            break;
+        r.length = std::min(r.length, length - r.start);
+        formats << r;
+    }
+    layout.setFormats(formats);
+    int start = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(m.width);
+        start = line.textStart();
+    }
+    layout.endLayout();
+    return start;
+}
+
+// Where a piece starting a chunk ends when no lines are known.
+int characterCut(const QString &text)
+{
+    int end = kPiece;
+    for (int i = end; i > kPiece / 2; --i)
+        if (text[i - 1].isSpace()) {
+            end = i;
+            break;
+        }
+    return text[end - 1].isHighSurrogate() ? end - 1 : end;
+}
+
+// How much cutting is done at once: a few pieces at least (those around an
+// edit, or at the top of a new text), then as many as a few ms allow; the
+// rest waits for the next step.
+class CutBudget {
+public:
+    bool spent() { return ++m_pieces > 3 && m_clock.hasExpired(); }
+
+private:
+    int m_pieces = 0;
+    QDeadlineTimer m_clock { 6 };
+};
+
+// Cuts a paragraph again into pieces from the block starting at `start` on,
+// which must start where a line of the whole paragraph starts. It stops at
+// the paragraph's end, or at a cut that stays where it was once it is past
+// `settled` (from there on the text and so its lines are as before). Gives
+// where it stopped for the budget, -1 when done.
+int cutFrom(
+    QTextDocument &doc, int start, const QTextCursor &settled, const LineMeasure &m, CutBudget &budget)
+{
+    QTextCursor c(&doc);
+    for (int s = start;;) {
+        if (budget.spent())
+            return s;
+        const QTextBlock b = doc.findBlock(s);
+        const Chunk ch = chunkFrom(b, kLongParagraph + 1);
+        auto join = [&](int below) {
+            // From the last soft break back, so that the earlier ones stay where they are.
+            for (int i = int(ch.pieces.size()) - 1; i >= 0; --i)
+                if (ch.pieces[i] < below) {
+                    c.setPosition(s + ch.pieces[i] + i);
+                    c.deleteChar();
+                }
+        };
+        if (ch.paragraphEnds && ch.text.size() <= kLongParagraph) {
+            join(INT_MAX);
+            return -1;
+        }
+        int at = m.width > 0 ? lastLineStart(ch, kPiece, m, b.blockFormat()) : 0;
+        if (at <= 0)
+            at = characterCut(ch.text);
+        join(at);
+        const bool kept = ch.pieces.contains(at);
+        if (!kept) {
+            c.setPosition(s + at);
+            QTextCharFormat soft = c.charFormat();
+            soft.setProperty(kSoftBreakProperty, true);
+            c.insertBlock(c.blockFormat(), soft);
+            doc.setProperty(kHasSoftBreaks, true);
+        } else if (s + at >= settled.position()) {
+            return -1;
+        }
+        s += at + 1;
+    }
+}
+
+// Cuts the paragraphs from `from` to `settled` again; with `stepBack` from
+// the piece before the one holding `from` (its start is untouched by any
+// edit after it). Gives where it stopped for the budget, -1 when done.
+int cutParagraphs(QTextDocument &doc, int from, const QTextCursor &settled, const LineMeasure &m,
+    CutBudget &budget, bool stepBack)
+{
+    QTextBlock b = doc.findBlock(from);
+    if (stepBack && continues(b))
+        b = b.previous();
+    while (b.isValid() && b.position() <= settled.position()) {
+        const int start = b.position();
+        if (continues(b) || continues(b.next()) || b.length() - 1 > kLongParagraph) {
+            const int stop = cutFrom(doc, start, settled, m, budget);
+            if (stop >= 0)
+                return stop;
+        }
+        // On to the next paragraph.
+        b = doc.findBlock(start);
+        for (b = b.next(); continues(b); b = b.next()) { }
+    }
+    return -1;
 }
 
 // A document position as a position of the plain text, and back.
@@ -171,11 +339,13 @@ QString normalisedBreaks(QString text)
 // word into one growing block costs time by the square of its length (a
 // pasted page took seconds).
 //
-// Short paragraphs are gathered into blocks of up to kPiece characters,
-// separated by line separators: a document of a million one-letter
-// paragraphs took seconds to build block by block. A line separator counts
-// as one character and is stored as a paragraph break, as a block break is,
-// and the paragraphs of a stored text share one block format.
+// Past the first kGatherAfter paragraphs, short paragraphs are gathered into
+// blocks of up to kPiece characters, separated by line separators: a
+// document of a million one-letter paragraphs took seconds to build block by
+// block. A line separator counts as one character and is stored as a
+// paragraph break, as a block break is, and the paragraphs of a stored text
+// share one block format. An empty line between separators is not as tall as
+// an empty block, so the texts of a book, far shorter, keep a block each.
 class CursorSink : public ReadSink {
 public:
     explicit CursorSink(QTextCursor &cursor)
@@ -187,7 +357,7 @@ public:
     void word(const Word &w) override
     {
         if (m_breaks > 0) {
-            if (m_blockLength + m_run.size() + m_breaks < kPiece) {
+            if (m_paragraphs > kGatherAfter && m_blockLength + m_run.size() + m_breaks < kPiece) {
                 m_run += QString(m_breaks, QChar::LineSeparator);
                 m_breaks = 0;
             } else {
@@ -201,7 +371,11 @@ public:
             m_style = w.style;
         m_run += w.text;
     }
-    void paragraphEnd(int) override { ++m_breaks; }
+    void paragraphEnd(int) override
+    {
+        ++m_breaks;
+        ++m_paragraphs;
+    }
 
     // What is left after the last "\par" is shown too, without the closing brace.
     void finish(const ReadResult &r)
@@ -238,6 +412,7 @@ private:
     QTextCursor &m_cursor;
     qsizetype m_blockLength;
     int m_breaks = 0;
+    int m_paragraphs = 0;
     QString m_run;
     TextStyle m_style;
 };
@@ -273,6 +448,56 @@ void insertPlain(QTextCursor &c, const QString &text)
     splitLongParagraphs(*c.document(), from, c.position());
     c.endEditBlock();
 }
+
+// The document's text without its soft breaks (a copy of a selection).
+void joinPieces(QTextDocument &doc)
+{
+    QTextCursor c(&doc);
+    c.beginEditBlock();
+    for (QTextBlock b = doc.begin().next(); b.isValid();) {
+        const QTextBlock next = b.next();
+        if (continues(b)) {
+            c.setPosition(b.position() - 1);
+            c.deleteChar();
+        }
+        b = next;
+    }
+    c.endEditBlock();
+}
+
+// What is copied, cut or dragged: made from the selection when it is asked
+// for, as the editor's own is, with the pieces joined.
+class JoinedMimeData : public QMimeData {
+public:
+    explicit JoinedMimeData(const QTextDocumentFragment &fragment)
+        : m_fragment(fragment)
+    {
+    }
+    QStringList formats() const override
+    {
+        return m_fragment.isEmpty()
+            ? QMimeData::formats()
+            : QStringList { QStringLiteral("text/plain"), QStringLiteral("text/html") };
+    }
+
+protected:
+    QVariant retrieveData(const QString &mimeType, QMetaType type) const override
+    {
+        if (!m_fragment.isEmpty()) {
+            QTextDocument doc;
+            QTextCursor(&doc).insertFragment(m_fragment);
+            joinPieces(doc);
+            auto *self = const_cast<JoinedMimeData *>(this);
+            self->m_fragment = QTextDocumentFragment();
+            self->setText(doc.toPlainText());
+            self->setHtml(doc.toHtml());
+        }
+        return QMimeData::retrieveData(mimeType, type);
+    }
+
+private:
+    QTextDocumentFragment m_fragment;
+};
 
 }
 
@@ -381,6 +606,259 @@ RichTextEditor::RichTextEditor(QWidget *parent)
     // wider, which showed a bar that scrolled by one pixel.)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(this, &QTextEdit::textChanged, this, &RichTextEditor::changed);
+    watch(document());
+    m_cutTimer.setSingleShot(true);
+    m_cutTimer.setInterval(0);
+    connect(&m_cutTimer, &QTimer::timeout, this, &RichTextEditor::continueCutting);
+}
+
+void RichTextEditor::watch(QTextDocument *doc)
+{
+    connect(doc, &QTextDocument::contentsChange, this, [this](int at, int removed, int added) {
+        if (m_cutting)
+            return;
+        if (m_dirtyFrom < 0) {
+            m_dirtyFrom = at;
+            m_dirtyTo = at + added;
+            return;
+        }
+        m_dirtyTo = m_dirtyTo > at ? std::max(at + added, m_dirtyTo + added - removed) : at + added;
+        m_dirtyFrom = std::min(m_dirtyFrom, at);
+    });
+}
+
+int RichTextEditor::expectedViewportWidth() const
+{
+    // A text long enough to be held in pieces is taller than the box: it
+    // shows with the scroll bar.
+    int w = width() - 2 * frameWidth();
+    if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        w -= verticalScrollBar()->sizeHint().width();
+    return w;
+}
+
+LineMeasure RichTextEditor::measure(const QTextDocument &doc, int viewportWidth) const
+{
+    LineMeasure m;
+    if (!isVisible() || viewportWidth <= 0)
+        return m;
+    m.font = doc.defaultFont();
+    m.option = doc.defaultTextOption();
+    const QTextFrameFormat f = doc.rootFrame()->frameFormat();
+    m.width = viewportWidth - f.leftMargin() - f.rightMargin() - 2 * (f.padding() + f.border());
+    return m;
+}
+
+bool RichTextEditor::restructure(const std::function<void()> &cut)
+{
+    QTextDocument &doc = *document();
+    // Cuts joined to an undone edit would take its redo away: they wait for the next edit.
+    if (doc.isRedoAvailable())
+        return false;
+    QSignalBlocker quiet(this);
+    QScopedValueRollback cutting(m_cutting, true);
+    const bool fresh = !doc.isUndoAvailable();
+    if (fresh)
+        doc.setUndoRedoEnabled(false);
+    {
+        QTextCursor c(&doc);
+        if (fresh)
+            c.beginEditBlock();
+        else
+            c.joinPreviousEditBlock();
+        cut();
+        c.endEditBlock();
+    }
+    if (fresh)
+        doc.setUndoRedoEnabled(true);
+    return true;
+}
+
+void RichTextEditor::cutPieces(int from, int to, bool stepBack, int viewportWidth)
+{
+    QTextDocument &doc = *document();
+    const LineMeasure m = measure(doc, viewportWidth);
+    if (m.width <= 0 || !hasSoftBreaks(doc))
+        return;
+    m_cutWidth = viewportWidth;
+    QTextCursor settled(&doc);
+    settled.setPosition(std::clamp(to, 0, doc.characterCount() - 1));
+    // Cuts still waiting go on from where they stopped.
+    if (!m_pending.isNull() && m_pending.document() == &doc) {
+        if (m_pending.position() < from) {
+            from = m_pending.position();
+            stepBack = false;
+        }
+        settled.setPosition(std::max(settled.position(), m_pendingSettled.position()));
+    }
+    m_pending = QTextCursor();
+    CutBudget budget;
+    const int stop = cutParagraphs(doc, from, settled, m, budget, stepBack);
+    if (stop < 0)
+        return;
+    m_pending = QTextCursor(&doc);
+    m_pending.setPosition(stop);
+    m_pendingSettled = settled;
+    m_cutTimer.start();
+}
+
+void RichTextEditor::continueCutting()
+{
+    if (m_pending.isNull() || m_pending.document() != document())
+        return;
+    restructure([this] {
+        const int from = m_pending.position(), to = m_pendingSettled.position();
+        m_pending = QTextCursor();
+        cutPieces(from, to, false, m_cutWidth);
+    });
+}
+
+void RichTextEditor::cutAfterEdit(bool join)
+{
+    const int from = m_dirtyFrom, to = m_dirtyTo;
+    m_dirtyFrom = m_dirtyTo = -1;
+    QTextDocument &doc = *document();
+    if (from < 0)
+        return;
+    // Edits of short paragraphs away from pieces cost nothing here.
+    bool involved = hasSoftBreaks(doc);
+    for (QTextBlock b = doc.findBlock(from); !involved && b.isValid() && b.position() <= to; b = b.next())
+        involved = b.length() - 1 > kLongParagraph;
+    if (!involved)
+        return;
+    auto cut = [&] {
+        const int end = splitLongParagraphs(doc, from, std::min(to, doc.characterCount() - 1));
+        cutPieces(from, end, true, viewport()->width());
+    };
+    if (join) {
+        restructure(cut);
+    } else {
+        QScopedValueRollback cutting(m_cutting, true);
+        cut();
+    }
+}
+
+void RichTextEditor::cutAll()
+{
+    QTextDocument &doc = *document();
+    const bool done = restructure([&] {
+        m_pending = QTextCursor();
+        cutPieces(0, doc.characterCount() - 1, false, viewport()->width());
+    });
+    if (!done) {
+        // After an undo: the next edit cuts the whole text.
+        m_pending = QTextCursor(&doc);
+        m_pendingSettled = QTextCursor(&doc);
+        m_pendingSettled.movePosition(QTextCursor::End);
+        m_cutWidth = viewport()->width();
+    }
+}
+
+void RichTextEditor::resizeEvent(QResizeEvent *event)
+{
+    QTextEdit::resizeEvent(event);
+    if (isVisible() && viewport()->width() != m_cutWidth && hasSoftBreaks(*document()))
+        cutAll();
+}
+
+QMimeData *RichTextEditor::createMimeDataFromSelection() const
+{
+    if (!hasSoftBreaks(*document()))
+        return QTextEdit::createMimeDataFromSelection();
+    return new JoinedMimeData(textCursor().selection());
+}
+
+void RichTextEditor::insertFromMimeData(const QMimeData *source)
+{
+    // As the editor inserts plain text, but a long paragraph goes in as
+    // pieces before anything lays it out.
+    if (isReadOnly() || !source)
+        return;
+    const QString text = source->text();
+    if (text.isNull())
+        return;
+    QTextCursor c = textCursor();
+    c.beginEditBlock();
+    c.removeSelectedText();
+    const int from = c.position();
+    c.insertFragment(QTextDocumentFragment::fromPlainText(text));
+    {
+        QScopedValueRollback cutting(m_cutting, true);
+        const int end = splitLongParagraphs(*document(), from, c.position());
+        cutPieces(from, end, true, viewport()->width());
+    }
+    c.endEditBlock();
+    setTextCursor(c);
+    ensureCursorVisible();
+}
+
+void RichTextEditor::dropEvent(QDropEvent *event)
+{
+    QTextEdit::dropEvent(event);
+    cutAfterEdit(true);
+    settleCaret(-1, SettleBy::Pointer);
+}
+
+void RichTextEditor::inputMethodEvent(QInputMethodEvent *event)
+{
+    QTextEdit::inputMethodEvent(event);
+    cutAfterEdit(true);
+}
+
+void RichTextEditor::mousePressEvent(QMouseEvent *event)
+{
+    QTextEdit::mousePressEvent(event);
+    settleCaret(-1, SettleBy::Pointer);
+}
+
+void RichTextEditor::mouseMoveEvent(QMouseEvent *event)
+{
+    QTextEdit::mouseMoveEvent(event);
+    settleCaret(-1, SettleBy::Pointer);
+}
+
+void RichTextEditor::mouseReleaseEvent(QMouseEvent *event)
+{
+    QTextEdit::mouseReleaseEvent(event);
+    settleCaret(-1, SettleBy::Pointer);
+}
+
+void RichTextEditor::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QTextEdit::mouseDoubleClickEvent(event);
+    settleCaret(-1, SettleBy::Pointer);
+}
+
+// The caret and the anchor never rest just before a soft break: that place
+// is the start of the next piece in the plain text. A move that ended there
+// from the next piece's start moved no character and is made again.
+bool RichTextEditor::settleCaret(int before, SettleBy by)
+{
+    const QTextDocument &doc = *document();
+    if (!hasSoftBreaks(doc))
+        return false;
+    QTextCursor c = textCursor();
+    const int position = c.position();
+    int anchor = c.anchor();
+    auto settled = [&](int p, bool forward) {
+        if (!isPieceEnd(doc, p))
+            return p;
+        // Past the end of a line, as on a wrapped line, the caret stays
+        // before the blank the line ends with.
+        if (!forward && p > 0 && doc.characterAt(p - 1).isSpace())
+            return p - 1;
+        return p + 1;
+    };
+    if (by != SettleBy::Pointer && before == position + 1 && isPieceEnd(doc, position))
+        return true;
+    const int newPosition = settled(position, by == SettleBy::Forward);
+    anchor = anchor == position ? newPosition : settled(anchor, true);
+    if (newPosition == position && anchor == c.anchor())
+        return false;
+    c.setPosition(anchor);
+    c.setPosition(newPosition, QTextCursor::KeepAnchor);
+    setTextCursor(c);
+    return false;
 }
 
 QString RichTextEditor::textRtf() const
@@ -392,6 +870,7 @@ QString RichTextEditor::textRtf() const
 void RichTextEditor::setTextRtf(const QString &rtf)
 {
     QSignalBlocker quiet(this);
+    QScopedValueRollback unwatched(m_cutting, true);
     clear();
     document()->setProperty(kHasSoftBreaks, false);
     // Given as a new document, as appended text is: a long text shows its
@@ -422,10 +901,13 @@ int RichTextEditor::find(QChar what, int from) const
 void RichTextEditor::setText(const QString &text)
 {
     QSignalBlocker quiet(this);
+    QScopedValueRollback unwatched(m_cutting, true);
     clear();
     document()->setProperty(kHasSoftBreaks, false);
+    m_pending = QTextCursor();
     QTextCursor c(document());
     insertPlain(c, text);
+    restructure([&] { cutPieces(0, c.position(), false, expectedViewportWidth()); });
     c.movePosition(QTextCursor::Start);
     setTextCursor(c);
     quiet.unblock();
@@ -473,8 +955,14 @@ QString RichTextEditor::selText() const
 
 void RichTextEditor::setSelText(const QString &text)
 {
+    QScopedValueRollback unwatched(m_cutting, true);
     QTextCursor c = textCursor();
-    c.insertText(normalisedBreaks(text));
+    c.beginEditBlock();
+    c.removeSelectedText();
+    const int from = c.position();
+    insertPlain(c, text);
+    c.endEditBlock();
+    restructure([&] { cutPieces(from, c.position(), true, viewport()->width()); });
     setTextCursor(c);
 }
 
@@ -486,11 +974,14 @@ QString RichTextEditor::selRtf() const
 
 void RichTextEditor::setSelRtf(const QString &rtf)
 {
+    QScopedValueRollback unwatched(m_cutting, true);
     QTextCursor c = textCursor();
     c.beginEditBlock();
     c.removeSelectedText();
+    const int from = c.position();
     insertStoredText(c, rtf);
     c.endEditBlock();
+    restructure([&] { cutPieces(from, c.position(), true, viewport()->width()); });
     setTextCursor(c);
 }
 
@@ -524,15 +1015,21 @@ void RichTextEditor::addAtEnd(const QString &rtf)
     c.setCharFormat(format);
     // At the end of a paragraph the text goes straight in, as a whole text
     // inserted there would.
+    const int from = c.position();
     if (looksLikeRtf(rtf))
         readInto(c, rtf);
     else
         insertPlain(c, rtf);
     added->setUndoRedoEnabled(true);
 
+    QScopedValueRollback unwatched(m_cutting, true);
+    m_pending = QTextCursor();
     setDocument(added);
+    watch(added);
     if (old && old->parent() == this)
         delete old;
+    // The top of the text is cut where its lines end before it shows, the rest while events run.
+    restructure([&] { cutPieces(from, added->characterCount() - 1, true, expectedViewportWidth()); });
     QTextCursor k(added);
     k.setPosition(anchor);
     k.setPosition(position, QTextCursor::KeepAnchor);
@@ -543,16 +1040,44 @@ void RichTextEditor::keyPressEvent(QKeyEvent *event)
 {
     // A soft break is no character: the key takes it and the letter beyond it.
     QTextCursor c = textCursor();
-    if (!isReadOnly() && !c.hasSelection()) {
-        if (event->key() == Qt::Key_Backspace && c.atBlockStart() && continues(c.block())) {
+    const bool atBreak = !isReadOnly() && !c.hasSelection()
+        && ((event->key() == Qt::Key_Backspace && event->modifiers() == Qt::NoModifier && c.atBlockStart()
+                && continues(c.block()))
+            || (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier && c.atBlockEnd()
+                && continues(c.block().next())));
+    if (atBreak) {
+        c.beginEditBlock();
+        if (event->key() == Qt::Key_Backspace) {
             c.deletePreviousChar();
-            setTextCursor(c);
-        } else if (event->key() == Qt::Key_Delete && c.atBlockEnd() && continues(c.block().next())) {
+            c.deletePreviousChar();
+        } else {
             c.deleteChar();
-            setTextCursor(c);
+            c.deleteChar();
         }
+        c.endEditBlock();
+        setTextCursor(c);
+        cutAfterEdit(true);
+        ensureCursorVisible();
+        event->accept();
+        return;
     }
+    const bool undoing = event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo);
+    const int before = c.position();
     QTextEdit::keyPressEvent(event);
+    if (undoing) {
+        // Undone and redone edits come back with their own pieces.
+        m_dirtyFrom = m_dirtyTo = -1;
+        return;
+    }
+    cutAfterEdit(true);
+    const int key = event->key();
+    const bool forward = key == Qt::Key_Right || key == Qt::Key_Delete;
+    const bool moves = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down
+        || key == Qt::Key_Home || key == Qt::Key_End || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+    if (settleCaret(before, forward ? SettleBy::Forward : SettleBy::Key) && moves) {
+        QTextEdit::keyPressEvent(event);
+        settleCaret(-1, forward ? SettleBy::Forward : SettleBy::Key);
+    }
 }
 
 void RichTextEditor::setSelAlignment(int alignment)

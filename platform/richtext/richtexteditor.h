@@ -9,15 +9,26 @@
 
 #include "platform/richtext/rtfreader.h"
 
+#include <QFont>
 #include <QString>
+#include <QTextCursor>
 #include <QTextEdit>
+#include <QTextOption>
+#include <QTimer>
+#include <functional>
 
 class QFont;
 class QTextCharFormat;
-class QTextCursor;
 class QTextDocument;
 
 namespace platform::richtext {
+
+// How a shown box breaks its lines: what its document layout gives a block.
+struct LineMeasure {
+    QFont font;
+    QTextOption option;
+    qreal width = 0; // 0: not shown, lines unknown
+};
 
 class RichTextEditor : public QTextEdit {
     Q_OBJECT
@@ -74,12 +85,46 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    QMimeData *createMimeDataFromSelection() const override;
+    void insertFromMimeData(const QMimeData *source) override;
 
 private:
+    enum class SettleBy { Key, Forward, Pointer };
+
     // appendRtf without telling of the change.
     void addAtEnd(const QString &rtf);
+    void watch(QTextDocument *doc);
+    int expectedViewportWidth() const;
+    LineMeasure measure(const QTextDocument &doc, int viewportWidth) const;
+    // The pieces around what the user changed are cut again where lines end,
+    // as part of the same undo step when `join`.
+    void cutAfterEdit(bool join);
+    void cutAll();
+    // Cuts from `from` to `to` where lines of `viewportWidth` end: a few
+    // pieces now, the rest in steps (continueCutting) while events run.
+    void cutPieces(int from, int to, bool stepBack, int viewportWidth);
+    void continueCutting();
+    // Runs cuts that change no character: nobody is told of a change, and
+    // they join the undo step of the edit before them (none for a new text).
+    bool restructure(const std::function<void()> &cut);
+    // True when a move from `before` moved no character of the plain text.
+    bool settleCaret(int before, SettleBy by);
 
     QString m_tag;
+    int m_dirtyFrom = -1;
+    int m_dirtyTo = -1;
+    bool m_cutting = false;
+    int m_cutWidth = -1;
+    QTextCursor m_pending;
+    QTextCursor m_pendingSettled;
+    QTimer m_cutTimer;
 };
 
 // The one conversion between the font value and the editor's character

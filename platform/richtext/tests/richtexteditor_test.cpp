@@ -3,9 +3,15 @@
 #include "platform/system/codepage.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QClipboard>
 #include <QDeadlineTimer>
+#include <QDropEvent>
 #include <QElapsedTimer>
+#include <QMimeData>
+#include <QTextLayout>
 #include <QTimer>
+#include <functional>
 
 #include <QSignalSpy>
 #include <QTest>
@@ -565,4 +571,312 @@ TEST(RichTextEditor, ATextOfMillionsOfLettersLetsTheProgramAnswerWhileItIsLaidOu
             EXPECT_GE(answers, 5) << "no timer fired while the text was laid out";
             EXPECT_EQ(doc.lastBlock().layout()->lineCount(), 0) << "laid out before the timer fired";
         }
+}
+
+namespace {
+
+// A shown note holding a long paragraph, and the paragraph as the user wrote it.
+struct VelkaPoznamka {
+    const char *name;
+    QString plain;
+};
+
+QList<VelkaPoznamka> velkePoznamky()
+{
+    QString slova;
+    const QString druhy[] = { QStringLiteral("slovo"), QStringLiteral("žluťoučký"), QStringLiteral("a"),
+        QStringLiteral("kůň"), QStringLiteral("úpěl"), QStringLiteral("ďábelské"), QStringLiteral("ódy") };
+    for (int i = 0; i < 10000; ++i)
+        slova += druhy[(i * 7 + i / 3) % 7] + u' ';
+    return {
+        { "TenThousandWords", slova.trimmed() },
+        { "ThreeMillionLetters", QString(3000000, u'x') },
+    };
+}
+
+void ukaz(RichTextEditor &box)
+{
+    box.resize(480, 300);
+    box.show();
+    box.activateWindow();
+    box.setFocus();
+}
+
+// Where the first piece of the paragraph ends, in the plain text.
+int prvniRez(const RichTextEditor &box)
+{
+    return box.document()->firstBlock().length() - 1;
+}
+
+void klavesa(RichTextEditor &box, Qt::Key key, int kolikrat, Qt::KeyboardModifiers mod = Qt::NoModifier)
+{
+    for (int i = 0; i < kolikrat; ++i)
+        QTest::keyClick(&box, key, mod);
+}
+
+// Where the caret at a place of the plain text shows.
+QPoint misto(RichTextEditor &box, int plainPosition)
+{
+    box.setSelStart(plainPosition);
+    return box.cursorRect().center();
+}
+
+void mys(RichTextEditor &box, QEvent::Type type, QPoint kde, Qt::MouseButtons buttons)
+{
+    QMouseEvent e(type, kde, box.viewport()->mapToGlobal(kde), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(box.viewport(), &e);
+}
+
+QString schranka()
+{
+    return QApplication::clipboard()->text();
+}
+
+}
+
+// The pieces a long paragraph is held in are no characters: whatever the user
+// selects, copies, cuts, pastes, drags or undoes, by keys or by the mouse,
+// gives exactly the characters written, and each arrow press moves by one.
+TEST(RichTextEditor, PiecesOfALongParagraphNeverReachTheClipboardTheCaretOrTheText)
+{
+    for (const VelkaPoznamka &r : velkePoznamky()) {
+        SCOPED_TRACE(r.name);
+        RichTextEditor box(nullptr);
+        ukaz(box);
+        box.setTextRtf(storedPlain(r.plain));
+        ASSERT_EQ(box.text(), r.plain);
+        const int rez = prvniRez(box);
+        ASSERT_GT(box.document()->blockCount(), 1) << "held in pieces";
+        ASSERT_LT(rez, int(r.plain.size()));
+        const QString kolem = r.plain.mid(rez - 5, 10);
+
+        struct Krok {
+            const char *name;
+            std::function<void()> udelej;
+            QString text; // the box's text afterwards
+            QString schranka; // the clipboard afterwards (null: not looked at)
+        };
+        QString bezKolem = r.plain;
+        bezKolem.remove(rez - 5, 10);
+        const Krok kroky[] = {
+            { "ShiftRightSelectsTenAndCtrlCCopiesThem",
+                [&] {
+                    box.setSelStart(rez - 5);
+                    klavesa(box, Qt::Key_Right, 10, Qt::ShiftModifier);
+                    EXPECT_EQ(box.selLength(), 10);
+                    EXPECT_EQ(box.selText(), kolem);
+                    // Where the window system has one, the selection is the primary selection too.
+                    if (QApplication::clipboard()->supportsSelection()) {
+                        EXPECT_EQ(QApplication::clipboard()->text(QClipboard::Selection), kolem);
+                    }
+                    QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+                },
+                r.plain, kolem },
+            { "RightMovesOneCharacterEachOverTheCut",
+                [&] {
+                    box.setSelStart(rez - 7);
+                    klavesa(box, Qt::Key_Right, 14);
+                    EXPECT_EQ(box.selStart(), rez + 7);
+                    klavesa(box, Qt::Key_Left, 14);
+                    EXPECT_EQ(box.selStart(), rez - 7);
+                    klavesa(box, Qt::Key_Left, 3, Qt::ShiftModifier);
+                    box.setSelStart(rez + 2);
+                    klavesa(box, Qt::Key_Left, 4, Qt::ShiftModifier);
+                    EXPECT_EQ(box.selStart(), rez - 2);
+                    EXPECT_EQ(box.selLength(), 4);
+                },
+                r.plain, QString() },
+            { "CtrlXThenCtrlVChangeNothing",
+                [&] {
+                    box.setSelStart(rez - 5);
+                    klavesa(box, Qt::Key_Right, 10, Qt::ShiftModifier);
+                    QTest::keyClick(&box, Qt::Key_X, Qt::ControlModifier);
+                    EXPECT_EQ(box.text(), bezKolem);
+                    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+                },
+                r.plain, kolem },
+            { "UndoTakesBackThePasteThenTheCut",
+                [&] {
+                    box.setSelStart(rez - 5);
+                    klavesa(box, Qt::Key_Right, 10, Qt::ShiftModifier);
+                    QTest::keyClick(&box, Qt::Key_X, Qt::ControlModifier);
+                    box.setSelStart(0);
+                    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+                    EXPECT_EQ(box.text(), kolem + bezKolem);
+                    QTest::keySequence(&box, QKeySequence::Undo);
+                    EXPECT_EQ(box.text(), bezKolem);
+                    QTest::keySequence(&box, QKeySequence::Undo);
+                    EXPECT_EQ(box.text(), r.plain);
+                    QTest::keySequence(&box, QKeySequence::Redo);
+                },
+                bezKolem, kolem },
+            { "MouseSelectsOverTheCutAndCopies",
+                [&] {
+                    const QPoint po = misto(box, rez + 5), od = misto(box, rez - 5);
+                    mys(box, QEvent::MouseButtonPress, od, Qt::LeftButton);
+                    mys(box, QEvent::MouseMove, po, Qt::LeftButton);
+                    mys(box, QEvent::MouseButtonRelease, po, Qt::NoButton);
+                    EXPECT_EQ(box.selText(), kolem)
+                        << box.selStart() << "+" << box.selLength() << " of " << rez;
+                    box.copy();
+                },
+                r.plain, kolem },
+            { "DroppedSelectionGoesInWhole",
+                [&] {
+                    box.setSelStart(rez - 5);
+                    box.setSelLength(10);
+                    box.copy();
+                    box.setSelStart(3);
+                    auto *data = new QMimeData;
+                    data->setText(schranka());
+                    const QPoint kde = box.cursorRect().center();
+                    QDragEnterEvent enter(kde, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+                    QApplication::sendEvent(box.viewport(), &enter);
+                    QDropEvent drop(kde, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+                    QApplication::sendEvent(box.viewport(), &drop);
+                    delete data;
+                },
+                r.plain.left(3) + kolem + r.plain.mid(3), kolem },
+            { "SelectAllCopiesTheTextAsWritten",
+                [&] {
+                    QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+                    QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+                },
+                r.plain, r.plain },
+        };
+        for (const Krok &k : kroky) {
+            SCOPED_TRACE(k.name);
+            box.setTextRtf(storedPlain(r.plain));
+            QApplication::clipboard()->clear();
+            k.udelej();
+            EXPECT_EQ(box.text(), k.text);
+            if (!k.schranka.isNull()) {
+                EXPECT_EQ(schranka(), k.schranka);
+            }
+            RichTextEditor zpet(nullptr);
+            zpet.setTextRtf(box.textRtf());
+            EXPECT_EQ(zpet.text(), k.text) << "the stored text";
+        }
+    }
+}
+
+namespace {
+
+// The lines a box shows, each as its text, over all blocks.
+QStringList radky(const QTextDocument &doc)
+{
+    doc.documentLayout()->blockBoundingRect(doc.lastBlock());
+    QStringList out;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QTextLayout *l = b.layout();
+        for (int i = 0; i < l->lineCount(); ++i)
+            out << b.text().mid(l->lineAt(i).textStart(), l->lineAt(i).textLength());
+    }
+    return out;
+}
+
+// The same paragraph laid out whole, as one block, in the box's font and width.
+QStringList radkyCelku(const RichTextEditor &box)
+{
+    const QTextDocument &doc = *box.document();
+    QTextDocument celek;
+    celek.setDefaultFont(doc.defaultFont());
+    celek.setDefaultTextOption(doc.defaultTextOption());
+    celek.setDocumentMargin(doc.documentMargin());
+    celek.setTextWidth(doc.textWidth());
+    QTextCursor(&celek).insertText(box.text(), doc.firstBlock().begin().fragment().charFormat());
+    return radky(celek);
+}
+
+// The lines once the steps that go on while events run are done (the
+// first few pieces around an edit are cut at once, the rest in steps).
+QStringList radkyPoKrocich(RichTextEditor &box)
+{
+    const QStringList celek = radkyCelku(box);
+    for (QDeadlineTimer limit(60000); !limit.hasExpired() && radky(*box.document()) != celek;)
+        QCoreApplication::processEvents();
+    return radky(*box.document());
+}
+
+}
+
+// No line of a long paragraph ends short where two of its pieces meet: the
+// box shows the lines the whole paragraph makes, also after typing and undo.
+TEST(RichTextEditor, ALongParagraphShowsTheLinesOfTheWholeParagraph)
+{
+    const struct {
+        const char *name;
+        QString plain;
+    } rows[] = {
+        { "TenThousandWords", velkePoznamky().first().plain },
+        { "WordOfTwentyThousandLetters", QString(20000, u'x') },
+        { "WordsAndLongWords", opakuj(QStringLiteral("krátká slova ") + QString(700, u'y') + u' ', 30) },
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        RichTextEditor box(nullptr);
+        ukaz(box);
+        box.setTextRtf(storedPlain(r.plain));
+        ASSERT_GT(box.document()->blockCount(), 2);
+        EXPECT_EQ(radkyPoKrocich(box), radkyCelku(box)) << "as loaded";
+        box.resize(380, 300);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(radkyPoKrocich(box), radkyCelku(box)) << "narrower";
+        const int rez = prvniRez(box);
+        box.setSelStart(rez - 40);
+        QTest::keyClicks(&box, "abc def ");
+        EXPECT_EQ(box.text(), QString(r.plain).insert(rez - 40, QStringLiteral("abc def ")));
+        EXPECT_EQ(radkyPoKrocich(box), radkyCelku(box)) << "after typing";
+        box.setSelStart(rez + 3);
+        klavesa(box, Qt::Key_Backspace, 12);
+        EXPECT_EQ(radkyPoKrocich(box), radkyCelku(box)) << "after deleting";
+        while (box.document()->isUndoAvailable())
+            box.undo();
+        EXPECT_EQ(box.text(), r.plain);
+        EXPECT_EQ(radkyPoKrocich(box), radkyCelku(box)) << "after undo";
+    }
+}
+
+// The texts of a book, empty paragraphs between them included, show as they
+// did before long texts were held in pieces: every paragraph a block of its
+// own, its lines where a document built paragraph by paragraph has them.
+TEST(RichTextEditor, ABookTextKeepsABlockForEachParagraph)
+{
+    const QString plain = QStringLiteral("Servírování\n\nPodávejte teplé.\n\n\nVíno: bílé suché\nkonec");
+    RichTextEditor box(nullptr);
+    box.resize(600, 400);
+    box.show();
+    QTextCharFormat nadpis;
+    nadpis.setFontPointSize(16);
+    nadpis.setFontWeight(QFont::Bold);
+    box.setCurrentCharFormat(nadpis);
+    box.setSelText(QStringLiteral("Servis\r\n"));
+    box.setSelStart(int(box.text().size()));
+    box.appendRtf(storedPlain(plain));
+    const QTextDocument &doc = *box.document();
+    ASSERT_EQ(box.text(), QStringLiteral("Servis\n") + plain);
+    EXPECT_EQ(doc.blockCount(), plain.count(u'\n') + 2);
+
+    // The same, a block at a time.
+    QTextDocument poBlocich;
+    poBlocich.setDefaultFont(doc.defaultFont());
+    poBlocich.setDocumentMargin(doc.documentMargin());
+    poBlocich.setTextWidth(doc.textWidth());
+    QTextCursor c(&poBlocich);
+    c.insertText(QStringLiteral("Servis"), doc.firstBlock().begin().fragment().charFormat());
+    const QTextCharFormat textu = doc.lastBlock().begin().fragment().charFormat();
+    for (const QString &odstavec : plain.split(u'\n')) {
+        c.insertBlock(QTextBlockFormat(), textu);
+        c.insertText(odstavec, textu);
+    }
+    auto vysky = [](const QTextDocument &d) {
+        QList<qreal> y;
+        for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) {
+            const qreal top = d.documentLayout()->blockBoundingRect(b).top();
+            for (int i = 0; i < b.layout()->lineCount(); ++i)
+                y << top + b.layout()->lineAt(i).y();
+        }
+        return y;
+    };
+    EXPECT_EQ(vysky(doc), vysky(poBlocich));
 }
