@@ -120,11 +120,14 @@ for n in ${books//,/ }; do
   rm -f "$work/disc$n/video/UVOD.AVI"
   printf '[Drives]\nD=%s\n\n[CDROM]\nDrives=D\n' "$work/disc$n" >"$app/vesk.ini"
   if [ "$n" = texts ]; then
-    # The screen and the note box, then the reading window in the keyboard mode.
-    for part in "" _keyboard; do
-      echo "== texts${part:+, keyboard mode}; load: $(uptime)"
+    # The recipe screen, the note box, and the reading window in the keyboard
+    # mode, each in processes of its own: a text that freezes one leaves the others.
+    for part in "" _note _keyboard; do
+      mode=()
+      [ "$part" = _keyboard ] && mode=(s)
+      echo "== texts${part}; load: $(uptime)"
       taskset -c "$cpus" "$build/bench/response_damage" "${args[@]}" "$root/bench/responses_texts$part.steps" \
-        "$build/bench/floor_repaint" "$work/pozadi.bmp" -- "$app/vesk" ${part:+s} || status=1
+        "$build/bench/floor_repaint" "$work/pozadi.bmp" -- "$app/vesk" "${mode[@]}" || status=1
       echo "load: $(uptime)"
     done
     rm -rf "$app" "$work/disc$n"

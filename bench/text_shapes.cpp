@@ -107,19 +107,20 @@ int main(int argc, char **argv)
         return 1;
     }
     // The ingredient whose list the benchmark opens: the first found for "Sůl".
-    auto s = db->openRecordset(
-        QStringLiteral("SELECT ID FROM Suroviny WHERE Polozka LIKE ? ORDER BY Polozka, ID LIMIT 1"),
-        { QStringLiteral("Sůl%") });
+    auto s
+        = db->openRecordset(QStringLiteral("SELECT ID FROM Suroviny WHERE Polozka = ? ORDER BY ID LIMIT 1"),
+            { QStringLiteral("Sůl") });
     if (!s->isOpen() || s->eof()) {
         std::fprintf(stderr, "text_shapes: the book has no ingredient Sůl\n");
         return 1;
     }
     const qlonglong surovina = s->fields(QStringLiteral("ID")).toLongLong();
     s->close();
-    auto r = db->openRecordset(QStringLiteral("SELECT Recepty.ID AS ID FROM Recepty WHERE EXISTS (SELECT 1 FROM "
-                                              "SpojSur WHERE SpojSur.ID_Polozky = ? AND SpojSur.ID_Receptu = "
-                                              "Recepty.ID) ORDER BY Recepty.Nazev, Recepty.ID LIMIT 5"),
-        { surovina });
+    auto r
+        = db->openRecordset(QStringLiteral("SELECT Recepty.ID AS ID FROM Recepty WHERE EXISTS (SELECT 1 FROM "
+                                           "SpojSur WHERE SpojSur.ID_Polozky = ? AND SpojSur.ID_Receptu = "
+                                           "Recepty.ID) ORDER BY Recepty.Nazev, Recepty.ID LIMIT 5"),
+            { surovina });
     QList<qlonglong> ids;
     for (; r->isOpen() && !r->eof(); r->moveNext())
         ids << r->fields(QStringLiteral("ID")).toLongLong();
