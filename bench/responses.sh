@@ -15,7 +15,8 @@
 # --texts: instead of the responses, the recipe screen, its note box and the
 # keyboard mode's reading window on stored texts of the worst shapes
 # (bench/responses_texts*.steps) in a copy of the 50-recipe book that
-# build/bench/text_shapes rewrites, with the memory after each part.
+# build/bench/text_shapes rewrites, with the memory after each part;
+# --texts=screen,note,keyboard runs only the parts named.
 # --vesk times another build of the program (an earlier one, to compare).
 # Everything started here is pinned to the cores given, 4 and 5 unless told,
 # and stopped by its own process id at the end. Books are kept in
@@ -31,6 +32,7 @@ vesk="$build/app/vesk"
 steps="$root/bench/responses.steps"
 memory=0
 texts=0
+parts=screen,note,keyboard
 args=()
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -47,8 +49,9 @@ while [ $# -gt 0 ]; do
       memory=1
       shift
       ;;
-    --texts)
+    --texts | --texts=*)
       texts=1
+      [ "$1" = --texts ] || parts=${1#--texts=}
       shift
       ;;
     *)
@@ -122,11 +125,14 @@ for n in ${books//,/ }; do
   if [ "$n" = texts ]; then
     # The recipe screen, the note box, and the reading window in the keyboard
     # mode, each in processes of its own: a text that freezes one leaves the others.
-    for part in "" _note _keyboard; do
+    for part in screen note keyboard; do
+      case ",$parts," in *",$part,"*) ;; *) continue ;; esac
       mode=()
-      [ "$part" = _keyboard ] && mode=(s)
-      echo "== texts${part}; load: $(uptime)"
-      taskset -c "$cpus" "$build/bench/response_damage" "${args[@]}" "$root/bench/responses_texts$part.steps" \
+      [ "$part" = keyboard ] && mode=(s)
+      tsteps="$root/bench/responses_texts.steps"
+      [ "$part" = screen ] || tsteps="$root/bench/responses_texts_$part.steps"
+      echo "== texts, $part; load: $(uptime)"
+      taskset -c "$cpus" "$build/bench/response_damage" "${args[@]}" "$tsteps" \
         "$build/bench/floor_repaint" "$work/pozadi.bmp" -- "$app/vesk" "${mode[@]}" || status=1
       echo "load: $(uptime)"
     done

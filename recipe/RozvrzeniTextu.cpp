@@ -112,7 +112,7 @@ Hlavicka hlavickaTextu(const QString &text, const Target &start, const ReadOptio
 
 // The text past where its reading is, for looking ahead: the text read, and
 // more of it from its source when the look goes past its end. It gives up at
-// the end of the text, past its first 262,144 characters, or should the source give a
+// the end of the text, past its first 65,536 characters, or should the source give a
 // text that does not begin with the one read.
 class Nahled {
 public:
@@ -141,7 +141,7 @@ public:
 
     // A look that finds no end this far is of paragraphs so long that laying
     // the lines out to the farthest reach reads less of the text.
-    static constexpr qsizetype kNejdal = qsizetype(1) << 18;
+    static constexpr qsizetype kNejdal = qsizetype(1) << 16;
 
 private:
     bool dosahne(qsizetype i)
