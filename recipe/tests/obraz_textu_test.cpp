@@ -20,14 +20,14 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
-// Recipes with links of every kind, long and short texts; the sections that
+// Recipes 1, 7 and 23 have links of every kind, long and short texts; the sections that
 // draw stored texts: Postup, Servis (three texts one below the other), Odkazy
 // (the first auxiliary recipe) and Víno.
-constexpr int kRecepty[] = { 1, 7, 23 };
 constexpr int kSekce[] = { 1, 2, 3, 4 };
 
 class ObrazTextuTest : public kit::CistyBeh {
@@ -65,10 +65,30 @@ TEST_F(ObrazTextuTest, SampleTextsDrawAsTheyDid)
 {
     const QByteArray vzor = qgetenv("VESK_VZOR_OBRAZU");
     const QDir data(testpaths::fixture(QStringLiteral("recipe/tests/data")));
-    for (const int id : kRecepty) {
+    // Each recipe twice: its sections chosen at once, as read when chosen, and
+    // after the screen has had time to read ahead what it reads ahead.
+    for (const auto &[id, predem] : { std::pair { 1, false }, std::pair { 7, false }, std::pair { 23, false },
+             std::pair { 1, true }, std::pair { 7, true }, std::pair { 23, true } }) {
+        if (predem && !vzor.isEmpty())
+            continue;
+        // The second round starts on a fresh screen, as the first: the first
+        // line of a text lies one line of the font the text before left below.
+        if (predem && id == 1) {
+            f->Skryj();
+            f->unload();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            f = platform::forms::defaultInstance<frmRecept>();
+            PripravRecept(platform::forms::Picture());
+        }
         f->Zobraz(int16_t(id));
+        if (predem)
+            QTest::qWait(100);
         for (const int sekce : kSekce) {
-            SCOPED_TRACE(QStringLiteral("recipe %1, section %2").arg(id).arg(sekce).toStdString());
+            SCOPED_TRACE(QStringLiteral("recipe %1, section %2, %3")
+                             .arg(id)
+                             .arg(sekce)
+                             .arg(predem ? "read ahead" : "at once")
+                             .toStdString());
             f->imgBtn_Click(sekce);
             QCoreApplication::processEvents();
             const QImage obraz = recept::Obsah(f)->canvas().image().convertToFormat(QImage::Format_RGB32);
