@@ -18,7 +18,8 @@
 // round, those after `end` once after the last round.
 //   click X Y [ROW]           a left click
 //   dblclick X Y [ROW]        a double click, timed from its second press
-//   key NAME [ROW]            Return, Escape, Tab, Up, Down, Next, Prior
+//   key NAME [ROW]            Return, Escape, Tab, Up, Down, Next, Prior, Home,
+//                             End; Control+NAME holds Control down with it
 //   type TEXT                 UTF-8 text typed key by key
 //   wait MS
 //   ignore X Y W H            changes wholly inside are not responses
@@ -131,15 +132,21 @@ public:
         return t;
     }
 
-    // A key by its keysym; a keysym the keyboard lacks is put on a spare key first.
-    double key(uint32_t keysym)
+    // A key by its keysym; a keysym the keyboard lacks is put on a spare key
+    // first. `held`, when not 0, is a modifier's keysym held down around it.
+    double key(uint32_t keysym, uint32_t held = 0)
     {
         const uint8_t code = keycodeFor(keysym);
-        if (!code)
+        const uint8_t modifier = held ? keycodeFor(held) : 0;
+        if (!code || (held && !modifier))
             return -1;
+        if (modifier)
+            xcb_test_fake_input(m_c, XCB_KEY_PRESS, modifier, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
         xcb_test_fake_input(m_c, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
         const double t = nowMs();
         xcb_test_fake_input(m_c, XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        if (modifier)
+            xcb_test_fake_input(m_c, XCB_KEY_RELEASE, modifier, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
         xcb_flush(m_c);
         return t;
     }
@@ -322,6 +329,9 @@ uint32_t keysymOf(const std::string &name)
         { "Down", 0xff54 },
         { "Prior", 0xff55 },
         { "Next", 0xff56 },
+        { "Home", 0xff50 },
+        { "End", 0xff57 },
+        { "Control", 0xffe3 },
         { "space", 0x20 },
     };
     const auto it = names.find(name);
@@ -433,7 +443,10 @@ public:
             t0 = m_screen.button(true);
             m_screen.button(false);
         } else if (st.verb == "key") {
-            t0 = m_screen.key(keysymOf(st.text));
+            const size_t plus = st.text.find('+');
+            t0 = plus == std::string::npos
+                ? m_screen.key(keysymOf(st.text))
+                : m_screen.key(keysymOf(st.text.substr(plus + 1)), keysymOf(st.text.substr(0, plus)));
             if (t0 < 0)
                 std::fprintf(stderr, "response_damage: no key %s\n", st.text.c_str());
         } else if (st.verb == "type") {

@@ -6,12 +6,17 @@
 # repaint between them, and times each response to the last change of the
 # screen.
 #
-#   bench/responses.sh [--cpus 4,5] [--books 50,10000,32767] [--vesk FILE] [--memory]
+#   bench/responses.sh [--cpus 4,5] [--books 50,10000,32767] [--vesk FILE] [--memory | --texts]
 #                      [response_damage options: --processes P --rounds R --trace ...]
 #
 # --memory: instead of the responses, the resident memory after a round of
 # 100 different recipes with their photos (bench/responses_memory.steps) on
 # the 10,000-recipe book unless --books says otherwise.
+# --texts: instead of the responses, the recipe screen, its note box and the
+# keyboard mode's reading window on stored texts of the worst shapes
+# (bench/responses_texts*.steps) in a copy of the 50-recipe book that
+# build/bench/text_shapes rewrites, with the memory after each part;
+# --texts=screen,note,keyboard runs only the parts named.
 # --vesk times another build of the program (an earlier one, to compare).
 # Everything started here is pinned to the cores given, 4 and 5 unless told,
 # and stopped by its own process id at the end. Books are kept in
@@ -26,6 +31,8 @@ books=
 vesk="$build/app/vesk"
 steps="$root/bench/responses.steps"
 memory=0
+texts=0
+parts=screen,note,keyboard
 args=()
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -42,6 +49,11 @@ while [ $# -gt 0 ]; do
       memory=1
       shift
       ;;
+    --texts | --texts=*)
+      texts=1
+      [ "$1" = --texts ] || parts=${1#--texts=}
+      shift
+      ;;
     *)
       args+=("$1")
       shift
@@ -53,11 +65,15 @@ if [ "$memory" = 1 ]; then
   books=${books:-10000}
   args=(--processes 1 --rounds 100 --floor-clicks 5 "${args[@]}")
 fi
+if [ "$texts" = 1 ]; then
+  books=texts
+  args=(--processes 2 --rounds 3 "${args[@]}")
+fi
 books=${books:-50,10000,32767}
 for tool in Xvfb openbox xprop sqlite3 taskset; do
   command -v "$tool" >/dev/null || { echo "responses.sh: $tool is missing (scripts/install-deps.sh)" >&2; exit 1; }
 done
-for f in bench/response_damage bench/floor_repaint app/vesk app/ZUr.bj sampledata/vesk-sample; do
+for f in bench/response_damage bench/floor_repaint bench/text_shapes app/vesk app/ZUr.bj sampledata/vesk-sample; do
   [ -e "$build/$f" ] || { echo "responses.sh: build $f first (cmake --build build)" >&2; exit 1; }
 done
 
@@ -75,7 +91,12 @@ trap cleanup EXIT
 store="$build/bench/books"
 mkdir -p "$store"
 for n in ${books//,/ }; do
-  if [ ! -e "$store/$n/Vesk.drc" ]; then
+  if [ "$n" = texts ] && [ ! -e "$store/texts/Vesk.drc" ]; then
+    rm -rf "$store/texts.new"
+    QT_QPA_PLATFORM=offscreen "$build/sampledata/vesk-sample" --recipes 50 "$store/texts.new" >/dev/null
+    "$build/bench/text_shapes" "$store/texts.new/Vesk.drc"
+    mv "$store/texts.new" "$store/texts"
+  elif [ ! -e "$store/$n/Vesk.drc" ]; then
     rm -rf "$store/$n.new"
     QT_QPA_PLATFORM=offscreen "$build/sampledata/vesk-sample" --recipes "$n" "$store/$n.new" >/dev/null
     mv "$store/$n.new" "$store/$n"
@@ -101,6 +122,23 @@ for n in ${books//,/ }; do
   cp -rl "$store/$n/disc" "$work/disc$n" 2>/dev/null || cp -r "$store/$n/disc" "$work/disc$n"
   rm -f "$work/disc$n/video/UVOD.AVI"
   printf '[Drives]\nD=%s\n\n[CDROM]\nDrives=D\n' "$work/disc$n" >"$app/vesk.ini"
+  if [ "$n" = texts ]; then
+    # The recipe screen, the note box, and the reading window in the keyboard
+    # mode, each in processes of its own: a text that freezes one leaves the others.
+    for part in screen note keyboard; do
+      case ",$parts," in *",$part,"*) ;; *) continue ;; esac
+      mode=()
+      [ "$part" = keyboard ] && mode=(s)
+      tsteps="$root/bench/responses_texts.steps"
+      [ "$part" = screen ] || tsteps="$root/bench/responses_texts_$part.steps"
+      echo "== texts, $part; load: $(uptime)"
+      taskset -c "$cpus" "$build/bench/response_damage" "${args[@]}" "$tsteps" \
+        "$build/bench/floor_repaint" "$work/pozadi.bmp" -- "$app/vesk" "${mode[@]}" || status=1
+      echo "load: $(uptime)"
+    done
+    rm -rf "$app" "$work/disc$n"
+    continue
+  fi
   echo "== $n recipes; load: $(uptime)"
   taskset -c "$cpus" "$build/bench/response_damage" "${args[@]}" "$steps" \
     "$build/bench/floor_repaint" "$work/pozadi.bmp" -- "$app/vesk" || status=1

@@ -112,7 +112,7 @@ Hlavicka hlavickaTextu(const QString &text, const Target &start, const ReadOptio
 
 // The text past where its reading is, for looking ahead: the text read, and
 // more of it from its source when the look goes past its end. It gives up at
-// the end of the text, past its first 1,048,576 characters, or should the source give a
+// the end of the text, past its first 65,536 characters, or should the source give a
 // text that does not begin with the one read.
 class Nahled {
 public:
@@ -139,9 +139,11 @@ public:
         return -1;
     }
 
-private:
-    static constexpr qsizetype kNejdal = qsizetype(1) << 20;
+    // A look that finds no end this far is of paragraphs so long that laying
+    // the lines out to the farthest reach reads less of the text.
+    static constexpr qsizetype kNejdal = qsizetype(1) << 16;
 
+private:
     bool dosahne(qsizetype i)
     {
         while (i >= m_text.size()) {
@@ -218,9 +220,10 @@ public:
         m_pozice = w.end;
         m_poSlovu = w.end;
         if (w.text.size() > kNejdelsiSlovo) {
-            Word c = w;
-            c.text.truncate(
-                c.text[kNejdelsiSlovo - 1].isHighSurrogate() ? kNejdelsiSlovo - 1 : kNejdelsiSlovo);
+            // Only the part kept is copied: the word may be millions long.
+            Word c { QString(), w.style, w.link, w.end };
+            c.text = w.text.first(
+                w.text.at(kNejdelsiSlovo - 1).isHighSurrogate() ? kNejdelsiSlovo - 1 : kNejdelsiSlovo);
             word(c);
             return;
         }
@@ -620,22 +623,28 @@ Layout Rozvrhni(const std::shared_ptr<CtenyText> &TextRtf, const Target &start,
     for (;; delka = delsi(delka)) {
         bool cely = false;
         const QString kus = TextRtf->zacatek(delka, &cely);
-        // A source that stops growing has given all it can.
-        if (cely || kus.size() <= predtim)
+        // A source that cannot be asked for more has given all it can.
+        if (cely || delsi(delka) == delka)
             return Rozvrhni(kus, start, carriedColour, metrics, linkColours);
+        // A beginning no longer than the last (its runs shortened) lays out the same.
+        if (kus.size() <= predtim)
+            continue;
         predtim = kus.size();
         const ReadOptions options = ctiJakoObrazovka(barvaNaZacatku(carriedColour));
         // A look ahead past the beginning reads longer beginnings of its own.
         qsizetype dal = delka;
-        Nahled nahled(kus, [&](bool *celyDal) { return TextRtf->zacatek(dal = delsi(dal), celyDal); });
+        // It looks no further than Nahled's reach: each unit is at least a character.
+        Nahled nahled(kus, [&](bool *celyDal) {
+            return TextRtf->zacatek(dal = std::min(delsi(dal), std::max(dal, Nahled::kNejdal + 4)), celyDal);
+        });
         Renderer r(
             start, carriedColour, metrics, linkColours, options, hlavickaTextu(kus, start, options), &nahled);
         r.NastavZakladnu();
         const auto read = platform::richtext::readStoredText(kus, options, r);
         if (jakoCely(read))
             return r.finish(read, [&](const CarriedColour &zatim) {
-                return CarriedColour::after(
-                    [TextRtf] { return TextRtf->cely(); }, kus, zatim, ctiJakoObrazovka(qRgb(0, 0, 0)));
+                return CarriedColour::after([TextRtf] { return TextRtf->celyJakoZacatky(); }, kus, zatim,
+                    ctiJakoObrazovka(qRgb(0, 0, 0)));
             });
     }
 }

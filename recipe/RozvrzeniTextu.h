@@ -57,6 +57,9 @@ public:
     virtual QString zacatek(qsizetype delka, bool *cely) = 0;
     // The whole text as it is stored now; nullopt when it cannot be read.
     virtual std::optional<QString> cely() = 0;
+    // The whole text in the form the beginnings take (a source may shorten
+    // what the layout cannot tell apart), for reading on where they stopped.
+    virtual std::optional<QString> celyJakoZacatky() { return cely(); }
 };
 
 // The colour a text leaves to the next one; a text laid out only as far as

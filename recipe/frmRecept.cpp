@@ -15,6 +15,7 @@
 #include "recipe/TitulekReceptu.h"
 #include "recipe/ZvukReceptu.h"
 #include "recipe/basRecepty.h"
+#include "recipe/basZobrazRtfVesk.h"
 #include "resources/resources.h"
 #include "startup/Okna.h"
 #include "startup/ZasobnikOken.h"
@@ -24,6 +25,7 @@
 #include "startup/frmMessage.h"
 
 #include <QScopedValueRollback>
+#include <QTimer>
 
 using namespace platform::forms;
 
@@ -336,6 +338,14 @@ void frmRecept::Zobraz(int16_t Recept)
     // Its photo is read off the program's thread while the user reads the recipe.
     if (!basVesk::RezimS)
         basVesk::PredNactiObrazek(CestaFotky(IDReceptu));
+    // So are the texts behind the procedure, on this thread once the screen is up.
+    if (!basVesk::RezimS && ZaProcedurou.recept != IDReceptu) {
+        ZaProcedurou = {};
+        QTimer::singleShot(30, this, [this, id = IDReceptu] {
+            if (IDReceptu == id && rsRecepty && ZaProcedurou.recept != id && isVisible())
+                ZaProcedurou = { id, CtiZaProcedurou() };
+        });
+    }
 
     if (basVesk::Nastaveni[3])
         PrehrajZvukReceptu(basVesk::CestaMedia + QStringLiteral("zvuky\\č") + QString::number(IDReceptu)
@@ -633,15 +643,18 @@ void frmRecept::ZvolSekci(int Index)
         ZobrazText("Recept");
         break;
     case 2:
-        ZobrazText("Uvod");
-        ZobrazPole("Prezentace");
-        ZobrazPole("Poznamka");
+        ZobrazServis();
         break;
     case 3:
         ZobrazOdkazy();
         break;
     case 4:
-        ZobrazText("vino");
+        if (const QStringList texty = TextyZaProcedurou(); texty.size() == 4) {
+            Stitky->OdstranStitky();
+            basZobrazRtfVesk::ZobrazRtfDal(picRecept, texty[3], Stitky);
+        } else {
+            ZobrazText("vino");
+        }
         break;
     case 5:
         // Without a portion count the list still shows, without amounts.
@@ -764,6 +777,53 @@ void frmRecept::ZobrazPole(const char *nazev)
     if (!rsRecepty)
         return;
     ZobrazZRadku(picRecept, rsRecepty->longValue(QLatin1String(nazev)), Stitky);
+}
+
+QStringList frmRecept::CtiZaProcedurou() const
+{
+    if (!rsRecepty || !basVesk::Databaze)
+        return {};
+    // They lie in the row behind the procedure, whose pages are a chain read
+    // one after another: one query walks it once for all four.
+    auto rs = basVesk::Databaze->openRecordset(
+        QStringLiteral("SELECT Uvod, Prezentace, Poznamka, vino FROM Recepty WHERE ID = ?"), { IDReceptu });
+    QStringList texty;
+    qsizetype znaku = 0;
+    if (rs->isOpen() && !rs->eof())
+        for (const char *nazev : { "Uvod", "Prezentace", "Poznamka", "vino" }) {
+            texty << rs->fields(QLatin1String(nazev)).toString();
+            znaku += texty.last().size();
+        }
+    rs->close();
+    if (texty.size() != 4)
+        return {};
+    // Texts that long are read again when shown rather than held.
+    if (znaku > kNejvicZaProcedurou)
+        return {};
+    return texty;
+}
+
+QStringList frmRecept::TextyZaProcedurou() const
+{
+    if (ZaProcedurou.recept == IDReceptu && ZaProcedurou.texty.size() == 4)
+        return ZaProcedurou.texty;
+    return CtiZaProcedurou();
+}
+
+void frmRecept::ZobrazServis()
+{
+    Stitky->OdstranStitky();
+    if (!rsRecepty)
+        return;
+    const QStringList texty = TextyZaProcedurou();
+    if (texty.size() != 4) {
+        ZobrazPole("Uvod");
+        ZobrazPole("Prezentace");
+        ZobrazPole("Poznamka");
+        return;
+    }
+    for (int i = 0; i < 3; ++i)
+        basZobrazRtfVesk::ZobrazRtfDal(picRecept, texty[i], Stitky);
 }
 
 void frmRecept::ZobrazNaradi()

@@ -149,6 +149,20 @@ private:
     // shown before go, ZobrazPole below what is drawn.
     void ZobrazText(const char *nazev);
     void ZobrazPole(const char *nazev);
+    // Servis: its three texts one below the other, after the labels of the text shown before go.
+    void ZobrazServis();
+    // The texts of Servis and Víno (Uvod, Prezentace, Poznamka, vino) of the
+    // shown recipe, read by one query; empty when they cannot be read or are
+    // longer together than kNejvicZaProcedurou characters. TextyZaProcedurou
+    // takes them as read ahead when they were.
+    QStringList CtiZaProcedurou() const;
+    QStringList TextyZaProcedurou() const;
+    static constexpr qsizetype kNejvicZaProcedurou = 1 << 20;
+    struct ReceptoveTexty {
+        int16_t recept = 0;
+        QStringList texty;
+    };
+    ReceptoveTexty ZaProcedurou; // read ahead once the recipe is shown
     void ZobrazOdkazy();
     void ZobrazNaradi();
     void NakresliZahlavi();
