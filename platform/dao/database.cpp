@@ -761,8 +761,11 @@ std::unique_ptr<Database> Database::open(const QString &path, QString *error, Op
         }
     }
     if (connection->isLogged()) {
+        // Not waited for: a start is not held up by another program that reads the book.
+        sqlite3_busy_timeout(raw, 0);
         const int folded
             = sqlite3_wal_checkpoint_v2(raw, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        sqlite3_busy_timeout(raw, kDefaultBusyTimeout);
         // Another program reading the file holds the fold back (the log is live); the close
         // folds the rest.
         if (folded != SQLITE_OK && (folded & 0xff) != SQLITE_BUSY && (folded & 0xff) != SQLITE_LOCKED) {
