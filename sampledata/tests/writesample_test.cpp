@@ -41,7 +41,8 @@ int recipes(const QString &book)
     int n = -1;
     sqlite3_stmt *st = nullptr;
     if (sqlite3_open_v2(QFile::encodeName(book).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
-        && platform::dao::installCzech(db) && sqlite3_prepare_v2(db, "SELECT count(*) FROM Recepty", -1, &st, nullptr) == SQLITE_OK
+        && platform::dao::installCzech(db)
+        && sqlite3_prepare_v2(db, "SELECT count(*) FROM Recepty", -1, &st, nullptr) == SQLITE_OK
         && sqlite3_step(st) == SQLITE_ROW)
         n = sqlite3_column_int(st, 0);
     sqlite3_finalize(st);
@@ -83,7 +84,8 @@ TEST(SampleStep, KeepsWhatTheUserChangedAndPutsTheNewSampleBeside)
                 if (!db)
                     return false;
                 platform::dao::Transaction t(*db);
-                return db->execute(QStringLiteral("UPDATE Recepty SET Vlastni = 'Moje poznámka' WHERE ID = 1"))
+                return db->execute(
+                           QStringLiteral("UPDATE Recepty SET Vlastni = 'Moje poznámka' WHERE ID = 1"))
                     && t.commit();
             },
             true, false },
@@ -103,7 +105,8 @@ TEST(SampleStep, KeepsWhatTheUserChangedAndPutsTheNewSampleBeside)
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         QTemporaryDir dir;
-        const QString app = dir.filePath(QStringLiteral("app")), stage = dir.filePath(QStringLiteral("stage"));
+        const QString app = dir.filePath(QStringLiteral("app")),
+                      stage = dir.filePath(QStringLiteral("stage"));
         const std::optional<QString> built = runStep(app, stage, first);
         ASSERT_TRUE(built);
         EXPECT_TRUE(built->contains(QStringLiteral("Vesk.drc: the new sample is %1/Vesk.drc").arg(app)))
@@ -118,15 +121,17 @@ TEST(SampleStep, KeepsWhatTheUserChangedAndPutsTheNewSampleBeside)
         const QStringList lines = rebuilt->split(u'\n', Qt::SkipEmptyParts);
         for (const auto &[file, beside, kept] :
             { std::tuple { QStringLiteral("Vesk.drc"), QStringLiteral("Vesk.nova-ukazka.drc"), r.bookKept },
-                std::tuple { QStringLiteral("vesk.ini"), QStringLiteral("vesk.nova-ukazka.ini"), r.iniKept } }) {
+                std::tuple {
+                    QStringLiteral("vesk.ini"), QStringLiteral("vesk.nova-ukazka.ini"), r.iniKept } }) {
             SCOPED_TRACE(file.toStdString());
             const QStringList said = lines.filter(file + u':');
             ASSERT_EQ(said.size(), 1) << rebuilt->toStdString();
             if (kept) {
                 EXPECT_EQ(bytes(app + u'/' + file), file == u"Vesk.drc" ? book : ini);
                 EXPECT_EQ(said[0],
-                    QStringLiteral("%1: yours is kept at %2/%1; the new sample is %2/%3 (README: Taking the new "
-                                   "sample book)")
+                    QStringLiteral(
+                        "%1: yours is kept at %2/%1; the new sample is %2/%3 (README: Taking the new "
+                        "sample book)")
                         .arg(file, app, beside));
                 EXPECT_TRUE(QFile::exists(app + u'/' + beside));
             } else {
@@ -160,9 +165,11 @@ TEST(SampleStep, ATakenSampleBookIsTheBuildsOwnAgain)
     ASSERT_TRUE(runStep(app, stage, { QStringLiteral("--recipes"), QStringLiteral("3") }));
     ASSERT_TRUE(QFile::remove(app + QStringLiteral("/Vesk.drc-wal")));
     ASSERT_TRUE(QFile::remove(app + QStringLiteral("/Vesk.drc")));
-    ASSERT_TRUE(QFile::rename(app + QStringLiteral("/Vesk.nova-ukazka.drc"), app + QStringLiteral("/Vesk.drc")));
+    ASSERT_TRUE(
+        QFile::rename(app + QStringLiteral("/Vesk.nova-ukazka.drc"), app + QStringLiteral("/Vesk.drc")));
 
-    const std::optional<QString> out = runStep(app, stage, { QStringLiteral("--recipes"), QStringLiteral("4") });
+    const std::optional<QString> out
+        = runStep(app, stage, { QStringLiteral("--recipes"), QStringLiteral("4") });
     ASSERT_TRUE(out);
     EXPECT_TRUE(out->contains(QStringLiteral("Vesk.drc: the new sample is %1/Vesk.drc").arg(app)))
         << out->toStdString();
