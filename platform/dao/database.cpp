@@ -745,6 +745,17 @@ std::unique_ptr<Database> Database::open(const QString &path, QString *error, Op
             connection->setLogged(journal.column(0).toString().compare(u"wal", Qt::CaseInsensitive) == 0);
         sqlite3_exec(raw, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
     }
+    // The file's own log is folded in first, so that nothing of this run joins it before it is
+    // in the file.
+    if (leftOverLog) {
+        sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        const int folded
+            = sqlite3_wal_checkpoint_v2(raw, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        if (folded != SQLITE_OK) {
+            const QString words = QString::fromUtf8(sqlite3_errmsg(raw));
+            return refuse(connection, failureOf(folded, file), detail::describe(folded, words), words);
+        }
+    }
     // This run's token into the file itself: the log is folded in and emptied, so that the
     // file alone holds the token, and the first commit of the run writes it into the log again.
     const quint32 token = freshToken();
