@@ -12,6 +12,7 @@
 #include "printing/frmPrint.h"
 #include "recipe/RozvrzeniTextu.h"
 #include "sampledata/generator.h"
+#include "startup/basStart.h"
 #include "startup/basVesk.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -23,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <memory>
@@ -135,6 +137,61 @@ platform::dao::Database &bigBook()
     }();
     return *db;
 }
+
+// The start's opening of the book, in parts: the whole opening as the start does it (the
+// engine's full check, the program's tables, the token written into the file and the log
+// emptied, then the close), and each of its checks and the token alone. Arg: recipes.
+QString bookOf(int recipes)
+{
+    if (recipes == 3000)
+        return bookFile();
+    static QTemporaryDir dir;
+    const QString folder = dir.filePath(QString::number(recipes));
+    if (!QFileInfo::exists(folder + QStringLiteral("/Vesk.drc")))
+        sample::generate({ folder, recipes });
+    return folder + QStringLiteral("/Vesk.drc");
+}
+
+void BM_OpenBookAtTheStart(benchmark::State &state)
+{
+    const QString book = bookOf(int(state.range(0)));
+    for (auto _ : state) {
+        auto db = platform::dao::Database::open(
+            book, nullptr, platform::dao::OpenMode::ReadWrite, nullptr, nullptr, basVesk::TabulkyKnihy());
+        if (!db)
+            state.SkipWithError("the book did not open");
+    }
+}
+BENCHMARK(BM_OpenBookAtTheStart)->Arg(50)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+void BM_OpenBookStep(benchmark::State &state, const char *sql)
+{
+    const QString book = bookOf(int(state.range(0)));
+    sqlite3 *db = nullptr;
+    sqlite3_open(QFile::encodeName(book).constData(), &db);
+    platform::dao::installCzech(db);
+    sqlite3_exec(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+    for (auto _ : state) {
+        // A fresh look at the file each time, as at a start: nothing of it in the cache.
+        sqlite3_db_release_memory(db);
+        if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+            state.SkipWithError(sqlite3_errmsg(db));
+    }
+    sqlite3_close(db);
+}
+BENCHMARK_CAPTURE(BM_OpenBookStep, integrity_check, "PRAGMA integrity_check")
+    ->Arg(50)
+    ->Arg(3000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenBookStep, quick_check, "PRAGMA quick_check")
+    ->Arg(50)
+    ->Arg(3000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(
+    BM_OpenBookStep, token_into_the_file, "PRAGMA user_version = 12345; PRAGMA wal_checkpoint(TRUNCATE)")
+    ->Arg(50)
+    ->Arg(3000)
+    ->Unit(benchmark::kMillisecond);
 
 // What opening a recipe reads: its row by key, then its ingredient rows.
 void BM_OpenRecipeRows(benchmark::State &state)

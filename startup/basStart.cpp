@@ -124,34 +124,119 @@ bool NajdiCestuMedia()
     return true;
 }
 
-QString ZpravaOtevreni(const QString &Soubor, platform::dao::OpenFailure Proc)
+QString ZpravaOtevreni(const QString &Soubor, platform::dao::OpenFailure Proc, const QString &Motor)
 {
     using platform::dao::OpenFailure;
     const QString soubor = QDir::toNativeSeparators(Soubor);
     const QString konec = QStringLiteral(" Program bude ukončen.");
-    switch (Proc) {
-    case OpenFailure::NotFound:
+    if (Proc == OpenFailure::NotFound)
         return QStringLiteral("Databáze %1 nebyla nalezena.").arg(soubor) + konec;
+    QString duvod;
+    switch (Proc) {
+    case OpenFailure::Folder:
+        duvod = QStringLiteral("Na jejím místě je složka.");
+        break;
+    case OpenFailure::Empty:
+        duvod = QStringLiteral("Soubor je prázdný.");
+        break;
+    case OpenFailure::NotADatabase:
+        duvod = QStringLiteral("Soubor není databáze.");
+        break;
+    case OpenFailure::ReadOnlyFile:
+        duvod = QStringLiteral("Soubor databáze je jen pro čtení.");
+        break;
+    case OpenFailure::ReadOnlyFolder:
+        duvod = QStringLiteral("Složka nebo disk s databází je jen pro čtení.");
+        break;
     case OpenFailure::Locked:
-        return QStringLiteral("Databázi %1 právě používá jiný program.").arg(soubor) + konec;
+        duvod = QStringLiteral("Databázi právě používá jiný program.");
+        break;
     case OpenFailure::DiskFull:
-        return QStringLiteral("Na disku není volné místo: databázi %1 nelze otevřít.").arg(soubor) + konec;
+        duvod = QStringLiteral("Na disku není volné místo.");
+        break;
     case OpenFailure::ReadWriteError:
-        return QStringLiteral("Databázi %1 nelze otevřít: při čtení nebo zápisu na disk došlo k chybě.")
-                   .arg(soubor)
-            + konec;
-    case OpenFailure::Damaged: {
-        const QString zaznam = Soubor + QStringLiteral("-wal");
-        if (QFileInfo::exists(zaznam))
-            return QStringLiteral("Databáze %1 je poškozená. Záznam změn %2, který vedle ní zůstal "
-                                  "z dřívějšího běhu, ji neopraví; nic nebylo změněno.")
-                       .arg(soubor, QDir::toNativeSeparators(zaznam))
-                + konec;
-        return QStringLiteral("Databáze %1 je poškozená.").arg(soubor) + konec;
-    }
+        duvod = QStringLiteral("Při čtení nebo zápisu na disk došlo k chybě.");
+        break;
+    case OpenFailure::Damaged:
+        duvod = QStringLiteral("Soubor databáze je poškozený.");
+        break;
     default:
-        return QStringLiteral("Databázi %1 nelze otevřít pro čtení a zápis.").arg(soubor) + konec;
+        duvod = QStringLiteral("Nelze ji otevřít pro čtení a zápis.");
+        break;
     }
+    QString zprava = QStringLiteral("Databázi %1 nelze otevřít. ").arg(soubor) + duvod;
+    if (!Motor.isEmpty())
+        zprava += QStringLiteral(" (%1)").arg(Motor);
+    const QString zaznam = Soubor + QStringLiteral("-wal");
+    if (Proc == OpenFailure::Damaged && QFileInfo::exists(zaznam))
+        zprava += QStringLiteral(" Záznam změn %1, který vedle ní zůstal z dřívějšího běhu, ji neopraví; nic "
+                                 "nebylo změněno.")
+                      .arg(QDir::toNativeSeparators(zaznam));
+    return zprava + konec;
+}
+
+const QList<platform::dao::ExpectedTable> &TabulkyKnihy()
+{
+    static const QList<platform::dao::ExpectedTable> tabulky = {
+        { QStringLiteral("Recepty"),
+            { QStringLiteral("ID"), QStringLiteral("Nazev"), QStringLiteral("DlouhyNazev"),
+                QStringLiteral("Porce"), QStringLiteral("Recept"), QStringLiteral("Uvod"),
+                QStringLiteral("Prezentace"), QStringLiteral("Poznamka"), QStringLiteral("vino"),
+                QStringLiteral("Vlastni") } },
+        { QStringLiteral("Suroviny"), { QStringLiteral("ID"), QStringLiteral("Polozka") } },
+        { QStringLiteral("Upresneni"), { QStringLiteral("ID"), QStringLiteral("Polozka") } },
+        { QStringLiteral("Jednotky"), { QStringLiteral("ID"), QStringLiteral("Polozka") } },
+        { QStringLiteral("SpojSur"),
+            { QStringLiteral("ID_Receptu"), QStringLiteral("ID_Polozky"), QStringLiteral("ID_Upresneni"),
+                QStringLiteral("ID_JdnKg"), QStringLiteral("MnozstviKg"), QStringLiteral("ID_Jdnlzice"),
+                QStringLiteral("MnozstviLzice"), QStringLiteral("ID_nahrSur") } },
+        { QStringLiteral("Pomucky"), { QStringLiteral("ID"), QStringLiteral("Polozka") } },
+        { QStringLiteral("SpojPomucky"), { QStringLiteral("ID_Receptu"), QStringLiteral("ID_Polozky") } },
+        { QStringLiteral("Odkazy"),
+            { QStringLiteral("ID"), QStringLiteral("Polozka"), QStringLiteral("Text") } },
+        { QStringLiteral("SpojOdkazy"), { QStringLiteral("ID_Receptu"), QStringLiteral("ID_Polozky") } },
+        { QStringLiteral("IndexHesla"),
+            { QStringLiteral("ID"), QStringLiteral("nazvy"), QStringLiteral("Text") } },
+        { QStringLiteral("Menu"),
+            { QStringLiteral("ID"), QStringLiteral("Label"), QStringLiteral("Odkazy") } },
+        { QStringLiteral("Help"),
+            { QStringLiteral("ID"), QStringLiteral("Nazev"), QStringLiteral("Recept") } },
+        { QStringLiteral("RychleRecepty"),
+            { QStringLiteral("ID"), QStringLiteral("Nazev"), QStringLiteral("Recept") } },
+        { QStringLiteral("Vino"), { QStringLiteral("ID"), QStringLiteral("Polozka") } },
+        { QStringLiteral("SpojVino"), { QStringLiteral("ID_Receptu"), QStringLiteral("ID_Polozky") } },
+        { QStringLiteral("Nastav"),
+            { QStringLiteral("ID"), QStringLiteral("Nazev"), QStringLiteral("hodnota") } },
+    };
+    return tabulky;
+}
+
+QString ZpravaPoskozeni(const QString &Soubor, const QString &Duvod)
+{
+    return Duvod
+        + QStringLiteral(" Databázi %1 nelze dál používat. Program bude ukončen.")
+              .arg(QDir::toNativeSeparators(Soubor));
+}
+
+namespace {
+
+// Damage met while the program runs: said, and the program ends on the spot, so that no
+// window goes on as if the book had nothing in it. The book is closed as it lies.
+void KonecPoskozenim(const QString &soubor, const QString &duvod)
+{
+    ZobrazZpravu(ZpravaPoskozeni(soubor, duvod), 16);
+    if (!PuvodniRozliseni.isEmpty()) {
+        const qsizetype carka = PuvodniRozliseni.indexOf(u',');
+        basWinVer::ZmenRozliseni(int16_t(PuvodniRozliseni.left(carka).trimmed().toInt()),
+            int16_t(PuvodniRozliseni.mid(carka + 1).trimmed().toInt()));
+    }
+    platform::system::restoreDisplay();
+    // Closed, not released: the read that met the damage is still on the stack.
+    if (Databaze)
+        Databaze->close();
+    platform::system::exitProcess(0);
+}
+
 }
 
 bool Main()
@@ -178,12 +263,15 @@ bool Main()
     // Deviation from the silent original: without its database the program
     // would run empty and lose every note and setting, so it says so and ends.
     platform::dao::OpenFailure proc = platform::dao::OpenFailure::None;
-    Databaze = platform::dao::Database::open(soubor, nullptr, platform::dao::OpenMode::ReadWrite, &proc);
+    QString motor;
+    Databaze = platform::dao::Database::open(
+        soubor, nullptr, platform::dao::OpenMode::ReadWrite, &proc, &motor, TabulkyKnihy());
     if (!Databaze) {
-        ZobrazZpravu(ZpravaOtevreni(soubor, proc), 16);
+        ZobrazZpravu(ZpravaOtevreni(soubor, proc, motor), 16);
         UkonciIhned();
         return false;
     }
+    Databaze->setOnDamage([soubor](const QString &duvod) { KonecPoskozenim(soubor, duvod); });
     if (const QString odlozeny = Databaze->logSetAside(); !odlozeny.isEmpty())
         ZobrazZpravu(QStringLiteral("Vedle databáze %1 zůstal z dřívějšího běhu záznam změn, který k ní "
                                     "nepatří. Databáze je otevřena tak, jak byla naposledy celá uložena; "

@@ -3,11 +3,13 @@
 // screen; UkonciProgram is the one way out of the running program.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <optional>
 
 namespace platform::dao {
 enum class OpenFailure;
+struct ExpectedTable;
 }
 
 namespace basVesk {
@@ -17,8 +19,16 @@ namespace basVesk {
 // the program during the start.
 bool Main();
 
-// The message that ends the start when the database Soubor cannot be opened.
-QString ZpravaOtevreni(const QString &Soubor, platform::dao::OpenFailure Proc);
+// The message that ends the start when the database Soubor cannot be opened: the cause in
+// Czech, then the engine's own words (Motor) where it gave any.
+QString ZpravaOtevreni(const QString &Soubor, platform::dao::OpenFailure Proc, const QString &Motor = {});
+
+// The tables of the book the program reads, with their columns: a book without them is damaged.
+const QList<platform::dao::ExpectedTable> &TabulkyKnihy();
+
+// The message that ends the program when a read meets damage (Duvod: "Soubor databáze je
+// poškozený." with the engine's words).
+QString ZpravaPoskozeni(const QString &Soubor, const QString &Duvod);
 
 // A stored registry value (CDPath) without blanks around it; empty when missing.
 QString CtiRegistr(const QString &JmenoHodnoty);

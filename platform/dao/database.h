@@ -6,7 +6,10 @@
 #include "platform/dao/recordset.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
+
+#include <functional>
 
 #include <memory>
 
@@ -21,11 +24,22 @@ enum class OpenMode {
 enum class OpenFailure {
     None,
     NotFound, // no such file
-    NotOpenable, // a folder, a foreign or empty file, or (ReadWrite) one that cannot be written
+    NotOpenable, // any other cause
+    Folder, // a folder where the file should be
+    Empty, // a file of no bytes
+    NotADatabase, // a file of something else
+    ReadOnlyFile, // (ReadWrite) the file cannot be written
+    ReadOnlyFolder, // (ReadWrite) its folder or the whole medium cannot be written
     Locked, // another program holds the file
     DiskFull, // no room on the disk for what opening writes (the log beside the file)
     ReadWriteError, // the disk failed to read or write
     Damaged, // the file (with the log left beside it, if any) is not a whole database
+};
+
+// A table the program relies on, with the columns it reads.
+struct ExpectedTable {
+    QString name;
+    QStringList columns;
 };
 
 // Starts reading, on a thread of its own, the file of a database that is soon
@@ -40,16 +54,25 @@ void waitForReadAhead();
 class Database {
 public:
     // Opens an existing database; never creates a file. A missing, foreign or (for ReadWrite)
-    // read-only file gives nullptr, the reason in *error and its kind in *failure.
+    // read-only file gives nullptr, the reason in *error, its kind in *failure and the
+    // engine's own words, where it said any, in *engineText.
     //
-    // A log left beside the file by a run that did not end (ReadWrite) is checked before any
-    // of it is written into the file: the file is read with it and must come out whole. A
-    // whole result is folded in; otherwise the log belongs to another copy or another file,
-    // so the file is opened as it lies, untouched, and the log is renamed (logSetAside()).
-    // A file that is not whole without the log either is refused as Damaged, the log left
-    // where it was.
+    // ReadWrite: the file must be whole (the engine's check), and hold the `expected` tables
+    // with their columns, none of them rows without any value; otherwise it is Damaged. Only
+    // then is anything written: a fresh token into the file itself, which every log of this
+    // run carries from its first commit. A log left beside the file by a run that did not end
+    // is folded in only when it carries the token the file holds: any other (another file's,
+    // another copy's, one written before a backup was put back) is set aside under its own
+    // name (logSetAside()) and the file opens as it lies. A refused file is left as it lay,
+    // with nothing beside it that was not there.
     static std::unique_ptr<Database> open(const QString &path, QString *error = nullptr,
-        OpenMode mode = OpenMode::ReadWrite, OpenFailure *failure = nullptr);
+        OpenMode mode = OpenMode::ReadWrite, OpenFailure *failure = nullptr, QString *engineText = nullptr,
+        const QList<ExpectedTable> &expected = {});
+
+    // Called with the reason ("Soubor databáze je poškozený. (engine text)") whenever a read or
+    // write on this database meets damage, at the moment it does, before the caller sees the
+    // failure. Not called again while it runs.
+    void setOnDamage(std::function<void(const QString &reason)> onDamage);
 
     // Closes the database (see close()).
     ~Database();

@@ -134,7 +134,11 @@ public:
             const int rc = sqlite3_blob_read(blob, to, int(n), int(from));
             if (rc != SQLITE_OK) {
                 // SQLITE_ABORT: the row was changed while it was open.
-                return fail(detail::describe(rc, QString::fromUtf8(sqlite3_errstr(rc))));
+                const QString engine = QString::fromUtf8(sqlite3_errstr(rc));
+                sqlite3 *on = db();
+                fail(detail::describe(rc, engine));
+                detail::noteFailure(on, rc, engine);
+                return false;
             }
         }
         return true;

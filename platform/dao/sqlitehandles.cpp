@@ -19,6 +19,7 @@ struct Open {
     Handle *handle = nullptr;
     std::unordered_set<Statement *> statements;
     std::unordered_set<sqlite3_blob **> blobs;
+    std::shared_ptr<std::function<void(const QString &)>> onDamage;
 };
 
 std::mutex &registryMutex()
@@ -103,6 +104,38 @@ void closeAll()
         closeLocked(h);
 }
 
+void setOnDamage(sqlite3 *db, std::function<void(const QString &reason)> onDamage)
+{
+    if (!db)
+        return;
+    const std::lock_guard lock(registryMutex());
+    registry()[db].onDamage
+        = onDamage ? std::make_shared<std::function<void(const QString &)>>(std::move(onDamage)) : nullptr;
+}
+
+bool isDamage(int code)
+{
+    return (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB;
+}
+
+void noteFailure(sqlite3 *db, int code, const QString &engineText)
+{
+    if (!db || !isDamage(code))
+        return;
+    std::shared_ptr<std::function<void(const QString &)>> onDamage;
+    {
+        const std::lock_guard lock(registryMutex());
+        if (const auto it = registry().find(db); it != registry().end())
+            onDamage = it->second.onDamage;
+    }
+    // The callback may itself read (and meet the damage again) while it tells the user.
+    static std::atomic<bool> telling { false };
+    if (!onDamage || telling.exchange(true))
+        return;
+    (*onDamage)(describe(code, engineText));
+    telling = false;
+}
+
 void trackBlob(sqlite3 *db, sqlite3_blob **blob)
 {
     const std::lock_guard lock(registryMutex());
@@ -161,14 +194,58 @@ void Connection::close()
     m_handle.reset();
 }
 
-bool Connection::mayWrite(QString *error)
+void Connection::setToken(quint32 token)
+{
+    m_token = token;
+    m_tokenInLog = false;
+    m_tokenPending = false;
+    // Taking over the engine's own checkpoints after so many pages of log: the one after
+    // each of them begins a fresh log, which must carry the token again.
+    if (sqlite3 *db = handle())
+        sqlite3_wal_hook(db, token ? &Connection::logCommitted : nullptr, token ? this : nullptr);
+}
+
+int Connection::logCommitted(void *self, sqlite3 *db, const char *name, int frames)
+{
+    if (frames >= 1000) {
+        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        static_cast<Connection *>(self)->m_tokenInLog = false;
+    }
+    return SQLITE_OK;
+}
+
+bool Connection::writeToken(QString *error)
+{
+    if (!m_logged || m_token == 0 || m_tokenInLog || m_tokenPending)
+        return true;
+    Statement st;
+    if (!st.prepare(handle(), QStringLiteral("PRAGMA user_version = %1").arg(qint32(m_token)), error)
+        || st.step(error) != SQLITE_DONE)
+        return false;
+    if (sqlite3_get_autocommit(handle()))
+        m_tokenInLog = true;
+    else
+        m_tokenPending = true;
+    return true;
+}
+
+void Connection::tokenCommitted(bool committed)
+{
+    if (m_tokenPending && committed)
+        m_tokenInLog = true;
+    m_tokenPending = false;
+}
+
+bool Connection::mayWrite(QString *error, bool tokenFirst)
 {
     if (!handle()) {
         *error = QStringLiteral("database is closed");
         return false;
     }
-    if (sqlite3_get_autocommit(handle()) || m_ownsTransaction)
+    if (m_ownsTransaction)
         return true;
+    if (sqlite3_get_autocommit(handle()))
+        return !tokenFirst || writeToken(error);
     sqlite3_exec(handle(), "ROLLBACK", nullptr, nullptr, nullptr);
     *error = QStringLiteral("an unfinished transaction was open on the database; it was rolled back and "
                             "nothing was written");
@@ -243,9 +320,11 @@ bool Statement::prepare(sqlite3 *db, const QString &sql, QString *error)
     sqlite3_stmt *stmt = nullptr;
     if (const int rc = sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt, &tail);
         rc != SQLITE_OK) {
-        *error = QStringLiteral("%1 (in: %2)").arg(describe(rc, QString::fromUtf8(sqlite3_errmsg(db))), sql);
+        const QString engine = QString::fromUtf8(sqlite3_errmsg(db));
+        *error = QStringLiteral("%1 (in: %2)").arg(describe(rc, engine), sql);
         if (stmt)
             sqlite3_finalize(stmt);
+        noteFailure(db, rc, engine);
         return false;
     }
     if (!stmt) {
@@ -339,8 +418,10 @@ int Statement::step(QString *error)
     }
     const int rc = sqlite3_step(m_stmt);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-        *error = describe(rc, QString::fromUtf8(sqlite3_errmsg(m_db)));
+        const QString engine = QString::fromUtf8(sqlite3_errmsg(m_db));
+        *error = describe(rc, engine);
         sqlite3_reset(m_stmt);
+        noteFailure(m_db, rc, engine);
     }
     return rc;
 }

@@ -11,6 +11,7 @@
 #include <QVariantList>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -28,6 +29,14 @@ struct Handle {
     // Null once closed; another thread may close it (closeAll), hence atomic.
     std::atomic<sqlite3 *> db;
 };
+
+// Whoever is told of damage met on a handle (nothing by default): reads and writes pass the
+// engine's failures here as they meet them. The callback runs outside every lock, once at a
+// time.
+void setOnDamage(sqlite3 *db, std::function<void(const QString &reason)> onDamage);
+// `code` from the engine on db; the damaged answers go to the handle's callback.
+void noteFailure(sqlite3 *db, int code, const QString &engineText);
+bool isDamage(int code);
 
 // An incremental value reader open on a handle: closed with it, and *blob set to nullptr.
 void trackBlob(sqlite3 *db, sqlite3_blob **blob);
@@ -66,10 +75,20 @@ public:
     // Text is stored as UTF-8, so that a text value's bytes can be read as they lie.
     bool storesUtf8();
 
+    // The token this run wrote into the file at its opening (0: none). Every log the run
+    // writes carries it from the log's first commit on, so that a log left over can be told
+    // from any other: writeToken() writes it where the log does not hold it yet, as part of
+    // the write about to begin (inside a transaction) or as a commit of its own just before.
+    void setToken(quint32 token);
+    bool writeToken(QString *error);
+    // The token went into the log by a transaction that has now committed, or rolled back.
+    void tokenCommitted(bool committed);
+
     // Asked before every write. A transaction that no Transaction object opened (a failed
     // COMMIT that could not be rolled back) would swallow the write and lose it at the end
-    // of the program, so it is rolled back and the write refused with the reason.
-    bool mayWrite(QString *error);
+    // of the program, so it is rolled back and the write refused with the reason. A write
+    // outside a transaction is preceded by the token where the log needs it.
+    bool mayWrite(QString *error, bool tokenFirst = true);
 
 private:
     std::shared_ptr<Handle> m_handle;
@@ -77,6 +96,11 @@ private:
     bool m_ownsTransaction = false;
     bool m_logged = false;
     std::optional<bool> m_utf8;
+    quint32 m_token = 0;
+    bool m_tokenInLog = false;
+    bool m_tokenPending = false; // written by the open transaction, not yet committed
+
+    static int logCommitted(void *self, sqlite3 *db, const char *name, int frames);
 };
 
 class Statement {

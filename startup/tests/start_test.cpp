@@ -1,3 +1,4 @@
+#include "platform/dao/czech.h"
 #include "platform/system/display.h"
 #include "platform/system/machine.h"
 #include "startup/basStart.h"
@@ -10,10 +11,12 @@
 #include "tests/maly_disk.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sqlite3.h>
 
 using namespace startfixture;
@@ -256,102 +259,211 @@ TEST_F(Start, StornoAtTheDiscEndsWithoutTheEndProcedure)
     EXPECT_EQ(basVesk::Databaze, nullptr);
 }
 
-// The message names the file and tells a missing database from one that is there but
-// cannot be used; the file is never created or changed.
-TEST_F(Start, ADatabaseThatCannotBeOpenedIsReportedAndEnds)
+namespace {
+
+QByteArray Obsah(const QString &cesta)
+{
+    QFile f(cesta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool Zapis(const QString &cesta, const QByteArray &obsah)
+{
+    QFile f(cesta);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(obsah) == obsah.size();
+}
+
+bool Proved(const QString &kniha, const QString &prikaz)
+{
+    sqlite3 *db = nullptr;
+    const bool ok = sqlite3_open(QFile::encodeName(kniha).constData(), &db) == SQLITE_OK
+        && platform::dao::installCzech(db)
+        && sqlite3_exec(db, prikaz.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
+}
+
+// A book of the program with a few recipes, each with a long procedure of its own.
+bool KnihaSRecepty(const QString &kniha)
+{
+    QString radky;
+    for (int id = 1; id <= 6; ++id)
+        radky += QStringLiteral(
+            "INSERT INTO Recepty (ID, Nazev, Porce, Recept) VALUES (%1, 'Recept %1', 4, '%2');")
+                     .arg(id)
+                     .arg(QString(3000, QChar(u'a' + id)));
+    radky += QStringLiteral("INSERT INTO Menu (ID, Label, Odkazy) VALUES ('1', 'Abecední seznam', ''), "
+                            "('11', 'Všechny recepty', '1,2,3,4,5,6,');");
+    return kit::vytvorVesk(kniha, radky);
+}
+
+// Every file under the folder with its bytes (a folder as "/"), to see that nothing changed.
+QMap<QString, QByteArray> Slozka(const QString &slozka)
+{
+    QMap<QString, QByteArray> obsah;
+    QDirIterator it(slozka, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+        QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString cesta = it.next();
+        obsah.insert(
+            QDir(slozka).relativeFilePath(cesta), it.fileInfo().isDir() ? QByteArray("/") : Obsah(cesta));
+    }
+    return obsah;
+}
+
+}
+
+// Every book the start cannot use is refused with its cause in Czech, the engine's words after
+// it where it said any, and the folder is left exactly as it was found: the book unchanged,
+// nothing beside it. A missing book is never created.
+TEST_F(Start, ABookThatCannotBeUsedIsRefusedWithItsCauseAndLeftAsItLay)
 {
     struct Row {
         const char *name;
-        std::function<bool(const QString &soubor)> priprav; // false: this machine cannot make the case
-        const char *duvod;
+        // Makes the case in the application folder; false: this machine cannot make it.
+        std::function<bool(const QString &soubor, MalyDisk *disk)> priprav;
+        const char *duvod; // after "Databázi … nelze otevřít. "; nullptr: the missing book's own text
+        const char *motor; // the engine's words in brackets; "*": some, "": none
+        bool naMalemDisku = false;
     };
+    std::optional<SouborJenProCteni> jenProCteni;
     const Row rows[] = {
-        { "missing", [](const QString &) { return true; },
-            "Databáze %1 nebyla nalezena. Program bude ukončen." },
-        { "foreign",
-            [](const QString &soubor) {
-                QFile f(soubor);
-                return f.open(QIODevice::WriteOnly) && f.write(QByteArray("MZ") + QByteArray(900, 'x')) > 0;
+        { "missing", [](const QString &, MalyDisk *) { return true; }, nullptr, "" },
+        { "zero length",
+            [](const QString &soubor, MalyDisk *) { return QFile(soubor).open(QIODevice::WriteOnly); },
+            "Soubor je prázdný.", "" },
+        { "a foreign file",
+            [](const QString &soubor, MalyDisk *) {
+                return Zapis(soubor, QByteArray("MZ") + QByteArray(900, 'x'));
             },
-            "Databázi %1 nelze otevřít pro čtení a zápis. Program bude ukončen." },
-        { "empty", [](const QString &soubor) { return QFile(soubor).open(QIODevice::WriteOnly); },
-            "Databázi %1 nelze otevřít pro čtení a zápis. Program bude ukončen." },
-        { "read-only",
-            [](const QString &soubor) {
-                // A real database whose file may not be written (the superuser may write any).
-                kit::vytvorVesk(soubor);
-                QFile::setPermissions(soubor, QFile::ReadOwner | QFile::ReadGroup);
-                return !QFileInfo(soubor).isWritable();
+            "Soubor není databáze.", "file is not a database" },
+        { "a garbage header",
+            [](const QString &soubor, MalyDisk *) {
+                if (!KnihaSRecepty(soubor))
+                    return false;
+                QByteArray kniha = Obsah(soubor);
+                kniha.replace(0, 100, QByteArray(100, '\x5a'));
+                return Zapis(soubor, kniha);
             },
-            "Databázi %1 nelze otevřít pro čtení a zápis. Program bude ukončen." },
+            "Soubor není databáze.", "file is not a database" },
+        { "a folder in its place", [](const QString &soubor, MalyDisk *) { return QDir().mkdir(soubor); },
+            "Na jejím místě je složka.", "" },
+        { "a recipe page overwritten",
+            [](const QString &soubor, MalyDisk *) {
+                if (!KnihaSRecepty(soubor))
+                    return false;
+                // 3,000 bytes of the page that holds the first recipe.
+                sqlite3 *db = nullptr;
+                sqlite3_stmt *st = nullptr;
+                int strana = 0;
+                if (sqlite3_open(QFile::encodeName(soubor).constData(), &db) == SQLITE_OK
+                    && sqlite3_prepare_v2(db,
+                           "SELECT pageno FROM dbstat WHERE name = 'Recepty' AND pagetype = 'leaf' "
+                           "ORDER BY path LIMIT 1",
+                           -1, &st, nullptr)
+                        == SQLITE_OK
+                    && sqlite3_step(st) == SQLITE_ROW)
+                    strana = sqlite3_column_int(st, 0);
+                sqlite3_finalize(st);
+                sqlite3_close(db);
+                QByteArray kniha = Obsah(soubor);
+                if (strana < 2 || kniha.size() < strana * 4096)
+                    return false;
+                kniha.replace((strana - 1) * 4096 + 200, 3000, QByteArray(3000, '\xa5'));
+                return Zapis(soubor, kniha);
+            },
+            "Soubor databáze je poškozený.", "*" },
+        { "the program's tables missing",
+            [](const QString &soubor, MalyDisk *) {
+                return KnihaSRecepty(soubor)
+                    && Proved(soubor, QStringLiteral("DROP TABLE Menu; DROP TABLE Nastav"));
+            },
+            "Soubor databáze je poškozený.", "chybí tabulka Menu" },
+        { "all rows Null",
+            [](const QString &soubor, MalyDisk *) {
+                if (!KnihaSRecepty(soubor))
+                    return false;
+                for (const char *tabulka : { "Menu", "Recepty" })
+                    if (!Proved(soubor, kit::bezPovinnychPrikazy(QString::fromLatin1(tabulka)).join(u';')))
+                        return false;
+                return Proved(soubor,
+                    QStringLiteral(
+                        "UPDATE Menu SET ID = NULL, Label = NULL, Odkazy = NULL; UPDATE Recepty SET "
+                        "Nazev = NULL, Porce = NULL, Recept = NULL"));
+            },
+            "Soubor databáze je poškozený.", "žádný řádek tabulky Menu nemá hodnotu" },
+        { "a read-only file",
+            [&jenProCteni](const QString &soubor, MalyDisk *) {
+                if (!KnihaSRecepty(soubor))
+                    return false;
+                jenProCteni.emplace(soubor);
+                return jenProCteni->ok();
+            },
+            "Soubor databáze je jen pro čtení.", "attempt to write a readonly database" },
+        { "a read-only folder",
+            [](const QString &soubor, MalyDisk *disk) {
+                return KnihaSRecepty(soubor) && disk->jenProCteni(true);
+            },
+            "Složka nebo disk s databází je jen pro čtení.", "attempt to write a readonly database", true },
+        { "a full disk",
+            [](const QString &soubor, MalyDisk *disk) {
+                return KnihaSRecepty(soubor) && Proved(soubor, QStringLiteral("PRAGMA journal_mode = WAL"))
+                    && disk->zaplneni();
+            },
+            "Na disku není volné místo.", "*", true },
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         AppFolder app;
+        std::optional<MalyDisk> disk;
+        if (r.naMalemDisku) {
+            disk.emplace(app.path(), 2 << 20); // the whole application folder on it
+            if (!disk->ok())
+                continue;
+        }
         app.touch(QStringLiteral("d/Hudba.wav"));
         app.settings(QStringLiteral("[Drives]\nD=d\n[CDROM]\nDrives=D\n"));
         const QString soubor = app.path(QStringLiteral("Vesk.drc"));
-        if (!r.priprav(soubor))
+        if (!r.priprav(soubor, disk ? &*disk : nullptr)) {
+            jenProCteni.reset();
             continue;
-        const auto obsah = [&]() -> std::optional<QByteArray> {
-            QFile f(soubor);
-            if (!f.open(QIODevice::ReadOnly))
-                return std::nullopt;
-            return f.readAll();
-        };
-        const std::optional<QByteArray> predtim = obsah();
-        RuntimeFolder runtime(app.path());
+        }
+        const QMap<QString, QByteArray> predtim = Slozka(app.path());
+        QTemporaryDir beh;
+        RuntimeFolder runtime(beh.path());
         kit::MediaDoubles prehravace;
         Dotazy dotazy;
 
         EXPECT_FALSE(basVesk::Main());
-        ASSERT_EQ(dotazy.zpravy.size(), 1);
-        EXPECT_EQ(dotazy.zpravy[0],
-            QString::fromUtf8(r.duvod).arg(QDir::toNativeSeparators(basVesk::CestaAplikace + "Vesk.drc"))
-                + QStringLiteral("|16"));
+        EXPECT_EQ(basVesk::Databaze, nullptr);
         EXPECT_EQ(dotazy.konce, 1);
-        EXPECT_EQ(obsah(), predtim); // never created, never changed
+        ASSERT_EQ(dotazy.zpravy.size(), 1);
+        const QString cesta = QDir::toNativeSeparators(basVesk::CestaAplikace + "Vesk.drc");
+        const QString zprava = dotazy.zpravy[0];
+        if (!r.duvod) {
+            EXPECT_EQ(
+                zprava, QStringLiteral("Databáze %1 nebyla nalezena. Program bude ukončen.|16").arg(cesta));
+        } else {
+            const QString zacatek
+                = QStringLiteral("Databázi %1 nelze otevřít. %2").arg(cesta, QString::fromUtf8(r.duvod));
+            const QString konec = QStringLiteral(" Program bude ukončen.|16");
+            EXPECT_TRUE(zprava.startsWith(zacatek) && zprava.endsWith(konec)) << zprava.toStdString();
+            const QString motor = zprava.mid(zacatek.size(), zprava.size() - zacatek.size() - konec.size());
+            if (QByteArray(r.motor) == "*") {
+                EXPECT_TRUE(motor.startsWith(u" (") && motor.endsWith(u')') && motor.size() > 3)
+                    << motor.toStdString();
+            } else if (*r.motor) {
+                EXPECT_EQ(motor, QStringLiteral(" (%1)").arg(QString::fromUtf8(r.motor)));
+            } else {
+                EXPECT_EQ(motor, QString());
+            }
+        }
+        EXPECT_EQ(Slozka(app.path()), predtim) << "the folder changed";
+        jenProCteni.reset();
+        if (disk)
+            disk->jenProCteni(false);
         kit::beh::znovu();
     }
-}
-
-// A disk with no room left fails the opening (the log and its index cannot be made): the
-// message says the disk is full, not that rights are missing, and the book is unchanged.
-TEST_F(Start, AFullDiskAtTheStartSaysTheDiskIsFull)
-{
-    AppFolder app;
-    MalyDisk disk(app.path(), 2 << 20); // the whole application folder on it
-    if (!disk.ok())
-        GTEST_SKIP() << "no small disk can be mounted here";
-    app.touch(QStringLiteral("d/Hudba.wav"));
-    app.settings(QStringLiteral("[Drives]\nD=d\n[CDROM]\nDrives=D\n"));
-    const QString soubor = app.path(QStringLiteral("Vesk.drc"));
-    ASSERT_TRUE(kit::vytvorVesk(soubor));
-    {
-        // As the program leaves a book: in log mode, which reading needs the log's index for.
-        sqlite3 *db = nullptr;
-        ASSERT_EQ(sqlite3_open(QFile::encodeName(soubor).constData(), &db), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(db);
-    }
-    QFile f(soubor);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray predtim = f.readAll();
-    f.close();
-    ASSERT_TRUE(disk.zaplneni());
-    RuntimeFolder runtime(app.path());
-    kit::MediaDoubles prehravace;
-    Dotazy dotazy;
-
-    EXPECT_FALSE(basVesk::Main());
-    EXPECT_EQ(dotazy.zpravy,
-        QStringList {
-            QStringLiteral("Na disku není volné místo: databázi %1 nelze otevřít. Program bude ukončen.|16")
-                .arg(QDir::toNativeSeparators(basVesk::CestaAplikace + "Vesk.drc")) });
-    EXPECT_EQ(dotazy.konce, 1);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), predtim);
-    EXPECT_EQ(basVesk::Databaze, nullptr);
 }
 
 // A book damaged on its own, with a log left beside it by a run that never ended: the log
@@ -396,11 +508,16 @@ TEST_F(Start, ADamagedBookWithALeftOverLogIsRefusedAndNamesTheLog)
 
     EXPECT_FALSE(basVesk::Main());
     const QString cesta = QDir::toNativeSeparators(basVesk::CestaAplikace + "Vesk.drc");
-    EXPECT_EQ(dotazy.zpravy,
-        QStringList {
-            QStringLiteral("Databáze %1 je poškozená. Záznam změn %2, který vedle ní zůstal z "
-                           "dřívějšího běhu, ji neopraví; nic nebylo změněno. Program bude ukončen.|16")
-                .arg(cesta, cesta + QStringLiteral("-wal")) });
+    ASSERT_EQ(dotazy.zpravy.size(), 1);
+    const QString zprava = dotazy.zpravy[0];
+    EXPECT_TRUE(zprava.startsWith(
+        QStringLiteral("Databázi %1 nelze otevřít. Soubor databáze je poškozený. (").arg(cesta)))
+        << zprava.toStdString();
+    EXPECT_TRUE(
+        zprava.endsWith(QStringLiteral(") Záznam změn %1, který vedle ní zůstal z dřívějšího běhu, ji "
+                                       "neopraví; nic nebylo změněno. Program bude ukončen.|16")
+                            .arg(cesta + QStringLiteral("-wal"))))
+        << zprava.toStdString();
     EXPECT_EQ(obsah(soubor), kniha);
     EXPECT_EQ(obsah(zaznam), log);
     EXPECT_EQ(basVesk::Databaze, nullptr);

@@ -4,8 +4,10 @@
 // file copied alone holds the note. One program per book: a second copy on the
 // same book ends and says why, copies on two books run side by side.
 #include "app/SkutecnaOkna.h"
+#include "navigation/frmSeznam.h"
 #include "platform/dao/czech.h"
 #include "platform/dao/database.h"
+#include "recipe/frmRecept.h"
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
 #include "startup/frmMessage.h"
@@ -14,9 +16,12 @@
 #include "tests/kit/schema.h"
 #include "tests/kit/uzivatel.h"
 
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <csignal>
 #include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace e2e;
 
@@ -361,36 +366,180 @@ TEST(Book, OneProgramPerBook)
     EXPECT_TRUE(druhy.bezi());
 }
 
-// In the program itself: a log left beside the book by a run of another book does not fit
-// it. The start sets it aside under a name of its own, says so, and opens the book as it
-// lay, which then holds the notes saved on.
-class KnihaPriStartu : public kit::CistyBeh { };
+namespace {
 
-TEST_F(KnihaPriStartu, ALogOfAnotherBookIsSetAsideAndSaid)
+// A run of the program's book layer on the book, in a process of its own: each note committed,
+// then killed by SIGKILL (or, with zavrit, closed as every end of the program does).
+bool BehKnihy(const QString &kniha, const QList<std::pair<int, QString>> &poznamky, bool zavrit)
 {
+    const pid_t dite = ::fork();
+    if (dite == 0) {
+        auto db = platform::dao::Database::open(kniha);
+        if (!db)
+            ::_exit(2);
+        for (const auto &[id, text] : poznamky) {
+            platform::dao::Transaction t(*db);
+            if (!db->execute(QStringLiteral("UPDATE Recepty SET Vlastni = ? WHERE ID = ?"), { text, id })
+                || !t.commit())
+                ::_exit(3);
+        }
+        if (zavrit) {
+            db.reset();
+            ::_exit(0);
+        }
+        ::raise(SIGKILL);
+    }
+    int stav = 0;
+    if (dite < 0 || ::waitpid(dite, &stav, 0) != dite)
+        return false;
+    return zavrit ? WIFEXITED(stav) && WEXITSTATUS(stav) == 0
+                  : WIFSIGNALED(stav) && WTERMSIG(stav) == SIGKILL;
+}
+
+// Another program's database, written in log mode and killed: the log it leaves.
+bool LogJineDatabaze(const QString &databaze)
+{
+    const pid_t dite = ::fork();
+    if (dite == 0) {
+        sqlite3 *db = nullptr;
+        if (sqlite3_open(QFile::encodeName(databaze).constData(), &db) != SQLITE_OK
+            || sqlite3_exec(db,
+                   "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; CREATE TABLE t(a); INSERT INTO "
+                   "t "
+                   "VALUES ('x')",
+                   nullptr, nullptr, nullptr)
+                != SQLITE_OK)
+            ::_exit(2);
+        ::raise(SIGKILL);
+    }
+    int stav = 0;
+    return dite > 0 && ::waitpid(dite, &stav, 0) == dite && WIFSIGNALED(stav);
+}
+
+// Every table of the book, row by row, as a digest: what the user's data is.
+QByteArray Tabulky(const QString &kniha)
+{
+    sqlite3 *db = nullptr;
+    QCryptographicHash otisk(QCryptographicHash::Sha256);
+    if (sqlite3_open_v2(QFile::encodeName(kniha).constData(), &db, SQLITE_OPEN_READONLY, nullptr)
+        != SQLITE_OK)
+        return QByteArray("<unreadable>");
+    QStringList tabulky;
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(
+            db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", -1, &st, nullptr)
+        == SQLITE_OK)
+        while (sqlite3_step(st) == SQLITE_ROW)
+            tabulky << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    for (const QString &t : tabulky) {
+        otisk.addData(t.toUtf8());
+        const QByteArray sql = QStringLiteral("SELECT * FROM \"%1\"").arg(t).toUtf8();
+        if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) != SQLITE_OK)
+            continue;
+        while (sqlite3_step(st) == SQLITE_ROW)
+            for (int i = 0; i < sqlite3_column_count(st); ++i) {
+                otisk.addData(QByteArray::number(sqlite3_column_type(st, i)));
+                otisk.addData(QByteArrayView(
+                    static_cast<const char *>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i)));
+            }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return otisk.result().toHex() + ' ' + QByteArray::number(tabulky.size());
+}
+
+QByteArray Bajty(const QString &soubor)
+{
+    QFile f(soubor);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct LevyZaznam {
+    const char *name;
+    // Lays out the book and the log beside it (jinde: a folder of the test's own).
+    std::function<bool(const QString &kniha, const QString &jinde)> priprav;
+    bool odlozen; // set aside; otherwise folded in
+    QList<std::pair<int, QString>> poznamky; // notes the book then holds
+};
+
+void PrintTo(const LevyZaznam &z, std::ostream *os)
+{
+    *os << z.name;
+}
+
+const LevyZaznam kLeveZaznamy[] = {
+    { "AnotherDatabasesLog",
+        [](const QString &kniha, const QString &jinde) {
+            const QString o = jinde + QStringLiteral("/o.db");
+            return LogJineDatabaze(o)
+                && QFile::copy(o + QStringLiteral("-wal"), kniha + QStringLiteral("-wal"));
+        },
+        true, {} },
+    { "AnotherCopysLogWithItsOwnNote",
+        [](const QString &kniha, const QString &jinde) {
+            const QString kopie = jinde + QStringLiteral("/Vesk.drc");
+            return QFile::copy(kniha, kopie) && BehKnihy(kniha, { { 3, QStringLiteral("Tato kniha") } }, true)
+                && BehKnihy(kopie, { { 3, QStringLiteral("Jiná kopie") } }, false)
+                && QFile::copy(kopie + QStringLiteral("-wal"), kniha + QStringLiteral("-wal"));
+        },
+        true, { { 3, QStringLiteral("Tato kniha") } } },
+    { "AnIdenticalCopysLog",
+        [](const QString &kniha, const QString &jinde) {
+            const QString kopie = jinde + QStringLiteral("/Vesk.drc");
+            return BehKnihy(kniha, {}, true) && QFile::copy(kniha, kopie)
+                && BehKnihy(kopie, { { 3, QStringLiteral("Z kopie") } }, false)
+                && QFile::copy(kopie + QStringLiteral("-wal"), kniha + QStringLiteral("-wal"));
+        },
+        true, {} },
+    { "ALaterLogBesideABackupPutBack",
+        [](const QString &kniha, const QString &jinde) {
+            const QString zaloha = jinde + QStringLiteral("/zaloha.drc");
+            if (!BehKnihy(kniha, {}, true) || !QFile::copy(kniha, zaloha)
+                || !BehKnihy(kniha, { { 4, QStringLiteral("Později") } }, true)
+                || !BehKnihy(kniha, { { 5, QStringLiteral("Ještě později") } }, false))
+                return false;
+            const QByteArray log = Bajty(kniha + QStringLiteral("-wal"));
+            QFile::remove(kniha + QStringLiteral("-wal"));
+            QFile::remove(kniha + QStringLiteral("-shm"));
+            QFile f(kniha + QStringLiteral("-wal"));
+            return QFile::remove(kniha) && QFile::copy(zaloha, kniha) && f.open(QIODevice::WriteOnly)
+                && f.write(log) == log.size();
+        },
+        true, {} },
+    { "ItsOwnLogAfterSigkillWithSeveralCommits",
+        [](const QString &kniha, const QString &) {
+            return BehKnihy(kniha,
+                { { 1, QStringLiteral("První") }, { 2, QStringLiteral("Druhá") },
+                    { 3, QStringLiteral("Třetí") } },
+                false);
+        },
+        false,
+        { { 1, QStringLiteral("První") }, { 2, QStringLiteral("Druhá") }, { 3, QStringLiteral("Třetí") } } },
+};
+
+} // namespace
+
+// The real start on a book with a log left beside it: only the book's own log is folded in,
+// with every note it committed. Any other is set aside under a name of its own, the start says
+// so, and every table of the book holds exactly what it held.
+class LeftOverLog : public kit::CistyBeh, public ::testing::WithParamInterface<LevyZaznam> { };
+
+TEST_P(LeftOverLog, IsFoldedOnlyIntoItsOwnBook)
+{
+    const LevyZaznam &r = GetParam();
     SoukromaAplikace app;
     ASSERT_TRUE(app.ok());
     const QString kniha = app.cesta(QStringLiteral("Vesk.drc"));
-    const QByteArray predtim = [&] {
-        QFile f(kniha);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
-    {
-        // Another book, small, whose run was killed after it wrote.
-        QTemporaryDir jinde;
-        const QString jina = jinde.filePath(QStringLiteral("Vesk.drc"));
-        ASSERT_TRUE(kit::vytvorVesk(jina));
-        sqlite3 *db = nullptr;
-        ASSERT_EQ(sqlite3_open(QFile::encodeName(jina).constData(), &db), SQLITE_OK);
-        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        EXPECT_EQ(
-            sqlite3_exec(db,
-                "PRAGMA journal_mode = WAL; INSERT INTO Nastav (ID, Nazev, hodnota) VALUES (1, 'Cizí', 1)",
-                nullptr, nullptr, nullptr),
-            SQLITE_OK);
-        sqlite3_close(db);
-        ASSERT_TRUE(QFile::copy(jina + QStringLiteral("-wal"), kniha + QStringLiteral("-wal")));
-    }
+    QTemporaryDir jinde;
+    ASSERT_TRUE(r.priprav(kniha, jinde.path()));
+    ASSERT_GT(QFileInfo(kniha + QStringLiteral("-wal")).size(), 0);
+    const QByteArray log = Bajty(kniha + QStringLiteral("-wal"));
+    // What the book holds, read from its file alone.
+    const QString samotna = jinde.filePath(QStringLiteral("samotna.drc"));
+    ASSERT_TRUE(QFile::copy(kniha, samotna));
+    const QByteArray predtim = Tabulky(samotna);
+
     QStringList zpravy;
     kit::Uzivatel u({ { QStringLiteral("frmMessage"), [&](platform::forms::Form *m) {
                            zpravy << static_cast<frmMessage *>(m)->Label1->caption();
@@ -402,17 +551,120 @@ TEST_F(KnihaPriStartu, ALogOfAnotherBookIsSetAsideAndSaid)
     ASSERT_TRUE(basVesk::Databaze);
 
     const QStringList odlozene = QDir(app.cesta()).entryList({ QStringLiteral("Vesk.drc-wal.odlozeny-*") });
-    ASSERT_EQ(odlozene.size(), 1);
-    ASSERT_EQ(zpravy.size(), 1);
-    EXPECT_EQ(zpravy[0],
-        QStringLiteral(
-            "Vedle databáze %1 zůstal z dřívějšího běhu záznam změn, který k ní nepatří. Databáze je "
-            "otevřena tak, jak byla naposledy celá uložena; záznam změn byl odložen do souboru %2.")
-            .arg(QDir::toNativeSeparators(kniha), QDir::toNativeSeparators(app.cesta(odlozene[0]))));
-    // The book as it lay: the settings of the sample, no row of the other book.
-    EXPECT_EQ(
-        app.hodnota(QStringLiteral("SELECT count(*) FROM Nastav WHERE hex(Nazev) = hex('Cizí')")).toInt(), 0);
-    QFile f(kniha);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), predtim) << "the book was written before it was judged";
+    if (r.odlozen) {
+        ASSERT_EQ(odlozene.size(), 1);
+        EXPECT_EQ(Bajty(app.cesta(odlozene[0])), log);
+        ASSERT_EQ(zpravy.size(), 1);
+        EXPECT_EQ(zpravy[0],
+            QStringLiteral(
+                "Vedle databáze %1 zůstal z dřívějšího běhu záznam změn, který k ní nepatří. Databáze je "
+                "otevřena tak, jak byla naposledy celá uložena; záznam změn byl odložen do souboru %2.")
+                .arg(QDir::toNativeSeparators(kniha), QDir::toNativeSeparators(app.cesta(odlozene[0]))));
+        EXPECT_EQ(Tabulky(kniha), predtim) << "the book changed";
+    } else {
+        EXPECT_EQ(odlozene, QStringList());
+        EXPECT_EQ(zpravy, QStringList());
+    }
+    for (const auto &[id, text] : r.poznamky) {
+        EXPECT_EQ(
+            app.hodnota(QStringLiteral("SELECT Vlastni FROM Recepty WHERE ID = %1").arg(id)).toString(), text)
+            << "recipe " << id;
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Book, LeftOverLog, ::testing::ValuesIn(kLeveZaznamy),
+    [](const ::testing::TestParamInfo<LevyZaznam> &i) { return std::string(i.param.name); });
+
+// Damage the start's check could not see, met at the first read while the program runs: the
+// page of the first recipe overwritten under it, then the list of all recipes or that recipe
+// opened. The program says the book is damaged, with the engine's words, and ends there,
+// before the screen it was opening shows anything.
+struct PoskozeniZaBehu {
+    const char *name;
+    const char *strom; // the table whose first leaf page is overwritten
+    std::function<void(SoukromaAplikace &app)> otevri; // what the user opens then
+};
+
+void PrintTo(const PoskozeniZaBehu &p, std::ostream *os)
+{
+    *os << p.name;
+}
+
+const PoskozeniZaBehu kPoskozeniZaBehu[] = {
+    { "TheListOfAllRecipes", "Recepty",
+        [](SoukromaAplikace &app) {
+            QString seznam;
+            for (const QVariant &id : app.sloupec(QStringLiteral("SELECT ID FROM Recepty ORDER BY ID")))
+                seznam += id.toString() + u',';
+            platform::forms::defaultInstance<frmSeznam>()->Zobraz(seznam, QStringLiteral("recepty"));
+        } },
+    { "TheFirstRecipe", "Recepty",
+        [](SoukromaAplikace &) { platform::forms::defaultInstance<frmRecept>()->Zobraz(1); } },
+};
+
+class DamageWhileRunning : public kit::CistyBeh, public ::testing::WithParamInterface<PoskozeniZaBehu> { };
+
+TEST_P(DamageWhileRunning, IsNamedAndEndsTheProgramBeforeTheScreenShows)
+{
+    const PoskozeniZaBehu &r = GetParam();
+    SoukromaAplikace app;
+    ASSERT_TRUE(app.ok());
+    const QString kniha = app.cesta(QStringLiteral("Vesk.drc"));
+    QStringList zpravy;
+    kit::Uzivatel u({ { QStringLiteral("frmMessage"), [&](platform::forms::Form *m) {
+                           zpravy << static_cast<frmMessage *>(m)->Label1->caption();
+                           kit::KlikPozdeji(kit::TlacitkoZpravy(m, QStringLiteral("OK")));
+                       } } });
+    bool otevreno = false;
+    int konecPredObrazovkou = 0;
+    app.plocha.zapis = [&](const QString &udalost) {
+        if (udalost == u"end" && !otevreno)
+            ++konecPredObrazovkou;
+    };
+    app::Nainstaluj();
+    ASSERT_TRUE(basVesk::Main());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(basVesk::Databaze);
+    ASSERT_EQ(zpravy, QStringList());
+
+    // 3,000 bytes from the start of the page, and the running program's cache of the book's
+    // pages let go, so that it reads them from the file again.
+    {
+        sqlite3 *db = nullptr;
+        sqlite3_stmt *st = nullptr;
+        int strana = 0;
+        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(kniha).constData(), &db, SQLITE_OPEN_READONLY, nullptr),
+            SQLITE_OK);
+        if (sqlite3_prepare_v2(db,
+                "SELECT pageno FROM dbstat WHERE name = ? AND pagetype = 'leaf' ORDER BY path LIMIT 1", -1,
+                &st, nullptr)
+                == SQLITE_OK
+            && sqlite3_bind_text(st, 1, r.strom, -1, SQLITE_STATIC) == SQLITE_OK
+            && sqlite3_step(st) == SQLITE_ROW)
+            strana = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        ASSERT_GT(strana, 1);
+        QFile f(kniha);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.seek(qint64(strana - 1) * 4096));
+        ASSERT_EQ(f.write(QByteArray(3000, '\xa5')), 3000);
+    }
+    ASSERT_TRUE(basVesk::Databaze->execute(QStringLiteral("PRAGMA cache_size = 1")));
+
+    r.otevri(app);
+    otevreno = true;
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(zpravy.size(), 1);
+    EXPECT_TRUE(zpravy[0].startsWith(
+        QStringLiteral("Soubor databáze je poškozený. (database disk image is malformed")))
+        << zpravy[0].toStdString();
+    EXPECT_TRUE(zpravy[0].endsWith(QStringLiteral(") Databázi %1 nelze dál používat. Program bude ukončen.")
+                                       .arg(QDir::toNativeSeparators(kniha))))
+        << zpravy[0].toStdString();
+    EXPECT_EQ(konecPredObrazovkou, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Book, DamageWhileRunning, ::testing::ValuesIn(kPoskozeniZaBehu),
+    [](const ::testing::TestParamInfo<PoskozeniZaBehu> &i) { return std::string(i.param.name); });

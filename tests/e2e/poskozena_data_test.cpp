@@ -1,6 +1,7 @@
 // A damaged installation: the program starts and the user walks a recipe
 // through every section, the portion buttons and its links, and gets back to
-// the main screen; the note typed there is stored.
+// the main screen; the note typed there is stored. A book without one of the
+// program's tables is damaged: the start refuses it and says which.
 #include "app/SkutecnaOkna.h"
 #include "navigation/Priprava.h"
 #include "platform/forms/screen.h"
@@ -138,6 +139,7 @@ struct Poskozeni {
     const char *jmeno;
     std::function<void(SoukromaAplikace &)> proved;
     bool startuje = true;
+    const char *zprava = nullptr; // what the start that refuses says, in part
 };
 
 void PrintTo(const Poskozeni &p, std::ostream *os)
@@ -153,15 +155,19 @@ const auto bezTabulky = [](const char *tabulka) {
 
 const Poskozeni kPoskozeni[] = {
     { "nothing", [](SoukromaAplikace &) {} },
-    { "no_SpojSur", bezTabulky("SpojSur") },
-    { "no_Suroviny", bezTabulky("Suroviny") },
-    { "no_Jednotky", bezTabulky("Jednotky") },
-    { "no_Pomucky", bezTabulky("Pomucky") },
-    { "no_SpojOdkazy", bezTabulky("SpojOdkazy") },
-    { "no_Odkazy", bezTabulky("Odkazy") },
-    { "no_IndexHesla", bezTabulky("IndexHesla") },
-    { "no_Nastav", bezTabulky("Nastav") },
-    { "no_Recepty", bezTabulky("Recepty") },
+    { "no_SpojSur", bezTabulky("SpojSur"), false, "Soubor databáze je poškozený. (chybí tabulka SpojSur)" },
+    { "no_Suroviny", bezTabulky("Suroviny"), false,
+        "Soubor databáze je poškozený. (chybí tabulka Suroviny)" },
+    { "no_Jednotky", bezTabulky("Jednotky"), false,
+        "Soubor databáze je poškozený. (chybí tabulka Jednotky)" },
+    { "no_Pomucky", bezTabulky("Pomucky"), false, "Soubor databáze je poškozený. (chybí tabulka Pomucky)" },
+    { "no_SpojOdkazy", bezTabulky("SpojOdkazy"), false,
+        "Soubor databáze je poškozený. (chybí tabulka SpojOdkazy)" },
+    { "no_Odkazy", bezTabulky("Odkazy"), false, "Soubor databáze je poškozený. (chybí tabulka Odkazy)" },
+    { "no_IndexHesla", bezTabulky("IndexHesla"), false,
+        "Soubor databáze je poškozený. (chybí tabulka IndexHesla)" },
+    { "no_Nastav", bezTabulky("Nastav"), false, "Soubor databáze je poškozený. (chybí tabulka Nastav)" },
+    { "no_Recepty", bezTabulky("Recepty"), false, "Soubor databáze je poškozený. (chybí tabulka Recepty)" },
     { "recipe_row_all_null",
         [](SoukromaAplikace &app) {
             ReceptyBezPovinnych(app);
@@ -289,8 +295,14 @@ TEST_P(PoskozenaData, StartsWalksARecipeAndKeepsTheNote)
     const bool start = basVesk::Main();
     QCoreApplication::processEvents();
     ASSERT_EQ(start, GetParam().startuje) << odpovidac.zpravy.join(u" / "_s).toStdString();
-    if (!start)
+    if (!start) {
+        // A book without one of the program's tables is damaged: the start names it.
+        if (GetParam().zprava) {
+            EXPECT_TRUE(odpovidac.zpravy.join(u" / "_s).contains(QString::fromUtf8(GetParam().zprava)))
+                << odpovidac.zpravy.join(u" / "_s).toStdString();
+        }
         return;
+    }
     ASSERT_EQ(Vrchni(), u"frmHlavni"_s);
 
     frmRecept *f = defaultInstance<frmRecept>();

@@ -20,6 +20,10 @@
 #include <functional>
 #include <thread>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace platform::dao;
 
 namespace {
@@ -95,6 +99,62 @@ QString bookContent(const QString &path)
     return out;
 }
 
+// Every table of the book, row by row, read past the program's layer: what a user's data is.
+QString tablesOf(const QString &path)
+{
+    RawBook r(path);
+    QStringList tables;
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(
+            r.db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", -1, &st, nullptr)
+        != SQLITE_OK)
+        return QStringLiteral("<unreadable: %1>").arg(QString::fromUtf8(sqlite3_errmsg(r.db)));
+    while (sqlite3_step(st) == SQLITE_ROW)
+        tables << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    QString out;
+    for (const QString &t : tables) {
+        out += t + u':';
+        const QByteArray sql = QStringLiteral("SELECT * FROM \"%1\"").arg(t).toUtf8();
+        if (sqlite3_prepare_v2(r.db, sql.constData(), -1, &st, nullptr) != SQLITE_OK)
+            return out + QString::fromUtf8(sqlite3_errmsg(r.db));
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            for (int i = 0; i < sqlite3_column_count(st); ++i)
+                out += QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, i))) + u'|';
+            out += u'\n';
+        }
+        sqlite3_finalize(st);
+    }
+    return out;
+}
+
+// A run of the program on the book: opened by the program's layer, each statement committed
+// on its own, then killed (or, with `close`, closed as every end of the program does).
+bool programRun(const QString &path, const QList<QByteArray> &statements, bool close = false)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        auto db = Database::open(path);
+        if (!db)
+            ::_exit(2);
+        for (const QByteArray &sql : statements) {
+            Transaction t(*db);
+            if (!db->execute(QString::fromUtf8(sql)) || !t.commit())
+                ::_exit(3);
+        }
+        if (close) {
+            db.reset();
+            ::_exit(0);
+        }
+        ::raise(SIGKILL);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child)
+        return false;
+    return close ? WIFEXITED(status) && WEXITSTATUS(status) == 0
+                 : WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
 QStringList filesBeside(const QString &path)
 {
     QStringList names = QFileInfo(path).dir().entryList(QDir::Files);
@@ -156,23 +216,19 @@ TEST(BookFile, CloseWithRecordsetsStillOpenLeavesTheFileAloneWithEveryCommit)
     }
 }
 
-// A log left by a run that was killed, beside the file it belongs to or not: the file opens
-// whole, with the log's commits where they fit it, or as it lay, untouched, with the log
-// renamed; a file that is not whole without the log either is refused and nothing moves.
-TEST(BookFile, ALeftOverLogNeverDamagesTheFile)
+// A log left beside the book by a run that was killed: folded in only when it was written
+// against this very file (the token the file and the log both carry), with every note it
+// committed; any other is set aside, and the book opens holding exactly what it held. A file
+// that is not whole without the log either is refused and nothing moves.
+TEST(BookFile, ALeftOverLogIsFoldedOnlyIntoTheFileItWasWrittenFor)
 {
-    struct Prepared {
-        QString path;
-        QString dir;
-    };
-    // The log of a run of this very file: two notes committed, then killed.
-    const auto ownLog = [](const QString &path, const QString & = QString()) {
-        RawBook r(path);
-        r.leaveLog();
-        return r.exec("UPDATE Kniha SET Vlastni = 'první' WHERE ID = 1")
-            && r.exec("UPDATE Kniha SET Vlastni = 'druhá' WHERE ID = 2");
-    };
     const QString log = QStringLiteral("-wal");
+    const QList<QByteArray> twoNotes = { "UPDATE Kniha SET Vlastni = 'první' WHERE ID = 1",
+        "UPDATE Kniha SET Vlastni = 'druhá' WHERE ID = 2" };
+    // The killed run of another file beside it, whose log is then copied beside the book.
+    const auto logOf = [&](const QString &path, const QString &other, const QList<QByteArray> &statements) {
+        return programRun(other, statements) && writeFile(path + log, fileBytes(other + log));
+    };
     const struct Row {
         const char *name;
         // Lays out the file and the log beside it in the folder.
@@ -180,61 +236,88 @@ TEST(BookFile, ALeftOverLogNeverDamagesTheFile)
         QString expected; // bookContent() of the file after opening, "" when refused
         bool setAside; // the log renamed
     } rows[] = {
-        { "its own log: the notes are kept", ownLog, QStringLiteral("ok 2 první|druhá"), false },
+        { "its own log: the notes are kept",
+            [&](const QString &path, const QString &) { return programRun(path, twoNotes); },
+            QStringLiteral("ok 2 první|druhá"), false },
         { "its own log, cut in the middle of the second note: the first is kept",
             [&](const QString &path, const QString &) {
-                if (!ownLog(path))
+                if (!programRun(path, twoNotes))
                     return false;
                 const QByteArray wal = fileBytes(path + log);
                 return writeFile(path + log, wal.left(wal.size() - 100));
             },
             QStringLiteral("ok 1 první"), false },
+        { "its own log, begun afresh within the run after a thousand pages: every note is kept",
+            [&](const QString &path, const QString &) {
+                QList<QByteArray> statements;
+                for (int i = 0; i < 12; ++i)
+                    statements << QStringLiteral("INSERT INTO Kniha VALUES (%1, 'Velký', '%2')")
+                                      .arg(1000 + i)
+                                      .arg(QString(400000, u'y'))
+                                      .toUtf8();
+                return programRun(path, statements + twoNotes);
+            },
+            QStringLiteral("ok 2 první|druhá"), false },
         { "garbage in its place: ignored",
             [&](const QString &path, const QString &) {
                 return writeFile(path + log, QByteArray(70000, '\x5a'));
             },
             QStringLiteral("ok 0 "), false },
-        { "the log of a later copy of the same book, beside a backup put back",
+        { "the log of another database, which writes its whole first page",
             [&](const QString &path, const QString &dir) {
-                const QString backup = dir + QStringLiteral("/zaloha.drc");
-                if (!QFile::copy(path, backup))
-                    return false;
-                // The book grows past the backup, is folded, then a run is killed.
+                const QString other = dir + QStringLiteral("/o.db");
                 {
-                    RawBook r(path);
-                    r.exec("BEGIN");
-                    for (int i = 100; i < 600; ++i)
-                        r.exec(QStringLiteral("INSERT INTO Kniha VALUES (%1, 'Nový %1', '%2')")
-                                   .arg(i)
-                                   .arg(QString(300, u'y'))
-                                   .toUtf8());
-                    if (!r.exec("COMMIT"))
+                    RawBook r(other);
+                    if (!r.exec("PRAGMA journal_mode = WAL"))
                         return false;
                 }
-                if (!ownLog(path))
+                RawBook r(other);
+                r.leaveLog();
+                return r.exec("PRAGMA wal_autocheckpoint = 0") && r.exec("CREATE TABLE t(a)")
+                    && r.exec("INSERT INTO t VALUES ('x')") && writeFile(path + log, fileBytes(other + log));
+            },
+            QStringLiteral("ok 0 "), true },
+        { "the log of another book of the program",
+            [&](const QString &path, const QString &dir) {
+                const QString other = dir + QStringLiteral("/jina.drc");
+                return makeBook(other, 60, "Jiná")
+                    && logOf(path, other, { "UPDATE Kniha SET Vlastni = 'cizí' WHERE ID IN (1, 40)" });
+            },
+            QStringLiteral("ok 0 "), true },
+        { "the log of another copy of the same book",
+            [&](const QString &path, const QString &dir) {
+                const QString copy = dir + QStringLiteral("/kopie.drc");
+                return programRun(path, {}, true) && QFile::copy(path, copy)
+                    && programRun(path, { "UPDATE Kniha SET Vlastni = 'vlastní' WHERE ID = 3" }, true)
+                    && logOf(path, copy, { "UPDATE Kniha SET Vlastni = 'z kopie' WHERE ID = 3" });
+            },
+            QStringLiteral("ok 1 vlastní"), true },
+        { "the log of an identical copy",
+            [&](const QString &path, const QString &dir) {
+                const QString copy = dir + QStringLiteral("/kopie.drc");
+                return programRun(path, {}, true) && QFile::copy(path, copy)
+                    && logOf(path, copy, { "UPDATE Kniha SET Vlastni = 'z kopie' WHERE ID = 3" });
+            },
+            QStringLiteral("ok 0 "), true },
+        { "a later log of the same book, beside a backup put back",
+            [&](const QString &path, const QString &dir) {
+                const QString backup = dir + QStringLiteral("/zaloha.drc");
+                if (!programRun(path, {}, true) || !QFile::copy(path, backup))
+                    return false;
+                // The book grows past the backup, is closed, then a run is killed.
+                const QByteArray grow = "WITH RECURSIVE n(i) AS (SELECT 100 UNION ALL SELECT i + 1 FROM n "
+                                        "WHERE i < 599) INSERT INTO Kniha SELECT i, 'Nový ' || i, "
+                                        "hex(zeroblob(150)) FROM n";
+                if (!programRun(path, { grow }, true) || !programRun(path, twoNotes))
                     return false;
                 const QByteArray later = fileBytes(path + log);
                 return QFile::remove(path) && QFile::remove(path + log) && QFile::copy(backup, path)
                     && writeFile(path + log, later);
             },
             QStringLiteral("ok 0 "), true },
-        { "the log of another book",
-            [&](const QString &path, const QString &dir) {
-                const QString other = dir + QStringLiteral("/jina.drc");
-                if (!makeBook(other, 60, "Jiná"))
-                    return false;
-                {
-                    RawBook r(other);
-                    r.leaveLog();
-                    if (!r.exec("UPDATE Kniha SET Vlastni = 'cizí' WHERE ID IN (1, 40)"))
-                        return false;
-                }
-                return writeFile(path + log, fileBytes(other + log));
-            },
-            QStringLiteral("ok 0 "), true },
         { "its own log beside a file damaged on its own: refused",
             [&](const QString &path, const QString &) {
-                if (!ownLog(path))
+                if (!programRun(path, twoNotes))
                     return false;
                 // Every page past the first few written over.
                 QByteArray file = fileBytes(path);
@@ -252,6 +335,10 @@ TEST(BookFile, ALeftOverLogNeverDamagesTheFile)
         ASSERT_TRUE(r.prepare(path, dir.path()));
         ASSERT_TRUE(QFileInfo(path + log).size() > 0);
         const QByteArray fileBefore = fileBytes(path), logBefore = fileBytes(path + log);
+        // What the book holds, read from a copy of the file alone.
+        const QString alone = dir.filePath(QStringLiteral("samotna.drc"));
+        ASSERT_TRUE(QFile::copy(path, alone));
+        const QString tablesBefore = tablesOf(alone);
 
         QString error;
         OpenFailure why = OpenFailure::None;
@@ -266,13 +353,11 @@ TEST(BookFile, ALeftOverLogNeverDamagesTheFile)
         }
         ASSERT_NE(db, nullptr) << error.toStdString();
         EXPECT_EQ(!db->logSetAside().isEmpty(), r.setAside) << db->logSetAside().toStdString();
-        if (r.setAside) {
-            EXPECT_EQ(fileBytes(db->logSetAside()), logBefore);
-            EXPECT_TRUE(QFileInfo(db->logSetAside()).fileName().startsWith(QStringLiteral("Vesk.drc-wal.")));
-        }
         const QString setAside = db->logSetAside();
         if (r.setAside) {
-            EXPECT_EQ(fileBytes(path), fileBefore) << "the book changed";
+            EXPECT_EQ(fileBytes(setAside), logBefore);
+            EXPECT_TRUE(QFileInfo(setAside).fileName().startsWith(QStringLiteral("Vesk.drc-wal.")));
+            EXPECT_EQ(tablesOf(path), tablesBefore) << "the book changed";
         }
         // The program writes on: the book takes it and stays whole.
         EXPECT_TRUE(db->execute(QStringLiteral("UPDATE Kniha SET Nazev = 'upraveno' WHERE ID = 5")));
@@ -334,8 +419,9 @@ TEST(BookFile, FailuresGiveACzechReasonBeforeTheEnginesText)
         << rs->errorString().toStdString();
 }
 
-// Opening on a full disk names the full disk: the log and its index cannot be made.
-TEST(BookFile, OpeningOnAFullDiskSaysTheDiskIsFull)
+// Opening on a full disk names the full disk (the log, its index or the token cannot be
+// written) and leaves the folder as it found it: the book unchanged, nothing beside it.
+TEST(BookFile, OpeningOnAFullDiskSaysTheDiskIsFullAndLeavesNothing)
 {
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("maly"));
@@ -346,17 +432,14 @@ TEST(BookFile, OpeningOnAFullDiskSaysTheDiskIsFull)
     ASSERT_TRUE(makeBook(path, 60));
     const QByteArray before = fileBytes(path);
     ASSERT_TRUE(disk.zaplneni());
-    QString error;
+    const QStringList filesBefore = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    QString error, engine;
     OpenFailure why = OpenFailure::None;
-    auto db = Database::open(path, &error, OpenMode::ReadWrite, &why);
-    if (db) {
-        // Opened after all: the first write says why it fails.
-        EXPECT_FALSE(db->execute(QStringLiteral("UPDATE Kniha SET Vlastni = '%1'").arg(QString(5000, u'z'))));
-        EXPECT_TRUE(db->errorString().startsWith(QStringLiteral("Na disku není volné místo.")))
-            << db->errorString().toStdString();
-    } else {
-        EXPECT_EQ(why, OpenFailure::DiskFull) << error.toStdString();
-    }
+    auto db = Database::open(path, &error, OpenMode::ReadWrite, &why, &engine);
+    EXPECT_EQ(db, nullptr);
+    EXPECT_EQ(why, OpenFailure::DiskFull) << error.toStdString();
+    EXPECT_FALSE(engine.isEmpty());
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), filesBefore);
     db.reset();
     disk.uvolni();
     EXPECT_EQ(fileBytes(path), before);

@@ -286,6 +286,8 @@ TEST(Database, OpeningTellsAMissingFileFromOneThatCannotBeUsed)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QByteArray("BM") + QByteArray(600, 'x'));
     file.close();
+    const QString empty = dir.filePath(QStringLiteral("prazdna.drc"));
+    ASSERT_TRUE(QFile(empty).open(QIODevice::WriteOnly));
     const struct {
         const char *name;
         QString path;
@@ -295,9 +297,10 @@ TEST(Database, OpeningTellsAMissingFileFromOneThatCannotBeUsed)
         { "missing", dir.filePath(QStringLiteral("Chybi.drc")), OpenMode::ReadWrite, OpenFailure::NotFound },
         { "missing, read-only", dir.filePath(QStringLiteral("Chybi.bj")), OpenMode::ReadOnly,
             OpenFailure::NotFound },
-        { "foreign", foreign, OpenMode::ReadWrite, OpenFailure::NotOpenable },
+        { "foreign", foreign, OpenMode::ReadWrite, OpenFailure::NotADatabase },
         { "foreign, read-only", foreign, OpenMode::ReadOnly, OpenFailure::NotOpenable },
-        { "a folder", dir.path(), OpenMode::ReadWrite, OpenFailure::NotOpenable },
+        { "empty", empty, OpenMode::ReadWrite, OpenFailure::Empty },
+        { "a folder", dir.path(), OpenMode::ReadWrite, OpenFailure::Folder },
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
