@@ -29,6 +29,27 @@ file(REMOVE_RECURSE "${APP}/disc")
 file(RENAME "${new}/disc" "${APP}/disc")
 file(RENAME "${new}/ZUr.bj" "${APP}/ZUr.bj")
 
+# The checksum by which a file is known. In a book, the header fields that merely opening it
+# changes (the change counter, the program's token, the version stamp) do not count: a book the
+# program only opened is still the sample it was.
+function(checksum file out)
+  if(NOT file MATCHES "\\.drc$")
+    file(SHA256 "${file}" sum)
+    set(${out} "${sum}" PARENT_SCOPE)
+    return()
+  endif()
+  file(READ "${file}" hex HEX)
+  # Two hex digits a byte: bytes 24-27, 60-63 and 92-95.
+  foreach(field 48 120 184)
+    string(SUBSTRING "${hex}" 0 ${field} before)
+    math(EXPR after "${field} + 8")
+    string(SUBSTRING "${hex}" ${after} -1 rest)
+    set(hex "${before}00000000${rest}")
+  endforeach()
+  string(SHA256 sum "${hex}")
+  set(${out} "${sum}" PARENT_SCOPE)
+endfunction()
+
 # name: the file in the application folder; beside: where a new one goes when the user's stays.
 function(place name beside)
   set(user "${APP}/${name}")
@@ -37,10 +58,10 @@ function(place name beside)
   if(EXISTS "${written}")
     file(STRINGS "${written}" known)
   endif()
-  file(SHA256 "${new}/${name}" fresh)
+  checksum("${new}/${name}" fresh)
   set(unchanged TRUE)
   if(EXISTS "${user}")
-    file(SHA256 "${user}" have)
+    checksum("${user}" have)
     # The same bytes as the new sample are no change of the user's either.
     if(NOT have IN_LIST known AND NOT have STREQUAL fresh)
       set(unchanged FALSE)

@@ -78,6 +78,18 @@ TEST(SampleStep, KeepsWhatTheUserChangedAndPutsTheNewSampleBeside)
         bool bookKept, iniKept;
     } rows[] = {
         { "nothing: both are replaced", [](const QString &) { return true; }, false, false },
+        { "the book only opened: its header stamped as the program's start stamps it",
+            [](const QString &app) {
+                // The change counter, the program's token and the version stamp.
+                QFile book(app + QStringLiteral("/Vesk.drc"));
+                if (!book.open(QIODevice::ReadWrite))
+                    return false;
+                for (const qint64 field : { 24, 60, 92 })
+                    if (!book.seek(field) || book.write("\x5a\xa5\x01\x7f", 4) != 4)
+                        return false;
+                return true;
+            },
+            false, false },
         { "a note saved through the program",
             [](const QString &app) {
                 auto db = platform::dao::Database::open(app + QStringLiteral("/Vesk.drc"));
