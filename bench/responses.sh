@@ -12,7 +12,8 @@
 # --memory: instead of the responses, the resident memory after a round of
 # 100 different recipes with their photos (bench/responses_memory.steps) on
 # a book of 300 recipes, each with pictures of its own (vesk-sample
-# --distinct-pictures), unless --books says otherwise.
+# --distinct-pictures; about 3.5 MB a recipe on disk), unless --books says
+# otherwise.
 # --early: a click on the search's hot spot 0.15, 0.4, 1 and 2 s after the main
 # screen's first frame, each in fresh processes (bench/responses_early.steps),
 # on the 10,000-recipe book unless --books says otherwise.
