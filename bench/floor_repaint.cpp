@@ -1,25 +1,27 @@
 // The floor of a response: the least a Qt program does to answer a click by
-// repainting its whole 800 x 600 window, in a window placed and framed as the
-// program's is. Each press shows the other of two full pictures.
+// repainting its whole window, in a window placed and framed as the program's
+// is, as large as the display (800 x 600 on the program's designed one). Each
+// press shows the other of two full pictures.
 //
 //   floor_repaint PICTURE
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QWidget>
 
 namespace {
 class Floor : public QWidget {
 public:
-    explicit Floor(const QString &picture)
+    Floor(const QString &picture, QSize size)
     {
         QImage image(picture);
         if (image.isNull()) {
-            image = QImage(800, 600, QImage::Format_RGB32);
+            image = QImage(size, QImage::Format_RGB32);
             image.fill(Qt::darkGreen);
         }
-        image = image.convertToFormat(QImage::Format_RGB32).scaled(800, 600);
+        image = image.convertToFormat(QImage::Format_RGB32).scaled(size);
         m_pictures[0] = QPixmap::fromImage(image);
         image.invertPixels();
         m_pictures[1] = QPixmap::fromImage(image);
@@ -47,9 +49,11 @@ private:
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    Floor floor(QApplication::arguments().value(1));
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize size = screen ? screen->size() : QSize(800, 600);
+    Floor floor(QApplication::arguments().value(1), size);
     floor.setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    floor.setFixedSize(800, 600);
+    floor.setFixedSize(size);
     floor.move(0, 0);
     floor.show();
     return app.exec();

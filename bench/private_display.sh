@@ -1,12 +1,12 @@
 # Sourced by the outside benchmarks (start_damage.sh, responses.sh): a private
-# 800 x 600 Xvfb with openbox and a null sound sink, all pinned to "$cpus",
+# Xvfb of "$screen" pixels (800x600 unless set) with openbox and a null sound sink, all pinned to "$cpus",
 # their process ids added to "pids" for the caller to stop, their files in
 # "$work". Sets DISPLAY, XDG_RUNTIME_DIR, PULSE_SERVER and the Qt platform.
 # $1 names the caller in a failure.
 start_private_display() {
   # The server tells its display number on the descriptor given.
   exec 3>"$work/display"
-  taskset -c "$cpus" Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+  taskset -c "$cpus" Xvfb -displayfd 3 -screen 0 "${screen:-800x600}x24" -nolisten tcp >/dev/null 2>&1 &
   pids+=($!)
   exec 3>&-
   for _ in $(seq 100); do

@@ -15,7 +15,9 @@
 // SCRIPT has one step a line; `#` starts a comment. A step with a ROW name is
 // timed, one without is only done and waited for. The steps after `once` are
 // done once after the program has started, those after `round` in every
-// round, those after `end` once after the last round.
+// round, those after `end` once after the last round. Those after `start` are
+// done as the program starts, before its screen has settled; with several
+// `start` sections, process P does the ((P - 1) mod count)-th.
 //   click X Y [ROW]           a left click
 //   dblclick X Y [ROW]        a double click, timed from its second press
 //   key NAME [ROW]            Return, Escape, Tab, Up, Down, Next, Prior, Home,
@@ -26,7 +28,16 @@
 //                             (a moving hot spot, a blinking caret); until
 //                             `ignore none`
 //   memory                    the program's resident memory is reported here
+//   pointer X Y               the pointer moved there, nothing waited for
+//   press [ROW]               a left click where the pointer is, at once
+//   frame X Y RRGGBB          waits for the change that gives the pixel at X Y
+//                             that colour (within 24 a channel): the mark
+//   at MS                     waits until MS after the mark
 // X and Y may be lists A,B,C: the round takes the item of its number.
+// Coordinates are the program's 800 x 600 screen: on a larger display they
+// are placed where the program shows that screen, scaled to fill the display
+// with its shape kept and centred. There the program first asks to switch the
+// display; the answer is Enter (yes) once its question has settled.
 #include "bench/outside.h"
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
@@ -43,6 +54,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <deque>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -98,7 +110,13 @@ public:
             return false;
         }
         const xcb_setup_t *setup = xcb_get_setup(m_c);
-        m_root = xcb_setup_roots_iterator(setup).data->root;
+        const xcb_screen_t *root = xcb_setup_roots_iterator(setup).data;
+        m_root = root->root;
+        m_width = root->width_in_pixels;
+        m_height = root->height_in_pixels;
+        m_scale = std::min(m_width / 800.0, m_height / 600.0);
+        m_x0 = (m_width - int(std::lround(800 * m_scale))) / 2;
+        m_y0 = (m_height - int(std::lround(600 * m_scale))) / 2;
         m_minKey = setup->min_keycode;
         m_maxKey = setup->max_keycode;
         readKeymap();
@@ -116,10 +134,38 @@ public:
         }
     }
 
+    // The program's 800 x 600 screen on this display.
+    bool scaled() const { return m_width != 800 || m_height != 600; }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    int toX(int x) const { return m_x0 + int(std::lround((x + 0.5) * m_scale - 0.5)); }
+    int toY(int y) const { return m_y0 + int(std::lround((y + 0.5) * m_scale - 0.5)); }
+    Rect toScreen(const Rect &r) const
+    {
+        const int x = m_x0 + int(std::floor(r.x * m_scale)), y = m_y0 + int(std::floor(r.y * m_scale));
+        return { x, y, m_x0 + int(std::ceil((r.x + r.w) * m_scale)) - x,
+            m_y0 + int(std::ceil((r.y + r.h) * m_scale)) - y };
+    }
+
     void pointerTo(int x, int y)
     {
-        xcb_test_fake_input(m_c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_root, int16_t(x), int16_t(y), 0);
+        xcb_test_fake_input(
+            m_c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_root, int16_t(toX(x)), int16_t(toY(y)), 0);
         sync();
+    }
+
+    // The screen's pixel at (x, y) of the program's screen, as 0xRRGGBB (-1: unknown).
+    long pixel(int x, int y)
+    {
+        Reply<xcb_get_image_reply_t> image(xcb_get_image_reply(m_c,
+            xcb_get_image(
+                m_c, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, int16_t(toX(x)), int16_t(toY(y)), 1, 1, ~0u),
+            nullptr));
+        if (!image || xcb_get_image_data_length(image.get()) < 4)
+            return -1;
+        uint32_t v = 0;
+        std::memcpy(&v, xcb_get_image_data(image.get()), 4);
+        return long(v & 0xffffff);
     }
 
     // Sends the input and answers when it was sent (ms, steady clock).
@@ -233,6 +279,8 @@ private:
 
     xcb_connection_t *m_c = nullptr;
     xcb_window_t m_root = 0;
+    int m_width = 800, m_height = 600, m_x0 = 0, m_y0 = 0;
+    double m_scale = 1;
     uint8_t m_damageEvent = 0;
     uint8_t m_minKey = 8, m_maxKey = 255;
     uint8_t m_perKey = 0;
@@ -247,6 +295,7 @@ struct Step {
     std::string row;
     Rect area;
     int ms = 0;
+    long colour = 0;
 };
 
 std::vector<int> numbers(const std::string &list)
@@ -261,6 +310,7 @@ std::vector<int> numbers(const std::string &list)
 
 struct Script {
     std::vector<Step> once, round, end;
+    std::deque<std::vector<Step>> starts; // a deque: a section's place stays while more are read
 };
 
 bool readScript(const char *file, Script &script, std::string &error)
@@ -283,6 +333,23 @@ bool readScript(const char *file, Script &script, std::string &error)
         if (st.verb == "once" || st.verb == "round" || st.verb == "end") {
             section = st.verb == "once" ? &script.once : st.verb == "round" ? &script.round : &script.end;
             continue;
+        } else if (st.verb == "start") {
+            section = &script.starts.emplace_back();
+            continue;
+        } else if (st.verb == "pointer" || st.verb == "frame") {
+            int x = 0, y = 0;
+            ok = bool(s >> x >> y);
+            std::string colour;
+            if (ok && st.verb == "frame") {
+                ok = bool(s >> colour) && colour.size() == 6;
+                st.colour = std::strtol(colour.c_str(), nullptr, 16);
+            }
+            st.xs = { x };
+            st.ys = { y };
+        } else if (st.verb == "press") {
+            s >> st.row;
+        } else if (st.verb == "at") {
+            ok = bool(s >> st.ms);
         } else if (st.verb == "click" || st.verb == "dblclick") {
             std::string x, y;
             ok = bool(s >> x >> y);
@@ -314,9 +381,10 @@ bool readScript(const char *file, Script &script, std::string &error)
         }
         section->push_back(st);
     }
-    if (script.round.empty())
+    // A script of starts alone times only them.
+    if (script.round.empty() && script.starts.empty())
         error = std::string(file) + ": no steps for the rounds";
-    return !script.round.empty();
+    return !script.round.empty() || !script.starts.empty();
 }
 
 uint32_t keysymOf(const std::string &name)
@@ -422,7 +490,7 @@ public:
         if (none)
             m_ignored.clear();
         else
-            m_ignored.push_back(r);
+            m_ignored.push_back(m_screen.toScreen(r));
     }
     void clearIgnored() { m_ignored.clear(); }
 
@@ -458,6 +526,15 @@ public:
             m_screen.wait(nowMs() + st.ms, [](double, double, xcb_rectangle_t) {});
         } else if (st.verb == "ignore") {
             setIgnored(st.area, st.text == "none" || st.area.w == 0);
+        } else if (st.verb == "pointer") {
+            m_screen.pointerTo(st.xs[0], st.ys[0]);
+        } else if (st.verb == "press") {
+            t0 = m_screen.button(true);
+            m_screen.button(false);
+        } else if (st.verb == "frame") {
+            awaitColour(st.xs[0], st.ys[0], st.colour);
+        } else if (st.verb == "at") {
+            m_screen.wait(m_mark + st.ms, [](double, double, xcb_rectangle_t) {});
         }
         if (t0 < 0)
             return 0;
@@ -470,6 +547,38 @@ public:
     }
 
 private:
+    // Sets the mark at the change that gives the pixel its colour (at most 30 s).
+    void awaitColour(int x, int y, long colour)
+    {
+        const auto near = [colour](long v) {
+            for (int shift = 0; shift < 24; shift += 8)
+                if (std::abs(((v >> shift) & 0xff) - ((colour >> shift) & 0xff)) > 24)
+                    return false;
+            return v >= 0;
+        };
+        const int sx = m_screen.toX(x), sy = m_screen.toY(y);
+        const double from = nowMs();
+        m_mark = -1;
+        while (m_mark < 0 && nowMs() < from + 30000) {
+            const bool alive = m_screen.wait(
+                std::min(nowMs() + 100, from + 30000), [&](double, double made, xcb_rectangle_t a) {
+                    if (m_mark >= 0 || sx < a.x || sy < a.y || sx >= a.x + a.width || sy >= a.y + a.height)
+                        return;
+                    if (near(m_screen.pixel(x, y)))
+                        m_mark = made;
+                });
+            if (!alive)
+                break;
+        }
+        if (m_mark < 0) {
+            std::fprintf(
+                stderr, "response_damage: the pixel at %d,%d never took the colour %06lx\n", x, y, colour);
+            m_mark = nowMs();
+        }
+        if (m_trace)
+            std::printf("      the mark, %.1f ms after the frame was awaited\n", m_mark - from);
+    }
+
     bool ignored(const xcb_rectangle_t &a) const
     {
         return std::any_of(m_ignored.begin(), m_ignored.end(), [&a](const Rect &r) { return r.holds(a); });
@@ -478,6 +587,7 @@ private:
     Screen &m_screen;
     double m_quiet;
     bool m_trace;
+    double m_mark = 0;
     std::vector<Rect> m_ignored;
 };
 
@@ -551,7 +661,11 @@ int main(int argc, char **argv)
 
     std::vector<std::string> order; // rows as the script names them
     std::map<std::string, Samples> rows;
-    for (const std::vector<Step> *section : { &script.once, &script.round, &script.end })
+    std::vector<const std::vector<Step> *> sections;
+    for (const std::vector<Step> &section : script.starts)
+        sections.push_back(&section);
+    sections.insert(sections.end(), { &script.once, &script.round, &script.end });
+    for (const std::vector<Step> *section : sections)
         for (const Step &st : *section)
             if (!st.row.empty() && !rows.count(st.row)) {
                 order.push_back(st.row);
@@ -578,8 +692,6 @@ int main(int argc, char **argv)
         runner.clearIgnored();
         runner.settle(nowMs(), 300, 5000);
         const pid_t pid = start(programArgs);
-        // The start is over when the screen has been quiet for a second.
-        runner.settle(nowMs(), 1000, 30000);
         std::map<std::string, bool> seen;
         const auto steps = [&](const std::vector<Step> &section, int r) {
             for (const Step &st : section) {
@@ -601,8 +713,17 @@ int main(int argc, char **argv)
                     std::printf("      %-24s %7.1f ms\n", st.row.c_str(), t);
             }
         };
+        if (screen.scaled()) {
+            // Its question whether to switch the display, answered yes.
+            runner.settle(nowMs(), 1000, 30000);
+            screen.key(keysymOf("Return"));
+        }
+        if (!script.starts.empty())
+            steps(script.starts[size_t(p - 1) % script.starts.size()], 0);
+        // The start is over when the screen has been quiet for a second.
+        runner.settle(nowMs(), 1000, 30000);
         steps(script.once, 0);
-        for (int r = 0; r < rounds; ++r) {
+        for (int r = 0; r < rounds && !script.round.empty(); ++r) {
             if (trace)
                 std::printf("process %d round %d\n", p, r + 1);
             steps(script.round, r);

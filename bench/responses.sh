@@ -6,17 +6,24 @@
 # repaint between them, and times each response to the last change of the
 # screen.
 #
-#   bench/responses.sh [--cpus 4,5] [--books 50,10000,32767] [--vesk FILE] [--memory | --texts]
-#                      [response_damage options: --processes P --rounds R --trace ...]
+#   bench/responses.sh [--cpus 4,5] [--books 50,10000,32767] [--vesk FILE] [--memory | --early | --texts]
+#                      [--screen 800x600] [response_damage options: --processes P --rounds R --trace ...]
 #
 # --memory: instead of the responses, the resident memory after a round of
 # 100 different recipes with their photos (bench/responses_memory.steps) on
-# the 10,000-recipe book unless --books says otherwise.
+# a book of 300 recipes, each with pictures of its own (vesk-sample
+# --distinct-pictures; about 3.5 MB a recipe on disk), unless --books says
+# otherwise.
+# --early: a click on the search's hot spot 0.15, 0.4, 1 and 2 s after the main
+# screen's first frame, each in fresh processes (bench/responses_early.steps),
+# on the 10,000-recipe book unless --books says otherwise.
 # --texts: instead of the responses, the recipe screen, its note box and the
 # keyboard mode's reading window on stored texts of the worst shapes
 # (bench/responses_texts*.steps) in a copy of the 50-recipe book that
 # build/bench/text_shapes rewrites, with the memory after each part;
 # --texts=screen,note,keyboard runs only the parts named.
+# --screen WxH: the display's size; on a larger display than 800 x 600 the
+# program is told yes to its question to switch, and shows its screen scaled.
 # --vesk times another build of the program (an earlier one, to compare).
 # Everything started here is pinned to the cores given, 4 and 5 unless told,
 # and stopped by its own process id at the end. Books are kept in
@@ -31,14 +38,17 @@ books=
 vesk="$build/app/vesk"
 steps="$root/bench/responses.steps"
 memory=0
+early=0
+screen=800x600
 texts=0
 parts=screen,note,keyboard
 args=()
 while [ $# -gt 0 ]; do
   case "$1" in
-    --cpus | --vesk | --books)
+    --cpus | --vesk | --books | --screen)
       [ $# -ge 2 ] || { echo "responses.sh: $1 needs a value" >&2; exit 2; }
       case "$1" in
+        --screen) screen=$2 ;;
         --cpus) cpus=$2 ;;
         --vesk) vesk=$2 ;;
         --books) books=$2 ;;
@@ -47,6 +57,10 @@ while [ $# -gt 0 ]; do
       ;;
     --memory)
       memory=1
+      shift
+      ;;
+    --early)
+      early=1
       shift
       ;;
     --texts | --texts=*)
@@ -60,10 +74,17 @@ while [ $# -gt 0 ]; do
       ;;
   esac
 done
+# Books written with pictures of their own are kept apart.
+distinct=
 if [ "$memory" = 1 ]; then
   steps="$root/bench/responses_memory.steps"
-  books=${books:-10000}
+  books=${books:-300}
+  distinct=-distinct
   args=(--processes 1 --rounds 100 --floor-clicks 5 "${args[@]}")
+elif [ "$early" = 1 ]; then
+  steps="$root/bench/responses_early.steps"
+  books=${books:-10000}
+  args=(--processes 16 --floor-clicks 5 "${args[@]}")
 fi
 if [ "$texts" = 1 ]; then
   books=texts
@@ -96,10 +117,11 @@ for n in ${books//,/ }; do
     QT_QPA_PLATFORM=offscreen "$build/sampledata/vesk-sample" --recipes 50 "$store/texts.new" >/dev/null
     "$build/bench/text_shapes" "$store/texts.new/Vesk.drc"
     mv "$store/texts.new" "$store/texts"
-  elif [ ! -e "$store/$n/Vesk.drc" ]; then
-    rm -rf "$store/$n.new"
-    QT_QPA_PLATFORM=offscreen "$build/sampledata/vesk-sample" --recipes "$n" "$store/$n.new" >/dev/null
-    mv "$store/$n.new" "$store/$n"
+  elif [ "$n" != texts ] && [ ! -e "$store/$n$distinct/Vesk.drc" ]; then
+    rm -rf "$store/$n$distinct.new"
+    QT_QPA_PLATFORM=offscreen "$build/sampledata/vesk-sample" --recipes "$n" ${distinct:+--distinct-pictures} \
+      "$store/$n$distinct.new" >/dev/null
+    mv "$store/$n$distinct.new" "$store/$n$distinct"
   fi
 done
 
@@ -117,9 +139,9 @@ for n in ${books//,/ }; do
   if [ -e "$(dirname "$vesk")/libvesk_media.so" ]; then
     cp "$(dirname "$vesk")/libvesk_media.so" "$app/"
   fi
-  cp "$store/$n/Vesk.drc" "$store/$n/ZUr.bj" "$app/"
+  cp "$store/$n$distinct/Vesk.drc" "$store/$n$distinct/ZUr.bj" "$app/"
   chmod u+w "$app/Vesk.drc" "$app/ZUr.bj"
-  cp -rl "$store/$n/disc" "$work/disc$n" 2>/dev/null || cp -r "$store/$n/disc" "$work/disc$n"
+  cp -rl "$store/$n$distinct/disc" "$work/disc$n" 2>/dev/null || cp -r "$store/$n$distinct/disc" "$work/disc$n"
   rm -f "$work/disc$n/video/UVOD.AVI"
   printf '[Drives]\nD=%s\n\n[CDROM]\nDrives=D\n' "$work/disc$n" >"$app/vesk.ini"
   if [ "$n" = texts ]; then
@@ -131,7 +153,7 @@ for n in ${books//,/ }; do
       [ "$part" = keyboard ] && mode=(s)
       tsteps="$root/bench/responses_texts.steps"
       [ "$part" = screen ] || tsteps="$root/bench/responses_texts_$part.steps"
-      echo "== texts, $part; load: $(uptime)"
+      echo "== texts, $part, screen $screen; load: $(uptime)"
       taskset -c "$cpus" "$build/bench/response_damage" "${args[@]}" "$tsteps" \
         "$build/bench/floor_repaint" "$work/pozadi.bmp" -- "$app/vesk" "${mode[@]}" || status=1
       echo "load: $(uptime)"
@@ -139,7 +161,7 @@ for n in ${books//,/ }; do
     rm -rf "$app" "$work/disc$n"
     continue
   fi
-  echo "== $n recipes; load: $(uptime)"
+  echo "== $n recipes$distinct, screen $screen; load: $(uptime)"
   taskset -c "$cpus" "$build/bench/response_damage" "${args[@]}" "$steps" \
     "$build/bench/floor_repaint" "$work/pozadi.bmp" -- "$app/vesk" || status=1
   echo "load: $(uptime)"

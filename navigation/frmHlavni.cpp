@@ -144,12 +144,10 @@ void frmHlavni::Zobraz()
     QPointer<frmHlavni> hlavni(this);
     const quint64 prikazy = MMControl1->commandCount();
     const bool pripravy = !basVesk::Stav().OdlozenePripravy.empty();
-    auto *cekani = new PoVykresleni(okno, 300, [hlavni, prikazy, hudba] {
-        if (hlavni && !hlavni->isUnloaded() && !QCoreApplication::closingDown()
-            && !hasDefaultInstance<frmMenu>())
-            defaultInstance<frmMenu>();
-        // Keys and clicks that come while they are built wait in the queue.
-        basVesk::DokonciPripravy();
+    const QString jmeno = hudba ? QStringLiteral("HudbaPoSnimku")
+        : pripravy              ? QStringLiteral("PripravyPoSnimku")
+                                : QStringLiteral("MenuPoSnimku");
+    const auto zacniHudbu = [hlavni, prikazy, hudba] {
         // Closed or hidden in the meantime, or the player already used by
         // another screen (the end of the program stops it, the video silences
         // it, the sound settings open it): that use stands, no music from here.
@@ -157,10 +155,22 @@ void frmHlavni::Zobraz()
             || QCoreApplication::closingDown() || hlavni->MMControl1->commandCount() != prikazy)
             return;
         hlavni->ZacniHudbu();
+    };
+    auto *cekani = new PoVykresleni(okno, 300, [hlavni, jmeno, zacniHudbu] {
+        const bool bezi
+            = hlavni && !hlavni->isUnloaded() && !QCoreApplication::closingDown() && hlavni->widget();
+        if (bezi && !hasDefaultInstance<frmMenu>())
+            defaultInstance<frmMenu>();
+        if (!bezi) {
+            basVesk::DokonciPripravy();
+            zacniHudbu();
+            return;
+        }
+        // One layout at a time: a key or click that comes meanwhile waits for
+        // one of them at most, then is served before the next.
+        basVesk::DokonciPripravyPostupne(hlavni->widget(), jmeno, zacniHudbu);
     });
-    cekani->setObjectName(hudba ? QStringLiteral("HudbaPoSnimku")
-            : pripravy          ? QStringLiteral("PripravyPoSnimku")
-                                : QStringLiteral("MenuPoSnimku"));
+    cekani->setObjectName(jmeno);
 }
 
 void frmHlavni::ZacniHudbu()

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QPainter>
 #include <QSet>
 
 #include <algorithm>
@@ -72,6 +73,32 @@ void share(const QString &from, const QString &to)
     std::filesystem::create_hard_link(from.toStdString(), to.toStdString(), ec);
     if (ec && !QFile::copy(from, to))
         throw Failure(("cannot share " + from + " as " + to).toStdString());
+}
+
+// A picture of its own for recipe `id` made from its base recipe's: the
+// colour channels in another order and lighter or darker by the ID, and the ID
+// in binary as a row of squares along the bottom edge.
+QImage ownPicture(QImage picture, int id)
+{
+    picture = picture.convertToFormat(QImage::Format_RGB32);
+    const int order = id % 6;
+    const int shift = (id / 6) % 9 * 6 - 24;
+    for (int y = 0; y < picture.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            const int c[3] = { qRed(row[x]), qGreen(row[x]), qBlue(row[x]) };
+            static constexpr int kOrders[6][3]
+                = { { 0, 1, 2 }, { 0, 2, 1 }, { 1, 0, 2 }, { 1, 2, 0 }, { 2, 0, 1 }, { 2, 1, 0 } };
+            const auto channel = [&](int k) { return std::clamp(c[kOrders[order][k]] + shift, 0, 255); };
+            row[x] = qRgb(channel(0), channel(1), channel(2));
+        }
+    }
+    QPainter p(&picture);
+    const int side = std::max(4, picture.width() / 64);
+    for (int bit = 0; bit < 16; ++bit)
+        p.fillRect(side * (2 * bit + 1), picture.height() - 2 * side, side, side,
+            (id >> bit) & 1 ? Qt::white : Qt::black);
+    return picture;
 }
 
 // Runs job(1..count) on all processors; the first failure is passed on.
@@ -463,13 +490,25 @@ private:
             for (int number : photoNumbers(id))
                 savePicture(detailPhoto(r, number, kPodfota), disc(detailName(id, number)));
         });
+        if (m_options.vlastniObrazky && m_options.recepty > kZakladniRecepty)
+            parallel(m_options.recepty - kZakladniRecepty, [&](int k) {
+                const int id = kZakladniRecepty + k;
+                const ReceptDef &r = base(id);
+                savePicture(ownPicture(contentBackground(r.voda, kPodklad), id), disc(name("Podklad", id)));
+                savePicture(ownPicture(dishPhoto(r, kVelke), id), disc(name("Velke", id)));
+                savePicture(ownPicture(dishPhoto(r, kRecepty), id), disc(name("Recepty", id)));
+                savePicture(ownPicture(dishPhoto(r, kMale), id), disc(name("Male", id)));
+            });
         for (int id = 1; id <= m_options.recepty; ++id) {
             const ReceptDef &r = base(id);
-            share(podklady[r.voda], disc(name("Podklad", id)));
+            const bool vlastni = m_options.vlastniObrazky && id > kZakladniRecepty;
+            if (!vlastni)
+                share(podklady[r.voda], disc(name("Podklad", id)));
             if (id <= kZakladniRecepty)
                 continue;
-            for (const char *folder : { "Velke", "Recepty", "Male" })
-                share(disc(name(folder, r.id)), disc(name(folder, id)));
+            if (!vlastni)
+                for (const char *folder : { "Velke", "Recepty", "Male" })
+                    share(disc(name(folder, r.id)), disc(name(folder, id)));
             for (int number : photoNumbers(r.id))
                 share(disc(detailName(r.id, number)), disc(detailName(id, number)));
         }

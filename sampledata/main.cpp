@@ -24,6 +24,10 @@ int main(int argc, char *argv[])
         "under new IDs and share their media files.",
         "N", QString::number(sample::kZakladniRecepty));
     parser.addOption(recipes);
+    const QCommandLineOption distinct("distinct-pictures",
+        "Recipes beyond 50 get photos and backgrounds of their own (their base "
+        "recipe's, recoloured and marked) instead of sharing the base's files.");
+    parser.addOption(distinct);
     parser.addPositionalArgument("FOLDER", "The application folder to write into.");
     parser.process(app);
 
@@ -36,6 +40,7 @@ int main(int argc, char *argv[])
     sample::Options options;
     options.folder = parser.positionalArguments().constFirst();
     options.recepty = parser.value(recipes).toInt(&ok);
+    options.vlastniObrazky = parser.isSet(distinct);
     if (!ok) {
         err << "vesk-sample: --recipes needs a whole number\n";
         return 2;

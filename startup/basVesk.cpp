@@ -17,6 +17,8 @@
 
 #include <QApplication>
 #include <QScopeGuard>
+#include <QTimer>
+#include <limits>
 #include <optional>
 
 namespace basVesk {
@@ -28,6 +30,8 @@ namespace {
 StavBehu stav;
 bool behBezi = false;
 int pripravyBezi = 0;
+// Counts the runs, so that the layouts left for later stay in the run that queued them.
+quint64 cisloBehu = 0;
 
 }
 
@@ -45,6 +49,7 @@ std::unique_ptr<platform::dao::Database> &Databaze = stav.Databaze;
 
 void ObnovBeh()
 {
+    ++cisloBehu;
     // The stack first: a window that unloads now must not bring up the one below.
     stav.Okna.Clear();
     for (platform::forms::Form *f : platform::forms::loadedForms())
@@ -73,13 +78,20 @@ void OdlozPripravu(std::function<void()> priprava)
     stav.OdlozenePripravy.push_back(std::move(priprava));
 }
 
-void DokonciPripravy()
+namespace {
+
+// Called once the main screen is up (or the intro plays): the first list,
+// recipe and pictures of the run find the heap's pages already there.
+void zahrejHaldu()
 {
-    // Called once the main screen is up (or the intro plays): the first list,
-    // recipe and pictures of the run find the heap's pages already there.
     // About what they and the caches take in the first minutes.
     constexpr std::size_t TeplaHalda = std::size_t(16) << 20;
     platform::system::warmHeapAside(TeplaHalda);
+}
+
+// Runs up to `nejvic` queued layouts.
+void spustPripravy(std::size_t nejvic)
+{
     if (stav.OdlozenePripravy.empty())
         return;
     // A layout shows its screen off view with the focus, as it did under the
@@ -87,7 +99,7 @@ void DokonciPripravy()
     const QPointer<platform::forms::Form> aktivni = platform::forms::Screen::activeForm();
     // One at a time off the front: a layout that opens a screen needing the
     // queue again finds only the ones still waiting.
-    while (!stav.OdlozenePripravy.empty()) {
+    for (std::size_t n = 0; n < nejvic && !stav.OdlozenePripravy.empty(); ++n) {
         const std::function<void()> priprava = std::move(stav.OdlozenePripravy.front());
         stav.OdlozenePripravy.pop_front();
         ++pripravyBezi;
@@ -96,6 +108,53 @@ void DokonciPripravy()
     }
     if (aktivni && pripravyBezi == 0 && platform::forms::Screen::activeForm() != aktivni)
         aktivni->setFocus();
+}
+
+class PostupnePripravy : public QObject {
+public:
+    PostupnePripravy(QObject *rodic, std::function<void()> potom)
+        : QObject(rodic)
+        , m_potom(std::move(potom))
+        , m_beh(cisloBehu)
+    {
+        // A zero timer: the event loop takes what came (input, paints) between two layouts.
+        m_krok.setInterval(0);
+        connect(&m_krok, &QTimer::timeout, this, [this] { Krok(); });
+        m_krok.start();
+    }
+
+private:
+    void Krok()
+    {
+        // Layouts of another run are not this one's.
+        if (m_beh == cisloBehu && !stav.OdlozenePripravy.empty()) {
+            spustPripravy(1);
+            if (!stav.OdlozenePripravy.empty())
+                return;
+        }
+        m_krok.stop();
+        deleteLater();
+        if (m_beh == cisloBehu && m_potom)
+            m_potom();
+    }
+
+    QTimer m_krok;
+    std::function<void()> m_potom;
+    const quint64 m_beh;
+};
+
+}
+
+void DokonciPripravy()
+{
+    zahrejHaldu();
+    spustPripravy(std::numeric_limits<std::size_t>::max());
+}
+
+void DokonciPripravyPostupne(QObject *rodic, const QString &jmeno, std::function<void()> potom)
+{
+    zahrejHaldu();
+    (new PostupnePripravy(rodic, std::move(potom)))->setObjectName(jmeno);
 }
 
 bool BeziPripravy()

@@ -84,6 +84,11 @@ void OdlozPripravu(std::function<void()> priprava);
 // Runs the queued layouts, oldest first: right after the main screen's first
 // frame, or earlier when a screen that needs them is opened before it.
 void DokonciPripravy();
+// The same once the main screen is up: one layout in each pass of the event
+// loop, so that a key or click waits for one of them at most, then `potom`.
+// Run by an object of `rodic` named `jmeno`; with it gone, what is left waits
+// for DokonciPripravy. A layout a screen needs sooner is run then by that screen.
+void DokonciPripravyPostupne(QObject *rodic, const QString &jmeno, std::function<void()> potom);
 // While they run, ZpracujUdalosti leaves the user's input queued for later.
 bool BeziPripravy();
 

@@ -212,6 +212,7 @@ void Canvas::drawHeldTexts() const
         return;
     if (m_persistent.isNull())
         m_persistent = backgroundImage(m_heldSize);
+    m_drawnPersistent.whole = true;
     if (!m_persistent.isNull()) {
         QPainter p(&m_persistent);
         toSurfacePixels(p, m_persistent);
@@ -226,6 +227,7 @@ void Canvas::fitLayers() const
     drawHeldTexts();
     const QSize size = m_surface->size();
     if (!m_persistent.isNull() && !fitsSurface(m_persistent, size)) {
+        m_drawnPersistent.whole = true;
         const QImage old = m_persistent;
         m_persistent = backgroundImage(size);
         if (!m_persistent.isNull()) {
@@ -236,6 +238,7 @@ void Canvas::fitLayers() const
         }
     }
     if (!m_transient.isNull() && !fitsSurface(m_transient, size)) {
+        m_drawnTransient.whole = true;
         const QImage old = m_transient;
         m_transient = blankImage(size);
         if (!m_transient.isNull()) {
@@ -299,8 +302,10 @@ void Canvas::resetPersistent() const
 
 QImage &Canvas::target(bool updateAll)
 {
-    if (updateAll)
+    if (updateAll) {
         m_surface->update();
+        drawnOnTarget().whole = true;
+    }
     if (m_autoRedraw) {
         ensureSize();
         return m_persistent;
@@ -323,12 +328,20 @@ void Canvas::cls()
     if (m_autoRedraw)
         m_heldTexts.clear();
     fitLayers();
-    if (m_autoRedraw)
+    // What the clearing changes: nothing is drawn again where nothing was
+    // drawn (a hot spot's frame cleared leaves the rest of its screen).
+    QRect changed = m_drawnTransient.changed(m_surface->rect());
+    m_drawnTransient = {};
+    if (m_autoRedraw) {
+        changed |= m_drawnPersistent.changed(m_surface->rect());
+        m_drawnPersistent = {};
         resetPersistent();
+    }
     m_transient.fill(Qt::transparent);
     setCurrentX(scaleLeft());
     m_currentY = scaleTop();
-    m_surface->update();
+    if (!changed.isEmpty())
+        m_surface->update(changed);
 }
 
 void Canvas::line(double x1, double y1, double x2, double y2, std::optional<long> color)
@@ -429,6 +442,7 @@ void Canvas::paintPicture(const Picture &picture, double x, double y, double w, 
         p.drawImage(dest, part);
     }
     m_surface->update(dest);
+    drawnOnTarget().rect |= dest;
 }
 
 const Canvas::Metrics &Canvas::metrics(const FontSpec &font, int characterExtra) const
@@ -484,6 +498,7 @@ void Canvas::drawText(const QString &text, const FontSpec &font, const QColor &c
         && (m_heldTexts.empty() || m_heldSize == m_surface->size());
     if (hold) {
         m_surface->update();
+        m_drawnPersistent.whole = true;
         if (text.isEmpty())
             return;
         if (m_heldTexts.empty())

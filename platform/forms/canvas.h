@@ -10,6 +10,7 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QRect>
 #include <QRgb>
 #include <QString>
 #include <deque>
@@ -164,6 +165,16 @@ private:
     };
     mutable Background m_background;
     mutable QImage m_transient;
+    // Where a layer differs from its clear state: a clearing repaints only
+    // that (an animation frame's rectangle), or the whole surface after any
+    // drawing that repainted it whole.
+    struct Drawn {
+        QRect rect;
+        bool whole = false;
+        QRect changed(const QRect &surface) const { return whole ? surface : rect; }
+    };
+    mutable Drawn m_drawnPersistent, m_drawnTransient;
+    Drawn &drawnOnTarget() const { return m_autoRedraw ? m_drawnPersistent : m_drawnTransient; }
     // Texts printed with autoRedraw on before the persistent layer exists: drawn
     // when the layer is first needed, so that a surface whose text is cleared or
     // unloaded before it is ever shown (a loading screen on a fast machine) makes

@@ -66,6 +66,13 @@ void PaintedWidget::paintEvent(QPaintEvent *)
     m_painter(p);
 }
 
+void PaintedWidget::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::EnabledChange && m_sameLookDisabled)
+        return;
+    QWidget::changeEvent(e);
+}
+
 void paintBorder(QPainter &p, const QRect &rect, int appearance)
 {
     const QRect o = rect.adjusted(0, 0, -1, -1);

@@ -19,6 +19,9 @@ Image::Image(Control *container, const QString &name)
             return;
         paintBorder(p, r, m_appearance);
     });
+    // A disabled image looks as it did: the main screen's hot spots, all
+    // disabled while a menu is open, show no change.
+    static_cast<PaintedWidget *>(widget())->setSameLookDisabled(true);
     widget()->resize(65, 65);
 }
 

@@ -14,9 +14,13 @@ public:
     {
     }
     void setPainter(std::function<void(QPainter &)> painter) { m_painter = std::move(painter); }
+    // A control that looks the same enabled or not is not repainted (with
+    // what shows through it) when that changes.
+    void setSameLookDisabled(bool same) { m_sameLookDisabled = same; }
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    void changeEvent(QEvent *e) override;
     void focusInEvent(QFocusEvent *) override;
     void focusOutEvent(QFocusEvent *) override;
     void mousePressEvent(QMouseEvent *e) override;
@@ -26,6 +30,7 @@ protected:
 
 private:
     std::function<void(QPainter &)> m_painter;
+    bool m_sameLookDisabled = false;
 };
 
 // The single-line border of an image or picture box around rect: black when

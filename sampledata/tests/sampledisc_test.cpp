@@ -747,4 +747,29 @@ TEST(SampleDiscSize, ManyRecipesRepeatTheBaseSetAndShareItsMedia)
     EXPECT_THROW(sample::generate({ dir.path(), 32768 }), sample::Failure);
 }
 
+// Books for measuring memory: each recipe beyond the base set decodes a picture
+// of its own, of the size its screen shows, not its base recipe's under another name.
+TEST(SampleDiscSize, DistinctPicturesGiveEachRecipeItsOwnPhotosAndBackground)
+{
+    QTemporaryDir dir;
+    // 57 and 107 both repeat recipe 7.
+    sample::generate({ .folder = dir.path(), .recepty = 107, .vlastniObrazky = true });
+    const QString discPath = QDir(dir.path()).filePath("disc");
+    const auto picture = [&](const char *pattern, int id) {
+        return QImage(resolveNoCase(discPath, QString::fromUtf8(pattern).arg(id)))
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    for (const char *pattern : { "foto\\Velke\\r%1.bmp", "foto\\Recepty\\r%1.bmp", "foto\\Male\\r%1.bmp",
+             "foto\\Podklad\\r%1.bmp" }) {
+        SCOPED_TRACE(pattern);
+        const QImage base = picture(pattern, 7), own = picture(pattern, 57), again = picture(pattern, 107);
+        ASSERT_FALSE(own.isNull());
+        EXPECT_EQ(own.size(), base.size());
+        EXPECT_NE(own, base);
+        EXPECT_NE(own, again);
+    }
+    // What no memory row opens stays shared.
+    EXPECT_EQ(picture("foto\\podfota\\male\\r%1t1.bmp", 57), picture("foto\\podfota\\male\\r%1t1.bmp", 7));
+}
+
 }

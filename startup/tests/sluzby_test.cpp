@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -194,6 +195,77 @@ TEST_F(SluzbyTest, HoverSoundPlaysNothingButLetsEventsRun)
         basVesk::PrehrajZvuk(cislo);
         EXPECT_TRUE(probehlo);
     }
+}
+
+// The layouts left for after the main screen's first frame, run one in each pass
+// of the event loop: input that comes while one runs is served before the next.
+TEST_F(SluzbyTest, LayoutsLeftForLaterLetInputThroughBetweenThem)
+{
+    struct Pripad {
+        const char *nazev;
+        bool vstupOteviraObrazovku; // the first input opens a screen that needs the layouts now
+        // Each of these comes right before the next in what happened.
+        QList<QStringList> sledy;
+    };
+    const Pripad pripady[] = {
+        { "a click that needs none of them", false,
+            { { "layout 1", "input 1", "layout 2" }, { "layout 2", "input 2", "layout 3" } } },
+        { "a click on a screen that needs them", true,
+            { { "layout 1", "input 1", "layout 2", "layout 3" } } },
+    };
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        QStringList poradi;
+        for (int i = 1; i <= 3; ++i)
+            basVesk::OdlozPripravu([&, i] {
+                poradi << QStringLiteral("layout %1").arg(i);
+                // Input that comes while the layout runs.
+                QMetaObject::invokeMethod(
+                    qApp,
+                    [&, i] {
+                        poradi << QStringLiteral("input %1").arg(i);
+                        if (p.vstupOteviraObrazovku && i == 1)
+                            basVesk::DokonciPripravy();
+                    },
+                    Qt::QueuedConnection);
+            });
+        QObject hlavni;
+        bool hotovo = false;
+        basVesk::DokonciPripravyPostupne(&hlavni, QStringLiteral("Pripravy"), [&] {
+            poradi << QStringLiteral("then");
+            hotovo = true;
+        });
+        EXPECT_TRUE(poradi.isEmpty()) << "the first one waits for the event loop";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return hotovo; }));
+        QCoreApplication::processEvents();
+        for (const QStringList &sled : p.sledy) {
+            const qsizetype od = poradi.indexOf(sled.front());
+            EXPECT_EQ(poradi.mid(od, sled.size()), sled) << poradi.join(u", ").toStdString();
+        }
+        EXPECT_EQ(poradi.count(QStringLiteral("then")), 1);
+        EXPECT_GT(poradi.indexOf(QStringLiteral("then")), poradi.indexOf(QStringLiteral("layout 3")));
+        EXPECT_TRUE(basVesk::Stav().OdlozenePripravy.empty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(hlavni.findChild<QObject *>(QStringLiteral("Pripravy")), nullptr);
+    }
+}
+
+// The screen that ran them gone: the rest wait for the screen that needs them.
+TEST_F(SluzbyTest, LayoutsLeftForLaterWaitWhenTheirScreenHasGone)
+{
+    int hotovych = 0;
+    for (int i = 0; i < 3; ++i)
+        basVesk::OdlozPripravu([&] { ++hotovych; });
+    bool potom = false;
+    {
+        QObject hlavni;
+        basVesk::DokonciPripravyPostupne(&hlavni, QStringLiteral("Pripravy"), [&] { potom = true; });
+    }
+    QTest::qWait(20);
+    EXPECT_EQ(hotovych, 0);
+    EXPECT_FALSE(potom);
+    basVesk::DokonciPripravy();
+    EXPECT_EQ(hotovych, 3);
 }
 
 TEST_F(SluzbyTest, StoppingSoundsStopsTheRecipesPlayerAndMakesNoneWhereNothingPlayed)

@@ -57,6 +57,14 @@ protected:
         QCoreApplication::processEvents();
         hlavni = qobject_cast<frmHlavni *>(basVesk::ZasobnikOken().Item(1));
         ASSERT_NE(hlavni, nullptr);
+        // The screens built after the main screen's first frame, one at a time,
+        // are all there before the keys: what they say is what the rows count.
+        ASSERT_TRUE(QTest::qWaitFor([this] {
+            return basVesk::Stav().OdlozenePripravy.empty()
+                && !hlavni->widget()->findChild<QObject *>(u"HudbaPoSnimku"_s)
+                && !hlavni->widget()->findChild<QObject *>(u"PripravyPoSnimku"_s)
+                && !hlavni->widget()->findChild<QObject *>(u"MenuPoSnimku"_s);
+        }));
     }
 
     // The window on top of the stack, or the newest visible menu while one is open.

@@ -197,6 +197,73 @@ TEST(Canvas, APaintedPictureRepaintsOnlyItsOwnRectangle)
     }
 }
 
+// A clearing repaints what was drawn since the last one, not the whole window:
+// leaving a hot spot or opening its menu clears one animation frame.
+TEST(Canvas, ClearingRepaintsOnlyWhatWasDrawn)
+{
+    struct Malovani : QObject {
+        QRegion oblast;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint)
+                oblast += static_cast<QPaintEvent *>(e)->region();
+            return false;
+        }
+    };
+    enum class Kresba { Nic, DveSnimky, SnimekNaTrvale, Cara, TrvalaAPrechodna };
+    struct Row {
+        const char *name;
+        bool autoRedraw;
+        Kresba kresba;
+        QRegion oblast; // repainted by the clearing
+    };
+    const QRegion snimky = QRegion(10, 5, 2, 1) | QRegion(3, 4, 8, 6);
+    const Row rows[] = {
+        { "nothing drawn", false, Kresba::Nic, QRegion() },
+        { "two frames on the transient layer", false, Kresba::DveSnimky, QRegion(snimky.boundingRect()) },
+        { "a frame kept (autoRedraw)", true, Kresba::SnimekNaTrvale, QRegion(10, 5, 2, 1) },
+        { "a line, which repaints everything", false, Kresba::Cara, QRegion(0, 0, 40, 30) },
+        { "kept drawing stays when only the transient layer clears", false, Kresba::TrvalaAPrechodna,
+            QRegion(3, 4, 8, 6) },
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        Surface s;
+        s.widget.show();
+        switch (r.kresba) {
+        case Kresba::Nic:
+            break;
+        case Kresba::DveSnimky:
+            s.canvas.paintPicture(twoColumns(), 10, 5, 2, 1);
+            s.canvas.paintPicture(twoColumns(), 3, 4, 8, 6);
+            break;
+        case Kresba::SnimekNaTrvale:
+            s.canvas.setAutoRedraw(true);
+            s.canvas.paintPicture(twoColumns(), 10, 5, 2, 1);
+            break;
+        case Kresba::Cara:
+            s.canvas.line(0, 0, 5, 5, rgb(0, 0, 0));
+            break;
+        case Kresba::TrvalaAPrechodna:
+            s.canvas.setAutoRedraw(true);
+            s.canvas.paintPicture(twoColumns(), 10, 5, 2, 1);
+            s.canvas.setAutoRedraw(false);
+            s.canvas.paintPicture(twoColumns(), 3, 4, 8, 6);
+            break;
+        }
+        s.canvas.setAutoRedraw(r.autoRedraw);
+        QCoreApplication::processEvents();
+        Malovani m;
+        s.widget.installEventFilter(&m);
+        s.canvas.cls();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(m.oblast, r.oblast);
+        // What was cleared shows the background again; what is kept stays.
+        EXPECT_EQ(s.at(4, 5), qrgbOf(kWhite));
+        EXPECT_EQ(s.at(11, 5), r.kresba == Kresba::TrvalaAPrechodna ? QRgb(0x0000FF) : qrgbOf(kWhite));
+    }
+}
+
 TEST(Canvas, PrintMovesTheCurrentPosition)
 {
     Surface s(QSize(300, 100));

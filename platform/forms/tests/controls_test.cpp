@@ -83,6 +83,38 @@ TEST_F(Controls, ImagesTakeThePicturesSizeUnlessStretched)
     EXPECT_EQ(img->widget()->size(), QSize(100, 100));
 }
 
+// An image looks the same disabled: disabling it (the main screen's hot spots
+// while a menu is open) repaints neither it nor what shows through it; a label,
+// greyed when disabled, is repainted.
+TEST_F(Controls, DisablingAnImageRepaintsNothing)
+{
+    struct Malovani : QObject {
+        int kolik = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            kolik += e->type() == QEvent::Paint;
+            return false;
+        }
+    };
+    frmZkouska *f = defaultInstance<frmZkouska>();
+    f->show();
+    Image *img = f->imgBtn[1];
+    img->move(0, 0, 300, 300);
+    img->setStretch(true);
+    img->setPicture(Picture(QImage(20, 10, QImage::Format_RGB32)));
+    img->show();
+    QCoreApplication::processEvents();
+    Malovani obrazek, okno;
+    img->widget()->installEventFilter(&obrazek);
+    f->widget()->installEventFilter(&okno);
+    img->setEnabled(false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(obrazek.kolik + okno.kolik, 0);
+    img->setEnabled(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(obrazek.kolik + okno.kolik, 0);
+}
+
 TEST_F(Controls, ListBoxesKeepCzechOrderAndItemData)
 {
     frmZkouska *f = defaultInstance<frmZkouska>();
