@@ -133,6 +133,23 @@ check_owned() {
   done
 }
 
+# Without root and without sudo, on a machine that has none of the run set: one line names
+# the packages and the command, nothing is installed, the status is 1.
+mkdir "$work/bin"
+printf '#!/bin/sh\nexit 1\n' >"$work/bin/dpkg-query"
+chmod 755 "$work/bin/dpkg-query" "$work"
+ln -s "$(command -v id)" "$work/bin/id"
+as_user=()
+[ "$(id -u)" -ne 0 ] || as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups --)
+"${as_user[@]}" env PATH="$work/bin" "$(command -v bash)" "$src/scripts/install-deps.sh" run \
+  >"$work/nosudo.out" 2>"$work/nosudo.err"
+status=$?
+[ "$status" -eq 1 ] || fail "without root and sudo the set-up ended with $status"
+[ ! -s "$work/nosudo.out" ] || fail "without root and sudo the set-up said: $(cat "$work/nosudo.out")"
+[ "$(wc -l <"$work/nosudo.err")" -eq 1 ] \
+  && grep -q "^Missing Debian packages: ${run[*]}\. As root, run: apt-get install --no-install-recommends ${run[*]}\$" \
+    "$work/nosudo.err" || fail "without root and sudo the set-up said: $(cat "$work/nosudo.err")"
+
 # A tree configured as ./run.sh configures one before the test tools are there: without
 # GoogleTest and Google Benchmark it has the program and the sample, and no test.
 if ! cmake -S "$src" -B "$work/tree" -G Ninja -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
