@@ -141,7 +141,7 @@ bool QtBackend::open(const QString &path, QWidget *display, QString *error)
     // A video cut short may open with no picture the library can read (its sound at most).
     if (display && !m_player->hasVideo()) {
         if (error)
-            *error = cannotPlay(m_what, QStringLiteral("soubor neobsahuje obraz, který by šlo přehrát"));
+            *error = cannotPlay(m_what, QStringLiteral("soubor neobsahuje obraz, který by šlo přehrát."));
         close();
         return false;
     }
