@@ -21,7 +21,8 @@ void filter(QtMsgType type, const QMessageLogContext &context, const QString &me
     // Said as the program says it, without the category before it.
     const QMessageLogContext plain(context.file, context.line, context.function, "default");
     const QMessageLogContext &said
-        = context.category && std::strcmp(context.category, programLog().categoryName()) == 0 ? plain : context;
+        = context.category && std::strcmp(context.category, programLog().categoryName()) == 0 ? plain
+                                                                                              : context;
     if (g_previous) {
         g_previous(type, said, message);
         return;

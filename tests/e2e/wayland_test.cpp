@@ -129,9 +129,9 @@ public:
             for (const QJsonValue &v : uzel.value(QStringLiteral("floating_nodes")).toArray())
                 self(self, v.toObject());
         };
-        const QByteArray strom = nastroj(QStringLiteral("swaymsg"), { QStringLiteral("-t"), QStringLiteral("get_tree") });
-        sber(sber, QJsonDocument::fromJson(strom)
-                       .object());
+        const QByteArray strom
+            = nastroj(QStringLiteral("swaymsg"), { QStringLiteral("-t"), QStringLiteral("get_tree") });
+        sber(sber, QJsonDocument::fromJson(strom).object());
         return tituly;
     }
 
@@ -160,7 +160,10 @@ public:
     }
 
     bool bezi() const { return m_program.state() == QProcess::Running; }
-    bool skoncil(int ms) { return m_program.state() == QProcess::NotRunning || m_program.waitForFinished(ms); }
+    bool skoncil(int ms)
+    {
+        return m_program.state() == QProcess::NotRunning || m_program.waitForFinished(ms);
+    }
     int kod() const { return m_program.exitStatus() == QProcess::NormalExit ? m_program.exitCode() : -1; }
     QString vystup() { return QString::fromLocal8Bit(m_program.readAll()); }
 
@@ -182,8 +185,8 @@ private:
     // A file or folder made here, handed to the user the compositor runs as.
     void predej(const QString &cesta) const
     {
-        if (m_jakoRoot)
-            [[maybe_unused]] const int r = ::chown(QFile::encodeName(cesta).constData(), kNikdo, kNikdo);
+        if (m_jakoRoot && ::chown(QFile::encodeName(cesta).constData(), kNikdo, kNikdo) != 0)
+            ADD_FAILURE() << "cannot hand " << cesta.toStdString() << " to the compositor's user";
     }
 
     void spust(QProcess &p, const QString &program, const QStringList &argumenty) const
@@ -255,8 +258,8 @@ TEST(Wayland, AStartKeysAndANormalEndPrintOnlyThatSoundIsOff)
     }
     if (!k.cekejNaOkno(kTitulek, 60000)) {
         k.snimek().save(QDir(testpaths::snimkyDir()).filePath(QStringLiteral("wayland-start.png")));
-        FAIL() << "no main screen: " << k.okna().join(u" / ").toStdString() << " (before: "
-               << okna.join(u" / ").toStdString() << ") " << k.vystup().toStdString();
+        FAIL() << "no main screen: " << k.okna().join(u" / ").toStdString()
+               << " (before: " << okna.join(u" / ").toStdString() << ") " << k.vystup().toStdString();
     }
     // The choice moves between the main screen's objects; the pointer would go with it.
     k.klavesy({ QStringLiteral("Right"), QStringLiteral("Right"), QStringLiteral("Down") });

@@ -54,7 +54,8 @@ TEST(QuietTerminalDeathTest, WhatTheLibrariesSayNeverReachesTheTerminal)
             qCWarning(waylandLog, "Setting cursor position is not possible on wayland");
             qCWarning(playerLog, "Warning: \"Internal data stream error.\"");
             qWarning("Failed to start video surface due to main thread blocked.");
-            g_log("GStreamer", G_LOG_LEVEL_CRITICAL, "gst_mini_object_unref: assertion 'mini_object != NULL' failed");
+            g_log("GStreamer", G_LOG_LEVEL_CRITICAL,
+                "gst_mini_object_unref: assertion 'mini_object != NULL' failed");
             g_log_structured("GLib-GObject", G_LOG_LEVEL_WARNING, "MESSAGE", "invalid cast");
             g_message("a message");
             qCWarning(programLog, "No media player: x");
