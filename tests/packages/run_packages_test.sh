@@ -139,9 +139,11 @@ mkdir "$work/bin"
 printf '#!/bin/sh\nexit 1\n' >"$work/bin/dpkg-query"
 chmod 755 "$work/bin/dpkg-query" "$work"
 ln -s "$(command -v id)" "$work/bin/id"
+# A copy the unprivileged user may read wherever the sources lie.
+install -m 755 "$src/scripts/install-deps.sh" "$work/bin/install-deps.sh"
 as_user=()
 [ "$(id -u)" -ne 0 ] || as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups --)
-"${as_user[@]}" env PATH="$work/bin" "$(command -v bash)" "$src/scripts/install-deps.sh" run \
+"${as_user[@]}" env PATH="$work/bin" "$(command -v bash)" "$work/bin/install-deps.sh" run \
   >"$work/nosudo.out" 2>"$work/nosudo.err"
 status=$?
 [ "$status" -eq 1 ] || fail "without root and sudo the set-up ended with $status"
