@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program and the sample disc (not the
-# tests and benchmarks: ./test.sh builds those) and starts the program on it.
-# Without a display the program gets a virtual one of its own size, 800 x 600,
-# so that no resolution question waits where nobody can see it.
+# Installs what is missing for building and running (not the test tools: ./test.sh
+# installs those), builds the program and the sample disc (not the tests and
+# benchmarks) and starts the program on it. Without a display the program gets a
+# virtual one of its own size, 800 x 600, so that no resolution question waits
+# where nobody can see it.
 set -euo pipefail
 cd "$(dirname "$0")"
-./scripts/install-deps.sh
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  ./scripts/install-deps.sh run
+else
+  ./scripts/install-deps.sh run display
+fi
 build_dir=${BUILD_DIR:-build}
 # A start with nothing to build prints nothing; a build shows its progress as usual.
 if ! { [ -f "$build_dir/build.ninja" ] \

@@ -2,7 +2,7 @@
 # Installs what is missing, builds, makes the sample data and runs every test offscreen.
 set -euo pipefail
 cd "$(dirname "$0")"
-./scripts/install-deps.sh
+./scripts/install-deps.sh test
 ./scripts/build.sh
 
 export QT_QPA_PLATFORM=offscreen

@@ -5,7 +5,11 @@
 # file includes the same GoogleTest, QTest and Qt headers, and reading them once for eight files
 # is most of a clean build's saving. Names a test file keeps to itself live in an anonymous
 # namespace and must not repeat another file's of the same program.
+# Without GoogleTest (a tree for ./run.sh) it adds nothing.
 function(vesk_add_tests name)
+  if(NOT VESK_TESTS)
+    return()
+  endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE test_support ${ARG_LIBS} GTest::gtest Qt6::Test Qt6::Widgets)

@@ -10,6 +10,9 @@ BUILD_DIR=${BUILD_DIR:-build}
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 if [ ! -f "$BUILD_DIR/build.ninja" ]; then
   cmake -S . -B "$BUILD_DIR" -G Ninja
+elif [ $# -eq 0 ] && grep -qx 'VESK_TESTS:INTERNAL=OFF' "$BUILD_DIR/CMakeCache.txt"; then
+  # Configured by ./run.sh before the test tools were installed: the tests join it now.
+  cmake -S . -B "$BUILD_DIR" >/dev/null
 fi
 targets=()
 for t in "$@"; do

@@ -56,6 +56,14 @@ void zpracuj()
     ZpracujUdalosti();
 }
 
+// A video that is there but will not open says why, as every other video does; a missing
+// one is passed over as before.
+void RekniProcNelze(const platform::mci::MultimediaControl &video)
+{
+    if (video.error() == platform::mci::ErrorCannotPlay)
+        platform::system::messageBox(video.errorMessage(), 16);
+}
+
 // The display's size in twips, as the checks see it.
 double sirkaObrazovky()
 {
@@ -341,6 +349,7 @@ void frmSplash::UvodniVideo()
         }
     } else {
         platform::system::beep();
+        RekniProcNelze(*MMControl1);
         VideoSkonceno = true;
     }
 }
@@ -471,6 +480,7 @@ void frmSplash::KonecVideo()
                 VideoSkonceno = true;
             }
         } else {
+            RekniProcNelze(*MMControl1);
             VideoSkonceno = true;
         }
     }

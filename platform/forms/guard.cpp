@@ -1,5 +1,7 @@
 #include "platform/forms/guard.h"
 
+#include "platform/system/quietterminal.h"
+
 #include <QtGlobal>
 #include <exception>
 
@@ -16,10 +18,10 @@ bool guard(const char *where, const std::function<void()> &fn) noexcept
         return true;
     } catch (const std::exception &e) {
         ++g_failures;
-        qCritical("unhandled exception in %s: %s", where, e.what());
+        qCCritical(platform::system::programLog, "unhandled exception in %s: %s", where, e.what());
     } catch (...) {
         ++g_failures;
-        qCritical("unhandled exception in %s", where);
+        qCCritical(platform::system::programLog, "unhandled exception in %s", where);
     }
     return false;
 }

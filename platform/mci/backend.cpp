@@ -2,6 +2,7 @@
 
 #include "platform/mci/module.h"
 #include "platform/mci/quietsound.h"
+#include "platform/system/quietterminal.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -48,7 +49,8 @@ MakePlayer makePlayer()
         : m.fileForTests;
     // A relative name would let dlopen search the library path: refused.
     if (!QDir::isAbsolutePath(file)) {
-        qWarning("No media player: %s is not in the program's folder", qPrintable(file));
+        qCWarning(platform::system::programLog, "No media player: %s is not in the program's folder",
+            qPrintable(file));
         return nullptr;
     }
     // Never closed: its players, their metaobjects and Qt Multimedia's
@@ -58,7 +60,7 @@ MakePlayer makePlayer()
         m.make = reinterpret_cast<MakePlayer>(dlsym(handle, "vesk_media_make"));
     if (!m.make) {
         const char *why = dlerror();
-        qWarning("No media player: %s", why ? why : qPrintable(file));
+        qCWarning(platform::system::programLog, "No media player: %s", why ? why : qPrintable(file));
     }
     return m.make;
 }

@@ -138,6 +138,13 @@ bool QtBackend::open(const QString &path, QWidget *display, QString *error)
         close();
         return false;
     }
+    // A video cut short may open with no picture the library can read (its sound at most).
+    if (display && !m_player->hasVideo()) {
+        if (error)
+            *error = cannotPlay(m_what, QStringLiteral("soubor neobsahuje obraz, který by šlo přehrát."));
+        close();
+        return false;
+    }
     m_ended = false;
     return true;
 }

@@ -1,5 +1,7 @@
 #include "platform/mci/quietsound.h"
 
+#include "platform/system/quietterminal.h"
+
 #include <QMessageLogContext>
 #include <atomic>
 #include <cstdio>
@@ -30,7 +32,9 @@ void filter(QtMsgType type, const QMessageLogContext &context, const QString &me
         return;
     }
     if (!g_said.exchange(true))
-        pass(QtWarningMsg, QMessageLogContext(), soundOffLine());
+        pass(QtWarningMsg,
+            QMessageLogContext(nullptr, 0, nullptr, platform::system::programLog().categoryName()),
+            soundOffLine());
 }
 
 }

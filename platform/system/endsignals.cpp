@@ -103,6 +103,10 @@ void endOnSignals(std::function<void()> closeFiles, int graceMs)
         return; // no thread to be had: the signals keep their default action
     }
     for (int sig : { SIGINT, SIGTERM, SIGHUP }) {
+        // Ignored by whoever started the program (nohup, a shell's background job): it stays so.
+        struct sigaction inherited { };
+        if (::sigaction(sig, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN)
+            continue;
         struct sigaction action { };
         action.sa_handler = onEndSignal;
         sigemptyset(&action.sa_mask);

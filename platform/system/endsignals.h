@@ -4,7 +4,8 @@
 // main thread that has not done so within the grace period (busy in a long computation,
 // with no event loop turning) is not waited for: `closeFiles` then runs on the signal's
 // thread. Either way the process then ends by the signal itself, so that whoever sent it
-// sees how the program ended.
+// sees how the program ended. A signal ignored when the program starts (nohup, a shell's
+// background job) stays ignored.
 #pragma once
 
 #include <functional>

@@ -19,6 +19,7 @@
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -327,6 +328,36 @@ TEST(Book, TheStartsOwnEndLeavesOneFile)
     ASSERT_TRUE(program.skoncil(20000)) << "still running";
     EXPECT_EQ(program.kod(), 0);
     EXPECT_EQ(VedleKnihy(program.slozka()), QStringList());
+}
+
+// Started as nohup or a script's background job starts it, with SIGINT and SIGHUP ignored:
+// neither ends it, early in the start or later; SIGTERM does, with the book whole.
+TEST(Book, SignalsIgnoredAtTheStartStayIgnored)
+{
+    Displej d(QSize(800, 600));
+    BEZ_DISPLEJE_KONEC(d);
+    JinyStart jinak;
+    jinak.ignorovaneSignaly = { SIGINT, SIGHUP };
+    SpustenyProgram program(d, false, false, {}, jinak);
+    ASSERT_TRUE(program.ok);
+    // While its first steps run (the program's own handlers are made then), and again
+    // while it loads its screens.
+    ::kill(pid_t(program.pid()), SIGINT);
+    ::kill(pid_t(program.pid()), SIGHUP);
+    QTest::qWait(300);
+    ::kill(pid_t(program.pid()), SIGINT);
+    ASSERT_TRUE(cekejNaOkno(d, program)) << program.vystup().toStdString();
+    for (const int sig : { SIGHUP, SIGINT }) {
+        ::kill(pid_t(program.pid()), sig);
+        EXPECT_FALSE(program.skoncil(2000)) << strsignal(sig) << " ended it";
+    }
+    ASSERT_TRUE(program.bezi());
+    ::kill(pid_t(program.pid()), SIGTERM);
+    ASSERT_TRUE(program.skoncil(5000)) << "SIGTERM did not end it";
+    EXPECT_TRUE(program.signalem()) << "ended with code " << program.kod();
+    EXPECT_EQ(VedleKnihy(program.slozka()), QStringList());
+    EXPECT_EQ(CtiSamotnou(QDir(program.slozka()).filePath(QStringLiteral("Vesk.drc")), QString()).kontrola,
+        QStringLiteral("ok"));
 }
 
 // A second copy on the same book, from another session (its own runtime

@@ -266,3 +266,142 @@ TEST(WindowManager, AnotherStartWhileTheProgramRunsEndsQuietly)
         okenProgramu += o.titulek.startsWith(QStringLiteral("Morivale Vesky"));
     EXPECT_EQ(okenProgramu, 1);
 }
+
+namespace {
+
+// A question of the start about the disc, and what leads to it.
+struct OtazkaStartu {
+    const char *name;
+    const char *ini; // %1: the private disc
+    QStringList odpoved; // typed into the first question; the second, if any, is looked at
+    int otazek; // questions seen in turn
+};
+
+void PrintTo(const OtazkaStartu &o, std::ostream *os)
+{
+    *os << o.name;
+}
+
+class OtazkyStartu : public ::testing::TestWithParam<OtazkaStartu> { };
+
+}
+
+// The questions about the disc show under the program's name, as a taskbar lists them:
+// every window of the program carries it from the first question on.
+TEST_P(OtazkyStartu, AreTitledWithTheProgramsName)
+{
+    const OtazkaStartu &r = GetParam();
+    Displej d(QSize(800, 600));
+    BEZ_DISPLEJE_KONEC(d);
+    JinyStart jinak;
+    jinak.ini = [&r](const QString &disk) { return QString::fromUtf8(r.ini).arg(disk); };
+    SpustenyProgram program(d, false, false, {}, jinak);
+    ASSERT_TRUE(program.ok);
+
+    QStringList tituly; // of every window seen, once each
+    QStringList odpoved = r.odpoved;
+    int otazek = 0;
+    QString posledni;
+    for (QDeadlineTimer limit(30000); !limit.hasExpired() && program.bezi() && otazek < r.otazek;) {
+        const QList<Okno> okna = d.okna();
+        for (const Okno &o : okna)
+            if (!tituly.contains(o.id + u' ' + o.titulek))
+                tituly << o.id + u' ' + o.titulek;
+        // A question shows as a window of its own, or in the program's window before any screen.
+        const QString klic
+            = okna.isEmpty() ? QString() : okna.last().id + u' ' + QString::number(okna.size());
+        if (!klic.isEmpty() && klic != posledni) {
+            posledni = klic;
+            ++otazek;
+            QTest::qWait(1000);
+            if (!odpoved.isEmpty()) {
+                d.klavesy(okna.last().id, odpoved);
+                odpoved.clear();
+            }
+        }
+        QTest::qWait(200);
+    }
+    ASSERT_TRUE(program.bezi()) << program.vystup().toStdString();
+    EXPECT_EQ(otazek, r.otazek) << tituly.join(u" / ").toStdString();
+    ASSERT_FALSE(tituly.isEmpty());
+    for (const QString &t : tituly)
+        EXPECT_EQ(t.section(u' ', 1), QStringLiteral("Morivale Vesky")) << tituly.join(u" / ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManager, OtazkyStartu,
+    ::testing::Values(
+        // "Nepodařilo se jednoznačně identifikovat Vaší CD-ROM mechaniku", "D", then
+        // "Toto není CD ROM mechanika!".
+        OtazkaStartu { "NoCdRomDrive_ThenNotACdRom", "[Drives]\nD=%1\n",
+            { QStringLiteral("D"), QStringLiteral("Return") }, 2 },
+        // "Vložte prosím CD MORIVALE Vesky".
+        OtazkaStartu { "NoDiscInTheDrive", "[Drives]\nD=%1/prazdna\n\n[CDROM]\nDrives=D\n", {}, 1 }),
+    [](const ::testing::TestParamInfo<OtazkaStartu> &i) { return std::string(i.param.name); });
+
+namespace {
+
+struct PoskozeneVideo {
+    const char *name;
+    std::function<QByteArray(const QByteArray &vzor)> obsah; // from the sample's intro
+};
+
+void PrintTo(const PoskozeneVideo &r, std::ostream *os)
+{
+    *os << r.name;
+}
+
+class PoskozenyUvod : public ::testing::TestWithParam<PoskozeneVideo> { };
+
+}
+
+// A broken intro says so in a box of its own under the program's name (its Czech text is
+// the in-process test's), the start goes on to the main screen, and the terminal hears
+// nothing of the media libraries.
+TEST_P(PoskozenyUvod, SaysSoInABoxAndNothingOnTheTerminal)
+{
+    const PoskozeneVideo &r = GetParam();
+    Displej d(QSize(800, 600));
+    BEZ_DISPLEJE_KONEC(d);
+    JinyStart jinak;
+    jinak.disk = [&r](const QString &disk) {
+        const QString uvod = QDir(disk).filePath(QStringLiteral("video/UVOD.AVI"));
+        QFile vzor(uvod);
+        if (!vzor.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray obsah = r.obsah(vzor.readAll());
+        vzor.close();
+        QFile rozbite(uvod);
+        return QFile::remove(uvod) && rozbite.open(QIODevice::WriteOnly)
+            && rozbite.write(obsah) == obsah.size();
+    };
+    SpustenyProgram program(d, true, false, {}, jinak);
+    ASSERT_TRUE(program.ok);
+
+    std::optional<Okno> box;
+    for (QDeadlineTimer limit(60000); !limit.hasExpired() && program.bezi() && !box; QTest::qWait(200)) {
+        const QList<Okno> okna = d.okna();
+        if (okna.size() > 1)
+            box = okna.last();
+    }
+    ASSERT_TRUE(box.has_value()) << "no box; the terminal said: " << program.vystup().toStdString();
+    EXPECT_EQ(box->titulek, QStringLiteral("Morivale Vesky"));
+    QTest::qWait(500);
+    d.klavesy(box->id, { QStringLiteral("Return") });
+    ASSERT_TRUE(cekejNaOkno(d, program)) << program.vystup().toStdString();
+    // The main screen drawn, its music and the first screens' work done; then the session ends.
+    QTest::qWait(3000);
+    ASSERT_TRUE(program.bezi());
+    ::kill(pid_t(program.pid()), SIGTERM);
+    ASSERT_TRUE(program.skoncil(5000)) << "SIGTERM did not end it";
+    // Whether sound is off depends on the tests' sound server; nothing else may be said.
+    QStringList radky = program.vystup().split(u'\n', Qt::SkipEmptyParts);
+    radky.removeAll(QStringLiteral(
+        "Zvuk je vypnutý: není k dispozici zvukový server (PulseAudio) ani zvukové zařízení."));
+    EXPECT_EQ(radky, QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManager, PoskozenyUvod,
+    ::testing::Values(PoskozeneVideo { "NotAVideo",
+                          [](const QByteArray &) { return QByteArray("Toto není video.\n").repeated(400); } },
+        PoskozeneVideo { "CutTo5000Bytes", [](const QByteArray &vzor) { return vzor.left(5000); } }),
+    [](const ::testing::TestParamInfo<PoskozeneVideo> &i) { return std::string(i.param.name); });

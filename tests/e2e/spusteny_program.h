@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
@@ -288,6 +289,16 @@ inline bool vypniHudbu(const QString &databaze)
     return ok;
 }
 
+// What a start may do otherwise than the user's usual one.
+struct JinyStart {
+    // vesk.ini for the private disc's folder, instead of the one that maps it to D:.
+    std::function<QString(const QString &disk)> ini;
+    // Changes the private disc (its files are links to the sample's: replace, never write).
+    std::function<bool(const QString &disk)> disk;
+    // Ignored when the program starts, as nohup or a shell's background job leave them.
+    QList<int> ignorovaneSignaly;
+};
+
 // The program on a private copy of the application folder: the program with
 // its players' module and its databases copied, the sample disc without its
 // videos unless asked (the intro would only add time), the music off when
@@ -295,7 +306,7 @@ inline bool vypniHudbu(const QString &databaze)
 class SpustenyProgram {
 public:
     explicit SpustenyProgram(const Displej &d, bool videa = false, bool hudba = true,
-        const std::function<bool(const QString &kniha)> &priprav = {})
+        const std::function<bool(const QString &kniha)> &priprav = {}, const JinyStart &jinak = {})
     {
         const QDir vzor(testpaths::appDir());
         const QString slozka = m_dir.filePath(QStringLiteral("app"));
@@ -325,13 +336,19 @@ public:
             ADD_FAILURE() << "cannot mirror the sample disc into " << disk.toStdString();
             return;
         }
+        if (jinak.disk && !jinak.disk(disk)) {
+            ADD_FAILURE() << "cannot prepare the disc in " << disk.toStdString();
+            return;
+        }
         QFile ini(QDir(slozka).filePath(QStringLiteral("vesk.ini")));
         if (!ini.open(QIODevice::WriteOnly)) {
             ADD_FAILURE() << "cannot write " << ini.fileName().toStdString() << ": "
                           << ini.errorString().toStdString();
             return;
         }
-        ini.write(QStringLiteral("[Drives]\nD=%1\n\n[CDROM]\nDrives=D\n").arg(disk).toUtf8());
+        ini.write(
+            (jinak.ini ? jinak.ini(disk) : QStringLiteral("[Drives]\nD=%1\n\n[CDROM]\nDrives=D\n").arg(disk))
+                .toUtf8());
         ini.close();
 
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -350,6 +367,13 @@ public:
         m_proces.setProcessEnvironment(env);
         m_proces.setWorkingDirectory(slozka);
         m_proces.setProcessChannelMode(QProcess::MergedChannels);
+        if (!jinak.ignorovaneSignaly.isEmpty()) {
+            const QList<int> ignorovane = jinak.ignorovaneSignaly;
+            m_proces.setChildProcessModifier([ignorovane] {
+                for (int sig : ignorovane)
+                    ::signal(sig, SIG_IGN);
+            });
+        }
         m_proces.start(QDir(slozka).filePath(QStringLiteral("vesk")), {});
         ok = m_proces.waitForStarted(5000);
         if (!ok)

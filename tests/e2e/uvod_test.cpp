@@ -25,8 +25,10 @@
 #include "tests/e2e/soukroma_aplikace.h"
 #include "tests/kit/uzivatel.h"
 
+#include <QFile>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace platform::forms;
@@ -243,3 +245,59 @@ TEST_F(PrvniSnimek, TheMainScreenIsDrawnOnceThroughTheWorkAfterItsFirstFrame)
     Form *seznam = Otevreny(u"frmSeznam"_s);
     EXPECT_TRUE(seznam && seznam->isVisible() && seznam->left() < 0);
 }
+
+namespace {
+
+// An intro that is not a video, or a video cut short: what the file holds, made from the
+// sample's intro.
+struct RozbiteUvod {
+    const char *name;
+    std::function<QByteArray(const QByteArray &vzor)> obsah;
+};
+
+void PrintTo(const RozbiteUvod &r, std::ostream *os)
+{
+    *os << r.name;
+}
+
+class RozbiteUvodniVideo : public kit::CistyBeh, public ::testing::WithParamInterface<RozbiteUvod> { };
+
+}
+
+// On the real player: the start says in Czech that the intro cannot play, naming it and
+// the media library's reason, once, and goes on to the main screen.
+TEST_P(RozbiteUvodniVideo, SaysInCzechThatItCannotPlayAndTheStartGoesOn)
+{
+    e2e::SoukromaAplikace app(true);
+    ASSERT_TRUE(app.ok());
+    const QString uvod = app.cesta(u"disc/video/UVOD.AVI"_s);
+    QFile vzor(uvod);
+    ASSERT_TRUE(vzor.open(QIODevice::ReadOnly));
+    const QByteArray obsah = GetParam().obsah(vzor.readAll());
+    vzor.close();
+    // The file is a link to the sample's: replaced, never written through.
+    ASSERT_TRUE(QFile::remove(uvod));
+    QFile rozbite(uvod);
+    ASSERT_TRUE(rozbite.open(QIODevice::WriteOnly));
+    ASSERT_EQ(rozbite.write(obsah), obsah.size());
+    rozbite.close();
+    platform::mci::setBackendFactory({});
+    app::Nainstaluj();
+
+    ASSERT_TRUE(basVesk::Main());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(app.plocha.zpravy.size(), 1) << app.plocha.zpravy.join(u" / ").toStdString();
+    EXPECT_TRUE(app.plocha.zpravy[0].startsWith(u"Video UVOD.AVI nelze přehrát: "_s))
+        << app.plocha.zpravy[0].toStdString();
+    EXPECT_TRUE(app.plocha.zpravy[0].endsWith(u"|16"_s)) << app.plocha.zpravy[0].toStdString();
+    Form *hlavni = Otevreny(u"frmHlavni"_s);
+    ASSERT_NE(hlavni, nullptr);
+    EXPECT_TRUE(hlavni->isVisible());
+    EXPECT_FALSE(Otevreny(u"frmSplash"_s));
+}
+
+INSTANTIATE_TEST_SUITE_P(Uvod, RozbiteUvodniVideo,
+    ::testing::Values(RozbiteUvod { "NotAVideo",
+                          [](const QByteArray &) { return QByteArray("Toto není video.\n").repeated(400); } },
+        RozbiteUvod { "CutTo5000Bytes", [](const QByteArray &vzor) { return vzor.left(5000); } }),
+    [](const ::testing::TestParamInfo<RozbiteUvod> &i) { return std::string(i.param.name); });

@@ -17,7 +17,8 @@ QStringList said;
 void keepSaid(QtMsgType, const QMessageLogContext &context, const QString &message)
 {
     const QString from = QString::fromLatin1(context.category ? context.category : "default");
-    said << (from == u"default" ? message : from + QStringLiteral(": ") + message);
+    // The program's own category, as the terminal shows it: without a prefix.
+    said << (from == u"default" || from == u"vesk" ? message : from + QStringLiteral(": ") + message);
 }
 
 class QuietSound : public ::testing::Test {

@@ -228,6 +228,31 @@ TEST(EndSignalsDeathTest, EachSignalClosesTheFilesAndEndsTheProgramByIt)
     }
 }
 
+// A signal its starter ignored (nohup, a shell's background job) stays ignored; the others
+// still end the program and close its files.
+TEST(EndSignalsDeathTest, ASignalIgnoredAtTheStartStaysIgnored)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const struct {
+        int ignored;
+        int ends;
+    } rows[] = { { SIGHUP, SIGTERM }, { SIGINT, SIGHUP }, { SIGTERM, SIGINT } };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(::testing::Message() << strsignal(r.ignored) << " ignored");
+        EXPECT_EXIT(
+            {
+                std::signal(r.ignored, SIG_IGN);
+                endOnSignals([] { std::fputs("closed\n", stderr); }, 300);
+                std::raise(r.ignored);
+                platform::system::sleep(500);
+                std::fputs("still running\n", stderr);
+                std::raise(r.ends);
+                platform::system::sleep(60000);
+            },
+            ::testing::KilledBySignal(r.ends), "still running\nclosed");
+    }
+}
+
 TEST(DisplayDeathTest, SignalSwitchesTheDisplayBack)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
