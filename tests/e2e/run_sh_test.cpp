@@ -4,6 +4,7 @@
 // script) ends the program and the display, leaving nothing running. The
 // terminal stays quiet: a start and a normal end print only the script's own
 // line, and without a sound server one line more that says sound is off.
+#include "tests/e2e/rozdil_obrazu.h"
 #include "tests/testpaths.h"
 
 #include <QDeadlineTimer>
@@ -240,20 +241,6 @@ QStringList zbytkyKnihy()
             zbytky << cesta;
     }
     return zbytky;
-}
-
-double rozdilUprostred(const QImage &a, const QImage &b)
-{
-    const QRect kde(300, 250, 200, 100);
-    if (a.size() != b.size() || a.isNull() || !a.rect().contains(kde))
-        return 0;
-    qint64 soucet = 0;
-    for (int y = kde.top(); y <= kde.bottom(); ++y)
-        for (int x = kde.left(); x <= kde.right(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            soucet += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
-        }
-    return double(soucet) / (3.0 * kde.width() * kde.height());
 }
 
 }

@@ -3,6 +3,7 @@
 // there), and the end the user asks for print nothing but that sound is off. The compositor
 // refuses to run as root, so as root the compositor, the program and the tools that drive
 // them run as an unprivileged user.
+#include "tests/e2e/rozdil_obrazu.h"
 #include "tests/e2e/spusteny_program.h"
 
 #include <QJsonArray>
@@ -220,20 +221,6 @@ private:
     QProcess m_program;
 };
 
-double RozdilUprostred(const QImage &a, const QImage &b)
-{
-    const QRect kde(300, 250, 200, 100);
-    if (a.size() != b.size() || a.isNull() || !a.rect().contains(kde))
-        return 0;
-    qint64 soucet = 0;
-    for (int y = kde.top(); y <= kde.bottom(); ++y)
-        for (int x = kde.left(); x <= kde.right(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            soucet += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
-        }
-    return double(soucet) / (3.0 * kde.width() * kde.height());
-}
-
 }
 
 TEST(Wayland, AStartKeysAndANormalEndPrintOnlyThatSoundIsOff)
@@ -269,7 +256,7 @@ TEST(Wayland, AStartKeysAndANormalEndPrintOnlyThatSoundIsOff)
     k.klavesy({ QStringLiteral("Escape") });
     bool otazka = false;
     for (QDeadlineTimer limit(15000); !limit.hasExpired() && !otazka;) {
-        otazka = RozdilUprostred(pred, k.snimek()) > 10;
+        otazka = rozdilUprostred(pred, k.snimek()) > 10;
         if (!otazka)
             QTest::qWait(200);
     }
