@@ -178,13 +178,15 @@ int characterCut(const QString &text)
 // How much cutting is done at once: a few pieces at least (those around an
 // edit, or at the top of a new text), then as many as a few ms allow; the
 // rest waits for the next step.
+int cutStepMs = 6;
+
 class CutBudget {
 public:
     bool spent() { return ++m_pieces > 3 && m_clock.hasExpired(); }
 
 private:
     int m_pieces = 0;
-    QDeadlineTimer m_clock { 6 };
+    QDeadlineTimer m_clock { cutStepMs };
 };
 
 // Cuts a paragraph again into pieces from the block starting at `start` on,
@@ -597,6 +599,11 @@ FontSpec fontOf(const QFont &font)
     return s;
 }
 
+void RichTextEditor::setCutStep(int milliseconds)
+{
+    cutStepMs = std::max(milliseconds, 0);
+}
+
 RichTextEditor::RichTextEditor(QWidget *parent)
     : QTextEdit(parent)
 {
@@ -683,14 +690,20 @@ void RichTextEditor::cutPieces(int from, int to, bool stepBack, int viewportWidt
     m_cutWidth = viewportWidth;
     QTextCursor settled(&doc);
     settled.setPosition(std::clamp(to, 0, doc.characterCount() - 1));
-    // Cuts still waiting go on from where they stopped.
+    // Cuts still waiting go on from where they stopped. The pieces past that
+    // place were cut for lines that may no longer be there, so a cut found
+    // unmoved before it proves nothing about them.
     if (!m_pending.isNull() && m_pending.document() == &doc) {
         if (m_pending.position() < from) {
             from = m_pending.position();
             stepBack = false;
         }
-        settled.setPosition(std::max(settled.position(), m_pendingSettled.position()));
+        settled.setPosition(
+            std::max({ settled.position(), m_pendingSettled.position(), m_pending.position() }));
     }
+    // A place kept by a cursor moves back when a cut just before it goes:
+    // going on from a stop, the cuts up to it say nothing of those beyond.
+    settled.setPosition(std::max(settled.position(), std::min(from, doc.characterCount() - 1)));
     m_pending = QTextCursor();
     CutBudget budget;
     const int stop = cutParagraphs(doc, from, settled, m, budget, stepBack);

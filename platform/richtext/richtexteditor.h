@@ -76,6 +76,11 @@ public:
     // `negate`), or in it, up to the first one that stops the run.
     void span(const QString &set, bool forward, bool negate);
 
+    // How long cutting long paragraphs may go on at once before events
+    // run (6 ms). A loaded machine gets less done in that time; 0 does the
+    // least a step does.
+    static void setCutStep(int milliseconds);
+
     QString tag() const { return m_tag; }
     void setTag(const QString &tag) { m_tag = tag; }
 

@@ -801,7 +801,9 @@ QStringList radkyPoKrocich(RichTextEditor &box)
 }
 
 // No line of a long paragraph ends short where two of its pieces meet: the
-// box shows the lines the whole paragraph makes, also after typing and undo.
+// box shows the lines the whole paragraph makes, also after typing and undo,
+// and also where a loaded machine lets each step cut only a few pieces, so
+// that keys come while cuts still wait.
 TEST(RichTextEditor, ALongParagraphShowsTheLinesOfTheWholeParagraph)
 {
     const struct {
@@ -812,29 +814,36 @@ TEST(RichTextEditor, ALongParagraphShowsTheLinesOfTheWholeParagraph)
         { "WordOfTwentyThousandLetters", QString(20000, u'x') },
         { "WordsAndLongWords", opakuj(QStringLiteral("krátká slova ") + QString(700, u'y') + u' ', 30) },
     };
-    for (const auto &r : rows) {
-        SCOPED_TRACE(r.name);
-        RichTextEditor box(nullptr);
-        ukaz(box);
-        box.setTextRtf(storedPlain(r.plain));
-        ASSERT_GT(box.document()->blockCount(), 2);
-        EXPECT_EQ(radkyPoKrocich(box), radkyCelku(box)) << "as loaded";
-        box.resize(380, 300);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(radkyPoKrocich(box), radkyCelku(box)) << "narrower";
-        const int rez = prvniRez(box);
-        box.setSelStart(rez - 40);
-        QTest::keyClicks(&box, "abc def ");
-        EXPECT_EQ(box.text(), QString(r.plain).insert(rez - 40, QStringLiteral("abc def ")));
-        EXPECT_EQ(radkyPoKrocich(box), radkyCelku(box)) << "after typing";
-        box.setSelStart(rez + 3);
-        klavesa(box, Qt::Key_Backspace, 12);
-        EXPECT_EQ(radkyPoKrocich(box), radkyCelku(box)) << "after deleting";
-        while (box.document()->isUndoAvailable())
-            box.undo();
-        EXPECT_EQ(box.text(), r.plain);
-        EXPECT_EQ(radkyPoKrocich(box), radkyCelku(box)) << "after undo";
-    }
+    struct Step {
+        explicit Step(int ms) { RichTextEditor::setCutStep(ms); }
+        ~Step() { RichTextEditor::setCutStep(6); }
+    };
+    for (const int step : { 6, 0 })
+        for (const auto &r : rows) {
+            const Step cutStep(step);
+            SCOPED_TRACE(
+                QStringLiteral("%1, steps of %2 ms").arg(QLatin1String(r.name)).arg(step).toStdString());
+            RichTextEditor box(nullptr);
+            ukaz(box);
+            box.setTextRtf(storedPlain(r.plain));
+            ASSERT_GT(box.document()->blockCount(), 2);
+            EXPECT_EQ(radkyPoKrocich(box), radkyCelku(box)) << "as loaded";
+            box.resize(380, 300);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(radkyPoKrocich(box), radkyCelku(box)) << "narrower";
+            const int rez = prvniRez(box);
+            box.setSelStart(rez - 40);
+            QTest::keyClicks(&box, "abc def ");
+            EXPECT_EQ(box.text(), QString(r.plain).insert(rez - 40, QStringLiteral("abc def ")));
+            EXPECT_EQ(radkyPoKrocich(box), radkyCelku(box)) << "after typing";
+            box.setSelStart(rez + 3);
+            klavesa(box, Qt::Key_Backspace, 12);
+            EXPECT_EQ(radkyPoKrocich(box), radkyCelku(box)) << "after deleting";
+            while (box.document()->isUndoAvailable())
+                box.undo();
+            EXPECT_EQ(box.text(), r.plain);
+            EXPECT_EQ(radkyPoKrocich(box), radkyCelku(box)) << "after undo";
+        }
 }
 
 // The texts of a book, empty paragraphs between them included, show as they
