@@ -4,6 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh test
 ./scripts/build.sh
+# The same sources through clang, whose warnings fail as g++'s do (syntax only: a few minutes).
+./scripts/clang-check.sh
 
 export QT_QPA_PLATFORM=offscreen
 export LC_ALL=C.UTF-8

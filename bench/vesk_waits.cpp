@@ -183,7 +183,6 @@ class Program {
 public:
     // bezUvodu: the disc has no intro video.
     explicit Program(const Kniha &kniha, bool bezUvodu = false)
-        : m_kniha(kniha)
     {
         if (bezUvodu)
             QFile::remove(kniha.cesta(QStringLiteral("disc/video/UVOD.AVI")));
@@ -279,7 +278,6 @@ public:
     }
 
 private:
-    const Kniha &m_kniha;
     kit::OdpovidacPlochy m_plocha; // the platform's boxes answered, no beeps, no end of the process
 };
 

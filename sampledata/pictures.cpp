@@ -1249,7 +1249,6 @@ QImage sponsorPage(int page)
     QImage img = canvas(QSize(784, 584), QColor(252, 223, 165));
     QPainter p;
     begin(p, img);
-    const QRectF all(0, 0, 784, 584);
     auto banner = [&](const QRectF &r, const QString &name, const QString &slogan, QColor colour) {
         QLinearGradient g(r.topLeft(), r.bottomLeft());
         g.setColorAt(0, colour.lighter(130));

@@ -1,0 +1,81 @@
+# The floors of docs/ARCHITECTURE.md kept by the compiler: no target sees the source root. Each
+# library offers its own folder through a folder of the build tree that holds only a link to it,
+#   build/floors/platform_richtext/platform/richtext -> <source>/platform/richtext
+# so "platform/richtext/richtexteditor.h" is found by the library itself and by whatever links it,
+# and a source that includes a header of a library its target does not link fails to compile.
+#
+# vesk_floor(<target> [<path>...])
+#   After add_library (or add_executable, for a program that includes its own folder by path
+#   from the root). The paths, relative to the source root, are the folders or files the target
+#   offers; by default the folder of the calling CMakeLists.txt. Name them where a folder is
+#   shared (platform/resetfortests.h beside platform/'s libraries, tests/kit's libraries).
+function(vesk_floor target)
+  set(paths ${ARGN})
+  if(NOT paths)
+    file(RELATIVE_PATH here ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    set(paths ${here})
+  endif()
+  set(stage ${CMAKE_BINARY_DIR}/floors/${target})
+  foreach(path IN LISTS paths)
+    if(path STREQUAL "" OR NOT EXISTS ${CMAKE_SOURCE_DIR}/${path})
+      message(FATAL_ERROR "vesk_floor(${target}): no such folder or file: '${path}'")
+    endif()
+    get_filename_component(parent ${stage}/${path} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${path} ${stage}/${path} SYMBOLIC)
+  endforeach()
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories(${target} INTERFACE ${stage})
+  elseif(type STREQUAL "EXECUTABLE")
+    target_include_directories(${target} PRIVATE ${stage})
+  else()
+    target_include_directories(${target} PUBLIC ${stage})
+  endif()
+endfunction()
+
+# Writes <build>/floors/links.txt for scripts/check-includes.sh: a line a target of this project,
+#   <target> <where> <linked>...
+# where <where> is its first source inside the source tree (or its folder with a slash), and the
+# linked items are as CMake holds them, generator expressions and all.
+function(vesk_write_links)
+  set(lines "")
+  set(dirs ${CMAKE_SOURCE_DIR})
+  while(dirs)
+    list(POP_FRONT dirs dir)
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    list(APPEND dirs ${subdirs})
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(source_dir ${target} SOURCE_DIR)
+      file(RELATIVE_PATH where ${CMAKE_SOURCE_DIR} ${source_dir})
+      string(APPEND where "/")
+      get_target_property(sources ${target} SOURCES)
+      foreach(source IN LISTS sources)
+        if(source MATCHES "^\\$<" OR source MATCHES "^NOTFOUND$")
+          continue()
+        endif()
+        cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${source_dir} NORMALIZE)
+        cmake_path(IS_PREFIX CMAKE_SOURCE_DIR ${source} NORMALIZE inside)
+        cmake_path(IS_PREFIX CMAKE_BINARY_DIR ${source} NORMALIZE generated)
+        if(inside AND NOT generated)
+          file(RELATIVE_PATH where ${CMAKE_SOURCE_DIR} ${source})
+          break()
+        endif()
+      endforeach()
+      set(linked "")
+      foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+        get_target_property(items ${target} ${property})
+        if(items)
+          list(APPEND linked ${items})
+        endif()
+      endforeach()
+      list(REMOVE_DUPLICATES linked)
+      list(JOIN linked " " linked)
+      string(APPEND lines "${target} ${where} ${linked}\n")
+    endforeach()
+  endwhile()
+  file(WRITE ${CMAKE_BINARY_DIR}/floors/links.txt.new "${lines}")
+  file(COPY_FILE ${CMAKE_BINARY_DIR}/floors/links.txt.new ${CMAKE_BINARY_DIR}/floors/links.txt ONLY_IF_DIFFERENT)
+  file(REMOVE ${CMAKE_BINARY_DIR}/floors/links.txt.new)
+endfunction()
