@@ -359,7 +359,9 @@ class CutPictures : public Sequence, public ::testing::WithParamInterface<std::t
 
 TEST_P(CutPictures, TheStartReachesTheMainScreen)
 {
-    const auto [krokRezu, zbytekZ2] = GetParam();
+    // Named, not bound: clang 14 cannot capture a structured binding.
+    const Krok krokRezu = std::get<0>(GetParam());
+    const int zbytekZ2 = std::get<1>(GetParam());
     const QString zur = app.path(QStringLiteral("ZUr.bj"));
     ASSERT_TRUE(QFile::remove(zur));
     app.obrazky(kRadky, 200);
