@@ -257,6 +257,7 @@ void FrmTabulky::tmrStart_Timer()
     setFocus();
 
     auto *box = RichTextBox1;
+    platform::richtext::RichTextEditor &text = box->editor();
     if (m_PRtfText.isEmpty()) {
         // A help page is never navigable, whatever markers it holds.
         m_maOdkazy = false;
@@ -275,7 +276,7 @@ void FrmTabulky::tmrStart_Timer()
             Zavri();
             return;
         }
-        box->editor().setTextRtf(rs->fields(QStringLiteral("Recept")).toString());
+        text.setTextRtf(rs->fields(QStringLiteral("Recept")).toString());
         rs->close();
     } else {
         platform::richtext::FontSpec obyc;
@@ -284,23 +285,23 @@ void FrmTabulky::tmrStart_Timer()
         obyc.italic = true;
         box->setSelFont(obyc);
         if (!m_PNadpis.isEmpty()) {
-            box->editor().setSelStart(0);
+            text.setSelStart(0);
             platform::richtext::FontSpec nadpis = obyc;
             nadpis.size = 16;
             nadpis.bold = true;
             box->setSelFont(nadpis);
-            box->editor().setSelAlignment(2);
-            box->editor().setSelText(m_PNadpis + QStringLiteral("\r\n"));
+            text.setSelAlignment(2);
+            text.setSelText(m_PNadpis + QStringLiteral("\r\n"));
             box->setSelFont(obyc);
             // The text below the heading starts its own paragraph, not centred.
-            box->editor().setSelStart(int(box->editor().text().size()));
-            box->editor().setSelAlignment(0);
+            text.setSelStart(int(text.text().size()));
+            text.setSelAlignment(0);
         }
-        box->editor().setSelStart(int(box->editor().text().size()));
-        box->editor().appendRtf(m_PRtfText);
-        box->editor().setSelStart(0);
+        text.setSelStart(int(text.text().size()));
+        text.appendRtf(m_PRtfText);
+        text.setSelStart(0);
         // Searched in the box: a text of a million words would be copied whole.
-        m_maOdkazy = MaHvezdickoveOdkazy([box](int od) { return box->editor().find(u'*', od); });
+        m_maOdkazy = MaHvezdickoveOdkazy([&text](int od) { return text.find(u'*', od); });
     }
 
     zOrder(0);
@@ -356,19 +357,19 @@ void FrmTabulky::imgEnd_Click()
 
 VyberTextu FrmTabulky::Vyber() const
 {
-    const auto *box = RichTextBox1;
+    const platform::richtext::RichTextEditor &text = RichTextBox1->editor();
     VyberTextu v;
-    v.text = box->editor().text();
-    v.start = box->editor().selStart();
-    v.delka = box->editor().selLength();
+    v.text = text.text();
+    v.start = text.selStart();
+    v.delka = text.selLength();
     return v;
 }
 
 void FrmTabulky::NastavVyber(const VyberTextu &v)
 {
-    auto *box = RichTextBox1;
-    box->editor().setSelStart(v.start);
-    box->editor().setSelLength(v.delka);
+    platform::richtext::RichTextEditor &text = RichTextBox1->editor();
+    text.setSelStart(v.start);
+    text.setSelLength(v.delka);
 }
 
 HledaniOdkazu FrmTabulky::Hledani()
