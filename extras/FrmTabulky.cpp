@@ -203,7 +203,7 @@ FrmTabulky::FrmTabulky()
     // The selected link stays highlighted whether or not the box has the focus.
     RichTextBox1->setHideSelection(false);
 
-    imgEnd = new Image(this, QStringLiteral("imgEnd"));
+    imgEnd = new PictureButton(this, QStringLiteral("imgEnd"));
     imgEnd->setStretch(true);
     imgEnd->move(0, 0, 600, 600);
     imgEnd->setMousePointer(PointerArrow);
@@ -216,8 +216,6 @@ FrmTabulky::FrmTabulky()
     connect(this, &Control::gotFocus, this, [this] { RichTextBox1->setFocus(); });
     connect(RichTextBox1, &Control::keyPress, this, [this](int &k) { RichTextBox1_KeyPress(k); });
     connect(imgEnd, &Control::click, this, [this] { imgEnd_Click(); });
-    connect(imgEnd, &Control::mouseDown, this, [this] { imgEnd_MouseDown(); });
-    connect(imgEnd, &Control::mouseUp, this, [this] { imgEnd_MouseUp(); });
     connect(tmrStart, &Control::timer, this, [this] { tmrStart_Timer(); });
 }
 
@@ -259,6 +257,7 @@ void FrmTabulky::tmrStart_Timer()
     setFocus();
 
     auto *box = RichTextBox1;
+    platform::richtext::RichTextEditor &text = box->editor();
     if (m_PRtfText.isEmpty()) {
         // A help page is never navigable, whatever markers it holds.
         m_maOdkazy = false;
@@ -277,7 +276,7 @@ void FrmTabulky::tmrStart_Timer()
             Zavri();
             return;
         }
-        box->setTextRtf(rs->fields(QStringLiteral("Recept")).toString());
+        text.setTextRtf(rs->fields(QStringLiteral("Recept")).toString());
         rs->close();
     } else {
         platform::richtext::FontSpec obyc;
@@ -286,23 +285,23 @@ void FrmTabulky::tmrStart_Timer()
         obyc.italic = true;
         box->setSelFont(obyc);
         if (!m_PNadpis.isEmpty()) {
-            box->setSelStart(0);
+            text.setSelStart(0);
             platform::richtext::FontSpec nadpis = obyc;
             nadpis.size = 16;
             nadpis.bold = true;
             box->setSelFont(nadpis);
-            box->setSelAlignment(2);
-            box->setSelText(m_PNadpis + QStringLiteral("\r\n"));
+            text.setSelAlignment(2);
+            text.setSelText(m_PNadpis + QStringLiteral("\r\n"));
             box->setSelFont(obyc);
             // The text below the heading starts its own paragraph, not centred.
-            box->setSelStart(int(box->text().size()));
-            box->setSelAlignment(0);
+            text.setSelStart(int(text.text().size()));
+            text.setSelAlignment(0);
         }
-        box->setSelStart(int(box->text().size()));
-        box->appendRtf(m_PRtfText);
-        box->setSelStart(0);
+        text.setSelStart(int(text.text().size()));
+        text.appendRtf(m_PRtfText);
+        text.setSelStart(0);
         // Searched in the box: a text of a million words would be copied whole.
-        m_maOdkazy = MaHvezdickoveOdkazy([box](int od) { return box->find(u'*', od); });
+        m_maOdkazy = MaHvezdickoveOdkazy([&text](int od) { return text.find(u'*', od); });
     }
 
     zOrder(0);
@@ -356,31 +355,21 @@ void FrmTabulky::imgEnd_Click()
     Zavri();
 }
 
-void FrmTabulky::imgEnd_MouseDown()
-{
-    imgEnd->setBorderStyle(1);
-}
-
-void FrmTabulky::imgEnd_MouseUp()
-{
-    imgEnd->setBorderStyle(0);
-}
-
 VyberTextu FrmTabulky::Vyber() const
 {
-    const auto *box = RichTextBox1;
+    const platform::richtext::RichTextEditor &text = RichTextBox1->editor();
     VyberTextu v;
-    v.text = box->text();
-    v.start = box->selStart();
-    v.delka = box->selLength();
+    v.text = text.text();
+    v.start = text.selStart();
+    v.delka = text.selLength();
     return v;
 }
 
 void FrmTabulky::NastavVyber(const VyberTextu &v)
 {
-    auto *box = RichTextBox1;
-    box->setSelStart(v.start);
-    box->setSelLength(v.delka);
+    platform::richtext::RichTextEditor &text = RichTextBox1->editor();
+    text.setSelStart(v.start);
+    text.setSelLength(v.delka);
 }
 
 HledaniOdkazu FrmTabulky::Hledani()

@@ -5,6 +5,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/image.h"
+#include "platform/forms/picturebutton.h"
 #include "platform/forms/timer.h"
 
 #include <QString>
@@ -57,8 +58,6 @@ public:
     void RichTextBox1_KeyPress(int &KeyAscii);
     void tmrStart_Timer();
     void imgEnd_Click();
-    void imgEnd_MouseDown();
-    void imgEnd_MouseUp();
 
     bool MaOdkazy() const { return m_maOdkazy; } // the text shown has links
     bool Nacteno() const { return m_nacteno; } // the loader has run
@@ -68,7 +67,7 @@ protected:
 
 private:
     platform::richtext::RichTextBox *RichTextBox1;
-    platform::forms::Image *imgEnd;
+    platform::forms::PictureButton *imgEnd;
     platform::forms::Timer *tmrStart;
 
     void DalsiOdkaz(bool Vpred);

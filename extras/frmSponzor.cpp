@@ -21,8 +21,6 @@ using namespace platform::forms;
 
 namespace {
 
-const QString kSkryj = QStringLiteral("Skryj");
-
 // A colour component as the colour function takes it: above 255 is 255; a
 // negative one fails the statement.
 std::optional<int> Slozka(const QString &skupina)
@@ -95,7 +93,7 @@ void frmSponzor::Zobraz(int typ, const QString &)
     canvas().setScaleMode(ScaleMode::Twips);
     basVesk::NakresliOkraje(this);
 
-    setTag(kSkryj);
+    m_zaviraKlikem = true;
     VybranyBtn = -5;
     setMouseIcon(resources::loadResPicture(QStringLiteral("Zpet"), resources::ResIcon));
     setMousePointer(PointerCustom);
@@ -125,19 +123,19 @@ void frmSponzor::Zobraz(int typ, const QString &)
         refresh();
         Image *prvni = imgClick->item(1);
         prvni->move(1000, 650, 6900, 2350);
-        prvni->setTag(QStringLiteral("91"));
+        m_strankyOblasti[1] = 91;
         prvni->setMouseIcon(resources::loadResPicture(QStringLiteral("Ruka"), resources::ResCursor));
         prvni->setMousePointer(PointerCustom);
         prvni->setVisible(true);
         if (Image *druhy = imgClick->load(2)) {
             druhy->setVisible(true);
             druhy->move(7900, 900, 4000, 1600);
-            druhy->setTag(QStringLiteral("92"));
+            m_strankyOblasti[2] = 92;
         }
         break;
     }
     case 13:
-        setTag(QString());
+        m_zaviraKlikem = false;
         setMousePointer(PointerDefault);
         NactiTlacitka();
         break;
@@ -172,9 +170,9 @@ void frmSponzor::NactiTlacitka()
     prvni->setMousePointer(PointerArrow);
 
     // A row that is missing leaves the colour of the row before it and the
-    // caption the button was created with; its tag is its own key all the same.
+    // caption the button was created with; its term is its own key all the same.
     QString s;
-    auto nastav = [&](OptionButton *b, int klic) {
+    auto nastav = [&](OptionButton *b, int index, int klic) {
         bool nalezeno = rs && rs->isOpen() && rs->seek(QStringLiteral("="), klic) && !rs->noMatch();
         const auto nazvy = nalezeno ? rs->fields(QStringLiteral("nazvy")) : platform::dao::Field();
         nalezeno = nalezeno && !nazvy.isNull();
@@ -184,7 +182,7 @@ void frmSponzor::NactiTlacitka()
             b->setBackColor(*barva);
         if (nalezeno)
             b->setCaption(PopisekZNazvu(s));
-        b->setTag(QString::number(klic));
+        m_heslaTlacitek[index] = klic;
     };
 
     for (int k = 1; k <= 9; ++k) {
@@ -200,12 +198,12 @@ void frmSponzor::NactiTlacitka()
         } else if (k == 8) {
             sirka = 1800;
         }
-        nastav(b, 499 + k);
+        nastav(b, k, 499 + k);
         b->move(vlevo, nahore, sirka);
         vlevo += b->width();
     }
     if (OptionButton *b = optBtn->load(10)) {
-        nastav(b, 509);
+        nastav(b, 10, 509);
         b->move(10800, 1100, 1000, 400);
     }
     if (rs)
@@ -254,7 +252,7 @@ void frmSponzor::Skryj()
 
 void frmSponzor::Form_Click()
 {
-    if (tag() == kSkryj) {
+    if (m_zaviraKlikem) {
         Skryj();
         return;
     }
@@ -288,14 +286,13 @@ void frmSponzor::Form_KeyPress(int &KeyAscii)
 
 void frmSponzor::imgClick_Click(int Index)
 {
-    if (tag().isEmpty()) {
+    if (!m_zaviraKlikem) {
         Skryj();
         return;
     }
-    Image *oblast = imgClick->item(Index);
-    if (!oblast)
+    if (!imgClick->item(Index))
         return;
-    const auto typ = platform::system::toInt16(platform::system::val(oblast->tag()));
+    const auto typ = platform::system::toInt16(StrankaOblasti(Index));
     if (!typ)
         return;
     newInstance<frmSponzor>()->Zobraz(*typ, QString());
@@ -315,6 +312,18 @@ void frmSponzor::imgClick_MouseUp(int Index)
         oblast->setAppearance(0);
 }
 
+int frmSponzor::StrankaOblasti(int Index) const
+{
+    const auto it = m_strankyOblasti.find(Index);
+    return it == m_strankyOblasti.end() ? 0 : it->second;
+}
+
+int frmSponzor::HesloTlacitka(int Index) const
+{
+    const auto it = m_heslaTlacitek.find(Index);
+    return it == m_heslaTlacitek.end() ? 0 : it->second;
+}
+
 void frmSponzor::optBtn_Click(int Index)
 {
     if (Nacitani) {
@@ -327,6 +336,6 @@ void frmSponzor::optBtn_Click(int Index)
     if (VybranyBtn > 0)
         if (OptionButton *predtim = optBtn->item(VybranyBtn))
             predtim->setValue(false);
-    frmIndex::Zobraz(b);
+    frmIndex::Zobraz(b, HesloTlacitka(Index));
     VybranyBtn = Index;
 }

@@ -10,6 +10,7 @@
 #include "platform/forms/timer.h"
 
 #include <QString>
+#include <map>
 #include <optional>
 
 // The colour of a button from the first nine characters of its row
@@ -40,6 +41,10 @@ public:
     // The coloured button whose explanation shows; -5 when none does.
     int Vybrany() const { return VybranyBtn; }
     int Typ() const { return m_typ; }
+    // Every page but the one with buttons closes on a click anywhere.
+    bool ZaviraKlikem() const { return m_zaviraKlikem; }
+    int StrankaOblasti(int Index) const; // the page region Index opens; 0 none
+    int HesloTlacitka(int Index) const; // the term button Index explains; 0 none
 
 private:
     void Skryj();
@@ -52,6 +57,9 @@ private:
     bool Nacitani = false;
     int VybranyBtn = -5;
     int m_typ = 0;
+    bool m_zaviraKlikem = false;
+    std::map<int, int> m_strankyOblasti; // imgClick index -> page
+    std::map<int, int> m_heslaTlacitek; // optBtn index -> term
     bool m_otevreno = false;
     bool m_zavreno = false;
 };

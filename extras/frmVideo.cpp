@@ -117,14 +117,20 @@ frmVideo::frmVideo()
 
     // Frames and icons in pixels (twips / 15): frames 48 wide at top 308, icons
     // 32 wide centred on them.
-    ImgTlacitko = new ControlArray<Image>(this, QStringLiteral("ImgTlacitko"));
+    ImgTlacitko = new ControlArray<PictureButton>(this, QStringLiteral("ImgTlacitko"));
     imgBtn = new ControlArray<Image>(this, QStringLiteral("imgBtn"));
     const int ramLeft[6] = { 343, 8, 70, 134, 198, 262 };
     for (int i = 0; i < 6; ++i) {
-        Image *ram = ImgTlacitko->create(i);
+        PictureButton *ram = ImgTlacitko->create(i);
         ram->setStretch(true);
         ram->move(ramLeft[i], 308, 48, 48);
-        ram->setPicture(resources::loadResPicture(QStringLiteral("RamVen"), resources::ResBitmap));
+        ram->setPictures(resources::loadResPicture(QStringLiteral("RamVen"), resources::ResBitmap),
+            resources::loadResPicture(QStringLiteral("RamDovnitr"), resources::ResBitmap));
+        // The sound frame shows the setting; the end frame stays down while the player closes.
+        ram->setPress(i == kZvuk ? PictureButton::Press::Shows
+                : i == kKonec    ? PictureButton::Press::Stays
+                                 : PictureButton::Press::Sinks);
+        ram->setPressed(false);
     }
     for (int i = 0; i < 6; ++i) {
         Image *ik = imgBtn->create(i);
@@ -136,6 +142,7 @@ frmVideo::frmVideo()
             ik->setToolTipText(QString::fromUtf8(kPopisky[i]));
             ImgTlacitko->item(i)->setToolTipText(QString::fromUtf8(kPopisky[i]));
         }
+        ImgTlacitko->item(i)->setFace(ik);
     }
 
     tmrStart = new Timer(this, QStringLiteral("tmrStart"));
@@ -143,16 +150,8 @@ frmVideo::frmVideo()
     tmrStart->setInterval(10);
 
     connect(tmrStart, &Control::timer, this, [this] { tmrStart_Timer(); });
+    // The frames take the presses and clicks of the icons on them too.
     connect(ImgTlacitko, &ControlArrayBase::click, this, [this](int i) { ImgTlacitko_Click(i); });
-    connect(ImgTlacitko, &ControlArrayBase::mouseDown, this,
-        [this](int i, int b, int s, double x, double y) { ImgTlacitko_MouseDown(i, b, s, x, y); });
-    connect(ImgTlacitko, &ControlArrayBase::mouseUp, this,
-        [this](int i, int b, int s, double x, double y) { ImgTlacitko_MouseUp(i, b, s, x, y); });
-    connect(imgBtn, &ControlArrayBase::click, this, [this](int i) { ImgTlacitko_Click(i); });
-    connect(imgBtn, &ControlArrayBase::mouseDown, this,
-        [this](int i, int b, int s, double x, double y) { ImgTlacitko_MouseDown(i, b, s, x, y); });
-    connect(imgBtn, &ControlArrayBase::mouseUp, this,
-        [this](int i, int b, int s, double x, double y) { ImgTlacitko_MouseUp(i, b, s, x, y); });
     connect(MMControlVideo, &MultimediaControl::done, this, [this](int code) { MMControlVideo_Done(code); });
     connect(this, &Control::keyDown, this, [this](int &k, int s) { Form_KeyDown(k, s); });
     connect(this, &Control::mouseMove, this,
@@ -302,18 +301,6 @@ void frmVideo::ImgTlacitko_Click(int Index)
     }
 }
 
-void frmVideo::ImgTlacitko_MouseDown(int Index, int, int, double, double)
-{
-    if (Index >= 1 && Index <= 5)
-        Ramecek(Index, true);
-}
-
-void frmVideo::ImgTlacitko_MouseUp(int Index, int, int, double, double)
-{
-    if (Index == kPrehrat || Index == kPauza || Index == kNaZacatek || Index == kNaKonec)
-        Ramecek(Index, false);
-}
-
 void frmVideo::MMControlVideo_Done(int NotifyCode)
 {
     if (NotifyCode != 1 || Zavreno)
@@ -389,9 +376,8 @@ void frmVideo::Stav(const QString &text, bool ohlasit)
 
 void frmVideo::Ramecek(int i, bool stisknuty)
 {
-    Image *ram = ImgTlacitko->item(i);
-    ram->setPicture(resources::loadResPicture(
-        stisknuty ? QStringLiteral("RamDovnitr") : QStringLiteral("RamVen"), resources::ResBitmap));
+    PictureButton *ram = ImgTlacitko->item(i);
+    ram->setPressed(stisknuty);
     ram->refresh();
     imgBtn->item(i)->refresh();
 }

@@ -9,6 +9,7 @@
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
 #include "platform/forms/picturebox.h"
+#include "platform/forms/picturebutton.h"
 #include "platform/forms/timer.h"
 
 #include <cstdint>
@@ -31,8 +32,6 @@ public:
 
     void tmrStart_Timer();
     void ImgTlacitko_Click(int Index);
-    void ImgTlacitko_MouseDown(int Index, int Button, int Shift, double X, double Y);
-    void ImgTlacitko_MouseUp(int Index, int Button, int Shift, double X, double Y);
     void MMControlVideo_Done(int NotifyCode);
     void Form_KeyDown(int &KeyCode, int Shift);
     // X and Y in the form's pixels.
@@ -46,7 +45,7 @@ private:
     platform::forms::PictureBox *Picture1;
     platform::forms::Label *Label1;
     platform::mci::MultimediaControl *MMControlVideo;
-    platform::forms::ControlArray<platform::forms::Image> *ImgTlacitko;
+    platform::forms::ControlArray<platform::forms::PictureButton> *ImgTlacitko; // frames, imgBtn on them
     platform::forms::ControlArray<platform::forms::Image> *imgBtn;
     platform::forms::Timer *tmrStart;
 

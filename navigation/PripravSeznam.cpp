@@ -127,12 +127,9 @@ void PripravSeznam(const Picture &pozadi)
     RamPanelu(f);
 
     // The photograph is the panel's first mode, so its button starts pressed.
-    f->ImgTlacitko->item(1)->setPicture(
-        resources::loadResPicture(QStringLiteral("ramVen"), resources::ResBitmap));
-    f->ImgTlacitko->item(2)->setPicture(
-        resources::loadResPicture(QStringLiteral("ramVen"), resources::ResBitmap));
-    f->ImgTlacitko->item(0)->setPicture(
-        resources::loadResPicture(QStringLiteral("ramdovnitr"), resources::ResBitmap));
+    f->ImgTlacitko->item(1)->setPressed(false);
+    f->ImgTlacitko->item(2)->setPressed(false);
+    f->ImgTlacitko->item(0)->setPressed(true);
     basVesk::ZpracujUdalosti();
 
     const char *const ikony[6] = { nullptr, "Tisk", "Help", "Zpet", "Konec", "ZvukOff" };

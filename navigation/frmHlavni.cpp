@@ -99,7 +99,6 @@ frmHlavni::frmHlavni()
     TmrPohyby = new Timer(this, QStringLiteral("TmrPohyby"));
     TmrPohyby->setInterval(100);
     TmrPohyby->setEnabled(false);
-    TmrPohyby->setTag(QStringLiteral("0"));
 
     MMControl1 = new platform::mci::MultimediaControl(this);
     MMControl1->setObjectName(QStringLiteral("MMControl1"));
@@ -242,7 +241,7 @@ void frmHlavni::Form_MouseMove(int, int, double, double)
         return;
     AktPohyb = Zadny;
     TmrPohyby->setEnabled(false);
-    TmrPohyby->setTag(QStringLiteral("0"));
+    Snimek = 0;
     canvas().cls();
     basVesk::ZastavZvuk();
 }
@@ -251,16 +250,16 @@ void frmHlavni::TmrPohyby_Timer()
 {
     if (AktPohyb < 0 || !imgLstPohyb->exists(AktPohyb)) {
         TmrPohyby->setEnabled(false);
-        TmrPohyby->setTag(QStringLiteral("0"));
+        Snimek = 0;
         canvas().cls();
         return;
     }
     ImageList *snimky = snimkyBodu(imgLstPohyb, AktPohyb);
-    int n = int(platform::system::val(TmrPohyby->tag())) + 1;
+    int n = Snimek + 1;
     if (n > snimky->count())
         n = 1;
     canvas().paintPicture(snimky->picture(n), Pozice[size_t(AktPohyb)][0], Pozice[size_t(AktPohyb)][1]);
-    TmrPohyby->setTag(QString::number(n));
+    Snimek = n;
 }
 
 void frmHlavni::imgClick_Click(int Index)

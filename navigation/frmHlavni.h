@@ -56,16 +56,18 @@ public:
     // Controls. imgClick 1-18 and the tooltips come from PripravHlavni.
     platform::forms::ControlArray<platform::forms::Image> *imgClick;
     platform::forms::ControlArray<platform::forms::ImageList> *imgLstPohyb; // frames of hot spot i
-    platform::forms::Timer *TmrPohyby; // hover animation, 100 ms; Tag = last painted frame
+    platform::forms::Timer *TmrPohyby; // hover animation, 100 ms
     platform::mci::MultimediaControl *MMControl1; // background music, never shown
 
     int16_t Animovany() const { return AktPohyb; } // hot spot whose animation runs
     int16_t VybranyBod() const { return Vybrany; } // hot spot the pointer last rested on (keyboard choice)
     bool MaOtevreneMenu() const { return MenuZobrazeno; } // the hot-spot menu is open
+    int SnimekPohybu() const { return Snimek; } // the animation's last painted frame; 0 none
 
 private:
     int16_t AktPohyb = Zadny;
     int16_t Vybrany = Zadny;
     bool MenuZobrazeno = false;
+    int Snimek = 0;
     std::array<std::array<int16_t, 2>, 21> Pozice {}; // where frames of hot spot i are painted (x, y)
 };

@@ -160,7 +160,7 @@ void frmMenu::Zobraz(Form *otevrel, const QString &id, float x, int32_t posun, f
         l->setEnabled(!zakazana);
         if (!zakazana)
             l->setToolTipText(polozka.Text);
-        l->setTag(polozka.Kod);
+        KodyPolozek[i] = polozka.Kod;
         l->show();
     }
     if (obsah.Polozky.size() <= size_t(RozvrzeniMenu::PolozekVeSloupci))
@@ -244,11 +244,17 @@ void frmMenu::lblOdkaz_MouseMove(int Index, int, int, double, double)
         basVesk::ZapisAkci(l->toolTipText());
         basVesk::OramujPopisek(l);
     }
-    if (Index != OtevrenePodmenu && basMenu::OteviraPodmenu(l->tag())) {
+    if (Index != OtevrenePodmenu && basMenu::OteviraPodmenu(KodPolozky(Index))) {
         tmrPodmenu->setEnabled(false);
         tmrPodmenu->setEnabled(true);
         tmrPodmenu->setInterval(ProdlevaPodmenu);
     }
+}
+
+QString frmMenu::KodPolozky(int Index) const
+{
+    const auto it = KodyPolozek.find(Index);
+    return it == KodyPolozek.end() ? QString() : it->second;
 }
 
 void frmMenu::tmrPodmenu_Timer()
@@ -257,7 +263,7 @@ void frmMenu::tmrPodmenu_Timer()
     if (!RezimMysi)
         return;
     const Label *l = lblOdkaz->item(vybrano);
-    if (l && vybrano >= 1 && basMenu::OteviraPodmenu(l->tag()))
+    if (l && vybrano >= 1 && basMenu::OteviraPodmenu(KodPolozky(vybrano)))
         lblOdkaz_Click(vybrano);
 }
 
@@ -271,7 +277,7 @@ void frmMenu::lblOdkaz_Click(int Index)
     if (!l || Index < 1 || !l->isEnabled())
         return;
     vybrano = int16_t(Index);
-    const QString kod = l->tag();
+    const QString kod = KodPolozky(Index);
     basVesk::ZapisAkci(QStringLiteral("Zvoleno ") + l->toolTipText());
 
     if (basMenu::OteviraPodmenu(kod)) {

@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QString>
 #include <cstdint>
+#include <map>
 #include <memory>
 
 class frmMenu : public platform::forms::Form {
@@ -61,6 +62,7 @@ public:
     int16_t PolozkaPodmenu() const { return OtevrenePodmenu; } // item whose submenu was opened last; 255 none
     bool MysiRezim() const { return RezimMysi; } // the last input was pointer motion over the window
     QString Id() const { return IdMenu; } // this menu's ID, blanks removed
+    QString KodPolozky(int Index) const; // what item Index opens, as basMenu reads it
 
 protected:
     void onLoad() override;
@@ -75,6 +77,7 @@ private:
     int16_t OtevrenePodmenu = 0;
     bool RezimMysi = false;
     QString IdMenu;
+    std::map<int, QString> KodyPolozek; // lblOdkaz index -> its item's code
     QPointer<frmMenu> frmPodmenu;
 
     void VyberSousedni(int krok);

@@ -12,6 +12,7 @@
 #include "platform/system/desktop.h"
 #include "platform/system/numbers.h"
 #include "recipe/frmRecept.h"
+#include "resources/resources.h"
 #include "startup/Okna.h"
 #include "startup/ZasobnikOken.h"
 #include "startup/basSluzby.h"
@@ -93,9 +94,9 @@ const Navrh kHlavni[6] = {
 };
 const double kLeveSipek[4] = { 146, 50, 24, 170 };
 
-Image *Obrazek(ControlArray<Image> *pole, int index, const Navrh &n)
+template <class T> T *Obrazek(ControlArray<T> *pole, int index, const Navrh &n)
 {
-    Image *img = pole->create(index);
+    T *img = pole->create(index);
     img->setStretch(n.stretch);
     img->move(n.left, n.top, n.width, n.height);
     img->setToolTipText(QString::fromUtf8(n.tip));
@@ -134,12 +135,17 @@ frmSeznam::frmSeznam()
     Timer2->setEnabled(false);
 
     // The frames lie behind their buttons: created first.
-    ImgTlacitko = new ControlArray<Image>(this, QStringLiteral("ImgTlacitko"));
+    ImgTlacitko = new ControlArray<PictureButton>(this, QStringLiteral("ImgTlacitko"));
     imgBtn = new ControlArray<Image>(this, QStringLiteral("imgBtn"));
     for (int i = 0; i < 3; ++i) {
-        Obrazek(ImgTlacitko, i, kRamy[i]);
-        Obrazek(imgBtn, i, kTlacitka[i])
-            ->setPicture(Picture(ObrazkySeznam::Tlacitko(i), Picture::Kind::Icon));
+        PictureButton *ram = Obrazek(ImgTlacitko, i, kRamy[i]);
+        Image *tlacitko = Obrazek(imgBtn, i, kTlacitka[i]);
+        tlacitko->setPicture(Picture(ObrazkySeznam::Tlacitko(i), Picture::Kind::Icon));
+        ram->setFace(tlacitko);
+        ram->setPictures(resources::loadResPicture(QStringLiteral("RamVen"), resources::ResBitmap),
+            resources::loadResPicture(QStringLiteral("RamDovnitr"), resources::ResBitmap));
+        // The photo and wine frames show the panel's mode (imgBtn_MouseDown).
+        ram->setPress(i == 2 ? PictureButton::Press::Sinks : PictureButton::Press::Shows);
     }
 
     imgJablko = new Image(this, QStringLiteral("imgJablko"));
@@ -155,13 +161,13 @@ frmSeznam::frmSeznam()
     radka->move(40, 24, 313, 21);
     radka->setCaption(QStringLiteral("Žádný recept nebyl nalezen"));
 
-    imgBtnHlavni = new ControlArray<Image>(this, QStringLiteral("imgBtnHlavni"));
+    imgBtnHlavni = new ControlArray<PictureButton>(this, QStringLiteral("imgBtnHlavni"));
     for (int i = 1; i <= 5; ++i)
         Obrazek(imgBtnHlavni, i, kHlavni[i]);
 
-    imgSipky = new ControlArray<Image>(this, QStringLiteral("imgSipky"));
+    imgSipky = new ControlArray<PictureButton>(this, QStringLiteral("imgSipky"));
     for (int i = 0; i < 4; ++i) {
-        Image *s = imgSipky->create(i);
+        PictureButton *s = imgSipky->create(i);
         s->setPicture(Picture(ObrazkySeznam::Sipka(i)));
         s->move(kLeveSipek[i], 562, 18, 25);
     }
@@ -360,7 +366,7 @@ void frmSeznam::ZobrazRadky()
         if (!l)
             continue;
         l->setCaption(p.Nazev);
-        l->setTag(QString::number(p.ID));
+        IdRadku[i] = p.ID;
         if (!l->isVisible())
             l->show();
     }
@@ -383,7 +389,8 @@ void frmSeznam::lblSeznam_Click(int Index)
     Radek = Index;
     imgJablko->setTop(nova->top());
     nova->setFontBold(true);
-    VybranyId = platform::system::toInt16(platform::system::val(nova->tag())).value_or(0);
+    const auto id = IdRadku.find(Index);
+    VybranyId = platform::system::toInt16(id == IdRadku.end() ? 0.0 : double(id->second)).value_or(0);
 
     m_vyber = rsSeznam && basVesk::NajdiZaznam(*rsSeznam, VybranyId);
     if (!m_vyber)
@@ -424,16 +431,12 @@ void frmSeznam::imgSipky_MouseDown(int Index, int, int, double, double)
     m_kroku = 0;
     Timer2->setInterval(ProdlevaOpakovani);
     Timer2->setEnabled(true);
-    Timer2->setTag(QString::number(SeznamVypocty::KrokOpakovani(Index, Radku)));
-    if (Image *s = imgSipky->item(Index))
-        s->setBorderStyle(1);
+    KrokSipky = SeznamVypocty::KrokOpakovani(Index, Radku);
 }
 
-void frmSeznam::imgSipky_MouseUp(int Index, int, int, double, double)
+void frmSeznam::imgSipky_MouseUp(int, int, int, double, double)
 {
     Timer2->setEnabled(false);
-    if (Image *s = imgSipky->item(Index))
-        s->setBorderStyle(0);
 }
 
 void frmSeznam::imgSipky_Click(int Index)
@@ -450,7 +453,7 @@ void frmSeznam::Timer2_Timer()
     // late tick catches up the steps that were due.
     if (!Timer2->isEnabled())
         return;
-    const int krok = Timer2->tag().toInt();
+    const int krok = KrokSipky;
     if (krok == 0)
         return;
     if (Timer2->interval() != KrokOpakovani)
@@ -661,7 +664,7 @@ void frmSeznam::Zpet()
 {
     Timer2->setEnabled(false);
     for (int i : imgSipky->indexes())
-        imgSipky->item(i)->setBorderStyle(0);
+        imgSipky->item(i)->setPressed(false);
     m_vyber = false;
     for (int i : lblSeznam->indexes()) {
         Label *l = lblSeznam->item(i);

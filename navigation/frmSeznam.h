@@ -17,10 +17,12 @@
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
 #include "platform/forms/picturebox.h"
+#include "platform/forms/picturebutton.h"
 #include "platform/forms/timer.h"
 
 #include <QString>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -65,14 +67,15 @@ public:
     // Controls (designer values: the constructor; places: PripravSeznam).
     platform::forms::PictureBox *picFoto; // side panel
     platform::forms::Label *lblVino; // wines, inside picFoto
-    platform::forms::Timer *Timer2; // arrow auto-repeat; Tag = step
+    platform::forms::Timer *Timer2; // arrow auto-repeat
     platform::forms::ControlArray<platform::forms::Image> *imgBtn; // 0 photo, 1 wines, 2 open
-    platform::forms::ControlArray<platform::forms::Image> *ImgTlacitko; // frames behind imgBtn
+    platform::forms::ControlArray<platform::forms::PictureButton> *ImgTlacitko; // frames, imgBtn on them
     platform::forms::Image *imgJablko; // marker beside the selected line
     platform::forms::ControlArray<platform::forms::Label> *lblSeznam; // lines 1..Radku
-    platform::forms::ControlArray<platform::forms::Image>
+    platform::forms::ControlArray<platform::forms::PictureButton>
         *imgBtnHlavni; // 1 print, 2 help, 3 back, 4 end, 5 sound
-    platform::forms::ControlArray<platform::forms::Image> *imgSipky; // 0 down, 1 up, 2 page up, 3 page down
+    platform::forms::ControlArray<platform::forms::PictureButton>
+        *imgSipky; // 0 down, 1 up, 2 page up, 3 page down
     platform::forms::Label *lblPozice; // "3 z 17"
 
     // What the list shows, as the user reads it off the screen.
@@ -97,16 +100,12 @@ public:
     // or the photograph or wines of the selected recipe.
     void ObnovPanel();
     void imgBtn_Click(int Index);
+    // A press on a panel button (or Enter on it): the photo and wine frames
+    // follow the mode at once, the open button sinks.
     void imgBtn_MouseDown(int Index, int Button, int Shift, double X, double Y);
-    void imgBtn_MouseUp(int Index, int Button, int Shift, double X, double Y);
-    void ImgTlacitko_Click(int Index);
-    void ImgTlacitko_MouseDown(int Index, int Button, int Shift, double X, double Y);
-    void ImgTlacitko_MouseUp(int Index, int Button, int Shift, double X, double Y);
     void picFoto_Click();
     void lblSeznam_DblClick(int Index);
     void imgBtnHlavni_Click(int Index);
-    void imgBtnHlavni_MouseDown(int Index, int Button, int Shift, double X, double Y);
-    void imgBtnHlavni_MouseUp(int Index, int Button, int Shift, double X, double Y);
     // --- end of the side panel block ---
 
 private:
@@ -118,6 +117,8 @@ private:
     int Prvni = 0; // index in Seznam of the item on line 1
     int Radek = 0; // line of the selected item; outside 1..Radku when off the page
     int16_t VybranyId = 0; // ID of the selected item
+    std::map<int, long> IdRadku; // line -> ID of the item it shows or showed last
+    int KrokSipky = 0; // lines the held arrow moves a step
     std::unique_ptr<platform::dao::Recordset> rsSeznam; // the listed table on the selected row
     bool JineNezRecepty = false; // quick recipes or help
     bool KlavesaDrzena = false; // Up or Down is down

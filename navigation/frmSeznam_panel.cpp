@@ -11,7 +11,6 @@
 #include "recipe/TextZRadku.h"
 #include "recipe/frmFotoBig.h"
 #include "recipe/frmRecept.h"
-#include "resources/resources.h"
 #include "startup/Okna.h"
 #include "startup/basSluzby.h"
 #include "startup/basStart.h"
@@ -35,12 +34,6 @@ QString BezMezer(const QString &s)
     while (b > a && s.at(b - 1) == QLatin1Char(' '))
         --b;
     return s.mid(a, b - a);
-}
-
-Picture Ram(bool dovnitr)
-{
-    return resources::loadResPicture(
-        dovnitr ? QStringLiteral("RamDovnitr") : QStringLiteral("RamVen"), resources::ResBitmap);
 }
 
 // The help list and the quick-recipe panel carry their own link labels: the
@@ -75,23 +68,13 @@ QString NactiVina(platform::dao::Database &db, long IdReceptu)
 
 void frmSeznam::PripojPanel()
 {
-    connect(imgBtn, &ControlArrayBase::click, this, [this](int i) { imgBtn_Click(i); });
-    connect(imgBtn, &ControlArrayBase::mouseDown, this,
-        [this](int i, int b, int s, double x, double y) { imgBtn_MouseDown(i, b, s, x, y); });
-    connect(imgBtn, &ControlArrayBase::mouseUp, this,
-        [this](int i, int b, int s, double x, double y) { imgBtn_MouseUp(i, b, s, x, y); });
-    connect(ImgTlacitko, &ControlArrayBase::click, this, [this](int i) { ImgTlacitko_Click(i); });
+    // The frames take the presses and clicks of the buttons on them too.
+    connect(ImgTlacitko, &ControlArrayBase::click, this, [this](int i) { imgBtn_Click(i); });
     connect(ImgTlacitko, &ControlArrayBase::mouseDown, this,
-        [this](int i, int b, int s, double x, double y) { ImgTlacitko_MouseDown(i, b, s, x, y); });
-    connect(ImgTlacitko, &ControlArrayBase::mouseUp, this,
-        [this](int i, int b, int s, double x, double y) { ImgTlacitko_MouseUp(i, b, s, x, y); });
+        [this](int i, int b, int s, double x, double y) { imgBtn_MouseDown(i, b, s, x, y); });
     connect(picFoto, &Control::click, this, [this] { picFoto_Click(); });
     connect(lblSeznam, &ControlArrayBase::dblClick, this, [this](int i) { lblSeznam_DblClick(i); });
     connect(imgBtnHlavni, &ControlArrayBase::click, this, [this](int i) { imgBtnHlavni_Click(i); });
-    connect(imgBtnHlavni, &ControlArrayBase::mouseDown, this,
-        [this](int i, int b, int s, double x, double y) { imgBtnHlavni_MouseDown(i, b, s, x, y); });
-    connect(imgBtnHlavni, &ControlArrayBase::mouseUp, this,
-        [this](int i, int b, int s, double x, double y) { imgBtnHlavni_MouseUp(i, b, s, x, y); });
 }
 
 void frmSeznam::ObnovPanel()
@@ -176,40 +159,11 @@ void frmSeznam::imgBtn_MouseDown(int Index, int, int, double, double)
 {
     if (Index == RezimPanelu)
         return;
-    auto vzhled = [this](int i, bool dovnitr) {
-        if (Image *ram = ImgTlacitko->item(i))
-            ram->setPicture(Ram(dovnitr));
-        if (Image *b = imgBtn->item(i))
-            b->zOrder(0);
-    };
     if (Index == 0 || Index == 1)
-        vzhled(RezimPanelu, false);
-    vzhled(Index, true);
-}
-
-void frmSeznam::imgBtn_MouseUp(int Index, int, int, double, double)
-{
-    if (Index == 2) {
-        if (Image *ram = ImgTlacitko->item(2))
-            ram->setPicture(Ram(false));
-    }
-    if (Image *b = imgBtn->item(Index))
-        b->zOrder(0);
-}
-
-void frmSeznam::ImgTlacitko_Click(int Index)
-{
-    imgBtn_Click(Index);
-}
-
-void frmSeznam::ImgTlacitko_MouseDown(int Index, int, int, double, double)
-{
-    imgBtn_MouseDown(Index, 0, 0, 0, 0);
-}
-
-void frmSeznam::ImgTlacitko_MouseUp(int Index, int, int, double, double)
-{
-    imgBtn_MouseUp(Index, 0, 0, 0, 0);
+        if (PictureButton *ram = ImgTlacitko->item(RezimPanelu))
+            ram->setPressed(false);
+    if (PictureButton *ram = ImgTlacitko->item(Index))
+        ram->setPressed(true);
 }
 
 void frmSeznam::picFoto_Click()
@@ -261,16 +215,4 @@ void frmSeznam::imgBtnHlavni_Click(int Index)
     default:
         break;
     }
-}
-
-void frmSeznam::imgBtnHlavni_MouseDown(int Index, int, int, double, double)
-{
-    if (Image *b = imgBtnHlavni->item(Index))
-        b->setBorderStyle(1);
-}
-
-void frmSeznam::imgBtnHlavni_MouseUp(int Index, int, int, double, double)
-{
-    if (Image *b = imgBtnHlavni->item(Index))
-        b->setBorderStyle(0);
 }

@@ -50,7 +50,7 @@ frmSit::frmSit()
 
     // Created after the name label, so the back button at the foot of the
     // strip lies above it and takes its clicks.
-    imgBtnHlavni = new ControlArray<Image>(this, QStringLiteral("imgBtnHlavni"));
+    imgBtnHlavni = new ControlArray<PictureButton>(this, QStringLiteral("imgBtnHlavni"));
     const struct {
         int index;
         const char *tip;
@@ -61,7 +61,7 @@ frmSit::frmSit()
         { 3, "Zpět", 11265, 8250, 720, 720 },
     };
     for (const auto &t : tlacitka) {
-        Image *b = imgBtnHlavni->create(t.index);
+        PictureButton *b = imgBtnHlavni->create(t.index);
         b->setStretch(true);
         b->move(t.left, t.top, t.width, t.height);
         b->setToolTipText(QString::fromUtf8(t.tip));
@@ -78,10 +78,6 @@ frmSit::frmSit()
     connect(imgFoto, &ControlArrayBase::dblClick, this, [this](int i) { imgFoto_DblClick(i); });
     connect(imgSkupina, &ControlArrayBase::click, this, [this](int i) { imgSkupina_Click(i); });
     connect(imgBtnHlavni, &ControlArrayBase::click, this, [this](int i) { imgBtnHlavni_Click(i); });
-    connect(imgBtnHlavni, &ControlArrayBase::mouseDown, this,
-        [this](int i, int b, int s, double x, double y) { imgBtnHlavni_MouseDown(i, b, s, x, y); });
-    connect(imgBtnHlavni, &ControlArrayBase::mouseUp, this,
-        [this](int i, int b, int s, double x, double y) { imgBtnHlavni_MouseUp(i, b, s, x, y); });
 }
 
 frmSit::~frmSit() = default;
@@ -297,18 +293,6 @@ void frmSit::imgBtnHlavni_Click(int Index)
     }
     FotoZamcena = false;
     VybranaFoto = Zadna;
-}
-
-void frmSit::imgBtnHlavni_MouseDown(int Index, int, int, double, double)
-{
-    if (Image *b = imgBtnHlavni->item(Index))
-        b->setBorderStyle(1);
-}
-
-void frmSit::imgBtnHlavni_MouseUp(int Index, int, int, double, double)
-{
-    if (Image *b = imgBtnHlavni->item(Index))
-        b->setBorderStyle(0);
 }
 
 void frmSit::Form_KeyDown(int &KeyCode, int Shift)

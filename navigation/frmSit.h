@@ -11,6 +11,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
+#include "platform/forms/picturebutton.h"
 
 #include <QList>
 #include <QString>
@@ -38,13 +39,11 @@ public:
     void imgFoto_DblClick(int Index);
     void imgSkupina_Click(int Index);
     void imgBtnHlavni_Click(int Index);
-    void imgBtnHlavni_MouseDown(int Index, int Button, int Shift, double X, double Y);
-    void imgBtnHlavni_MouseUp(int Index, int Button, int Shift, double X, double Y);
 
     // Hot spots over the painted grid (places: PripravSit).
     platform::forms::ControlArray<platform::forms::Image> *imgFoto; // 1-50, photograph = recipe ID
     platform::forms::ControlArray<platform::forms::Image> *imgSkupina; // 0-3 group pictures
-    platform::forms::ControlArray<platform::forms::Image> *imgBtnHlavni; // 0 large, 2 recipe, 3 back
+    platform::forms::ControlArray<platform::forms::PictureButton> *imgBtnHlavni; // 0 large, 2 recipe, 3 back
     platform::forms::Label *Label1; // the name, one character a line
 
     static constexpr uint8_t Zadna = 255; // no photograph / the whole grid

@@ -131,6 +131,7 @@ void OdkazoveStitky::OdstranStitky()
                 pole->unload(i);
         }
     }
+    m_cisla.clear();
 }
 
 ControlArray<Label> *OdkazoveStitky::pole(LinkKind kind) const
@@ -148,20 +149,29 @@ ControlArray<Label> *OdkazoveStitky::pole(LinkKind kind) const
     return nullptr;
 }
 
-Label *OdkazoveStitky::PridejStitek(LinkKind kind, const QString &tag, const QRectF &rect)
+Label *OdkazoveStitky::PridejStitek(LinkKind kind, int cislo, const QRectF &rect)
 {
     ControlArray<Label> *p = pole(kind);
     if (!p)
         return nullptr;
-    Label *l = p->load(p->uBound() + 1);
+    const int index = p->uBound() + 1;
+    Label *l = p->load(index);
     if (!l)
         return nullptr;
+    m_cisla[{ p, index }] = cislo;
     l->setAutoSize(false);
     l->move(rect.left(), rect.top(), rect.width(), rect.height());
     l->setCaption(QString());
-    l->setTag(tag);
     l->setVisible(true);
     return l;
+}
+
+std::optional<int> OdkazoveStitky::Cislo(const platform::forms::ControlArrayBase *pole, int Index) const
+{
+    const auto it = m_cisla.find({ pole, Index });
+    if (it == m_cisla.end())
+        return std::nullopt;
+    return it->second;
 }
 
 rtflayout::LinkColours OdkazoveStitky::Barvy() const
@@ -176,27 +186,24 @@ rtflayout::LinkColours OdkazoveStitky::Barvy() const
 void OdkazoveStitky::OdkazIndex_Click(int Index)
 {
     if (Label *l = OdkazIndex->item(Index))
-        frmIndex::Zobraz(l);
+        frmIndex::Zobraz(l, Cislo(OdkazIndex, Index).value_or(0));
 }
 
 void OdkazoveStitky::OdkazFoto_Click(int Index)
 {
-    const Label *l = OdkazFoto->item(Index);
-    if (!l || !m_idReceptu)
+    if (!OdkazFoto->item(Index) || !m_idReceptu)
         return;
     // The photo belongs to the recipe shown, also when the link is in an auxiliary recipe.
-    const QString ObrName = prohlizeni::NazevMaleFotky(m_idReceptu(), l->tag().toInt());
+    const QString ObrName = prohlizeni::NazevMaleFotky(m_idReceptu(), Cislo(OdkazFoto, Index).value_or(0));
     frmFotoBig::Zobraz(ObrName, false, true, {}, 0);
 }
 
 void OdkazoveStitky::OdkazVideo_Click(int Index)
 {
-    const Label *l = OdkazVideo->item(Index);
-    if (!l)
+    if (!OdkazVideo->item(Index))
         return;
-    bool ok = false;
-    const int odkaz = l->tag().trimmed().toInt(&ok);
-    // A tag that is no 16-bit number opens nothing.
-    if (ok && odkaz >= -32768 && odkaz <= 32767)
-        okna().frmVideoZobraz(odkaz);
+    const auto odkaz = Cislo(OdkazVideo, Index);
+    // A number that is no 16-bit one opens nothing.
+    if (odkaz && *odkaz >= -32768 && *odkaz <= 32767)
+        okna().frmVideoZobraz(*odkaz);
 }

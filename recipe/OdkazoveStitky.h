@@ -17,6 +17,8 @@
 #include <QPointer>
 #include <QRectF>
 #include <functional>
+#include <map>
+#include <optional>
 
 class OdkazoveStitky : public QObject {
     Q_OBJECT
@@ -40,8 +42,10 @@ public:
     // Unloads every label but the templates (terms, videos, photos, in that order).
     void OdstranStitky();
 
-    // A new label over a link word; null when the array cannot load one.
-    platform::forms::Label *PridejStitek(rtflayout::LinkKind kind, const QString &tag, const QRectF &rect);
+    // A new label over the word of link number `cislo`; null when the array cannot load one.
+    platform::forms::Label *PridejStitek(rtflayout::LinkKind kind, int cislo, const QRectF &rect);
+    // The link number of label Index of `pole`; nothing for a template or an unloaded index.
+    std::optional<int> Cislo(const platform::forms::ControlArrayBase *pole, int Index) const;
     // The templates' colours, which link words are drawn in.
     rtflayout::LinkColours Barvy() const;
 
@@ -53,5 +57,6 @@ private:
     platform::forms::ControlArray<platform::forms::Label> *pole(rtflayout::LinkKind kind) const;
 
     QPointer<platform::forms::PictureBox> m_picRecept;
+    std::map<std::pair<const platform::forms::ControlArrayBase *, int>, int> m_cisla;
     std::function<int()> m_idReceptu;
 };

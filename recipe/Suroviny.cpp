@@ -110,11 +110,6 @@ std::optional<int> CtiPocetOsob(const QString &zadani)
     return cislo;
 }
 
-int PorceZeZnacky(const QString &znacka)
-{
-    return platform::system::toInt16(platform::system::val(znacka)).value_or(0);
-}
-
 int DalsiVyberPorci(int vyber, int smer)
 {
     int v = vyber + 2 * smer;

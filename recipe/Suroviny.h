@@ -61,9 +61,6 @@ inline constexpr int RezervaSloupce = 400;
 // the entry ("5x" is 5), or nothing.
 std::optional<int> CtiPocetOsob(const QString &zadani);
 
-// The whole number of portions held in the tag of the any-number button.
-int PorceZeZnacky(const QString &znacka);
-
 // What the keyboard sub-selection of the shopping list says.
 int DalsiVyberPorci(int vyber, int smer);
 QString TextVyberuPorci(int vyber, bool jednotkyKg);

@@ -5,9 +5,9 @@
 
 namespace umisteni {
 
-int CisloHesla(const QString &znacka)
+int CisloHesla(long cislo)
 {
-    return platform::system::toInt16(platform::system::val(znacka)).value_or(0);
+    return cislo >= -32768 && cislo <= 32767 ? int(cislo) : 0;
 }
 
 QString NadpisHesla(int cislo, const QString &nazvy)

@@ -6,9 +6,9 @@
 
 namespace umisteni {
 
-// The term number from a control's tag: its leading number as a 16-bit whole
-// number, halves to even; 0 for anything else.
-int CisloHesla(const QString &znacka);
+// The term number a link or button asks for, as a 16-bit whole number; 0 for
+// anything else.
+int CisloHesla(long cislo);
 
 // The terms from 500 on carry a nine-character colour code before their name.
 QString NadpisHesla(int cislo, const QString &nazvy);

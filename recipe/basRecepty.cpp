@@ -78,12 +78,8 @@ std::vector<PomocnyRecept> NactiOdkazy(Database &db, int idReceptu)
     return odkazy;
 }
 
-std::optional<TextOdkazu> NactiOdkaz(Database &db, const QString &znacka)
+std::optional<TextOdkazu> NactiOdkaz(Database &db, int id)
 {
-    bool cislo = false;
-    const int id = znacka.trimmed().toInt(&cislo);
-    if (!cislo)
-        return std::nullopt;
     // The table, not a query: its rows' texts are read only when asked for.
     auto rs = db.openRecordset(QStringLiteral("Odkazy"), RecordsetType::Table, RecordsetOption::ReadOnly);
     if (!rs->isOpen() || !rs->setIndex(QStringLiteral("PrimaryKey"))

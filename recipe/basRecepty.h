@@ -41,13 +41,12 @@ struct PomocnyRecept {
 };
 std::vector<PomocnyRecept> NactiOdkazy(platform::dao::Database &db, int idReceptu);
 
-// An auxiliary recipe by the ID held as text in its option's tag; nothing
-// when the tag is not a number or no row has that ID. Text may be Null
+// An auxiliary recipe by its ID; nothing when no row has that ID. Text may be Null
 // (empty); it stays in its row, to be read as far as it is shown.
 struct TextOdkazu {
     QString Polozka;
     std::shared_ptr<platform::dao::LongValue> Text;
 };
-std::optional<TextOdkazu> NactiOdkaz(platform::dao::Database &db, const QString &znacka);
+std::optional<TextOdkazu> NactiOdkaz(platform::dao::Database &db, int id);
 
 }

@@ -127,7 +127,7 @@ rtflayout::CarriedColour ZobrazRtf(platform::forms::PictureBox *pic,
     rtflayout::Nakresli(l.runs, plocha);
     if (stitky) {
         for (const rtflayout::LinkArea &a : l.links)
-            stitky->PridejStitek(a.kind, a.tag, QRectF(a.left, a.top, a.width, a.height));
+            stitky->PridejStitek(a.kind, a.tag.toInt(), QRectF(a.left, a.top, a.width, a.height));
     }
     c.setFontSpec(l.end.font);
     c.setForeColor(platform::forms::bgrFromColor(QColor(l.end.foreColor)));

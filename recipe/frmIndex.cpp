@@ -62,7 +62,7 @@ frmIndex::frmIndex()
     lblText->setFontItalic(true);
     lblText->setTransparent(true);
 
-    imgEnd = new Image(this, QStringLiteral("imgEnd"));
+    imgEnd = new PictureButton(this, QStringLiteral("imgEnd"));
     imgEnd->move(0, 30, 480, 480);
     imgEnd->setMousePointer(PointerArrow);
 
@@ -74,27 +74,25 @@ frmIndex::frmIndex()
     connect(this, &Control::mouseMove, this,
         [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); });
     connect(imgEnd, &Control::click, this, [this] { imgEnd_Click(); });
-    connect(imgEnd, &Control::mouseDown, this, [this] { imgEnd_MouseDown(); });
-    connect(imgEnd, &Control::mouseUp, this, [this] { imgEnd_MouseUp(); });
     connect(lblText, &Control::click, this, [this] { lblText_Click(); });
     connect(lblNadpis, &Control::click, this, [this] { lblNadpis_Click(); });
     connect(lblNadpis, &Control::mouseMove, this,
         [this](int b, int s, double x, double y) { lblNadpis_MouseMove(b, s, x, y); });
 }
 
-void frmIndex::Zobraz(Control *kamClick)
+void frmIndex::Zobraz(Control *kamClick, int cislo)
 {
     frmIndex *f = defaultInstance<frmIndex>();
     if (f->m_otevreno) {
         f->Skryj();
         f = defaultInstance<frmIndex>();
     }
-    f->Otevri(kamClick);
+    f->Otevri(kamClick, cislo);
 }
 
-void frmIndex::Otevri(Control *kamClick)
+void frmIndex::Otevri(Control *kamClick, int cisloHesla)
 {
-    const int cislo = kamClick ? umisteni::CisloHesla(kamClick->tag()) : 0;
+    const int cislo = kamClick ? umisteni::CisloHesla(cisloHesla) : 0;
 
     std::unique_ptr<platform::dao::Recordset> rs;
     if (basVesk::Databaze) {
@@ -185,14 +183,6 @@ void frmIndex::Form_MouseMove(int Button, int, double X, double Y)
 void frmIndex::imgEnd_Click()
 {
     Skryj();
-}
-void frmIndex::imgEnd_MouseDown()
-{
-    imgEnd->setBorderStyle(1);
-}
-void frmIndex::imgEnd_MouseUp()
-{
-    imgEnd->setBorderStyle(0);
 }
 void frmIndex::lblText_Click()
 {

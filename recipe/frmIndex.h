@@ -6,6 +6,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
+#include "platform/forms/picturebutton.h"
 #include "platform/forms/shape.h"
 
 #include <cstdint>
@@ -15,17 +16,15 @@ class frmIndex : public platform::forms::Form {
 public:
     frmIndex();
 
-    // Opens the term whose number is in kamClick's tag, near kamClick, on the
-    // default instance; a pop-up still open closes first.
-    static void Zobraz(platform::forms::Control *kamClick);
+    // Opens term number cislo near kamClick, on the default instance; a pop-up
+    // still open closes first.
+    static void Zobraz(platform::forms::Control *kamClick, int cislo);
     // Closes the pop-up; any further way out of the same opening does nothing.
     void Skryj();
 
     void Form_KeyDown(int &KeyCode, int Shift);
     void Form_MouseMove(int Button, int Shift, double X, double Y);
     void imgEnd_Click();
-    void imgEnd_MouseDown();
-    void imgEnd_MouseUp();
     void lblText_Click();
     void lblNadpis_Click();
     void lblNadpis_MouseMove(int Button, int Shift, double X, double Y);
@@ -36,10 +35,10 @@ protected:
 private:
     platform::forms::Label *lblNadpis;
     platform::forms::Label *lblText;
-    platform::forms::Image *imgEnd;
+    platform::forms::PictureButton *imgEnd;
     platform::forms::Shape *Shape1;
 
-    void Otevri(platform::forms::Control *kamClick);
+    void Otevri(platform::forms::Control *kamClick, int cisloHesla);
 
     int32_t PocatekX = 0;
     int32_t PocatekY = 0;

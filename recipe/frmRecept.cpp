@@ -166,7 +166,6 @@ void frmRecept::VytvorOvladaniObsahu()
     opt->setForeColor(rgb(128, 0, 0));
     opt->move(100, 100, 1500, 375);
     opt->setCaption(QStringLiteral("Odkazy"));
-    opt->setTag(QStringLiteral("0"));
     opt->hide();
 
     Stitky = new OdkazoveStitky(picRecept, [this] { return int(IDReceptu); });
@@ -179,9 +178,9 @@ void frmRecept::VytvorHlavniTlacitka()
     ImgCepice->setPicture(Picture(ObrazkyRecept::Cepice()));
     ImgCepice->move(0, 536);
 
-    imgBtnHlavni = new ControlArray<Image>(this, QStringLiteral("imgBtnHlavni"));
+    imgBtnHlavni = new ControlArray<PictureButton>(this, QStringLiteral("imgBtnHlavni"));
     for (int i = 1; i <= 5; ++i) {
-        Image *b = imgBtnHlavni->create(i);
+        PictureButton *b = imgBtnHlavni->create(i);
         b->setStretch(true);
         b->move(kHlavni[i].left, 536, kHlavni[i].width, 47);
         b->setToolTipText(QString::fromUtf8(kHlavni[i].tip));
@@ -203,10 +202,6 @@ void frmRecept::PripojUdalosti()
     connect(lblIkona, &ControlArrayBase::mouseMove, this,
         [this](int i, int b, int s, double x, double y) { lblIkona_MouseMove(i, b, s, x, y); });
     connect(imgBtnHlavni, &ControlArrayBase::click, this, [this](int i) { imgBtnHlavni_Click(i); });
-    connect(imgBtnHlavni, &ControlArrayBase::mouseDown, this,
-        [this](int i, int b, int s, double x, double y) { imgBtnHlavni_MouseDown(i, b, s, x, y); });
-    connect(imgBtnHlavni, &ControlArrayBase::mouseUp, this,
-        [this](int i, int b, int s, double x, double y) { imgBtnHlavni_MouseUp(i, b, s, x, y); });
     connect(optOdkaz, &ControlArrayBase::click, this, [this](int i) { optOdkaz_Click(i); });
     connect(imgPrepocet, &ControlArrayBase::click, this, [this](int i) { imgPrepocet_Click(i); });
     connect(imgPrepocet, &ControlArrayBase::mouseDown, this,
@@ -297,10 +292,9 @@ void frmRecept::Zobraz(int16_t Recept)
     if (ZvolPorce == 0) {
         ZvolPorce = PorceRecept;
         // 10 is also the any-number choice, whose count every reader takes from
-        // the button's tag: a recipe written for 10 portions must put it there.
+        // LibovolnePorce: a recipe written for 10 portions must put it there.
         if (ZvolPorce == 10)
-            if (Image *libovolne = imgPrepocet->item(10))
-                libovolne->setTag(QStringLiteral("10"));
+            LibovolnePorce = 10;
     }
     PodVyberPorce = ZvolPorce;
     SberTextu = false;
@@ -547,13 +541,12 @@ int frmRecept::ZvolenePorce() const
 {
     if (ZvolPorce != 10)
         return ZvolPorce;
-    const Image *libovolne = imgPrepocet->item(10);
-    return libovolne ? suroviny::PorceZeZnacky(libovolne->tag()) : 0;
+    return LibovolnePorce;
 }
 
 bool frmRecept::OtazkaPoznamky()
 {
-    if (!RtfPozn->tag().isEmpty() && basVesk::ZobrazZpravu(OtazkaZmeny, 36, false) == 6)
+    if (ZmenenaPoznamka && basVesk::ZobrazZpravu(OtazkaZmeny, 36, false) == 6)
         return cmdUloz_Click(0);
     return cmdUloz_Click(1);
 }
@@ -570,9 +563,9 @@ bool frmRecept::VycistiSekci()
         for (int i : optOdkaz->indexes())
             if (i != optOdkaz->lBound())
                 optOdkaz->unload(i);
+        IdOdkazu.clear();
         if (OptionButton *prvni = optOdkaz->item(1)) {
             prvni->hide();
-            prvni->setTag(QStringLiteral("0"));
             prvni->setCaption(QString());
         }
         Stitky->OdstranStitky();
@@ -669,8 +662,8 @@ void frmRecept::ZvolSekci(int Index)
         bool null = true;
         const QString vlastni = Pole("Vlastni", &null);
         if (!null)
-            RtfPozn->setTextRtf(vlastni);
-        RtfPozn->setTag(QString());
+            RtfPozn->editor().setTextRtf(vlastni);
+        ZmenenaPoznamka = false;
         RtfPozn->setFocus();
         for (int i = 0; i < 2; ++i) {
             cmdUloz->item(i)->show();
@@ -722,26 +715,14 @@ void frmRecept::ZrusZvyrazneni()
     popisek->move(misto.x(), misto.y());
 }
 
-void frmRecept::imgBtnHlavni_MouseDown(int Index, int, int, double, double)
-{
-    if (Image *b = imgBtnHlavni->item(Index))
-        b->setBorderStyle(1);
-}
-
-void frmRecept::imgBtnHlavni_MouseUp(int Index, int, int, double, double)
-{
-    if (Image *b = imgBtnHlavni->item(Index))
-        b->setBorderStyle(0);
-}
-
 void frmRecept::imgBtnHlavni_Click(int Index)
 {
     switch (Index) {
     case 1: {
         // Printed from the database, so a changed note is stored first; one that
         // cannot be stored is reported and stays changed rather than silently lost.
-        if (RtfPozn->tag() == QLatin1String("1"))
-            UlozPoznamku(RtfPozn->textRtf() + QLatin1Char(' '));
+        if (ZmenenaPoznamka)
+            UlozPoznamku(RtfPozn->editor().textRtf() + QLatin1Char(' '));
         const int p = ZvolenePorce();
         if (p >= 0 && p <= 255)
             okna().frmPrintZobraz({ IDReceptu }, p, JednotkyKg, QString());
@@ -852,7 +833,7 @@ void frmRecept::ZobrazOdkazy()
     if (basVesk::Databaze)
         odkazy = basRecepty::NactiOdkazy(*basVesk::Databaze, IDReceptu);
     int n = 0;
-    optOdkaz->item(1)->setTag(QStringLiteral("0"));
+    IdOdkazu.clear();
     for (const auto &o : odkazy) {
         if (n == 255)
             break;
@@ -861,7 +842,7 @@ void frmRecept::ZobrazOdkazy()
         if (!opt)
             continue;
         opt->setCaption(o.Polozka.trimmed());
-        opt->setTag(QString::number(o.ID));
+        IdOdkazu[n] = o.ID;
     }
 
     Canvas &c = picRecept->canvas();
@@ -886,6 +867,12 @@ void frmRecept::ZobrazOdkazy()
     }
 }
 
+int frmRecept::IdOdkazuVolby(int Index) const
+{
+    const auto it = IdOdkazu.find(Index);
+    return it == IdOdkazu.end() ? 0 : it->second;
+}
+
 void frmRecept::optOdkaz_Click(int Index)
 {
     if (AktOdkaz == Index)
@@ -893,7 +880,7 @@ void frmRecept::optOdkaz_Click(int Index)
     std::optional<basRecepty::TextOdkazu> odkaz;
     OptionButton *opt = optOdkaz->item(Index);
     if (basVesk::Databaze && opt)
-        odkaz = basRecepty::NactiOdkaz(*basVesk::Databaze, opt->tag());
+        odkaz = basRecepty::NactiOdkaz(*basVesk::Databaze, IdOdkazuVolby(Index));
     Screen::setMousePointer(PointerHourglass);
 
     AktOdkaz = static_cast<int16_t>(Index);

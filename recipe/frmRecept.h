@@ -16,6 +16,7 @@
 #include "platform/forms/imagelist.h"
 #include "platform/forms/label.h"
 #include "platform/forms/picturebox.h"
+#include "platform/forms/picturebutton.h"
 #include "platform/richtext/richtextbox.h"
 
 class OdkazoveStitky;
@@ -26,6 +27,7 @@ class CtenyText;
 
 #include <QString>
 #include <cstdint>
+#include <map>
 #include <memory>
 
 class frmRecept : public platform::forms::Form {
@@ -55,6 +57,9 @@ public:
     bool VyberVSekci() const { return PodVyber; }
     int VyberPorci() const { return PodVyberPorce; }
     bool PoznamkaOtevrena() const { return EditPoznamky; }
+    bool PoznamkaZmenena() const { return ZmenenaPoznamka; }
+    int LibovolnyPocetPorci() const { return LibovolnePorce; } // 0 before one is entered
+    int IdOdkazuVolby(int Index) const; // the auxiliary recipe of option Index; 0 none
     int ZvyraznenaZalozka() const { return ZvyraznenyBtn; }
     const platform::forms::Picture &Podklad() const { return picPodklad; }
     // Whether the recipe's row is still held for storing its note.
@@ -68,8 +73,6 @@ public:
     void lblIkona_Click(int Index);
     void imgBtn_MouseMove(int Index, int Button, int Shift, double X, double Y);
     void lblIkona_MouseMove(int Index, int Button, int Shift, double X, double Y);
-    void imgBtnHlavni_MouseDown(int Index, int Button, int Shift, double X, double Y);
-    void imgBtnHlavni_MouseUp(int Index, int Button, int Shift, double X, double Y);
     void imgBtnHlavni_Click(int Index);
     void optOdkaz_Click(int Index);
     void picRecept_MouseMove(int Button, int Shift, double X, double Y);
@@ -104,10 +107,10 @@ private:
     platform::forms::ImageList *ImageList1; // 1 at rest, 2 under the pointer
     platform::forms::ControlArray<platform::forms::Image> *imgPrepocet; // 2, 4, 6, 8, 10 portions
     platform::forms::Image *imgKgLzice; // units button
-    platform::richtext::RichTextBox *RtfPozn; // note editor; tag "1" = changed
+    platform::richtext::RichTextBox *RtfPozn; // note editor
     platform::forms::ControlArray<platform::forms::CommandButton> *cmdUloz; // 0 "&Ulož", 1 "&Storno"
     platform::forms::Image *ImgCepice;
-    platform::forms::ControlArray<platform::forms::Image> *imgBtnHlavni; // 1-5 main buttons
+    platform::forms::ControlArray<platform::forms::PictureButton> *imgBtnHlavni; // 1-5 main buttons
     platform::forms::ControlArray<platform::forms::OptionButton> *optOdkaz; // auxiliary recipes, from 1
     // The link-label arrays OdkazIndex, OdkazFoto and OdkazVideo: every text
     // the renderer draws puts its labels here.
@@ -119,7 +122,8 @@ private:
     int16_t ZvyraznenyBtn = 0; // tab with the pointer-over look; 100 none
     platform::forms::Picture picPodklad; // background of the content box
     uint8_t AktTab = 0; // shown section
-    uint8_t ZvolPorce = 0; // 2, 4, 6, 8, or 10 = the number in imgPrepocet(10)'s tag
+    uint8_t ZvolPorce = 0; // 2, 4, 6, 8, or 10 = LibovolnePorce
+    uint8_t LibovolnePorce = 0; // the any-number button's count, 1-99; 0 before one is entered
     uint8_t PorceRecept = 0; // portions the stored amounts are for
     int16_t AktOdkaz = 0; // shown auxiliary-recipe option; -5 while rebuilding
     bool JednotkyKg = false; // amounts in grams, else in spoons
@@ -131,6 +135,8 @@ private:
     int16_t IDReceptu = 0;
     int16_t PodVyberPorce = 0; // 2-10 portion buttons, 12 units button
     bool EditPoznamky = false; // the note editor is open
+    bool ZmenenaPoznamka = false; // the note editor holds what is not stored
+    std::map<int, int> IdOdkazu; // optOdkaz index -> its auxiliary recipe's ID
     bool Otevira = false; // a recipe is being opened: its section is not shown yet
 
     // The constructor's groups of controls, in creation order, and their handlers.

@@ -40,8 +40,7 @@ void frmRecept::PosunVyber(int smer)
     PodVyber = true;
     switch (kurzor::SekcePodKurzorem(KurzorPoz)) {
     case 3: {
-        auto *prvni = optOdkaz->item(1);
-        const bool zadny = !prvni || platform::system::val(prvni->tag()) == 0;
+        const bool zadny = !optOdkaz->item(1) || IdOdkazuVolby(1) == 0;
         if (zadny) {
             platform::system::beep();
             basVesk::ZapisAkci(kurzor::ZadnyOdkaz);
@@ -86,7 +85,7 @@ void frmRecept::CtiPolozku()
         if (PodVyber) {
             auto *volba = optOdkaz->item(AktOdkaz);
             const auto odkaz = volba && basVesk::Databaze
-                ? basRecepty::NactiOdkaz(*basVesk::Databaze, volba->tag())
+                ? basRecepty::NactiOdkaz(*basVesk::Databaze, IdOdkazuVolby(AktOdkaz))
                 : std::nullopt;
             if (!odkaz) {
                 platform::system::beep();
@@ -138,5 +137,5 @@ void frmRecept::CtiPolozku()
     }
     SberTextu = false;
     SbranyText.clear();
-    RtfPozn->setTag(QString());
+    ZmenenaPoznamka = false;
 }

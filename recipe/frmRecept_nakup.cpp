@@ -64,7 +64,7 @@ void frmRecept::ZobrazSuroviny(float koef)
             c.setForeColor(0);
             c.setCurrentX(tl->left() + 180);
             c.setCurrentY(tl->top() + 300);
-            c.printLine(tl->tag());
+            c.printLine(LibovolnePorce ? QString::number(LibovolnePorce) : QString());
         } else {
             NakresliTlacitko(c, *tl, zvoleno ? QStringLiteral("RamDovnitr") : QStringLiteral("RamVen"),
                 QStringLiteral("Pribor") + QString::number(i));
@@ -138,7 +138,7 @@ void frmRecept::imgPrepocet_Click(int Index)
         zOrder(0);
         if (pocet) {
             ZvolPorce = 10;
-            tl->setTag(QString::number(*pocet));
+            LibovolnePorce = static_cast<uint8_t>(*pocet);
             ZobrazSuroviny(suroviny::KoefPorci(*pocet, PorceRecept));
         } else if (ZvolPorce != 10) {
             auto &c = picRecept->canvas();
@@ -153,7 +153,7 @@ void frmRecept::imgPrepocet_Click(int Index)
             c.setForeColor(0);
             c.setCurrentX(tl->left() + 200);
             c.setCurrentY(tl->top() + 300);
-            c.printLine(tl->tag());
+            c.printLine(LibovolnePorce ? QString::number(LibovolnePorce) : QString());
             picRecept->refresh();
         }
     }

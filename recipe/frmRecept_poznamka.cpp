@@ -8,8 +8,7 @@
 
 void frmRecept::RtfPozn_Change()
 {
-    if (RtfPozn->tag() != QLatin1String("1"))
-        RtfPozn->setTag(QStringLiteral("1"));
+    ZmenenaPoznamka = true;
 }
 
 bool frmRecept::UlozPoznamku(const QString &TextRtf)
@@ -25,7 +24,7 @@ bool frmRecept::UlozPoznamku(const QString &TextRtf)
         } else if (rsRecepty->edit() && rsRecepty->setField(QStringLiteral("Vlastni"), TextRtf)
             && rsRecepty->update()) {
             if (transakce.commit()) {
-                RtfPozn->setTag(QString());
+                ZmenenaPoznamka = false;
                 return true;
             }
             duvod = transakce.errorString();
@@ -40,21 +39,21 @@ bool frmRecept::UlozPoznamku(const QString &TextRtf)
     basVesk::ZobrazZpravu(QStringLiteral("Poznámku se nepodařilo uložit.")
             + (duvod.isEmpty() ? QString() : QStringLiteral("\n") + duvod),
         48, false);
-    RtfPozn->setTag(QStringLiteral("1"));
+    ZmenenaPoznamka = true;
     return false;
 }
 
 bool frmRecept::cmdUloz_Click(int Index)
 {
-    if (Index == 0 && RtfPozn->tag() == QLatin1String("1") && !UlozPoznamku(RtfPozn->textRtf())) {
+    if (Index == 0 && ZmenenaPoznamka && !UlozPoznamku(RtfPozn->editor().textRtf())) {
         // A note that was not stored must not vanish: the editor stays open and changed.
         EditPoznamky = true;
         RtfPozn->show();
         RtfPozn->setFocus();
         return false;
     }
-    RtfPozn->setText(QString());
-    RtfPozn->setTag(QString());
+    RtfPozn->editor().setText(QString());
+    ZmenenaPoznamka = false;
     RtfPozn->hide();
     cmdUloz->item(0)->hide();
     cmdUloz->item(1)->hide();

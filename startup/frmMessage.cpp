@@ -124,7 +124,7 @@ void frmMessage::Zobraz(const QString &Prompt, int32_t Buttons, bool Silent)
         if (!b)
             continue;
         b->setCaption(tlacitka[size_t(i)].popis);
-        b->setTag(QString::number(tlacitka[size_t(i)].kod));
+        KodyTlacitek[i] = tlacitka[size_t(i)].kod;
     }
 
     setWidth(r.sirka);
@@ -154,12 +154,17 @@ void frmMessage::Zobraz(const QString &Prompt, int32_t Buttons, bool Silent)
 
 void frmMessage::cmdBtn_Click(int Index)
 {
-    CommandButton *b = cmdBtn->item(Index);
-    if (!b)
+    if (!cmdBtn->item(Index))
         return;
-    returnCode = b->tag().toInt();
+    returnCode = KodTlacitka(Index);
     hide();
     unload();
+}
+
+int32_t frmMessage::KodTlacitka(int Index) const
+{
+    const auto it = KodyTlacitek.find(Index);
+    return it == KodyTlacitek.end() ? 0 : it->second;
 }
 
 void frmMessage::onUnload(int &cancel)

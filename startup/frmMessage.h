@@ -13,6 +13,7 @@
 
 #include <QPointer>
 #include <cstdint>
+#include <map>
 
 namespace basVesk {
 
@@ -34,6 +35,8 @@ public:
 
     // The code of the button that closed the box; 0 until one did.
     int32_t Kod() const { return returnCode; }
+    // The code button Index answers; 0 for a button the box has not set up.
+    int32_t KodTlacitka(int Index) const;
 
     platform::forms::Label *Label1;
     platform::forms::ControlArray<platform::forms::CommandButton> *cmdBtn;
@@ -50,6 +53,7 @@ private:
     void tahni(int Button, double X, double Y);
 
     int32_t returnCode = 0;
+    std::map<int, int32_t> KodyTlacitek; // cmdBtn index -> the code it answers
     int PuvodniKurzor = 0;
     QPointer<platform::forms::Form> PuvodniForm;
     int32_t PocatekX = 0;

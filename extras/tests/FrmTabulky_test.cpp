@@ -59,7 +59,7 @@ void Klavesa(FrmTabulky *f, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
 
 QString Vybrano(FrmTabulky *f)
 {
-    return Box(f)->selText();
+    return Box(f)->editor().selText();
 }
 
 }
@@ -74,7 +74,7 @@ TEST_F(ReadingWindow, HelpPageShowsItsTextAndAnswersLinkKeysOnlyWithNoLinks)
     bool odkazy = true;
     kit::Uzivatel s;
     NaCteni(s, [&](FrmTabulky *f) {
-        text = Box(f)->text();
+        text = Box(f)->editor().text();
         titulek = f->caption();
         hloubka = t.hloubka();
         odkazy = f->MaOdkazy();
@@ -121,14 +121,14 @@ TEST_F(ReadingWindow, TabSelectsATermLinkAndSpaceOpensItsPageOverTheText)
     platform::richtext::FontSpec pismoNadpisu, pismoTextu;
     kit::Uzivatel s;
     NaCteni(s, [&](FrmTabulky *f) {
-        plny = Box(f)->text();
+        plny = Box(f)->editor().text();
         // The caret at each paragraph's start reads its first character; it goes back after.
         zarovnaniNadpisu = Box(f)->selAlignment();
         pismoNadpisu = Box(f)->selFont();
-        Box(f)->setSelStart(int(plny.indexOf(u'\n')) + 1);
+        Box(f)->editor().setSelStart(int(plny.indexOf(u'\n')) + 1);
         zarovnaniTextu = Box(f)->selAlignment();
         pismoTextu = Box(f)->selFont();
-        Box(f)->setSelStart(0);
+        Box(f)->editor().setSelStart(0);
         Klavesa(f, Qt::Key_Tab);
         vybrano = Vybrano(f);
         Klavesa(f, Qt::Key_Space); // runs on until the term page has closed
@@ -136,7 +136,7 @@ TEST_F(ReadingWindow, TabSelectsATermLinkAndSpaceOpensItsPageOverTheText)
         Klavesa(f, Qt::Key_Escape);
     });
     NaCteni(s, [&](FrmTabulky *f) {
-        heslo = Box(f)->text();
+        heslo = Box(f)->editor().text();
         titulek = f->caption();
         hloubka = t.hloubka();
         Klavesa(f, Qt::Key_Escape);
@@ -221,9 +221,9 @@ TEST_F(ReadingWindow, TermMissingFromTheIndexOnlyBeepsAndPlainTextCaretIsRefused
         vybrano = Vybrano(f);
         Klavesa(f, Qt::Key_Space);
         hloubka = t.hloubka();
-        Box(f)->setSelStart(3);
+        Box(f)->editor().setSelStart(3);
         Klavesa(f, Qt::Key_Space);
-        kurzor = Box(f)->selStart();
+        kurzor = Box(f)->editor().selStart();
         pipnuti = plocha.pipnuti;
         Klavesa(f, Qt::Key_Escape);
     });

@@ -125,7 +125,7 @@ TEST_F(SponsorPages, PageThirteenLaysOutTenColouredTermButtonsAndABackImage)
         EXPECT_EQ(b->height(), r.height);
         EXPECT_EQ(b->backColor(), r.barva);
         EXPECT_EQ(b->caption(), QString::fromUtf8(r.popisek));
-        EXPECT_EQ(b->tag(), QString::number(499 + k));
+        EXPECT_EQ(f->HesloTlacitka(k), 499 + k);
         EXPECT_TRUE(b->isVisible());
         EXPECT_FALSE(b->value());
     }
@@ -134,7 +134,7 @@ TEST_F(SponsorPages, PageThirteenLaysOutTenColouredTermButtonsAndABackImage)
     EXPECT_EQ(zpet->top(), 8300);
     EXPECT_TRUE(zpet->isVisible());
     EXPECT_EQ(zpet->borderStyle(), 0);
-    EXPECT_EQ(f->tag(), QString());
+    EXPECT_FALSE(f->ZaviraKlikem());
     EXPECT_EQ(f->Vybrany(), -5);
     EXPECT_EQ(t.hloubka(), 2);
 }
@@ -199,9 +199,9 @@ TEST_F(SponsorPages, PageNineRegionOpensAFurtherPageAndEscBringsPageNineBack)
     frmSponzor *f = Otevri(9);
     struct Row {
         int left, top, width, height;
-        const char *tag;
+        int page;
     };
-    const Row rows[] = { { 1000, 650, 6900, 2350, "91" }, { 7900, 900, 4000, 1600, "92" } };
+    const Row rows[] = { { 1000, 650, 6900, 2350, 91 }, { 7900, 900, 4000, 1600, 92 } };
     for (int i = 1; i <= 2; ++i) {
         SCOPED_TRACE(i);
         Image *o = Oblasti(f).value(i);
@@ -210,7 +210,7 @@ TEST_F(SponsorPages, PageNineRegionOpensAFurtherPageAndEscBringsPageNineBack)
         EXPECT_EQ(o->top(), rows[i - 1].top);
         EXPECT_EQ(o->width(), rows[i - 1].width);
         EXPECT_EQ(o->height(), rows[i - 1].height);
-        EXPECT_EQ(o->tag(), QString::fromUtf8(rows[i - 1].tag));
+        EXPECT_EQ(f->StrankaOblasti(i), rows[i - 1].page);
         EXPECT_TRUE(o->isVisible());
         EXPECT_EQ(o->mousePointer(), PointerCustom);
     }
@@ -236,7 +236,7 @@ TEST_F(SponsorPages, PageOneClosesOnAClickAnywhere)
     OknaTest t(kHesla);
     ASSERT_TRUE(t.ok());
     frmSponzor *f = Otevri(1);
-    EXPECT_EQ(f->tag(), QStringLiteral("Skryj"));
+    EXPECT_TRUE(f->ZaviraKlikem());
     EXPECT_EQ(f->mousePointer(), PointerCustom);
     Klikni(f, QPoint(600, 450));
     EXPECT_TRUE(f->isUnloaded());

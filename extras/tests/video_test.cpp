@@ -240,6 +240,61 @@ TEST_F(VideoPlayer, SoundButtonPressedTwiceComesBackButTheMusicWaitsForTheClosin
     EXPECT_FALSE(p.hudbaPrehravac()->isMuted());
 }
 
+// A frame sinks while its icon or the frame itself is held and rises when let
+// go, also away from it (which clicks nothing); the sound frame shows the
+// setting instead, and the end frame stays down.
+TEST_F(VideoPlayer, FramesSinkWhileTheirButtonIsHeld)
+{
+    zvuk::Prostredi p;
+    ASSERT_TRUE(p.ok());
+    kit::beh::nastaveni(4, false);
+    struct Row {
+        const char *name;
+        const char *pole; // what is pressed: the icon or its frame
+        int tlacitko;
+        bool drzeny, pusteny;
+    };
+    const Row rows[] = {
+        { "sound_icon", "imgBtn", 0, false, false },
+        { "play_icon", "imgBtn", 1, true, false },
+        { "pause_frame", "ImgTlacitko", 3, true, false },
+        { "to_the_start_icon", "imgBtn", 4, true, false },
+        { "to_the_end_frame", "ImgTlacitko", 5, true, false },
+        { "end_icon", "imgBtn", 2, true, true },
+    };
+    struct Vysledek {
+        bool drzeny = false, pusteny = false, zavreno = false;
+    };
+    QList<Vysledek> vysledky;
+    zvuk::Uzivatel u;
+    u.kdyz(bezi, [&] {
+        frmVideo *v = prehravac();
+        for (const Row &r : rows) {
+            Image *ram = kit::Ovladac<Image>(v, QStringLiteral("ImgTlacitko"), r.tlacitko);
+            QWidget *w = kit::Ovladac<Image>(v, QString::fromUtf8(r.pole), r.tlacitko)->widget();
+            Vysledek x;
+            QTest::mousePress(w, Qt::LeftButton, {}, QPoint(10, 10));
+            x.drzeny = stisknuty(ram);
+            QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(-5, -5));
+            x.pusteny = stisknuty(ram);
+            x.zavreno = !v->isVisible();
+            vysledky << x;
+        }
+        klikVidea(kit::Ovladac<Image>(v, QStringLiteral("imgBtn"), 2));
+    });
+    defaultInstance<frmVideo>()->Zobraz(3);
+
+    ASSERT_TRUE(u.dobehl());
+    ASSERT_EQ(vysledky.size(), qsizetype(std::size(rows)));
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(rows[i].name);
+        EXPECT_EQ(vysledky[qsizetype(i)].drzeny, rows[i].drzeny);
+        EXPECT_EQ(vysledky[qsizetype(i)].pusteny, rows[i].pusteny);
+        EXPECT_FALSE(vysledky[qsizetype(i)].zavreno);
+    }
+    EXPECT_FALSE(hasDefaultInstance<frmVideo>());
+}
+
 TEST_F(VideoPlayer, TransportButtonsPauseResumeRewindAndReplayFromTheEnd)
 {
     zvuk::Prostredi p;

@@ -114,7 +114,7 @@ TEST_F(MenuOkno, TopLevelMenuShowsItsTitleAndItemsBesideTheOpener)
     ASSERT_EQ(m->lblOdkaz->uBound(), 5);
     EXPECT_EQ(m->lblOdkaz->item(1)->toolTipText(), "Kapr   ");
     EXPECT_EQ(m->lblOdkaz->item(4)->toolTipText(), "Oddíl");
-    EXPECT_EQ(m->lblOdkaz->item(4)->tag(), "7,");
+    EXPECT_EQ(m->KodPolozky(4), "7,");
     EXPECT_FALSE(m->lblOdkaz->item(2)->isEnabled());
     EXPECT_EQ(m->lblOdkaz->item(2)->toolTipText(), QString());
     EXPECT_EQ(m->left(), 1600);

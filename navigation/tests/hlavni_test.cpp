@@ -295,18 +295,18 @@ TEST_F(Hlavni, HoverAnimatesInPlaceUntilThePointerReachesTheFreeSurface)
     EXPECT_EQ(hlavni->VybranyBod(), 1);
     EXPECT_TRUE(hlavni->TmrPohyby->isEnabled());
     EXPECT_EQ(BodObrazovky(ramecek1), kPozadi); // the first frame comes with the first tick
-    QStringList snimky;
+    QList<int> snimky;
     for (int tik = 0; tik < 5; ++tik) {
         hlavni->TmrPohyby_Timer();
-        snimky << hlavni->TmrPohyby->tag();
+        snimky << hlavni->SnimekPohybu();
     }
-    EXPECT_EQ(snimky, QStringList({ "1", "2", "3", "4", "1" }));
+    EXPECT_EQ(snimky, QList<int>({ 1, 2, 3, 4, 1 }));
     EXPECT_NE(BodObrazovky(ramecek1), kPozadi);
 
     // Straight onto another hot spot: the animation starts again there.
     Ukaz(2);
     EXPECT_EQ(hlavni->Animovany(), 2);
-    EXPECT_EQ(hlavni->TmrPohyby->tag(), "0");
+    EXPECT_EQ(hlavni->SnimekPohybu(), 0);
     EXPECT_EQ(BodObrazovky(ramecek1), kPozadi);
 
     platform::forms::Screen::setCursorPos(400, 20);
@@ -314,7 +314,7 @@ TEST_F(Hlavni, HoverAnimatesInPlaceUntilThePointerReachesTheFreeSurface)
     EXPECT_EQ(hlavni->VybranyBod(), 2);
     EXPECT_FALSE(hlavni->TmrPohyby->isEnabled());
     hlavni->TmrPohyby_Timer();
-    EXPECT_EQ(hlavni->TmrPohyby->tag(), "0");
+    EXPECT_EQ(hlavni->SnimekPohybu(), 0);
 }
 
 TEST_F(Hlavni, ArrowsVisitEveryHotSpotAndAnnounceIt)

@@ -215,7 +215,7 @@ TEST_F(HledaniVOkne, ResultMenuOpensLeftOfTheSearchMenuAndIsReplaced)
     EXPECT_DOUBLE_EQ(prvni->left() + prvni->width(), menu->left());
     EXPECT_DOUBLE_EQ(prvni->top(), menu->top() + menu->Text1->top());
     EXPECT_EQ(prvni->lblOdkaz->uBound(), 2);
-    EXPECT_EQ((*prvni->lblOdkaz)[1]->tag(), QStringLiteral("10"));
+    EXPECT_EQ(prvni->KodPolozky(1), QStringLiteral("10"));
     EXPECT_EQ(prvni->caption(), QStringLiteral("Podmenu "));
 
     // A search that finds nothing replaces the first result menu by the message.

@@ -118,7 +118,7 @@ protected:
         for (int i = 2; i <= 3; ++i)
             f->lblSeznam->create(i);
         for (int i = 0; i <= 2; ++i)
-            f->ImgTlacitko->item(i)->setPicture(Ram(i == 0));
+            f->ImgTlacitko->item(i)->setPressed(i == 0);
         f->show();
     }
 
@@ -230,7 +230,7 @@ TEST_F(Panel, PressedLooksOfThePanelButtons)
 {
     struct Krok {
         int tlacitko;
-        bool dolu; // mouse-down, else mouse-up
+        bool dolu; // pressed on the button's picture, else released away from it
     };
     struct Row {
         const char *name;
@@ -254,12 +254,13 @@ TEST_F(Panel, PressedLooksOfThePanelButtons)
         f->imgBtn_Click(row.rezim);
         ASSERT_EQ(f->RezimBocnihoPanelu(), row.rezim);
         for (int i = 0; i <= 2; ++i)
-            f->ImgTlacitko->item(i)->setPicture(Ram(i == row.rezim));
+            f->ImgTlacitko->item(i)->setPressed(i == row.rezim);
         for (const Krok &k : row.kroky) {
+            QWidget *w = f->imgBtn->item(k.tlacitko)->widget();
             if (k.dolu)
-                f->imgBtn_MouseDown(k.tlacitko, 1, 0, 0, 0);
+                QTest::mousePress(w, Qt::LeftButton, {}, QPoint(2, 2));
             else
-                f->imgBtn_MouseUp(k.tlacitko, 1, 0, 0, 0);
+                QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(-5, -5));
         }
         for (int i = 0; i <= 2; ++i)
             EXPECT_EQ(Vmackly(i), row.vmackle[size_t(i)]) << "frame " << i;
@@ -341,9 +342,10 @@ TEST_F(Panel, BottomButtonsOpenTheSoundSettingsAndAskBeforeTheEnd)
     EXPECT_EQ(odpovidac.zpravy, QStringList { QStringLiteral("Chcete ukončit program?  ") });
     EXPECT_TRUE(f->isVisible());
 
-    f->imgBtnHlavni_MouseDown(2, 1, 0, 0, 0);
+    // Pressed, the button sinks; released away from it, it rises and opens nothing.
+    QTest::mousePress(f->imgBtnHlavni->item(2)->widget(), Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_EQ(f->imgBtnHlavni->item(2)->borderStyle(), 1);
-    f->imgBtnHlavni_MouseUp(2, 1, 0, 0, 0);
+    QTest::mouseRelease(f->imgBtnHlavni->item(2)->widget(), Qt::LeftButton, {}, QPoint(-5, -5));
     EXPECT_EQ(f->imgBtnHlavni->item(2)->borderStyle(), 0);
 }
 

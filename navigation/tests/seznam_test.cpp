@@ -574,7 +574,8 @@ TEST_F(Seznam, HeldArrowStepsTwentyTimesASecondUntilItIsLetGo)
         f->Zobraz(Ids(1, 200), QStringLiteral("recepty"));
         ASSERT_EQ(f->Polozek(), 200);
         casSipky(1000);
-        f->imgSipky_MouseDown(row.sipka, 1, 0, 5, 5);
+        QWidget *sipka = f->imgSipky->item(row.sipka)->widget();
+        QTest::mousePress(sipka, Qt::LeftButton, {}, QPoint(5, 5));
         EXPECT_EQ(f->imgSipky->item(row.sipka)->borderStyle(), 1);
         for (int t : row.tiky) {
             casSipky(1000 + t);
@@ -585,7 +586,8 @@ TEST_F(Seznam, HeldArrowStepsTwentyTimesASecondUntilItIsLetGo)
         case Konec::Drzi:
             break;
         case Konec::Pusteni:
-            f->imgSipky_MouseUp(row.sipka, 1, 0, 5, 5);
+            // Away from the arrow, so that no click adds a step.
+            QTest::mouseRelease(sipka, Qt::LeftButton, {}, QPoint(-5, -5));
             break;
         case Konec::Esc:
             Klavesa(Qt::Key_Escape);
@@ -601,7 +603,8 @@ TEST_F(Seznam, HeldArrowStepsTwentyTimesASecondUntilItIsLetGo)
             f->Timer2_Timer();
             EXPECT_EQ(f->PrvniNaStrance(), row.prvni) << "no step after it stopped";
         }
-        f->imgSipky_MouseUp(row.sipka, 1, 0, 5, 5);
+        if (row.konec != Konec::Pusteni)
+            QTest::mouseRelease(sipka, Qt::LeftButton, {}, QPoint(-5, -5));
         if (row.konec != Konec::Esc)
             Klavesa(Qt::Key_Escape);
     }

@@ -428,7 +428,6 @@ void Control::copyFrom(const Control &other)
         m_placed = other.m_placed;
         geometryChanged();
     }
-    m_tag = other.m_tag;
     setToolTipText(other.m_toolTip);
     m_mouseIcon = other.m_mouseIcon;
     setMousePointer(other.m_mousePointer);

@@ -1,5 +1,5 @@
 // The base of forms and controls: name and array index, place in the
-// container's scale, Visible/Enabled/Tag/ToolTipText, the mouse pointer, and
+// container's scale, Visible/Enabled/ToolTipText, the mouse pointer, and
 // the events the program handles, as signals. A control owns the Qt widget
 // that shows it (none for timers and image lists).
 //
@@ -60,8 +60,6 @@ public:
     void hide() { setVisible(false); }
     bool isEnabled() const { return m_enabled; } // its own setting
     virtual void setEnabled(bool enabled);
-    QString tag() const { return m_tag; }
-    void setTag(const QString &tag) { m_tag = tag; }
     QString toolTipText() const { return m_toolTip; }
     void setToolTipText(const QString &text);
     int mousePointer() const { return m_mousePointer; }
@@ -125,7 +123,6 @@ private:
     int m_index = -1;
     bool m_visible = true;
     bool m_enabled = true;
-    QString m_tag;
     QString m_toolTip;
     int m_mousePointer = PointerDefault;
     Picture m_mouseIcon;

@@ -1,7 +1,7 @@
 // Control arrays: elements with indexes, created at design time (create) or
 // at run time (load). A loaded element is a copy of the array's lowest
 // element as it is at that moment (place, size, picture, colours, pointer,
-// icon, tooltip, font, caption, tag) in the same container, and starts hidden.
+// icon, tooltip, font, caption) in the same container, and starts hidden.
 // The array re-emits every element's events with the element's index.
 #pragma once
 

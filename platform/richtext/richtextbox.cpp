@@ -18,67 +18,6 @@ RichTextBox::RichTextBox(Control *container, const QString &name)
         [this] { emitGuarded("Change", [this] { emit change(); }); });
 }
 
-QString RichTextBox::textRtf() const
-{
-    return m_editor->textRtf();
-}
-void RichTextBox::setTextRtf(const QString &rtf)
-{
-    m_editor->setTextRtf(rtf);
-}
-QString RichTextBox::text() const
-{
-    return m_editor->text();
-}
-int RichTextBox::find(QChar what, int from) const
-{
-    return m_editor->find(what, from);
-}
-void RichTextBox::setText(const QString &text)
-{
-    m_editor->setText(text);
-}
-int RichTextBox::selStart() const
-{
-    return m_editor->selStart();
-}
-void RichTextBox::setSelStart(int position)
-{
-    m_editor->setSelStart(position);
-}
-int RichTextBox::selLength() const
-{
-    return m_editor->selLength();
-}
-void RichTextBox::setSelLength(int length)
-{
-    m_editor->setSelLength(length);
-}
-QString RichTextBox::selText() const
-{
-    return m_editor->selText();
-}
-void RichTextBox::setSelText(const QString &text)
-{
-    m_editor->setSelText(text);
-}
-QString RichTextBox::selRtf() const
-{
-    return m_editor->selRtf();
-}
-void RichTextBox::setSelRtf(const QString &rtf)
-{
-    m_editor->setSelRtf(rtf);
-}
-void RichTextBox::appendRtf(const QString &rtf)
-{
-    m_editor->appendRtf(rtf);
-}
-void RichTextBox::setSelAlignment(int alignment)
-{
-    m_editor->setSelAlignment(alignment);
-}
-
 int RichTextBox::selAlignment() const
 {
     const Qt::Alignment a = m_editor->textCursor().blockFormat().alignment() & Qt::AlignHorizontal_Mask;
@@ -99,11 +38,6 @@ void RichTextBox::setFont(const QFont &font)
 {
     m_editor->setFont(font);
     m_editor->document()->setDefaultFont(font);
-}
-
-bool RichTextBox::isReadOnly() const
-{
-    return m_editor->isReadOnly();
 }
 
 void RichTextBox::setReadOnly(bool on)

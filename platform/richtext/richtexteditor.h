@@ -81,9 +81,6 @@ public:
     // least a step does.
     static void setCutStep(int milliseconds);
 
-    QString tag() const { return m_tag; }
-    void setTag(const QString &tag) { m_tag = tag; }
-
 signals:
     // Every change of the text: typing, and text set by code.
     void changed();
@@ -122,7 +119,6 @@ private:
     // True when a move from `before` moved no character of the plain text.
     bool settleCaret(int before, SettleBy by);
 
-    QString m_tag;
     int m_dirtyFrom = -1;
     int m_dirtyTo = -1;
     bool m_cutting = false;

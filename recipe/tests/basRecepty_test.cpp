@@ -73,33 +73,32 @@ TEST(basRecepty, RecipeWithoutLinkedRowsReadsNothing)
 
 struct Znacka {
     const char *jmeno;
-    QString znacka;
+    int id;
     bool nalezen;
     QString text;
 };
 
-TEST(basRecepty, AuxiliaryRecipeByTagOnlyForAKnownNumber)
+TEST(basRecepty, AuxiliaryRecipeOnlyForAKnownId)
 {
     ReceptyFixture f;
     ASSERT_TRUE(f.ok());
     const Znacka pripady[] = {
-        { "known", "12", true, "text D" },
-        { "null text reads empty", "14", true, "" },
-        { "no such row", "999", false, "" },
-        { "design tag of no recipe", "0", false, "" },
-        { "not a number", "abc", false, "" },
-        { "number followed by SQL", "12 OR 1=1", false, "" },
+        { "known", 12, true, "text D" },
+        { "null text reads empty", 14, true, "" },
+        { "no such row", 999, false, "" },
+        { "design option of no recipe", 0, false, "" },
+        { "negative", -12, false, "" },
     };
     for (const Znacka &z : pripady) {
         SCOPED_TRACE(z.jmeno);
-        const auto t = NactiOdkaz(f.db(), z.znacka);
+        const auto t = NactiOdkaz(f.db(), z.id);
         ASSERT_EQ(t.has_value(), z.nalezen);
         if (t) {
             ASSERT_TRUE(t->Text);
             EXPECT_EQ(t->Text->text(), std::optional<QString>(z.text));
         }
     }
-    // The query must leave the table intact whatever the tag held.
+    // The query must leave the table intact whatever the ID.
     EXPECT_EQ(NactiOdkazy(f.db(), ReceptyFixture::S_Vsim).size(), 4u);
 }
 

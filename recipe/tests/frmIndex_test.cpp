@@ -33,23 +33,22 @@ class TermPopupWindow : public kit::CistyBeh { };
 TEST_F(TermPopupWindow, HeadingAndTextByTermNumberWithRowOneForAnyOther)
 {
     struct Row {
-        const char *tag;
+        int term;
         const char *heading;
         const char *text;
     };
     const Row rows[] = {
-        { "12", "Jíška", "Mouka osmahnutá na tuku." }, { "505", "Žloutek", "Žlutá část vejce." },
-        { "0", "Blanšírování", "Krátké spaření vroucí vodou." },
-        { "abc", "Blanšírování", "Krátké spaření vroucí vodou." },
-        { "600", "ání", "Krátké spaření vroucí vodou." }, // from 500 on the colour code goes, also from row 1
-        { "7", "K tomuto odkazu není přiřazen žádný index", "*" }, // Null fields keep the designer texts
+        { 12, "Jíška", "Mouka osmahnutá na tuku." }, { 505, "Žloutek", "Žlutá část vejce." },
+        { 0, "Blanšírování", "Krátké spaření vroucí vodou." },
+        { 70000, "Blanšírování", "Krátké spaření vroucí vodou." }, // no 16-bit number
+        { 600, "ání", "Krátké spaření vroucí vodou." }, // from 500 on the colour code goes, also from row 1
+        { 7, "K tomuto odkazu není přiřazen žádný index", "*" }, // Null fields keep the designer texts
     };
     for (const Row &r : rows) {
-        SCOPED_TRACE(r.tag);
+        SCOPED_TRACE(r.term);
         PodkladTest t(kHesla);
         ASSERT_TRUE(t.ok());
-        t.okno()->lblOdkaz->setTag(QString::fromUtf8(r.tag));
-        frmIndex::Zobraz(t.okno()->lblOdkaz);
+        frmIndex::Zobraz(t.okno()->lblOdkaz, r.term);
         frmIndex *f = otevreny();
         ASSERT_TRUE(f);
         EXPECT_EQ(kit::Ovladac<platform::forms::Label>(f, QStringLiteral("lblNadpis"))->caption(),
@@ -72,7 +71,7 @@ TEST_F(TermPopupWindow, SpansTheScreenAndSitsByTheRulesUnderTheClickedControl)
     EXPECT_NEAR(horni, 1960, 15);
     EXPECT_EQ(HorniOkrajNaObrazovce(t.okno()->optHeslo), 1500);
 
-    frmIndex::Zobraz(t.okno()->lblOdkaz);
+    frmIndex::Zobraz(t.okno()->lblOdkaz, 12);
     frmIndex *f = otevreny();
     ASSERT_TRUE(f);
     EXPECT_EQ(f->width(), 11640);
@@ -105,7 +104,7 @@ TEST_F(TermPopupWindow, ALinkKeepsTheScreenBelowInertAButtonKeepsItUsable)
         t.okno()->cmdJiny->setEnabled(false);
         t.okno()->cmdJiny->setEnabled(true);
         Control *kam = r.label ? static_cast<Control *>(t.okno()->lblOdkaz) : t.okno()->optHeslo;
-        frmIndex::Zobraz(kam);
+        frmIndex::Zobraz(kam, r.label ? 12 : 505);
         EXPECT_EQ(t.okno()->cmdJiny->isEnabled(), r.enabledWhileOpen);
         otevreny()->Skryj();
         EXPECT_TRUE(t.okno()->cmdJiny->isEnabled());
@@ -140,7 +139,7 @@ TEST_F(TermPopupWindow, EveryWayOutClosesOnceAndPopsOnlyItself)
             } },
         { "opened_again",
             [](frmIndex *, frmPodklad *p) {
-                frmIndex::Zobraz(p->optHeslo);
+                frmIndex::Zobraz(p->optHeslo, 505);
                 otevreny()->Skryj();
             } },
     };
@@ -148,7 +147,7 @@ TEST_F(TermPopupWindow, EveryWayOutClosesOnceAndPopsOnlyItself)
         SCOPED_TRACE(r.name);
         PodkladTest t(kHesla);
         ASSERT_TRUE(t.ok());
-        frmIndex::Zobraz(t.okno()->optHeslo);
+        frmIndex::Zobraz(t.okno()->optHeslo, 505);
         frmIndex *f = otevreny();
         ASSERT_TRUE(f);
         QPointer<frmIndex> hlidac(f);
@@ -166,7 +165,7 @@ TEST_F(TermPopupWindow, HeadingClickDoesNothingAndEscStopsThere)
 {
     PodkladTest t(kHesla);
     ASSERT_TRUE(t.ok());
-    frmIndex::Zobraz(t.okno()->lblOdkaz);
+    frmIndex::Zobraz(t.okno()->lblOdkaz, 12);
     frmIndex *f = otevreny();
     QTest::mouseClick(
         kit::Ovladac<platform::forms::Label>(f, QStringLiteral("lblNadpis"))->widget(), Qt::LeftButton);
@@ -181,7 +180,7 @@ TEST_F(TermPopupWindow, DraggedByBackgroundWithTheGrabPointKept)
 {
     PodkladTest t(kHesla);
     ASSERT_TRUE(t.ok());
-    frmIndex::Zobraz(t.okno()->optHeslo);
+    frmIndex::Zobraz(t.okno()->optHeslo, 505);
     frmIndex *f = otevreny();
     const double left = f->left(), top = f->top();
     f->Form_MouseMove(1, 0, 300, 200); // grab

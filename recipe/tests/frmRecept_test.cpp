@@ -207,7 +207,7 @@ TEST_F(ReceptTest, LeavingASectionLeavesOnlyTheTemplateLabels)
             EXPECT_EQ(Stitku(), 3);
             EXPECT_EQ(int(recept::Odkazy(f).size()), 1);
             EXPECT_FALSE(recept::Odkaz(f, 1)->isVisible());
-            EXPECT_EQ(recept::Odkaz(f, 1)->tag(), QStringLiteral("0"));
+            EXPECT_EQ(f->IdOdkazuVolby(1), 0);
             f->imgBtn_Click(s.index);
         }
         f->imgBtn_Click(0);
@@ -259,7 +259,7 @@ TEST_F(ReceptTest, RecipeWithoutAuxiliaryRecipesShowsNoOption)
     f->imgBtn_Click(3);
     EXPECT_EQ(int(recept::Odkazy(f).size()), 1);
     EXPECT_FALSE(recept::Odkaz(f, 1)->isVisible());
-    EXPECT_EQ(recept::Odkaz(f, 1)->tag(), QStringLiteral("0"));
+    EXPECT_EQ(f->IdOdkazuVolby(1), 0);
 }
 
 TEST_F(ReceptTest, ToolsSectionDrawsOnlyWhenTheRecipeHasTools)
@@ -416,9 +416,10 @@ TEST_F(ReceptTest, PrintWithAnyNumberPassesTheNumberInTheTag)
 TEST_F(ReceptTest, PressedMainButtonHasABorder)
 {
     f->Zobraz(ReceptyFixture::S_Vsim);
-    f->imgBtnHlavni_MouseDown(2, 1, 0, 0, 0);
+    // Released away from it, it rises and opens nothing.
+    QTest::mousePress(recept::HlavniTlacitko(f, 2)->widget(), Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_EQ(recept::HlavniTlacitko(f, 2)->borderStyle(), 1);
-    f->imgBtnHlavni_MouseUp(2, 1, 0, 0, 0);
+    QTest::mouseRelease(recept::HlavniTlacitko(f, 2)->widget(), Qt::LeftButton, {}, QPoint(-5, -5));
     EXPECT_EQ(recept::HlavniTlacitko(f, 2)->borderStyle(), 0);
 }
 
@@ -539,7 +540,7 @@ TEST_F(ReceptTest, ALongAuxiliaryRecipeReadFromItsRowInPiecesShowsWhatTheWholeTe
     const rtflayout::CarriedColour barva = basVesk::Stav().BarvaSlova;
     f->imgBtn_Click(3);
     ASSERT_EQ(f->ZvolenyOdkaz(), 1);
-    ASSERT_EQ(recept::Odkaz(f, 1)->tag(), QStringLiteral("11"));
+    ASSERT_EQ(f->IdOdkazuVolby(1), 11);
     Canvas &c = recept::Obsah(f)->canvas();
     const QImage poKusech = c.image();
     const QStringList stitky = kit::stitkyNaPlose(recept::Stitky(f));

@@ -127,12 +127,12 @@ TEST_F(NakupTest, AnyNumberFromTheDialogBecomesTheChoiceAndCancelKeepsTheOld)
         const char *entry;
         Qt::Key key;
         int chosen;
-        const char *tag;
+        int count;
     };
     const Row rows[] = {
-        { "3", Qt::Key_Return, 10, "3" },
-        { "12", Qt::Key_Escape, 10, "3" },
-        { "7x", Qt::Key_Return, 10, "7" },
+        { "3", Qt::Key_Return, 10, 3 },
+        { "12", Qt::Key_Escape, 10, 3 },
+        { "7x", Qt::Key_Return, 10, 7 },
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.entry);
@@ -150,7 +150,7 @@ TEST_F(NakupTest, AnyNumberFromTheDialogBecomesTheChoiceAndCancelKeepsTheOld)
         EXPECT_NEAR(left, 5620, 15);
         EXPECT_NEAR(top, 1510, 15);
         EXPECT_EQ(f->VolbaPorci(), r.chosen);
-        EXPECT_EQ(recept::Porce(f, 10)->tag(), QString::fromUtf8(r.tag));
+        EXPECT_EQ(f->LibovolnyPocetPorci(), r.count);
         EXPECT_TRUE(JeVmackly(f, recept::Porce(f, 10)));
     }
     // Cancelled while another button is the choice: that button is pressed in again.
@@ -238,7 +238,7 @@ TEST_F(NakupTest, FirstRecipeWrittenForTenPortionsKeepsItsAmounts)
         NoveOkno(); // the first recipe of a run
         f->Zobraz(6);
         EXPECT_EQ(f->VolbaPorci(), 10);
-        EXPECT_EQ(recept::Porce(f, 10)->tag(), u"10"_s);
+        EXPECT_EQ(f->LibovolnyPocetPorci(), 10);
         cteni.clear();
         tisteno.clear();
         r.act();

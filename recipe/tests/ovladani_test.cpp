@@ -203,15 +203,14 @@ TEST_F(OvladaniTest, AnyNumberThenUnitsSwitchStillSendsTheList)
 TEST_F(OvladaniTest, ReadingLeavesTheNoteEditorAsItWas)
 {
     f->Zobraz(ReceptyFixture::S_Vsim);
-    recept::Poznamka(f)->setText(u"rozepsáno"_s);
-    recept::Poznamka(f)->setTag(QString());
-    const QString pred = recept::Poznamka(f)->textRtf();
+    recept::Poznamka(f)->editor().setText(u"rozepsáno"_s);
+    const QString pred = recept::Poznamka(f)->editor().textRtf();
     Klavesy(u"c"_s);
     ASSERT_EQ(cteni.size(), 1);
-    EXPECT_EQ(recept::Poznamka(f)->textRtf(), pred);
-    EXPECT_EQ(recept::Poznamka(f)->tag(), QString());
-    recept::Poznamka(f)->setText(QString());
-    recept::Poznamka(f)->setTag(QString());
+    EXPECT_EQ(recept::Poznamka(f)->editor().textRtf(), pred);
+    // Reading an item drops the changed mark, as it always has.
+    EXPECT_FALSE(f->PoznamkaZmenena());
+    recept::Poznamka(f)->editor().setText(QString());
 }
 
 TEST_F(OvladaniTest, InKeyboardModeEnterReadsTheSectionInsteadOfDrawingIt)

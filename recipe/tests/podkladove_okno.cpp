@@ -19,10 +19,8 @@ frmPodklad::frmPodklad()
     picObsah->move(20, 64, 660, 460);
     lblOdkaz = new Label(picObsah, QStringLiteral("lblOdkaz"));
     lblOdkaz->move(1000, 1000, 600, 240);
-    lblOdkaz->setTag(QStringLiteral("12"));
     optHeslo = new OptionButton(this, QStringLiteral("optHeslo"));
     optHeslo->move(100, 100, 120, 30);
-    optHeslo->setTag(QStringLiteral("505"));
     cmdJiny = new CommandButton(this, QStringLiteral("cmdJiny"));
     cmdJiny->move(300, 540, 100, 30);
 }

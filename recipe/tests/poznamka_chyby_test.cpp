@@ -119,8 +119,8 @@ TEST_F(PoznamkaChybyTest, AFaultIsReportedAndTheNoteKeptUntilItCanBeSaved)
 
         f->Zobraz(ReceptyFixture::S_Vsim);
         f->imgBtn_Click(7);
-        recept::Poznamka(f)->setText(poznamka);
-        ASSERT_EQ(recept::Poznamka(f)->tag(), u"1"_s);
+        recept::Poznamka(f)->editor().setText(poznamka);
+        ASSERT_TRUE(f->PoznamkaZmenena());
         const bool zavada = c.zavada(m);
         if (!zavada) {
             c.naprava(m);
@@ -138,8 +138,8 @@ TEST_F(PoznamkaChybyTest, AFaultIsReportedAndTheNoteKeptUntilItCanBeSaved)
         }
         EXPECT_TRUE(f->PoznamkaOtevrena());
         EXPECT_TRUE(recept::Poznamka(f)->isVisible());
-        EXPECT_EQ(recept::Poznamka(f)->tag(), u"1"_s);
-        EXPECT_EQ(recept::Poznamka(f)->text(), poznamka);
+        EXPECT_TRUE(f->PoznamkaZmenena());
+        EXPECT_EQ(recept::Poznamka(f)->editor().text(), poznamka);
 
         c.naprava(m);
         {
@@ -174,7 +174,7 @@ TEST_F(PoznamkaChybyTest, AFolderMadeReadOnlyWhileOpenStillTakesTheNote)
     otevri(soubor);
     f->Zobraz(ReceptyFixture::S_Vsim);
     f->imgBtn_Click(7);
-    recept::Poznamka(f)->setText(u"Ahoj"_s);
+    recept::Poznamka(f)->editor().setText(u"Ahoj"_s);
 
     ASSERT_TRUE(QDir(slozka).mkdir(u"Vesk.drc-journal"_s));
     ASSERT_TRUE(QFile::setPermissions(slozka, QFile::ReadOwner | QFile::ExeOwner));
@@ -207,11 +207,11 @@ TEST_F(PoznamkaChybyTest, AnyCharacterComesBackFromTheDatabase)
         SCOPED_TRACE(poznamka.toStdString());
         f->Zobraz(ReceptyFixture::S_Vsim);
         f->imgBtn_Click(7);
-        recept::Poznamka(f)->setText(poznamka);
+        recept::Poznamka(f)->editor().setText(poznamka);
         ASSERT_TRUE(f->cmdUloz_Click(0));
         f->imgBtn_Click(1);
         f->imgBtn_Click(7);
-        EXPECT_EQ(recept::Poznamka(f)->text(), poznamka);
+        EXPECT_EQ(recept::Poznamka(f)->editor().text(), poznamka);
         f->cmdUloz_Click(1);
         f->Skryj();
 

@@ -114,7 +114,7 @@ TEST_F(PoznamkaTest, NoteStatesFromOpeningToLeaving)
         f->imgBtn_Click(7);
         ASSERT_TRUE(f->PoznamkaOtevrena());
         ASSERT_TRUE(recept::Poznamka(f)->isVisible());
-        ASSERT_EQ(recept::Poznamka(f)->tag(), QString());
+        ASSERT_FALSE(f->PoznamkaZmenena());
         {
             Odpovidac uzivatel(k.answers);
             k.act(*this, f);
@@ -128,9 +128,9 @@ TEST_F(PoznamkaTest, NoteStatesFromOpeningToLeaving)
         }
         EXPECT_EQ(recept::Poznamka(f)->isVisible(), k.editorOpen);
         EXPECT_EQ(f->PoznamkaOtevrena(), k.editorOpen);
-        EXPECT_EQ(recept::Poznamka(f)->tag(), QString());
+        EXPECT_FALSE(f->PoznamkaZmenena());
         if (!k.editorOpen) {
-            EXPECT_EQ(recept::Poznamka(f)->text(), QString());
+            EXPECT_EQ(recept::Poznamka(f)->editor().text(), QString());
         }
         if (f->isVisible()) {
             f->cmdUloz_Click(1);
@@ -144,10 +144,10 @@ TEST_F(PoznamkaTest, PrintStoresTheNoteWithOneTrailingBlank)
     f->Zobraz(ReceptyFixture::S_Vsim);
     f->imgBtn_Click(7);
     QTest::keyClicks(recept::Poznamka(f)->widget(), u"Ahoj"_s);
-    const QString rtf = recept::Poznamka(f)->textRtf();
+    const QString rtf = recept::Poznamka(f)->editor().textRtf();
     f->imgBtnHlavni_Click(1);
     EXPECT_EQ(Vlastni(ReceptyFixture::S_Vsim), rtf + u' ');
-    EXPECT_EQ(recept::Poznamka(f)->text(), u"Ahoj"_s);
+    EXPECT_EQ(recept::Poznamka(f)->editor().text(), u"Ahoj"_s);
 }
 
 TEST_F(PoznamkaTest, StoredNoteComesBackIntoTheEditor)
@@ -158,8 +158,8 @@ TEST_F(PoznamkaTest, StoredNoteComesBackIntoTheEditor)
     f->cmdUloz_Click(0);
     f->imgBtn_Click(1);
     f->imgBtn_Click(7);
-    EXPECT_EQ(recept::Poznamka(f)->text(), u"Koupit"_s);
-    EXPECT_EQ(recept::Poznamka(f)->tag(), QString());
+    EXPECT_EQ(recept::Poznamka(f)->editor().text(), u"Koupit"_s);
+    EXPECT_FALSE(f->PoznamkaZmenena());
 }
 
 TEST_F(PoznamkaTest, ANoteThatCannotBeStoredIsReportedAndStaysOpen)
@@ -177,8 +177,8 @@ TEST_F(PoznamkaTest, ANoteThatCannotBeStoredIsReportedAndStaysOpen)
     }
     EXPECT_TRUE(f->PoznamkaOtevrena());
     EXPECT_TRUE(recept::Poznamka(f)->isVisible());
-    EXPECT_EQ(recept::Poznamka(f)->tag(), u"1"_s);
-    EXPECT_EQ(recept::Poznamka(f)->text(), u"Ahoj"_s);
+    EXPECT_TRUE(f->PoznamkaZmenena());
+    EXPECT_EQ(recept::Poznamka(f)->editor().text(), u"Ahoj"_s);
     EXPECT_FALSE(Vlastni(ReceptyFixture::S_Vsim).has_value());
 
     // Leaving the section with "Ano" keeps the note and the section.
@@ -199,7 +199,7 @@ TEST_F(PoznamkaTest, ANoteThatCannotBeStoredIsReportedAndStaysOpen)
         ASSERT_EQ(uzivatel.zpravy.size(), 1);
         EXPECT_TRUE(uzivatel.zpravy[0].startsWith(u"Poznámku se nepodařilo uložit."_s));
     }
-    EXPECT_EQ(recept::Poznamka(f)->tag(), u"1"_s);
+    EXPECT_TRUE(f->PoznamkaZmenena());
     EXPECT_FALSE(Vlastni(ReceptyFixture::S_Vsim).has_value());
 
     ASSERT_TRUE(basVesk::Databaze->execute(u"DROP TRIGGER zamek"_s));
@@ -216,6 +216,6 @@ TEST_F(PoznamkaTest, NoteStoredByPrintComesBackWithoutItsBrace)
     f->imgBtnHlavni_Click(1);
     f->imgBtn_Click(1);
     f->imgBtn_Click(7);
-    EXPECT_EQ(recept::Poznamka(f)->text(), u"Ahoj"_s);
+    EXPECT_EQ(recept::Poznamka(f)->editor().text(), u"Ahoj"_s);
     EXPECT_EQ(Precteno(*Vlastni(ReceptyFixture::S_Vsim)), u"Ahoj"_s);
 }

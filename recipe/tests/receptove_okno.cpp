@@ -91,7 +91,6 @@ void ReceptH8Test::NoveOkno()
     }
     f = defaultInstance<frmRecept>();
     PripravRecept(Picture());
-    recept::Porce(f, 10)->setTag(QString());
 }
 
 void ReceptH8Test::ZvolPorce(int tlacitko)

@@ -183,23 +183,6 @@ TEST(Suroviny, PortionDialogAcceptsWholeNumbersFromOneToNinetyNine)
     }
 }
 
-TEST(Suroviny, AnyNumberTagReadsAsWholePortions)
-{
-    EXPECT_EQ(PorceZeZnacky(u"12"_s), 12);
-    EXPECT_EQ(PorceZeZnacky(QString()), 0);
-    EXPECT_EQ(PorceZeZnacky(u"7"_s), 7);
-    // Halves go to the even number; what a whole number cannot hold is none.
-    struct Row {
-        const char *tag;
-        int portions;
-    };
-    const Row rows[] = { { "2.5", 2 }, { "3.5", 4 }, { ".5", 0 }, { "x", 0 }, { "70000", 0 } };
-    for (const Row &r : rows) {
-        SCOPED_TRACE(r.tag);
-        EXPECT_EQ(PorceZeZnacky(QString::fromUtf8(r.tag)), r.portions);
-    }
-}
-
 TEST(Suroviny, KeyboardPortionChoiceGoesRoundAndIsAnnounced)
 {
     struct Row {

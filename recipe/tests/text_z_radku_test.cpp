@@ -35,7 +35,7 @@ QStringList stitky(const OdkazoveStitky *s)
             if (i > 0) {
                 const QRect r = pole->item(i)->widget()->geometry();
                 out << QStringLiteral("%1 %2,%3 %4x%5")
-                           .arg(pole->item(i)->tag())
+                           .arg(s->Cislo(pole, i).value_or(0))
                            .arg(r.x())
                            .arg(r.y())
                            .arg(r.width())

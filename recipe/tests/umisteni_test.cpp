@@ -52,27 +52,26 @@ TEST(TermPopup, TermsFromFiveHundredDropTheirColourCode)
     }
 }
 
-TEST(TermPopup, TermNumberFromTag)
+TEST(TermPopup, TermNumberIsASixteenBitOne)
 {
     struct Row {
-        const char *tag;
+        long asked;
         int number;
     };
     const Row rows[] = {
-        { "12", 12 },
-        { "0", 0 },
-        { "", 0 },
-        { "abc", 0 },
-        { "12x", 12 },
-        { "2.5", 2 },
-        { "3.5", 4 },
-        { "70000", 0 },
-        { "-4", -4 },
-        { "505", 505 },
+        { 12, 12 },
+        { 0, 0 },
+        { -4, -4 },
+        { 505, 505 },
+        { 32767, 32767 },
+        { 32768, 0 },
+        { -32768, -32768 },
+        { -32769, 0 },
+        { 70000, 0 },
     };
     for (const Row &r : rows) {
-        SCOPED_TRACE(r.tag);
-        EXPECT_EQ(CisloHesla(QString::fromUtf8(r.tag)), r.number);
+        SCOPED_TRACE(r.asked);
+        EXPECT_EQ(CisloHesla(r.asked), r.number);
     }
 }
 

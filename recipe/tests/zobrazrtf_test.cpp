@@ -74,11 +74,14 @@ protected:
     void TearDown() override { CistyBeh::TearDown(); }
     static void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    static QList<QString> tags(const platform::forms::ControlArray<Label> *pole)
+    // Each label's index and link number; the template's has none.
+    static QList<QString> tags(const OdkazoveStitky *s, const platform::forms::ControlArray<Label> *pole)
     {
         QList<QString> out;
-        for (int i : pole->indexes())
-            out << QString::number(i) + u':' + pole->item(i)->tag();
+        for (int i : pole->indexes()) {
+            const auto cislo = s->Cislo(pole, i);
+            out << QString::number(i) + u':' + (cislo ? QString::number(*cislo) : QString());
+        }
         return out;
     }
 
@@ -108,17 +111,19 @@ TEST_F(ZobrazRtfTest, SampleRecipeTextDrawsWithALabelOverEveryLink)
     pic->canvas().setCurrentY(150);
     stitky->ZobrazText(stored(kPostup));
 
-    EXPECT_EQ(tags(stitky->OdkazIndex), (QList<QString> { "0:", "1:12", "2:7" }));
-    EXPECT_EQ(tags(stitky->OdkazFoto), (QList<QString> { "0:", "1:3" }));
-    EXPECT_EQ(tags(stitky->OdkazVideo), (QList<QString> { "0:", "1:5" }));
+    EXPECT_EQ(tags(stitky, stitky->OdkazIndex), (QList<QString> { "0:", "1:12", "2:7" }));
+    EXPECT_EQ(tags(stitky, stitky->OdkazFoto), (QList<QString> { "0:", "1:3" }));
+    EXPECT_EQ(tags(stitky, stitky->OdkazVideo), (QList<QString> { "0:", "1:5" }));
     const struct {
+        const char *name;
         Label *label;
         QRgb colour;
-    } links[] = { { stitky->OdkazIndex->item(1), qRgb(0, 128, 0) },
-        { stitky->OdkazIndex->item(2), qRgb(0, 128, 0) }, { stitky->OdkazFoto->item(1), qRgb(0, 0, 255) },
-        { stitky->OdkazVideo->item(1), qRgb(192, 0, 192) } };
+    } links[] = { { "term 12", stitky->OdkazIndex->item(1), qRgb(0, 128, 0) },
+        { "term 7", stitky->OdkazIndex->item(2), qRgb(0, 128, 0) },
+        { "photo 3", stitky->OdkazFoto->item(1), qRgb(0, 0, 255) },
+        { "video 5", stitky->OdkazVideo->item(1), qRgb(192, 0, 192) } };
     for (const auto &l : links) {
-        SCOPED_TRACE(l.label->tag().toStdString());
+        SCOPED_TRACE(l.name);
         EXPECT_TRUE(l.label->isVisible());
         EXPECT_TRUE(l.label->caption().isEmpty());
         EXPECT_EQ(l.label->mousePointer(), platform::forms::PointerCustom);
@@ -139,11 +144,11 @@ TEST_F(ZobrazRtfTest, ShowingATextRemovesTheLabelsOfTheOneBefore)
     flush();
     stitky->ZobrazText(stored("\\pard\\plain *9d* \\par"));
     flush();
-    EXPECT_EQ(tags(stitky->OdkazIndex), (QList<QString> { "0:", "1:9" }));
-    EXPECT_EQ(tags(stitky->OdkazFoto), (QList<QString> { "0:" }));
+    EXPECT_EQ(tags(stitky, stitky->OdkazIndex), (QList<QString> { "0:", "1:9" }));
+    EXPECT_EQ(tags(stitky, stitky->OdkazFoto), (QList<QString> { "0:" }));
     // Drawn below without ZobrazText, a second text adds its labels.
     basZobrazRtfVesk::ZobrazRtfDal(pic, stored("\\pard\\plain *4e* \\par"), stitky);
-    EXPECT_EQ(tags(stitky->OdkazIndex), (QList<QString> { "0:", "1:9", "2:4" }));
+    EXPECT_EQ(tags(stitky, stitky->OdkazIndex), (QList<QString> { "0:", "1:9", "2:4" }));
 }
 
 namespace {
@@ -236,7 +241,7 @@ TEST_F(ZobrazRtfTest, LinkLabelsBelongToTheBoxTheTextIsDrawnInto)
     const QString text = stored("\\pard\\plain\\fs24 *12sůl* \\par");
 
     basZobrazRtfVesk::ZobrazRtfDal(bez, text);
-    EXPECT_EQ(tags(stitky->OdkazIndex), (QList<QString> { "0:" }));
+    EXPECT_EQ(tags(stitky, stitky->OdkazIndex), (QList<QString> { "0:" }));
     // The link word is still drawn in the link colour, only not clickable.
     int zelene = 0;
     const QImage img = bez->canvas().image();
@@ -246,8 +251,8 @@ TEST_F(ZobrazRtfTest, LinkLabelsBelongToTheBoxTheTextIsDrawnInto)
     EXPECT_GT(zelene, 5);
 
     basZobrazRtfVesk::ZobrazRtfDal(s, text, vlastni);
-    EXPECT_EQ(tags(stitky->OdkazIndex), (QList<QString> { "0:" }));
-    EXPECT_EQ(tags(vlastni->OdkazIndex), (QList<QString> { "0:", "1:12" }));
+    EXPECT_EQ(tags(stitky, stitky->OdkazIndex), (QList<QString> { "0:" }));
+    EXPECT_EQ(tags(vlastni, vlastni->OdkazIndex), (QList<QString> { "0:", "1:12" }));
     EXPECT_EQ(vlastni->OdkazIndex->item(1)->container(), s);
     EXPECT_NEAR(vlastni->OdkazIndex->item(1)->left(), 70, 15); // placed in whole pixels
     EXPECT_EQ(OdkazoveStitky::NaPlose(pic), stitky);
@@ -290,7 +295,7 @@ TEST_F(ZobrazRtfTest, TextOfBlanksLeavesTheBoxAsItWas)
     basZobrazRtfVesk::ZobrazRtfDal(pic, QStringLiteral("   "), stitky);
     EXPECT_FALSE(pic->isVisible());
     EXPECT_EQ(pic->canvas().currentY(), 500);
-    EXPECT_EQ(tags(stitky->OdkazIndex), (QList<QString> { "0:" }));
+    EXPECT_EQ(tags(stitky, stitky->OdkazIndex), (QList<QString> { "0:" }));
 }
 
 TEST_F(ZobrazRtfTest, TextLongerThanTheBoxDrawsWhatTheWholeTextDrawsThere)
@@ -329,7 +334,7 @@ TEST_F(ZobrazRtfTest, TextLongerThanTheBoxDrawsWhatTheWholeTextDrawsThere)
                 const QRect r = pole->item(i)->widget()->geometry();
                 if (i > 0 && r.top() < vyska)
                     out << QStringLiteral("%1 %2,%3 %4x%5")
-                               .arg(pole->item(i)->tag())
+                               .arg(s->Cislo(pole, i).value_or(0))
                                .arg(r.x())
                                .arg(r.y())
                                .arg(r.width())

@@ -233,8 +233,7 @@ TEST_F(Popisky, EveryWindowsCaptionsFitTheirControls)
             ->OdkazIndex->uBound(),
         0);
     Label pojem(r, u"pojem"_s);
-    pojem.setTag(u"500"_s);
-    Otevri(u"frmIndex"_s, u"pojem"_s, [&] { frmIndex::Zobraz(&pojem); });
+    Otevri(u"frmIndex"_s, u"pojem"_s, [&] { frmIndex::Zobraz(&pojem, 500); });
 
     EXPECT_GE(prosla, 20);
     EXPECT_GT(zmereno, 80) << "too few captions measured to trust the walk";

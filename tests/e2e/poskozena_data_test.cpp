@@ -336,8 +336,10 @@ TEST_P(PoskozenaData, StartsWalksARecipeAndKeepsTheNote)
     // The note reaches the database whatever else is broken.
     ASSERT_EQ(f->ZobrazenaSekce(), 7);
     ASSERT_TRUE(kit::Ovladac<platform::richtext::RichTextBox>(f, QStringLiteral("RtfPozn"))->isVisible());
-    const QString predtim
-        = kit::Ovladac<platform::richtext::RichTextBox>(f, QStringLiteral("RtfPozn"))->text().trimmed();
+    const QString predtim = kit::Ovladac<platform::richtext::RichTextBox>(f, QStringLiteral("RtfPozn"))
+                                ->editor()
+                                .text()
+                                .trimmed();
     QTest::keyClick(kit::Ovladac<platform::richtext::RichTextBox>(f, QStringLiteral("RtfPozn"))->widget(),
         Qt::Key_End, Qt::ControlModifier);
     Napis(kit::Ovladac<platform::richtext::RichTextBox>(f, QStringLiteral("RtfPozn"))->widget(),

@@ -183,7 +183,7 @@ TEST_P(PrepnutyDisplej, ClicksAtWhatTheUserSeesDoWhatTheyDoAt800x600)
         EXPECT_TRUE(u.dobehl());
     }
     EXPECT_EQ(recept->VolbaPorci(), 10);
-    EXPECT_EQ(kit::Ovladac<platform::forms::Image>(recept, QStringLiteral("imgPrepocet"), 10)->tag(), u"3"_s);
+    EXPECT_EQ(recept->LibovolnyPocetPorci(), 3);
     Klik(kit::Ovladac<platform::forms::Image>(recept, QStringLiteral("imgBtn"), 1));
     EXPECT_EQ(recept->ZobrazenaSekce(), 1);
 

@@ -353,7 +353,10 @@ TEST_F(Program, ARecipeWalkedThroughAsAUserWould)
     const QVariant puvodni = app.hodnota(u"SELECT Vlastni FROM Recepty WHERE ID = %1"_s.arg(id));
     const QString puvodniText = puvodni.isNull() ? QString() : JakoText(puvodni.toString()).trimmed();
     ASSERT_TRUE(kit::Ovladac<platform::richtext::RichTextBox>(f, QStringLiteral("RtfPozn"))->isVisible());
-    EXPECT_EQ(kit::Ovladac<platform::richtext::RichTextBox>(f, QStringLiteral("RtfPozn"))->text().trimmed(),
+    EXPECT_EQ(kit::Ovladac<platform::richtext::RichTextBox>(f, QStringLiteral("RtfPozn"))
+                  ->editor()
+                  .text()
+                  .trimmed(),
         puvodniText);
     const QString veta = u" Přidat plátek citronu."_s;
     QTest::keyClick(kit::Ovladac<platform::richtext::RichTextBox>(f, QStringLiteral("RtfPozn"))->widget(),
@@ -418,7 +421,7 @@ TEST_F(Program, ARecipeWalkedThroughAsAUserWould)
     }
     QCoreApplication::processEvents();
     EXPECT_EQ(f->VolbaPorci(), 10);
-    EXPECT_EQ(kit::Ovladac<platform::forms::Image>(f, QStringLiteral("imgPrepocet"), 10)->tag(), u"3"_s);
+    EXPECT_EQ(f->LibovolnyPocetPorci(), 3);
     EXPECT_FALSE(hasDefaultInstance<frmDialog>());
     EXPECT_EQ(Hloubka(), 2);
     EXPECT_NE(vidimSeznam(), gramy);
@@ -456,10 +459,10 @@ TEST_F(Program, ARecipeWalkedThroughAsAUserWould)
         OdkazoveStitky::NaPlose(kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept")))
             ->OdkazIndex->uBound(),
         1);
-    Label *pojem
-        = OdkazoveStitky::NaPlose(kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept")))
-              ->OdkazIndex->item(1);
-    const int cislo = QRegularExpression(u"\\d+"_s).match(pojem->tag()).captured().toInt();
+    const OdkazoveStitky *stitky
+        = OdkazoveStitky::NaPlose(kit::Ovladac<platform::forms::PictureBox>(f, QStringLiteral("picRecept")));
+    Label *pojem = stitky->OdkazIndex->item(1);
+    const int cislo = stitky->Cislo(stitky->OdkazIndex, 1).value_or(0);
     ASSERT_LT(cislo, 500) << "a term of the recipe texts, headed by its name alone";
     QTest::mouseClick(pojem->widget(), Qt::LeftButton);
     QCoreApplication::processEvents();
@@ -528,7 +531,7 @@ TEST_F(Program, ARecipeReachedFromTheMainScreenThroughMenuAndList)
     ASSERT_GT(prvni, 0);
     Label *aazk = polozka(podmenu, 1);
     ASSERT_NE(aazk, nullptr);
-    EXPECT_EQ(aazk->tag(), seznam);
+    EXPECT_EQ(podmenu->KodPolozky(1), seznam);
     QTest::mouseClick(aazk->widget(), Qt::LeftButton);
     QCoreApplication::processEvents();
     frmSeznam *s = defaultInstance<frmSeznam>();

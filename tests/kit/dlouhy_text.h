@@ -29,14 +29,14 @@ inline QString dlouhyRtf()
     return t + QStringLiteral("\\par\r\n}");
 }
 
-// Each label's tag and top, in the order of the arrays.
+// Each label's link number and top, in the order of the arrays.
 inline QStringList stitkyNaPlose(const OdkazoveStitky *s)
 {
     QStringList out;
     for (const auto *pole : { s->OdkazIndex, s->OdkazFoto, s->OdkazVideo })
         for (int i : pole->indexes())
             if (i > 0)
-                out << pole->item(i)->tag() + u' '
+                out << QString::number(s->Cislo(pole, i).value_or(0)) + u' '
                         + QString::number(pole->item(i)->widget()->geometry().top());
     return out;
 }

@@ -41,7 +41,9 @@ Zprava precti(const frmMessage &m, const QList<CommandButton *> &tlacitka)
     z.text = m.Label1->caption();
     for (int i = 0; i < tlacitka.size(); ++i) {
         z.tlacitka << tlacitka[i]->caption();
-        z.kody << tlacitka[i]->tag().toInt();
+        for (int index : m.cmdBtn->indexes())
+            if (m.cmdBtn->item(index) == tlacitka[i])
+                z.kody << m.KodTlacitka(index);
         if (tlacitka[i]->isDefault())
             z.vychozi = i;
     }

@@ -472,7 +472,6 @@ TEST_F(ControlArrays, ANewElementCopiesTheLowestAsItIsNowAndStartsHidden)
     Image *first = f->imgBtn[1];
     first->setPicture(Picture(pic));
     first->move(300, 40);
-    first->setTag(QStringLiteral("7"));
     first->setToolTipText(QStringLiteral("Zpět"));
     first->setMousePointer(PointerCustom);
     first->setMouseIcon(Picture(pic, Picture::Kind::Icon));
@@ -486,17 +485,16 @@ TEST_F(ControlArrays, ANewElementCopiesTheLowestAsItIsNowAndStartsHidden)
     EXPECT_EQ(second->container(), f);
     EXPECT_EQ(second->widget()->geometry(), first->widget()->geometry());
     EXPECT_EQ(second->picture().image(), pic);
-    EXPECT_EQ(second->tag(), QStringLiteral("7"));
     EXPECT_EQ(second->toolTipText(), QStringLiteral("Zpět"));
     EXPECT_EQ(second->mousePointer(), PointerCustom);
     EXPECT_FALSE(second->mouseIcon().isNull());
     EXPECT_EQ(second->borderStyle(), 1);
 
     // The copy is of the lowest element at the time of loading.
-    first->setTag(QStringLiteral("8"));
+    first->setToolTipText(QStringLiteral("Znovu"));
     Image *third = f->imgBtn.load(5);
-    EXPECT_EQ(third->tag(), QStringLiteral("8"));
-    EXPECT_EQ(second->tag(), QStringLiteral("7"));
+    EXPECT_EQ(third->toolTipText(), QStringLiteral("Znovu"));
+    EXPECT_EQ(second->toolTipText(), QStringLiteral("Zpět"));
     EXPECT_EQ(f->imgBtn.lBound(), 1);
     EXPECT_EQ(f->imgBtn.uBound(), 5);
     EXPECT_EQ(f->imgBtn.count(), 3);

@@ -43,24 +43,24 @@ TEST_F(RichTextBoxControl, EveryChangeReachesTheHandlerThroughTheGuard)
     });
     const int before = platform::forms::guardedFailures();
     QTest::keyClicks(box->widget(), QStringLiteral("ab"));
-    box->setText(QStringLiteral("nový"));
-    box->setTextRtf(QString());
+    box->editor().setText(QStringLiteral("nový"));
+    box->editor().setTextRtf(QString());
     EXPECT_EQ(changes, 4);
     EXPECT_EQ(platform::forms::guardedFailures() - before, 4);
-    EXPECT_EQ(box->text(), QString());
+    EXPECT_EQ(box->editor().text(), QString());
 }
 
 TEST_F(RichTextBoxControl, ReadOnlyBoxMovesTheCaretAndSelectsButKeepsItsText)
 {
-    box->setText(QStringLiteral("*12jíška*"));
+    box->editor().setText(QStringLiteral("*12jíška*"));
     box->setReadOnly(true);
-    EXPECT_TRUE(box->isReadOnly());
+    EXPECT_TRUE(box->editor().isReadOnly());
     QTest::keyClicks(box->widget(), QStringLiteral("x"));
     QTest::keyClick(box->widget(), Qt::Key_Right);
     QTest::keyClick(box->widget(), Qt::Key_Right, Qt::ShiftModifier);
-    EXPECT_EQ(box->text(), QStringLiteral("*12jíška*"));
-    EXPECT_EQ(box->selStart(), 1);
-    EXPECT_EQ(box->selText(), QStringLiteral("1"));
+    EXPECT_EQ(box->editor().text(), QStringLiteral("*12jíška*"));
+    EXPECT_EQ(box->editor().selStart(), 1);
+    EXPECT_EQ(box->editor().selText(), QStringLiteral("1"));
 }
 
 // As the reading window writes a heading above its text.
@@ -74,12 +74,12 @@ TEST_F(RichTextBoxControl, SelectionFontAndAlignmentApplyToWhatIsInsertedAtTheCa
     heading.size = 16;
     heading.bold = true;
     box->setSelFont(heading);
-    box->setSelAlignment(2);
-    box->setSelText(QStringLiteral("Omáčka\r\n"));
+    box->editor().setSelAlignment(2);
+    box->editor().setSelText(QStringLiteral("Omáčka\r\n"));
     box->setSelFont(text);
-    box->setSelAlignment(0);
-    box->setSelText(QStringLiteral("Zahustěte."));
-    ASSERT_EQ(box->text(), QStringLiteral("Omáčka\nZahustěte."));
+    box->editor().setSelAlignment(0);
+    box->editor().setSelText(QStringLiteral("Zahustěte."));
+    ASSERT_EQ(box->editor().text(), QStringLiteral("Omáčka\nZahustěte."));
 
     struct Row {
         const char *name;
@@ -93,7 +93,7 @@ TEST_F(RichTextBoxControl, SelectionFontAndAlignmentApplyToWhatIsInsertedAtTheCa
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
-        box->setSelStart(r.at);
+        box->editor().setSelStart(r.at);
         const FontSpec f = box->selFont();
         EXPECT_EQ(f.size, r.size);
         EXPECT_EQ(f.bold, r.bold);
@@ -102,8 +102,8 @@ TEST_F(RichTextBoxControl, SelectionFontAndAlignmentApplyToWhatIsInsertedAtTheCa
         EXPECT_EQ(box->selAlignment(), r.alignment);
     }
     // The stored text keeps the heading's size and weight.
-    EXPECT_TRUE(box->textRtf().contains(QStringLiteral("\\fs32")));
-    EXPECT_TRUE(box->textRtf().contains(QStringLiteral("\\b")));
+    EXPECT_TRUE(box->editor().textRtf().contains(QStringLiteral("\\fs32")));
+    EXPECT_TRUE(box->editor().textRtf().contains(QStringLiteral("\\b")));
 }
 
 // The reading window's selected link stays marked while a term page over it has the focus.
@@ -115,11 +115,11 @@ TEST_F(RichTextBoxControl, SelectionStaysMarkedWithoutTheFocusOnlyWhenNotHidden)
     grey.setColor(QPalette::Active, QPalette::Highlight, QColor(0, 0, 128));
     grey.setColor(QPalette::Inactive, QPalette::Highlight, QColor(192, 192, 192));
     QApplication::setPalette(grey);
-    box->setText(QStringLiteral("viz *12jíška* dál"));
+    box->editor().setText(QStringLiteral("viz *12jíška* dál"));
     box->setBackColor(platform::forms::rgb(255, 255, 192));
     box->setBorderStyle(0);
-    box->setSelStart(4);
-    box->setSelLength(9);
+    box->editor().setSelStart(4);
+    box->editor().setSelLength(9);
     const auto grabUnfocused = [&] {
         box->widget()->clearFocus();
         QCoreApplication::processEvents();
