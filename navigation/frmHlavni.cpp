@@ -156,9 +156,13 @@ void frmHlavni::Zobraz()
             return;
         hlavni->ZacniHudbu();
     };
-    auto *cekani = new PoVykresleni(okno, 300, [hlavni, jmeno, zacniHudbu] {
+    auto *cekani = new PoVykresleni(okno, 300, [hlavni, jmeno, zacniHudbu, hudba] {
         const bool bezi
             = hlavni && !hlavni->isUnloaded() && !QCoreApplication::closingDown() && hlavni->widget();
+        // The player's libraries load on a thread meanwhile: its opening on
+        // this one then makes only the player.
+        if (bezi && (hudba || Nastaveni[1]))
+            platform::mci::prepareMediaModule();
         if (bezi && !hasDefaultInstance<frmMenu>())
             defaultInstance<frmMenu>();
         if (!bezi) {
@@ -178,7 +182,8 @@ void frmHlavni::ZacniHudbu()
     MMControl1->setFileName(
         CestaMedia + (Nastaveni[5] ? QStringLiteral("zvuky\\Vina.WAV") : QStringLiteral("HUDBA.WAV")));
     MMControl1->setNotify(false);
-    MMControl1->setCommand(QStringLiteral("open"));
+    // Nothing is read of the opening: input need not wait for the file to load.
+    MMControl1->openInBackground();
     MMControl1->setNotify(true);
     MMControl1->setCommand(QStringLiteral("play"));
 }
