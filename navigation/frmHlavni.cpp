@@ -156,13 +156,9 @@ void frmHlavni::Zobraz()
             return;
         hlavni->ZacniHudbu();
     };
-    auto *cekani = new PoVykresleni(okno, 300, [hlavni, jmeno, zacniHudbu, hudba] {
+    auto *cekani = new PoVykresleni(okno, 300, [hlavni, jmeno, zacniHudbu] {
         const bool bezi
             = hlavni && !hlavni->isUnloaded() && !QCoreApplication::closingDown() && hlavni->widget();
-        // The player's libraries load on a thread meanwhile: its opening on
-        // this one then makes only the player.
-        if (bezi && (hudba || Nastaveni[1]))
-            platform::mci::prepareMediaModule();
         if (bezi && !hasDefaultInstance<frmMenu>())
             defaultInstance<frmMenu>();
         if (!bezi) {

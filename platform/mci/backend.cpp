@@ -121,6 +121,7 @@ public:
             return;
         }
         m_waiting = Waiting { path, display, false, std::nullopt };
+        prepareMediaModule();
         if (QThread *thread = stillPreparing()) {
             connect(thread, &QThread::finished, this, &DeferredBackend::moduleReady, Qt::UniqueConnection);
             // It may have ended between the look and the connection.

@@ -64,9 +64,10 @@ std::unique_ptr<MediaBackend> createSoundBackend();
 // choice (the linked players, else the module beside the program).
 void setMediaModuleForTests(const QString &file);
 
-// Loads the media module and its framework's libraries on a thread of their
-// own, so that the first player made on the program's thread does not wait
-// for them. Does nothing once they are loaded or being loaded.
+// Loads the media module, its framework's libraries and the framework's
+// own set-up on a thread of their own, so that the first player made on the
+// program's thread does not wait for them (a player opened in the background
+// starts this itself). Does nothing once they are loaded or being loaded.
 void prepareMediaModule();
 
 }

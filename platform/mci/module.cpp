@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
+#include <QMediaPlayer>
 #include <dlfcn.h>
 
 extern "C" Q_DECL_EXPORT platform::mci::MediaBackend *vesk_media_make(int kind)
@@ -33,4 +34,10 @@ extern "C" Q_DECL_EXPORT void vesk_media_prepare()
     using Init = void (*)(int *, char ***);
     if (const auto init = reinterpret_cast<Init>(dlsym(handle, "gst_init")))
         init(nullptr, nullptr);
+    // The first player sets up Qt Multimedia's backend once for the program
+    // (its list of formats, its devices): tens of milliseconds spent here, not
+    // in the first player on the program's thread. Only the backend's watch
+    // for cameras plugged in later stays with this thread, and the program
+    // uses none.
+    const QMediaPlayer first;
 }

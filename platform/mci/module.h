@@ -15,8 +15,8 @@ enum class PlayerKind : int { Media = 0, Sound = 1 };
 
 extern "C" platform::mci::MediaBackend *vesk_media_make(int kind);
 
-// Loads the media framework's backend and its libraries, and lets the
-// backend read its registry, on the caller's thread: called on a thread of
-// the program's own, it spares the first player on the program's thread that
-// wait. Safe to call on any thread, before or after the first player.
+// Loads the media framework's backend and its libraries, lets the backend
+// read its registry and sets Qt Multimedia's backend up, on the caller's
+// thread: called on a thread of the program's own, it spares the first player
+// on the program's thread that wait. Called once, before the first player.
 extern "C" void vesk_media_prepare();

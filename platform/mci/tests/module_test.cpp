@@ -107,8 +107,9 @@ TEST_F(MediaModule, AModuleThatCannotLoadOnItsThreadFailsTheBackgroundOpenAsAPla
         control.setNotify(true);
         control.setCommand(QStringLiteral("play"));
         // Known at once when the thread has already failed, else from the event loop.
-        if (done.isEmpty())
+        if (done.isEmpty()) {
             ASSERT_TRUE(done.wait(30000));
+        }
         EXPECT_EQ(done.takeFirst().at(0).toInt(), NotifyFailure);
         EXPECT_EQ(control.error(), ErrorCannotPlay);
         EXPECT_EQ(control.errorMessage(), QStringLiteral("Soubor %1 nelze přehrát.").arg(file));
