@@ -288,6 +288,11 @@ void prepareMediaModule()
             m.prepare();
     }));
     m.preparing->setObjectName(QStringLiteral("media module"));
+    // It makes a player: the application must outlive it.
+    qAddPostRoutine([] {
+        if (const std::unique_ptr<QThread> &thread = module().preparing)
+            thread->wait();
+    });
     m.preparing->start(QThread::LowPriority);
 }
 
