@@ -177,7 +177,8 @@ void frmHlavni::ZacniHudbu()
     MMControl1->setFileName(
         CestaMedia + (Nastaveni[5] ? QStringLiteral("zvuky\\Vina.WAV") : QStringLiteral("HUDBA.WAV")));
     MMControl1->setNotify(false);
-    MMControl1->setCommand(QStringLiteral("open"));
+    // Nothing is read of the opening: input need not wait for the file to load.
+    MMControl1->openInBackground();
     MMControl1->setNotify(true);
     MMControl1->setCommand(QStringLiteral("play"));
 }

@@ -45,8 +45,7 @@ void EventRouter::resetForTests()
     r->m_lastMouseStamp = 0;
     r->m_lastMouseGlobal = QPoint();
     r->m_embeddedFocus = nullptr;
-    r->m_warp = QPoint();
-    r->m_warpPending = false;
+    r->m_warps.clear();
 }
 
 bool EventRouter::acceptsInput(const Form *form) const
@@ -218,10 +217,14 @@ bool EventRouter::handleKey(QWidget *receiver, QKeyEvent *event)
 bool EventRouter::handleMouse(QWidget *receiver, QMouseEvent *event)
 {
     const QPoint global = event->globalPosition().toPoint();
-    if (event->type() == QEvent::MouseMove && m_warpPending && event->spontaneous()) {
-        m_warpPending = false;
-        if (global == m_warp)
-            return true; // already delivered by setCursorPos
+    if (event->type() == QEvent::MouseMove && !m_warps.isEmpty() && event->spontaneous()) {
+        // Each was delivered by setCursorPos; any other place is the user's own move.
+        const qsizetype at = m_warps.indexOf(global);
+        if (at >= 0) {
+            m_warps.remove(0, at + 1);
+            return true;
+        }
+        m_warps.clear();
     }
     if (!receiver->isEnabled())
         return false; // Qt passes it on to the container

@@ -3,6 +3,7 @@
 // blocks input to forms below a modal one, and follows the activation.
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -29,10 +30,14 @@ public:
     void deliverKey(QWidget *receiver, QKeyEvent *event); // the Alt+F4 of a window close
     // Scaled, the host's widgets hear of their focus by events only: this one has it now.
     void embeddedFocus(QWidget *now);
+    // The window system reports each move of the pointer by the program
+    // later, in order: a report of an earlier one that comes after a later
+    // move must not take the pointer back to where it was.
     void expectWarp(QPoint global)
     {
-        m_warp = global;
-        m_warpPending = true;
+        if (m_warps.size() >= kMostWarps)
+            m_warps.removeFirst();
+        m_warps.append(global);
     }
     // Tests: no active form, no modal level, no mouse event or warp remembered.
     // Makes no router where none was made yet.
@@ -57,8 +62,8 @@ private:
     quint64 m_lastMouseStamp = 0;
     QPoint m_lastMouseGlobal;
     QPointer<QWidget> m_embeddedFocus; // while the host is scaled
-    QPoint m_warp;
-    bool m_warpPending = false;
+    static constexpr qsizetype kMostWarps = 16;
+    QList<QPoint> m_warps; // reports still to come, oldest first
 };
 
 }

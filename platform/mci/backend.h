@@ -22,6 +22,11 @@ public:
     // A native file; a video is drawn into display when one is given. False
     // and the reason when the file cannot be played.
     virtual bool open(const QString &path, QWidget *display, QString *error) = 0;
+    // As open, but returns before the file is loaded: a play asked for
+    // meanwhile starts once it is, and a file that cannot be played is
+    // reported by failed() (a later play then fails too). By default the
+    // file is opened at once and a failure reported from the event loop.
+    virtual void openInBackground(const QString &path, QWidget *display);
     virtual void close() = 0;
     // From the current position. False and the reason when it cannot start.
     virtual bool play(QString *error) = 0;
@@ -35,7 +40,8 @@ public:
 signals:
     // The medium played to its end.
     void finished();
-    // Playing stopped on an error.
+    // Playing stopped on an error, or a file opened in the background could
+    // not be played; message may be empty when there is nothing to add.
     void failed(const QString &message);
 };
 
@@ -57,5 +63,11 @@ std::unique_ptr<MediaBackend> createSoundBackend();
 // they are linked into the test program; an empty name restores the usual
 // choice (the linked players, else the module beside the program).
 void setMediaModuleForTests(const QString &file);
+
+// Loads the media module, its framework's libraries and the framework's
+// own set-up on a thread of their own, so that the first player made on the
+// program's thread does not wait for them (a player opened in the background
+// starts this itself). Does nothing once they are loaded or being loaded.
+void prepareMediaModule();
 
 }

@@ -68,7 +68,14 @@ void MultimediaControl::setCommand(const QString &command)
         setError(ErrorUnknownCommand, QStringLiteral("Neznámý příkaz: %1").arg(command));
 }
 
-void MultimediaControl::open()
+void MultimediaControl::openInBackground()
+{
+    ++m_commands;
+    setError(NoError, {});
+    open(true);
+}
+
+void MultimediaControl::open(bool inBackground)
 {
     if (m_mode != Mode::NotOpen)
         close();
@@ -78,14 +85,25 @@ void MultimediaControl::open()
         setError(ErrorFileNotFound, QStringLiteral("Soubor %1 nebyl nalezen.").arg(m_fileName));
         return;
     }
+    if (inBackground) {
+        // Open before the player answers: a failure it reports at once counts.
+        m_mode = Mode::Stopped;
+        m_backend->setMuted(m_silent);
+        m_backend->openInBackground(path, m_display);
+        return;
+    }
     QString message;
     if (!m_backend->open(path, m_display, &message)) {
-        setError(ErrorCannotPlay,
-            message.isEmpty() ? QStringLiteral("Soubor %1 nelze přehrát.").arg(m_fileName) : message);
+        setError(ErrorCannotPlay, cannotPlay(message));
         return;
     }
     m_backend->setMuted(m_silent);
     m_mode = Mode::Stopped;
+}
+
+QString MultimediaControl::cannotPlay(const QString &message) const
+{
+    return message.isEmpty() ? QStringLiteral("Soubor %1 nelze přehrát.").arg(m_fileName) : message;
 }
 
 void MultimediaControl::play()
@@ -108,8 +126,7 @@ void MultimediaControl::play()
     QString message;
     if (!m_backend->play(&message)) {
         m_mode = Mode::Stopped;
-        setError(ErrorCannotPlay,
-            message.isEmpty() ? QStringLiteral("Soubor %1 nelze přehrát.").arg(m_fileName) : message);
+        setError(ErrorCannotPlay, cannotPlay(message));
         if (m_notify)
             postDone(NotifyFailure);
         return;
@@ -192,7 +209,7 @@ void MultimediaControl::onFailed(const QString &message)
 {
     if (m_mode == Mode::NotOpen)
         return;
-    setError(ErrorCannotPlay, message);
+    setError(ErrorCannotPlay, cannotPlay(message));
     if (m_mode == Mode::Playing)
         m_mode = Mode::Stopped;
     endNotifiedPlay(NotifyFailure);

@@ -51,6 +51,11 @@ public:
     void setSilent(bool on);
 
     void setCommand(const QString &command);
+    // "open" that does not wait for the file to load: the device is open at
+    // once, a "play" issued meanwhile starts when the file is loaded, and a
+    // file that cannot be played sets Error then, as a play that failed (Done
+    // with 8 when that play was notified). A missing file is found at once.
+    void openInBackground();
     // Commands issued so far, whatever their outcome: tells a caller whether
     // anyone used the control since it last looked.
     quint64 commandCount() const { return m_commands; }
@@ -71,7 +76,8 @@ signals:
     void done(int notifyCode);
 
 private:
-    void open();
+    void open(bool inBackground = false);
+    QString cannotPlay(const QString &message) const;
     void play();
     void stop();
     void pause();

@@ -10,6 +10,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
+#include <utility>
 
 namespace platform::mci {
 
@@ -59,11 +60,66 @@ void QtBackend::makePlayer()
     m_player->setAudioOutput(m_audio.get());
     connect(
         m_player.get(), &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-            if (status == QMediaPlayer::EndOfMedia)
+            if (m_loading && loaded())
+                loadedInBackground();
+            else if (status == QMediaPlayer::EndOfMedia)
                 end();
         });
     connect(m_player.get(), &QMediaPlayer::errorOccurred, this,
-        [this](QMediaPlayer::Error, const QString &message) { emit failed(cannotPlay(m_what, message)); });
+        [this](QMediaPlayer::Error, const QString &message) {
+            if (m_loading)
+                loadedInBackground();
+            else
+                emit failed(cannotPlay(m_what, message));
+        });
+}
+
+void QtBackend::setSource(const QString &path, QWidget *display)
+{
+    close();
+    makePlayer();
+    m_failure.clear();
+    const QString name = QFileInfo(path).fileName();
+    m_what = display ? QStringLiteral("Video %1").arg(name) : QStringLiteral("Zvuk %1").arg(name);
+    if (display) {
+        m_view = new VideoView(display);
+        m_player->setVideoSink(m_view->sink());
+    }
+    m_player->setSource(QUrl::fromLocalFile(path));
+}
+
+bool QtBackend::loaded() const
+{
+    const auto s = m_player->mediaStatus();
+    return s == QMediaPlayer::LoadedMedia || s == QMediaPlayer::InvalidMedia || s == QMediaPlayer::NoMedia
+        || m_player->error() != QMediaPlayer::NoError;
+}
+
+QString QtBackend::whyNot() const
+{
+    if (m_player->error() != QMediaPlayer::NoError || m_player->mediaStatus() == QMediaPlayer::InvalidMedia)
+        return cannotPlay(m_what, m_player->errorString());
+    // A video cut short may open with no picture the library can read (its sound at most).
+    if (m_view && !m_player->hasVideo())
+        return cannotPlay(m_what, QStringLiteral("soubor neobsahuje obraz, který by šlo přehrát."));
+    return {};
+}
+
+void QtBackend::loadedInBackground()
+{
+    m_loading = false;
+    const QString why = whyNot();
+    if (!why.isEmpty()) {
+        close();
+        m_failure = why;
+        emit failed(why);
+        return;
+    }
+    if (const std::optional<qint64> at = std::exchange(m_positionWhenLoaded, std::nullopt))
+        m_player->setPosition(*at);
+    QString error;
+    if (std::exchange(m_playWhenLoaded, false) && !startPlaying(&error))
+        emit failed(error);
 }
 
 void QtBackend::releasePlayer()
@@ -102,24 +158,11 @@ void QtBackend::watchTheEnd()
 
 bool QtBackend::open(const QString &path, QWidget *display, QString *error)
 {
-    close();
-    makePlayer();
-    const QString name = QFileInfo(path).fileName();
-    m_what = display ? QStringLiteral("Video %1").arg(name) : QStringLiteral("Zvuk %1").arg(name);
-    if (display) {
-        m_view = new VideoView(display);
-        m_player->setVideoSink(m_view->sink());
-    }
-    m_player->setSource(QUrl::fromLocalFile(path));
+    setSource(path, display);
 
     // Callers read Error right after "open", so the file is loaded here. Keys
     // and clicks wait meanwhile: they must not act on a half-open device.
     QEventLoop loop;
-    const auto loaded = [this] {
-        const auto s = m_player->mediaStatus();
-        return s == QMediaPlayer::LoadedMedia || s == QMediaPlayer::InvalidMedia || s == QMediaPlayer::NoMedia
-            || m_player->error() != QMediaPlayer::NoError;
-    };
     QTimer guard;
     guard.setSingleShot(true);
     connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
@@ -132,16 +175,10 @@ bool QtBackend::open(const QString &path, QWidget *display, QString *error)
         guard.start(10000);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
-    if (m_player->error() != QMediaPlayer::NoError || m_player->mediaStatus() == QMediaPlayer::InvalidMedia) {
+    const QString why = whyNot();
+    if (!why.isEmpty()) {
         if (error)
-            *error = cannotPlay(m_what, m_player->errorString());
-        close();
-        return false;
-    }
-    // A video cut short may open with no picture the library can read (its sound at most).
-    if (display && !m_player->hasVideo()) {
-        if (error)
-            *error = cannotPlay(m_what, QStringLiteral("soubor neobsahuje obraz, který by šlo přehrát."));
+            *error = why;
         close();
         return false;
     }
@@ -149,10 +186,29 @@ bool QtBackend::open(const QString &path, QWidget *display, QString *error)
     return true;
 }
 
+void QtBackend::openInBackground(const QString &path, QWidget *display)
+{
+    setSource(path, display);
+    m_ended = false;
+    m_loading = true;
+    // The player may have judged the file already.
+    if (loaded())
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_loading)
+                    loadedInBackground();
+            },
+            Qt::QueuedConnection);
+}
+
 void QtBackend::close()
 {
     m_endWatch.stop();
     m_ended = false;
+    m_loading = false;
+    m_playWhenLoaded = false;
+    m_positionWhenLoaded.reset();
     if (m_player) {
         if (m_view && m_player->playbackState() == QMediaPlayer::PlayingState) {
             // A playing video's pipeline waits, up to 300 ms, for this thread
@@ -178,6 +234,20 @@ void QtBackend::close()
 
 bool QtBackend::play(QString *error)
 {
+    if (!m_failure.isEmpty()) {
+        if (error)
+            *error = m_failure;
+        return false;
+    }
+    if (m_loading) {
+        m_playWhenLoaded = true;
+        return true;
+    }
+    return startPlaying(error);
+}
+
+bool QtBackend::startPlaying(QString *error)
+{
     if (!m_player) {
         if (error)
             *error = QStringLiteral("Zařízení není otevřeno.");
@@ -198,6 +268,7 @@ bool QtBackend::play(QString *error)
 void QtBackend::pause()
 {
     m_endWatch.stop();
+    m_playWhenLoaded = false;
     if (m_player)
         m_player->pause();
 }
@@ -205,12 +276,16 @@ void QtBackend::pause()
 void QtBackend::setPosition(qint64 ms)
 {
     m_ended = false;
-    if (m_player)
+    if (m_loading)
+        m_positionWhenLoaded = ms;
+    else if (m_player)
         m_player->setPosition(ms);
 }
 
 qint64 QtBackend::position() const
 {
+    if (m_loading)
+        return m_positionWhenLoaded.value_or(0);
     if (!m_player)
         return 0;
     return m_ended ? m_player->duration() : m_player->position();
@@ -218,7 +293,7 @@ qint64 QtBackend::position() const
 
 qint64 QtBackend::length() const
 {
-    return m_player ? m_player->duration() : 0;
+    return m_player && !m_loading ? m_player->duration() : 0;
 }
 
 void QtBackend::setMuted(bool muted)

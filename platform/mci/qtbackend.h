@@ -11,6 +11,7 @@
 #include <QString>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 class QAudioOutput;
 class QMediaPlayer;
@@ -27,6 +28,7 @@ public:
     ~QtBackend() override;
 
     bool open(const QString &path, QWidget *display, QString *error) override;
+    void openInBackground(const QString &path, QWidget *display) override;
     void close() override;
     bool play(QString *error) override;
     void pause() override;
@@ -37,6 +39,12 @@ public:
 
 private:
     void makePlayer();
+    void setSource(const QString &path, QWidget *display);
+    bool loaded() const;
+    // Why the loaded file cannot be played; empty when it can.
+    QString whyNot() const;
+    void loadedInBackground();
+    bool startPlaying(QString *error);
     void releasePlayer();
     void end();
     void watchTheEnd();
@@ -48,6 +56,13 @@ private:
     QString m_what;
     bool m_ended = false;
     bool m_muted = false;
+    // A file opened in the background that has not loaded yet, and what was
+    // asked of it meanwhile.
+    bool m_loading = false;
+    bool m_playWhenLoaded = false;
+    std::optional<qint64> m_positionWhenLoaded;
+    // Why the file opened in the background cannot be played.
+    QString m_failure;
     QTimer m_endWatch;
     QTimer m_release;
     int m_ticksAtTheEnd = 0;

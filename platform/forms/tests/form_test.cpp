@@ -463,6 +463,32 @@ TEST_F(FormMouse, SetCursorPosDeliversTheMoveToTheControlThere)
     EXPECT_EQ(moves[0], QPointF(5, 2));
 }
 
+// Keys faster than the window system: its reports of the earlier moves come
+// after the later ones and must not take the pointer back.
+TEST_F(FormMouse, LateReportsOfTheProgramsOwnMovesAreNotHeardAgain)
+{
+    frmZkouska *f = defaultInstance<frmZkouska>();
+    f->move(1500, 1500); // at pixel (100, 100) on the screen
+    f->show();
+    Image *second = f->imgBtn.load(2);
+    second->move(300, 10);
+    second->setVisible(true);
+    QStringList heard;
+    for (int i : { 1, 2 })
+        QObject::connect(f->imgBtn[i], &Control::mouseMove, f, [&heard, i] { heard << QString::number(i); });
+    const QPoint first(100 + 205, 100 + 12), last(100 + 305, 100 + 12);
+    Screen::setCursorPos(first.x(), first.y());
+    Screen::setCursorPos(last.x(), last.y());
+    EXPECT_EQ(heard, QStringList({ "1", "2" }));
+    // The platform's reports of both moves come now, from its queue, as a
+    // window system's do.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(heard, QStringList({ "1", "2" }));
+    // The user's own move is heard.
+    QTest::mouseMove(f->imgBtn[1]->widget(), QPoint(3, 3));
+    EXPECT_EQ(heard.last(), u"1");
+}
+
 TEST_F(ControlArrays, ANewElementCopiesTheLowestAsItIsNowAndStartsHidden)
 {
     frmZkouska *f = defaultInstance<frmZkouska>();

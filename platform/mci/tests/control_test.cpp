@@ -203,3 +203,41 @@ TEST_F(Control, SilentMutesAtOnce)
     control->setSilent(false);
     EXPECT_FALSE(fake->isMuted());
 }
+
+TEST_F(Control, OpenedInTheBackgroundTheDeviceIsOpenAtOnceAndARefusalComesLater)
+{
+    struct Row {
+        const char *name;
+        std::function<void()> arrange;
+        int errorAtOnce;
+        Mode modeAtOnce;
+        int errorLater;
+    };
+    const Row rows[] = {
+        { "a file the player takes", [] {}, 0, Mode::Stopped, 0 },
+        { "a file the player refuses", [this] { fake->setOpenFailure(QStringLiteral("bad format")); }, 0,
+            Mode::Stopped, 266 },
+        { "no such file", [this] { control->setFileName(QStringLiteral("D:\\video\\zaver.AVI")); }, 275,
+            Mode::NotOpen, 275 },
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        SetUp();
+        r.arrange();
+        control->setSilent(true);
+        const quint64 commands = control->commandCount();
+        control->openInBackground();
+        EXPECT_EQ(control->commandCount(), commands + 1);
+        EXPECT_EQ(control->error(), r.errorAtOnce);
+        EXPECT_EQ(control->mode(), r.modeAtOnce);
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(control->error(), r.errorLater);
+        if (r.errorLater == 266) {
+            EXPECT_EQ(control->errorMessage(), u"bad format");
+        }
+        if (r.modeAtOnce == Mode::Stopped) {
+            EXPECT_EQ(fake->fileName(), u"UVOD.AVI");
+            EXPECT_TRUE(fake->isMuted());
+        }
+    }
+}

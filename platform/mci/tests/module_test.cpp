@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -89,6 +90,31 @@ TEST_F(MediaModule, AModuleThatCannotLoadFailsEveryPlayerAsADeviceThatCannotOpen
         // Tried once, said once: the next player does not try again.
         EXPECT_EQ(loadFailures.size(), 1) << loadFailures.join(u'\n').toStdString();
     }
+}
+
+// Loaded on a thread of its own: a file opened in the background meanwhile
+// waits for it, and fails as a play once it is known not to load.
+TEST_F(MediaModule, AModuleThatCannotLoadOnItsThreadFailsTheBackgroundOpenAsAPlay)
+{
+    setMediaModuleForTests(tmp.filePath(QStringLiteral("text.so")));
+    const QString file = tmp.filePath(QStringLiteral("ding.wav"));
+    for (auto make : { &createBackend, &createSoundBackend }) {
+        prepareMediaModule();
+        MultimediaControl control(make());
+        QSignalSpy done(&control, &MultimediaControl::done);
+        control.setFileName(file);
+        control.openInBackground();
+        control.setNotify(true);
+        control.setCommand(QStringLiteral("play"));
+        // Known at once when the thread has already failed, else from the event loop.
+        if (done.isEmpty()) {
+            ASSERT_TRUE(done.wait(30000));
+        }
+        EXPECT_EQ(done.takeFirst().at(0).toInt(), NotifyFailure);
+        EXPECT_EQ(control.error(), ErrorCannotPlay);
+        EXPECT_EQ(control.errorMessage(), QStringLiteral("Soubor %1 nelze přehrát.").arg(file));
+    }
+    EXPECT_EQ(loadFailures.size(), 1) << loadFailures.join(u'\n').toStdString();
 }
 
 TEST_F(MediaModule, NothingButOpeningAnExistingFileLoadsIt)

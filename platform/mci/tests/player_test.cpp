@@ -5,6 +5,7 @@
 #include "platform/system/machine.h"
 #include "tests/testpaths.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QVideoSink>
 #include <gtest/gtest.h>
 
@@ -151,5 +153,107 @@ TEST(RealPlayer, AFileThatIsNoMediumFailsToOpenSayingSoInCzechBeforeTheLibrarysR
         EXPECT_TRUE(control.errorMessage().startsWith(says)) << control.errorMessage().toStdString();
         EXPECT_GT(control.errorMessage().size(), says.size()) << "the library's reason is missing";
         EXPECT_EQ(control.modeValue(), 524);
+    }
+}
+
+namespace {
+
+// A quarter of a second of quiet, 8 kHz mono.
+QString shortSound(const QTemporaryDir &tmp)
+{
+    const QString out = tmp.filePath(QStringLiteral("Hudba.wav"));
+    QFile f(out);
+    if (!f.open(QIODevice::WriteOnly))
+        return {};
+    const quint32 rate = 8000, bytes = rate / 4 * 2;
+    QDataStream s(&f);
+    s.setByteOrder(QDataStream::LittleEndian);
+    s.writeRawData("RIFF", 4);
+    s << quint32(36 + bytes);
+    s.writeRawData("WAVEfmt ", 8);
+    s << quint32(16) << quint16(1) << quint16(1) << rate << quint32(rate * 2) << quint16(2) << quint16(16);
+    s.writeRawData("data", 4);
+    s << bytes;
+    f.write(QByteArray(int(bytes), '\0'));
+    return out;
+}
+
+}
+
+// The music's opening: the command returns before the file is loaded, with no
+// event served inside it (a key would act on a half-open device), and what was
+// asked meanwhile happens once it has loaded.
+TEST(RealPlayer, OpenedInTheBackgroundItPlaysOnceLoadedAndAFailureComesAsAFailedPlay)
+{
+    struct Row {
+        const char *name;
+        bool medium;
+        // "open": in the background, and a notified play at once, as the music
+        // starts; "play", "close", "from0", and "wait" for the next Done.
+        QStringList steps;
+        QList<int> done;
+        int error;
+    };
+    const Row rows[] = {
+        { "plays to its end, then loops", true, { "open", "wait", "from0", "play", "wait" }, { 1, 1 }, 0 },
+        { "closed before it loaded, opened again", true, { "open", "close", "open", "wait" }, { 4, 1 }, 0 },
+        { "no medium", false, { "open", "wait" }, { 8 }, 266 },
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        QTemporaryDir tmp;
+        QString file = shortSound(tmp);
+        ASSERT_FALSE(file.isEmpty());
+        if (!r.medium) {
+            QFile junk(file);
+            ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+            junk.write("this is not a sound");
+        }
+        platform::system::setUpMachine(tmp.path());
+        prepareMediaModule();
+
+        MultimediaControl control;
+        control.setFileName(file);
+        control.setSilent(true);
+        control.setNotify(true);
+        QSignalSpy done(&control, &MultimediaControl::done);
+        QList<int> codes;
+        for (const QString &s : r.steps) {
+            if (s == u"wait") {
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !done.isEmpty(); }, 30000));
+                codes << done.takeFirst().at(0).toInt();
+            } else if (s == u"from0") {
+                control.setFrom(control.start());
+            } else if (s == u"open") {
+                bool served = false;
+                QTimer::singleShot(0, [&served] { served = true; });
+                control.openInBackground();
+                control.setCommand(QStringLiteral("play"));
+                EXPECT_FALSE(served) << "an event was served inside the opening";
+                EXPECT_EQ(control.error(), 0);
+                EXPECT_EQ(control.modeValue(), 526);
+                QCoreApplication::processEvents();
+            } else if (s == u"play") {
+                control.setCommand(s);
+                EXPECT_EQ(control.error(), 0);
+            } else if (s == u"close") {
+                control.setCommand(s);
+                QCoreApplication::sendPostedEvents(&control);
+                codes << done.takeFirst().at(0).toInt();
+            }
+        }
+        EXPECT_EQ(codes, r.done);
+        EXPECT_EQ(control.error(), r.error);
+        if (r.error == 0)
+            continue;
+        EXPECT_TRUE(control.errorMessage().startsWith(QStringLiteral("Zvuk Hudba.wav nelze přehrát: ")))
+            << control.errorMessage().toStdString();
+        // The device that could not load fails the next play at once, with the same reason.
+        const QString reason = control.errorMessage();
+        control.setCommand(QStringLiteral("play"));
+        EXPECT_EQ(control.error(), 266);
+        EXPECT_EQ(control.errorMessage(), reason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !done.isEmpty(); }, 30000));
+        EXPECT_EQ(done.takeFirst().at(0).toInt(), 8);
     }
 }
