@@ -40,6 +40,7 @@
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
 #include "startup/frmSplash.h"
+#include "tests/kit/cisty_beh.h"
 #include "tests/kit/mediadouble.h"
 #include "tests/kit/odpovidac_plochy.h"
 #include "tests/kit/uzivatel.h"
@@ -260,11 +261,8 @@ public:
 
     ~Program()
     {
-        for (Form *f : loadedForms())
-            f->unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        basVesk::ZasobnikOken().Clear();
-        basVesk::Databaze.reset();
+        // The run state's one reset: the stack emptied, the windows unloaded, the book closed.
+        basVesk::ObnovBeh();
         Okna::Nainstaluj(nullptr);
         platform::mci::setBackendFactory({});
         platform::mci::setSoundBackendFactory({});
@@ -272,9 +270,6 @@ public:
         platform::system::setDisplayForTesting(std::nullopt);
         platform::system::setUpMachine(QCoreApplication::applicationDirPath());
         Screen::setMousePointer(0);
-        basVesk::Nastaveni = {};
-        basVesk::CestaAplikace.clear();
-        basVesk::CestaMedia.clear();
         dokresli();
     }
 
@@ -622,7 +617,7 @@ void BM_RestCpuWithMusic(benchmark::State &state)
         samotna.setCommand(QStringLiteral("close"));
     }
     bezici(n, prepnuto(state));
-    basVesk::Nastaveni[2] = true;
+    kit::beh::nastaveni(2, true);
     frmHlavni *hlavni = defaultInstance<frmHlavni>();
     if (hlavni->MMControl1->mode() != platform::mci::Mode::Playing) {
         hlavni->MMControl1->setFileName(basVesk::CestaMedia + QStringLiteral("HUDBA.WAV"));
@@ -853,7 +848,7 @@ void otevirejDlouhy(benchmark::State &state, bool prvni)
     Vzorky v;
     for (auto _ : state) {
         if (prvni)
-            basVesk::Stav().MiryTextu = platform::forms::TextMeasures();
+            kit::beh::zapomenMiryTextu();
         const double t = zmer([] { recept()->Zobraz(kDlouhyRecept); });
         state.SetIterationTime(t / 1000);
         v.pridej(t);
@@ -1039,7 +1034,8 @@ void ctiDlouhyText(benchmark::State &state, bool zReceptu, int tvar = -1)
         t0 = Clock::now();
         if (zReceptu) {
             // The opened recipe shows its procedure: that is what goes.
-            recept()->CtiPolozku();
+            int c = 'C';
+            recept()->Form_KeyDown(c, 0);
         } else {
             okna().FrmTabulkyZobraz(0, text, QStringLiteral("Dlouhý text"));
         }
