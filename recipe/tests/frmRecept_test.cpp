@@ -218,7 +218,7 @@ TEST_F(ReceptTest, ChoosingTheShownSectionAgainDoesNothing)
 {
     f->Zobraz(ReceptyFixture::S_Vsim);
     f->imgBtn_Click(3);
-    f->optOdkaz_Click(3);
+    QTest::mouseClick(recept::Odkaz(f, 3)->widget(), Qt::LeftButton);
     ASSERT_EQ(f->ZvolenyOdkaz(), 3);
     const int stitku = Stitku();
     f->imgBtn_Click(3);
@@ -244,7 +244,7 @@ TEST_F(ReceptTest, AuxiliaryRecipesInTitleOrderAndTheLastChoiceComesBack)
         EXPECT_NEAR(recept::Odkaz(f, i)->left(), a->left() + a->width() + 100, 15) << i;
     }
 
-    f->optOdkaz_Click(4); // the one with a term link
+    QTest::mouseClick(recept::Odkaz(f, 4)->widget(), Qt::LeftButton); // the one with a term link
     EXPECT_EQ(recept::Stitky(f)->OdkazIndex->uBound(), 1);
     f->imgBtn_Click(6);
     f->imgBtn_Click(3);

@@ -97,10 +97,10 @@ TEST_F(NakupTest, PressingAButtonSinksItAndRaisesTheChoice)
     f->Zobraz(ReceptyFixture::S_Vsim);
     ZvolPorce(6);
     f->imgBtn_Click(5);
-    f->imgPrepocet_MouseDown(4, 1, 0, 0, 0);
+    QTest::mousePress(recept::Porce(f, 4)->widget(), Qt::LeftButton);
     EXPECT_TRUE(JeVmackly(f, recept::Porce(f, 4)));
     EXPECT_FALSE(JeVmackly(f, recept::Porce(f, 6)));
-    QTest::mouseClick(recept::Porce(f, 4)->widget(), Qt::LeftButton);
+    QTest::mouseRelease(recept::Porce(f, 4)->widget(), Qt::LeftButton);
     EXPECT_EQ(f->VolbaPorci(), 4);
     EXPECT_TRUE(JeVmackly(f, recept::Porce(f, 4)));
 }
@@ -154,10 +154,9 @@ TEST_F(NakupTest, AnyNumberFromTheDialogBecomesTheChoiceAndCancelKeepsTheOld)
         EXPECT_TRUE(JeVmackly(f, recept::Porce(f, 10)));
     }
     // Cancelled while another button is the choice: that button is pressed in again.
-    f->imgPrepocet_Click(2);
+    QTest::mouseClick(recept::Porce(f, 2)->widget(), Qt::LeftButton);
     QTimer::singleShot(0, f, [] { defaultInstance<frmDialog>()->Command1_Click(1); });
-    f->imgPrepocet_MouseDown(10, 1, 0, 0, 0);
-    f->imgPrepocet_Click(10);
+    QTest::mouseClick(recept::Porce(f, 10)->widget(), Qt::LeftButton);
     EXPECT_EQ(f->VolbaPorci(), 2);
     EXPECT_TRUE(JeVmackly(f, recept::Porce(f, 2)));
     EXPECT_FALSE(JeVmackly(f, recept::Porce(f, 10)));
