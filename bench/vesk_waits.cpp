@@ -34,6 +34,7 @@
 #include "recipe/basRecepty.h"
 #include "recipe/frmIndex.h"
 #include "recipe/frmRecept.h"
+#include "recipe/tests/receptove_ovladace.h"
 #include "sampledata/generator.h"
 #include "startup/Okna.h"
 #include "startup/ZasobnikOken.h"
@@ -428,11 +429,11 @@ void prepniSekce(benchmark::State &state, int sekce)
         dokresli();
         double celkem = 0;
         if (sekce >= 0) {
-            celkem = zmer([sekce] { recept()->imgBtn_Click(sekce); });
+            celkem = zmer([sekce] { recept::Klikni(recept::Zalozka(recept(), sekce)); });
             v.pridej(celkem);
         } else {
             for (int s : { 2, 3, 4, 5, 6, 1, 0, 7, 1 }) {
-                const double t = zmer([s] { recept()->imgBtn_Click(s); });
+                const double t = zmer([s] { recept::Klikni(recept::Zalozka(recept(), s)); });
                 v.pridej(t);
                 celkem += t;
             }
@@ -885,7 +886,7 @@ void zmerSekci(benchmark::State &state, int16_t idReceptu, int sekce)
     for (auto _ : state) {
         recept()->Zobraz(idReceptu);
         dokresli();
-        const double t = zmer([sekce] { recept()->imgBtn_Click(sekce); });
+        const double t = zmer([sekce] { recept::Klikni(recept::Zalozka(recept(), sekce)); });
         state.SetIterationTime(t / 1000);
         v.pridej(t);
         recept()->Skryj();
@@ -986,10 +987,10 @@ void BM_NoteOfShape(benchmark::State &state)
     for (auto _ : state) {
         recept()->Zobraz(kDlouhyRecept);
         dokresli();
-        const double t = zmer([] { recept()->imgBtn_Click(7); });
+        const double t = zmer([] { recept::Klikni(recept::Zalozka(recept(), 7)); });
         state.SetIterationTime(t / 1000);
         v.pridej(t);
-        recept()->cmdUloz_Click(1);
+        recept::Klikni(recept::TlacitkoPoznamky(recept(), 1));
         recept()->Skryj();
         dokresli();
     }

@@ -60,18 +60,10 @@ public:
     // Whether the recipe's row is still held for storing its note.
     bool DrziRadek() const { return rsRecepty != nullptr; }
 
-    // The entries of the keyboard path (the form's key and mouse events), and
-    // the section tabs, the main buttons and the note's buttons as the tests
-    // and the benchmarks press them.
+    // The keyboard path's entries: the screen's key and mouse events.
     void Form_MouseMove(int Button, int Shift, double X, double Y);
     void Form_KeyDown(int &KeyCode, int Shift);
     void Form_KeyPress(int &KeyAscii);
-    void imgBtn_Click(int Index);
-    void imgBtnHlavni_MouseDown(int Index, int Button, int Shift, double X, double Y);
-    void imgBtnHlavni_MouseUp(int Index, int Button, int Shift, double X, double Y);
-    void imgBtnHlavni_Click(int Index);
-    // False when a changed note could not be stored: the editor then stays open.
-    bool cmdUloz_Click(int Index);
 
 protected:
     void onLoad() override;
@@ -118,9 +110,13 @@ private:
 
     // The handlers no other window calls: the user reaches them through the
     // controls PripojUdalosti wires them to.
+    void imgBtn_Click(int Index);
     void lblIkona_Click(int Index);
     void imgBtn_MouseMove(int Index, int Button, int Shift, double X, double Y);
     void lblIkona_MouseMove(int Index, int Button, int Shift, double X, double Y);
+    void imgBtnHlavni_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void imgBtnHlavni_MouseUp(int Index, int Button, int Shift, double X, double Y);
+    void imgBtnHlavni_Click(int Index);
     void optOdkaz_Click(int Index);
     void picRecept_MouseMove(int Button, int Shift, double X, double Y);
     // Shopping list, portions, note, keyboard cursor (recipe/frmRecept_*.cpp).
@@ -129,6 +125,8 @@ private:
     void imgPrepocet_MouseDown(int Index, int Button, int Shift, double X, double Y);
     void imgPrepocet_MouseUp(int Index, int Button, int Shift, double X, double Y);
     void imgKgLzice_Click();
+    // False when a changed note could not be stored: the editor then stays open.
+    bool cmdUloz_Click(int Index);
     // Writes the note into the shown recipe; a failure is reported and the note stays changed.
     bool UlozPoznamku(const QString &TextRtf);
     void RtfPozn_Change();

@@ -132,7 +132,7 @@ TEST_F(OznameniReceptu, EachKeySequenceSaysWhatThePartsGiveAndNothingElse)
         }
         EXPECT_EQ(said, r.said);
         if (f->PoznamkaOtevrena())
-            f->cmdUloz_Click(1);
+            recept::Klikni(recept::TlacitkoPoznamky(f, 1));
         f->Skryj();
     }
     kit::beh::rezimS(false);
