@@ -32,7 +32,6 @@ public:
     void imgClick_Click(int Index);
     void imgClick_MouseDown(int Index);
     void imgClick_MouseUp(int Index);
-    void optBtn_Click(int Index);
     void tmrStart_Timer();
 
     // The page is being laid out: clicks and keys are ignored meanwhile.
@@ -42,6 +41,9 @@ public:
     int Typ() const { return m_typ; }
 
 private:
+    // Reached only through the controls they are wired to.
+    void optBtn_Click(int Index);
+
     void Skryj();
     void NactiTlacitka();
 

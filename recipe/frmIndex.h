@@ -26,14 +26,16 @@ public:
     void imgEnd_Click();
     void imgEnd_MouseDown();
     void imgEnd_MouseUp();
-    void lblText_Click();
-    void lblNadpis_Click();
-    void lblNadpis_MouseMove(int Button, int Shift, double X, double Y);
 
 protected:
     void onDeactivate() override;
 
 private:
+    // Reached only through the controls they are wired to.
+    void lblText_Click();
+    void lblNadpis_Click();
+    void lblNadpis_MouseMove(int Button, int Shift, double X, double Y);
+
     platform::forms::Label *lblNadpis;
     platform::forms::Label *lblText;
     platform::forms::Image *imgEnd;
