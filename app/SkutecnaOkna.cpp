@@ -117,9 +117,27 @@ void SkutecnaOkna::HlavniZobraz()
     defaultInstance<frmHlavni>()->Zobraz();
 }
 
+void SkutecnaOkna::HlavniNavrch()
+{
+    for (platform::forms::Form *f : platform::forms::loadedForms()) {
+        if (auto *hlavni = dynamic_cast<frmHlavni *>(f)) {
+            hlavni->zOrder(0);
+            hlavni->setFocus();
+            return;
+        }
+    }
+}
+
 platform::mci::MultimediaControl *SkutecnaOkna::HlavniHudba()
 {
     return hasDefaultInstance<frmHlavni>() ? defaultInstance<frmHlavni>()->MMControl1 : nullptr;
+}
+
+void SkutecnaOkna::SeznamyUvolni()
+{
+    for (platform::forms::Form *f : platform::forms::loadedForms())
+        if (dynamic_cast<frmSeznam *>(f))
+            f->unload();
 }
 
 void SkutecnaOkna::ZobrazNapovedu(const QString &Tema)

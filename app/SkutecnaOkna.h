@@ -16,7 +16,9 @@ public:
     void PripravRecept() override;
     void PripravSeznam() override;
     void HlavniZobraz() override;
+    void HlavniNavrch() override;
     platform::mci::MultimediaControl *HlavniHudba() override;
+    void SeznamyUvolni() override;
     void ZobrazNapovedu(const QString &Tema) override;
     void FrmTabulkyZobraz(int Co, const QString &PRtfText, const QString &PNadpis) override;
     void frmVideoZobraz(int odkaz) override;

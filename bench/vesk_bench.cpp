@@ -14,6 +14,7 @@
 #include "sampledata/generator.h"
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
+#include "tests/kit/cisty_beh.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -272,7 +273,7 @@ BENCHMARK(BM_IngredientSearch);
 void BM_PrintRecipe(benchmark::State &state)
 {
     static QTemporaryDir dir;
-    basVesk::Databaze = platform::dao::Database::open(bookFile());
+    kit::beh::otevriKnihu(bookFile());
     platform::printer::setPrinter(
         std::make_unique<platform::printer::Printer>(dir.filePath(QStringLiteral("tisk.pdf"))));
     {
@@ -290,7 +291,7 @@ void BM_PrintRecipe(benchmark::State &state)
         f.ZavriTisk();
     }
     platform::printer::setPrinter(nullptr);
-    basVesk::Databaze.reset();
+    kit::beh::kniha(nullptr);
 }
 BENCHMARK(BM_PrintRecipe)->Unit(benchmark::kMillisecond);
 

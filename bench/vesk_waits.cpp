@@ -34,12 +34,14 @@
 #include "recipe/basRecepty.h"
 #include "recipe/frmIndex.h"
 #include "recipe/frmRecept.h"
+#include "recipe/tests/receptove_ovladace.h"
 #include "sampledata/generator.h"
 #include "startup/Okna.h"
 #include "startup/ZasobnikOken.h"
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
 #include "startup/frmSplash.h"
+#include "tests/kit/cisty_beh.h"
 #include "tests/kit/mediadouble.h"
 #include "tests/kit/odpovidac_plochy.h"
 #include "tests/kit/uzivatel.h"
@@ -259,11 +261,8 @@ public:
 
     ~Program()
     {
-        for (Form *f : loadedForms())
-            f->unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        basVesk::ZasobnikOken().Clear();
-        basVesk::Databaze.reset();
+        // The run state's one reset: the stack emptied, the windows unloaded, the book closed.
+        basVesk::ObnovBeh();
         Okna::Nainstaluj(nullptr);
         platform::mci::setBackendFactory({});
         platform::mci::setSoundBackendFactory({});
@@ -271,9 +270,6 @@ public:
         platform::system::setDisplayForTesting(std::nullopt);
         platform::system::setUpMachine(QCoreApplication::applicationDirPath());
         Screen::setMousePointer(0);
-        basVesk::Nastaveni = {};
-        basVesk::CestaAplikace.clear();
-        basVesk::CestaMedia.clear();
         dokresli();
     }
 
@@ -431,11 +427,11 @@ void prepniSekce(benchmark::State &state, int sekce)
         dokresli();
         double celkem = 0;
         if (sekce >= 0) {
-            celkem = zmer([sekce] { recept()->imgBtn_Click(sekce); });
+            celkem = zmer([sekce] { recept::Klikni(recept::Zalozka(recept(), sekce)); });
             v.pridej(celkem);
         } else {
             for (int s : { 2, 3, 4, 5, 6, 1, 0, 7, 1 }) {
-                const double t = zmer([s] { recept()->imgBtn_Click(s); });
+                const double t = zmer([s] { recept::Klikni(recept::Zalozka(recept(), s)); });
                 v.pridej(t);
                 celkem += t;
             }
@@ -620,7 +616,7 @@ void BM_RestCpuWithMusic(benchmark::State &state)
         samotna.setCommand(QStringLiteral("close"));
     }
     bezici(n, prepnuto(state));
-    basVesk::Nastaveni[2] = true;
+    kit::beh::nastaveni(2, true);
     frmHlavni *hlavni = defaultInstance<frmHlavni>();
     if (hlavni->MMControl1->mode() != platform::mci::Mode::Playing) {
         hlavni->MMControl1->setFileName(basVesk::CestaMedia + QStringLiteral("HUDBA.WAV"));
@@ -851,7 +847,7 @@ void otevirejDlouhy(benchmark::State &state, bool prvni)
     Vzorky v;
     for (auto _ : state) {
         if (prvni)
-            basVesk::Stav().MiryTextu = platform::forms::TextMeasures();
+            kit::beh::zapomenMiryTextu();
         const double t = zmer([] { recept()->Zobraz(kDlouhyRecept); });
         state.SetIterationTime(t / 1000);
         v.pridej(t);
@@ -888,7 +884,7 @@ void zmerSekci(benchmark::State &state, int16_t idReceptu, int sekce)
     for (auto _ : state) {
         recept()->Zobraz(idReceptu);
         dokresli();
-        const double t = zmer([sekce] { recept()->imgBtn_Click(sekce); });
+        const double t = zmer([sekce] { recept::Klikni(recept::Zalozka(recept(), sekce)); });
         state.SetIterationTime(t / 1000);
         v.pridej(t);
         recept()->Skryj();
@@ -989,10 +985,10 @@ void BM_NoteOfShape(benchmark::State &state)
     for (auto _ : state) {
         recept()->Zobraz(kDlouhyRecept);
         dokresli();
-        const double t = zmer([] { recept()->imgBtn_Click(7); });
+        const double t = zmer([] { recept::Klikni(recept::Zalozka(recept(), 7)); });
         state.SetIterationTime(t / 1000);
         v.pridej(t);
-        recept()->cmdUloz_Click(1);
+        recept::Klikni(recept::TlacitkoPoznamky(recept(), 1));
         recept()->Skryj();
         dokresli();
     }
@@ -1037,7 +1033,8 @@ void ctiDlouhyText(benchmark::State &state, bool zReceptu, int tvar = -1)
         t0 = Clock::now();
         if (zReceptu) {
             // The opened recipe shows its procedure: that is what goes.
-            recept()->CtiPolozku();
+            int c = 'C';
+            recept()->Form_KeyDown(c, 0);
         } else {
             okna().FrmTabulkyZobraz(0, text, QStringLiteral("Dlouhý text"));
         }

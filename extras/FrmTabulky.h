@@ -55,7 +55,6 @@ public:
     void Zobraz(int Co, const QString &PRtfText = QString(), const QString &PNadpis = QString());
 
     void Form_KeyDown(int &KeyCode, int Shift);
-    void RichTextBox1_KeyPress(int &KeyAscii);
     void tmrStart_Timer();
     void imgEnd_Click();
 
@@ -66,6 +65,9 @@ protected:
     void onActivate() override;
 
 private:
+    // Reached only through the controls they are wired to.
+    void RichTextBox1_KeyPress(int &KeyAscii);
+
     platform::richtext::RichTextBox *RichTextBox1;
     platform::forms::PictureButton *imgEnd;
     platform::forms::Timer *tmrStart;

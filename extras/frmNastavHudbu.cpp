@@ -215,13 +215,13 @@ void frmNastavHudbu::cmdOkEnd_Click(int Index)
         return;
     }
     for (int k = 1; k <= hodnoty.size(); ++k)
-        Nastaveni[k] = hodnoty[k - 1];
+        ZmenNastaveni(std::size_t(k), hodnoty[k - 1]);
 
     MultimediaControl *h = hudba();
     if (Nastaveni[2]) {
         const bool vina = opthudba->item(0)->value();
         if (Nastaveni[5] != vina || !h || h->modeValue() == kNeotevreno) {
-            Nastaveni[5] = vina;
+            ZmenNastaveni(5, vina);
             if (h) {
                 Screen::setMousePointer(PointerHourglass);
                 h->setNotify(false);

@@ -22,8 +22,6 @@ public:
     // window; returns when it has been closed.
     void Zobraz();
 
-    void chkNastav_Click(int Index);
-    void cmdOkEnd_Click(int Index);
     void Form_MouseMove(int Button, int Shift, double X, double Y);
 
     // How the dialog asks whether the system is newer than Windows 95 (empty:
@@ -32,6 +30,10 @@ public:
     void ZjistujVerziPres(std::function<std::optional<bool>()> dotaz);
 
 private:
+    // Reached only through the controls they are wired to.
+    void chkNastav_Click(int Index);
+    void cmdOkEnd_Click(int Index);
+
     platform::forms::ControlArray<platform::forms::CheckBox> *chkNastav;
     platform::forms::ControlArray<platform::forms::OptionButton> *opthudba;
     platform::forms::ControlArray<platform::forms::CommandButton> *cmdOkEnd;

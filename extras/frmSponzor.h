@@ -33,7 +33,6 @@ public:
     void imgClick_Click(int Index);
     void imgClick_MouseDown(int Index);
     void imgClick_MouseUp(int Index);
-    void optBtn_Click(int Index);
     void tmrStart_Timer();
 
     // The page is being laid out: clicks and keys are ignored meanwhile.
@@ -47,6 +46,9 @@ public:
     int HesloTlacitka(int Index) const; // the term button Index explains; 0 none
 
 private:
+    // Reached only through the controls they are wired to.
+    void optBtn_Click(int Index);
+
     void Skryj();
     void NactiTlacitka();
 

@@ -180,7 +180,7 @@ void frmVideo::Zobraz(int odkaz)
     Stav(QStringLiteral("Chvilku prosím počkejte, otevírám soubor s videem...."), true);
 
     // The sound button inverts the setting back and applies it everywhere.
-    Nastaveni[4] = !Nastaveni[4];
+    basVesk::ZmenNastaveni(4, !Nastaveni[4]);
     ImgTlacitko_Click(kZvuk);
 
     imgBtn->item(kKonec)->setPicture(resources::loadResPicture(QStringLiteral("ZPET"), resources::ResIcon));
@@ -212,7 +212,7 @@ void frmVideo::tmrStart_Timer()
     tmrStart->setInterval(0);
 
     if (RezimS) {
-        Nastaveni[4] = true;
+        ZmenNastaveni(4, true);
         UkazZvuk();
     }
     if (Nastaveni[2] && Nastaveni[4])
@@ -253,7 +253,7 @@ void frmVideo::ImgTlacitko_Click(int Index)
     MultimediaControl *v = MMControlVideo;
     switch (Index) {
     case kZvuk:
-        Nastaveni[4] = !Nastaveni[4];
+        basVesk::ZmenNastaveni(4, !Nastaveni[4]);
         // Switching the sound off does not bring the music back: closing does.
         if (Nastaveni[2] && Nastaveni[4])
             ztlumHudbu();

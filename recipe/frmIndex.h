@@ -25,14 +25,16 @@ public:
     void Form_KeyDown(int &KeyCode, int Shift);
     void Form_MouseMove(int Button, int Shift, double X, double Y);
     void imgEnd_Click();
-    void lblText_Click();
-    void lblNadpis_Click();
-    void lblNadpis_MouseMove(int Button, int Shift, double X, double Y);
 
 protected:
     void onDeactivate() override;
 
 private:
+    // Reached only through the controls they are wired to.
+    void lblText_Click();
+    void lblNadpis_Click();
+    void lblNadpis_MouseMove(int Button, int Shift, double X, double Y);
+
     platform::forms::Label *lblNadpis;
     platform::forms::Label *lblText;
     platform::forms::PictureButton *imgEnd;

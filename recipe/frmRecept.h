@@ -65,33 +65,10 @@ public:
     // Whether the recipe's row is still held for storing its note.
     bool DrziRadek() const { return rsRecepty != nullptr; }
 
-    // Handlers, public because other windows and the keyboard path call them.
+    // The keyboard path's entries: the screen's key and mouse events.
     void Form_MouseMove(int Button, int Shift, double X, double Y);
     void Form_KeyDown(int &KeyCode, int Shift);
     void Form_KeyPress(int &KeyAscii);
-    void imgBtn_Click(int Index);
-    void lblIkona_Click(int Index);
-    void imgBtn_MouseMove(int Index, int Button, int Shift, double X, double Y);
-    void lblIkona_MouseMove(int Index, int Button, int Shift, double X, double Y);
-    void imgBtnHlavni_Click(int Index);
-    void optOdkaz_Click(int Index);
-    void picRecept_MouseMove(int Button, int Shift, double X, double Y);
-
-    // --- shopping list, portions, note, keyboard cursor (recipe/frmRecept_*.cpp) ---
-    void ZobrazSuroviny(float koef);
-    void imgPrepocet_Click(int Index);
-    void imgPrepocet_MouseDown(int Index, int Button, int Shift, double X, double Y);
-    void imgPrepocet_MouseUp(int Index, int Button, int Shift, double X, double Y);
-    void imgKgLzice_Click();
-    // False when a changed note could not be stored: the editor then stays open.
-    bool cmdUloz_Click(int Index);
-    // Writes the note into the shown recipe; a failure is reported and the note stays changed.
-    bool UlozPoznamku(const QString &TextRtf);
-    void RtfPozn_Change();
-    void NastavKurzor();
-    void PosunVyber(int smer);
-    void CtiPolozku();
-    // --- end of the shopping list, portions, note, keyboard cursor block ---
 
 protected:
     void onLoad() override;
@@ -138,6 +115,30 @@ private:
     bool ZmenenaPoznamka = false; // the note editor holds what is not stored
     std::map<int, int> IdOdkazu; // optOdkaz index -> its auxiliary recipe's ID
     bool Otevira = false; // a recipe is being opened: its section is not shown yet
+
+    // The handlers no other window calls: the user reaches them through the
+    // controls PripojUdalosti wires them to.
+    void imgBtn_Click(int Index);
+    void lblIkona_Click(int Index);
+    void imgBtn_MouseMove(int Index, int Button, int Shift, double X, double Y);
+    void lblIkona_MouseMove(int Index, int Button, int Shift, double X, double Y);
+    void imgBtnHlavni_Click(int Index);
+    void optOdkaz_Click(int Index);
+    void picRecept_MouseMove(int Button, int Shift, double X, double Y);
+    // Shopping list, portions, note, keyboard cursor (recipe/frmRecept_*.cpp).
+    void ZobrazSuroviny(float koef);
+    void imgPrepocet_Click(int Index);
+    void imgPrepocet_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void imgPrepocet_MouseUp(int Index, int Button, int Shift, double X, double Y);
+    void imgKgLzice_Click();
+    // False when a changed note could not be stored: the editor then stays open.
+    bool cmdUloz_Click(int Index);
+    // Writes the note into the shown recipe; a failure is reported and the note stays changed.
+    bool UlozPoznamku(const QString &TextRtf);
+    void RtfPozn_Change();
+    void NastavKurzor();
+    void PosunVyber(int smer);
+    void CtiPolozku();
 
     // The constructor's groups of controls, in creation order, and their handlers.
     void VytvorZalozky();

@@ -1,94 +1,53 @@
 #include "sampledata/storedtext.h"
 
+#include "platform/richtext/rtfwriter.h"
 #include "platform/system/codepage.h"
 #include "sampledata/sqlitefile.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 namespace sample {
 
 namespace {
 
-// Font 0 is the control's default face, written without a character set; the
-// texts use 1 (Arial) and 2 (Times New Roman), both named in nested groups.
-const char *const kHeader
-    = "{\\rtf1\\ansi\\ansicpg1250\\deff0\\deftab720{\\fonttbl"
-      "{\\f0\\fswiss MS Sans Serif;}"
-      "{\\f1\\fswiss\\fcharset238{\\*\\fname Arial;}Arial CE;}"
-      "{\\f2\\froman\\fcharset238{\\*\\fname Times New Roman;}Times New Roman CE;}}\r\n"
-      "{\\colortbl\\red0\\green0\\blue0;\\red128\\green0\\blue0;\\red0\\green0\\blue160;"
-      "\\red0\\green110\\blue0;}\r\n"
-      "\\deflang1029\\pard";
+using platform::richtext::FontSpec;
+using platform::richtext::Link;
+using platform::richtext::LinkKind;
+using platform::richtext::StyledParagraph;
+using platform::richtext::StyledRun;
+using platform::richtext::TextStyle;
 
-const char *const kNoteHeader = "{\\rtf1\\ansi\\ansicpg1250\\deff0\\deftab720{\\fonttbl"
-                                "{\\f0\\fswiss\\fcharset238{\\*\\fname MS Sans Serif;}MS Sans Serif CE;}}\r\n"
-                                "{\\colortbl\\red0\\green0\\blue0;}\r\n"
-                                "\\deflang1029\\pard";
+// The colours {c1} to {c3} name; {/c} is black.
+constexpr QRgb kBarvy[] = { qRgb(0, 0, 0), qRgb(128, 0, 0), qRgb(0, 0, 160), qRgb(0, 110, 0) };
+
+TextStyle styl(const QString &pismo, double velikost, bool tucne = false, QRgb barva = kBarvy[0])
+{
+    TextStyle s;
+    s.font = FontSpec { .name = pismo, .size = velikost, .bold = tucne, .charset = 238 };
+    s.color = barva;
+    return s;
+}
 
 [[noreturn]] void fail(const QString &why, const QString &markup)
 {
     throw Failure((why + " in text: " + markup.left(80)).toStdString());
 }
 
-// Builds the RTF text: a control word is separated from following text by one blank.
-class Writer {
-public:
-    explicit Writer(const QString &start)
-        : m_out(start)
-    {
+// The text as the stored format carries it: the characters of code page 1250,
+// no control characters; backslashes, braces and markers belong to the markup.
+void overText(const QString &s, const QString &markup)
+{
+    for (QChar ch : s) {
+        if (ch == '\\' || ch == '{' || ch == '}' || ch == '*' || ch == '#' || ch == '@')
+            fail(QStringLiteral("character %1 not allowed").arg(ch), markup);
+        if (ch.unicode() < 32)
+            fail("control character", markup);
+        if (ch.unicode() >= 128 && !platform::system::hasCp1250(ch))
+            fail(
+                QStringLiteral("character U+%1 has no code page 1250 byte").arg(ch.unicode(), 4, 16), markup);
     }
-
-    void control(const QString &word)
-    {
-        m_out += '\\' + word;
-        m_afterControl = true;
-    }
-
-    void text(const QString &s, const QString &markup)
-    {
-        for (QChar ch : s) {
-            if (ch == '\\' || ch == '{' || ch == '}' || ch == '*' || ch == '#' || ch == '@')
-                fail(QStringLiteral("character %1 not allowed").arg(ch), markup);
-            if (ch == QChar(0x00A0)) {
-                raw("\\~");
-                continue;
-            }
-            if (ch.unicode() < 32)
-                fail("control character", markup);
-            if (ch.unicode() < 128) {
-                raw(QString(ch));
-                continue;
-            }
-            if (!platform::system::hasCp1250(ch))
-                fail(QStringLiteral("character U+%1 has no code page 1250 byte").arg(ch.unicode(), 4, 16),
-                    markup);
-            raw(QStringLiteral("\\'%1").arg(platform::system::toCp1250(ch), 2, 16, QChar('0')));
-        }
-    }
-
-    // Link markers and numbers are visible text, written as they are.
-    void marker(const QString &s) { raw(s); }
-
-    void endParagraph()
-    {
-        m_out += "\\par\r\n";
-        m_afterControl = false;
-    }
-
-    QString finish() { return m_out + '}'; }
-
-private:
-    void raw(const QString &s)
-    {
-        if (m_afterControl)
-            m_out += ' ';
-        m_afterControl = false;
-        m_out += s;
-    }
-
-    QString m_out;
-    bool m_afterControl = false;
-};
+}
 
 const QRegularExpression &tokenPattern()
 {
@@ -97,27 +56,40 @@ const QRegularExpression &tokenPattern()
     return re;
 }
 
+// What a style tag does to the style in effect.
+bool pouzijZnacku(const QString &znacka, TextStyle &s, StyledParagraph &odstavec)
+{
+    if (znacka == u"b" || znacka == u"/b")
+        s.font.bold = znacka == u"b";
+    else if (znacka == u"i" || znacka == u"/i")
+        s.font.italic = znacka == u"i";
+    else if (znacka == u"u" || znacka == u"/u")
+        s.font.underline = znacka == u"u";
+    else if (znacka == u"c1" || znacka == u"c2" || znacka == u"c3")
+        s.color = kBarvy[znacka.back().digitValue()];
+    else if (znacka == u"/c")
+        s.color = kBarvy[0];
+    else if (znacka == u"tab")
+        odstavec.append(StyledRun { QStringLiteral("\t"), s, {} });
+    else
+        return false;
+    return true;
+}
+
 }
 
 StoredText toStoredText(const QString &markup, const TermLookup &term)
 {
     StoredText result;
-    Writer w(QString::fromLatin1(kHeader));
-    const QStringList paragraphs = markup.split('\n');
-    for (QString para : paragraphs) {
+    QList<StyledParagraph> odstavce;
+    for (QString para : markup.split('\n')) {
         const bool heading = para.startsWith('^');
-        if (heading) {
+        if (heading)
             para.remove(0, 1);
-            w.control("plain");
-            w.control("f1");
-            w.control("fs28");
-            w.control("b");
-            w.control("cf1");
-        } else {
-            w.control("plain");
-            w.control("f2");
-            w.control("fs24");
-        }
+        TextStyle s = heading ? styl(QStringLiteral("Arial"), 14, true, kBarvy[1])
+                              : styl(QStringLiteral("Times New Roman"), 12);
+        // An empty run first: each paragraph, an empty one too, starts in its own style.
+        StyledParagraph odstavec { StyledRun { QString(), s, {} } };
         int pos = 0;
         while (pos < para.size()) {
             const QRegularExpressionMatch m = tokenPattern().match(
@@ -126,23 +98,8 @@ StoredText toStoredText(const QString &markup, const TermLookup &term)
                 fail("unreadable markup at " + para.mid(pos, 20), markup);
             pos = m.capturedEnd();
             if (m.hasCaptured(1)) {
-                static const QHash<QString, QString> tags = {
-                    { "b", "b" },
-                    { "/b", "b0" },
-                    { "i", "i" },
-                    { "/i", "i0" },
-                    { "u", "ul" },
-                    { "/u", "ul0" },
-                    { "c1", "cf1" },
-                    { "c2", "cf2" },
-                    { "c3", "cf3" },
-                    { "/c", "cf0" },
-                    { "tab", "tab" },
-                };
-                const auto it = tags.find(m.captured(1));
-                if (it == tags.end())
+                if (!pouzijZnacku(m.captured(1), s, odstavec))
                     fail("unknown tag " + m.captured(1), markup);
-                w.control(it.value());
             } else if (m.hasCaptured(2)) {
                 TextLink link;
                 const QString kind = m.captured(2);
@@ -156,31 +113,33 @@ StoredText toStoredText(const QString &markup, const TermLookup &term)
                     fail("link number out of range", markup);
                 if (link.text.isEmpty() || (link.number < 100 && link.text.at(0).isDigit()))
                     fail("link text must not be empty or begin with a digit", markup);
-                w.marker(QString(link.marker) + QString::number(link.number));
-                w.text(link.text, markup);
-                w.marker(QString(link.marker));
+                overText(link.text, markup);
+                const LinkKind druh = kind == "t" ? LinkKind::Term
+                    : kind == "f"                 ? LinkKind::Photo
+                                                  : LinkKind::Video;
+                odstavec.append(StyledRun { link.text, s, Link { druh, link.number } });
                 result.links.append(link);
             } else {
-                w.text(m.captured(0), markup);
+                overText(m.captured(0), markup);
+                odstavec.append(StyledRun { m.captured(0), s, {} });
             }
         }
-        w.endParagraph();
+        odstavce.append(odstavec);
     }
-    result.rtf = w.finish();
+    result.rtf = platform::richtext::writeStoredText(odstavce, FontSpec {});
     return result;
 }
 
 QString noteText(const QString &plain)
 {
-    Writer w(QString::fromLatin1(kNoteHeader));
+    // As the book's own notes are stored: in the editor's face as font 0.
+    const TextStyle s = styl(QStringLiteral("MS Sans Serif"), 10);
+    QList<StyledParagraph> odstavce;
     for (const QString &para : plain.split('\n')) {
-        w.control("plain");
-        w.control("f0");
-        w.control("fs20");
-        w.text(para, plain);
-        w.endParagraph();
+        overText(para, plain);
+        odstavce.append(StyledParagraph { StyledRun { para, s, {} } });
     }
-    return w.finish();
+    return platform::richtext::writeStoredText(odstavce, s.font, { .fallbackAsFontZero = true });
 }
 
 }

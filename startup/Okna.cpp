@@ -22,7 +22,9 @@ public:
     void PripravRecept() override { chybi("Okna::PripravRecept"); }
     void PripravSeznam() override { chybi("Okna::PripravSeznam"); }
     void HlavniZobraz() override { chybi("Okna::HlavniZobraz"); }
+    void HlavniNavrch() override { chybi("Okna::HlavniNavrch"); }
     platform::mci::MultimediaControl *HlavniHudba() override { chybi("Okna::HlavniHudba"); }
+    void SeznamyUvolni() override { chybi("Okna::SeznamyUvolni"); }
     void ZobrazNapovedu(const QString &) override { chybi("Okna::ZobrazNapovedu"); }
     void FrmTabulkyZobraz(int, const QString &, const QString &) override { chybi("Okna::FrmTabulkyZobraz"); }
     void frmVideoZobraz(int) override { chybi("Okna::frmVideoZobraz"); }

@@ -29,8 +29,13 @@ public:
     virtual void PripravSeznam() = 0;
     // frmHlavni.Zobraz: the main screen as item 1 of the window stack.
     virtual void HlavniZobraz() = 0;
+    // frmHlavni.ZOrder and SetFocus: the main screen above every window, with the
+    // focus; nothing while it is not loaded.
+    virtual void HlavniNavrch() = 0;
     // frmHlavni.MMControl1, the background music; null while the main screen is not loaded.
     virtual platform::mci::MultimediaControl *HlavniHudba() = 0;
+    // Unloads every loaded list screen (frmSeznam: the lists and the help list).
+    virtual void SeznamyUvolni() = 0;
 
     // The modal help list at topic Tema ("300" is the recipe screen).
     virtual void ZobrazNapovedu(const QString &Tema) = 0;

@@ -74,16 +74,17 @@ std::optional<QChar> PismenoJednotky(const QString &Odpoved)
 
 bool NajdiCestuMedia()
 {
+    ZapisBehu zapis;
     if (platform::system::fileExists(kVyvojar)) {
-        CestaMedia = kVyvojarMedia;
+        zapis.media(kVyvojarMedia);
         return true;
     }
     if (platform::system::fileExists(kVyvojarCD)) {
-        CestaMedia.clear(); // media paths are then relative to the current folder
+        zapis.media(QString()); // media paths are then relative to the current folder
         return true;
     }
 
-    CestaMedia = CtiRegistr(QStringLiteral("CDPath"));
+    zapis.media(CtiRegistr(QStringLiteral("CDPath")));
     if (!jeCd(CestaMedia)) {
         QStringList cd;
         for (char c = 'A'; c <= 'Z'; ++c) {
@@ -92,7 +93,7 @@ bool NajdiCestuMedia()
                 cd << koren;
         }
         if (cd.size() == 1) {
-            CestaMedia = cd.first();
+            zapis.media(cd.first());
         } else {
             // Only a drive letter (with its colon, or colon and backslash) makes a root:
             // anything else would make a relative media path. A cancelled or empty answer
@@ -111,7 +112,7 @@ bool NajdiCestuMedia()
             const QString kandidat = *pismeno + QStringLiteral(":\\");
             if (!jeCd(kandidat))
                 ZobrazZpravu(QStringLiteral("Toto není CD ROM mechanika!"), 16);
-            CestaMedia = kandidat;
+            zapis.media(kandidat);
         }
     }
 
@@ -241,7 +242,8 @@ void KonecPoskozenim(const QString &soubor, const QString &duvod)
 
 bool Main()
 {
-    CestaAplikace = platform::system::applicationFolder();
+    ZapisBehu zapis;
+    zapis.aplikace(platform::system::applicationFolder());
     const QString soubor = CestaAplikace + QStringLiteral("Vesk.drc");
     // One program per book, whatever its session or user: the lock is on the book itself,
     // held for the run. A second copy ends before it shows anything.
@@ -258,14 +260,14 @@ bool Main()
         UkonciIhned();
         return false;
     }
-    RezimS = JeRezimS(platform::system::commandLine());
+    zapis.rezimS(JeRezimS(platform::system::commandLine()));
 
     // Deviation from the silent original: without its database the program
     // would run empty and lose every note and setting, so it says so and ends.
     platform::dao::OpenFailure proc = platform::dao::OpenFailure::None;
     QString motor;
-    Databaze = platform::dao::Database::open(
-        soubor, nullptr, platform::dao::OpenMode::ReadWrite, &proc, &motor, TabulkyKnihy());
+    zapis.kniha(platform::dao::Database::open(
+        soubor, nullptr, platform::dao::OpenMode::ReadWrite, &proc, &motor, TabulkyKnihy()));
     if (!Databaze) {
         ZobrazZpravu(ZpravaOtevreni(soubor, proc, motor), 16);
         UkonciIhned();
@@ -288,13 +290,7 @@ bool Main()
     okna().HlavniZobraz();
     if (platform::forms::hasDefaultInstance<frmSplash>())
         platform::forms::defaultInstance<frmSplash>()->unload();
-    for (Form *f : platform::forms::loadedForms()) {
-        if (f->name() == u"frmHlavni") {
-            f->zOrder(0);
-            f->setFocus();
-            break;
-        }
-    }
+    okna().HlavniNavrch();
     return true;
 }
 
@@ -308,7 +304,7 @@ void UkonciIhned()
     platform::system::restoreDisplay();
     // The book is closed into its one file before the process goes: its statements ended,
     // the log folded back and removed.
-    Databaze.reset();
+    ZapisBehu().kniha(nullptr);
     platform::system::exitProcess(0);
 }
 
@@ -324,9 +320,7 @@ void UkonciProgram()
         hudba->setCommand(QStringLiteral("close"));
     }
 
-    for (Form *f : platform::forms::loadedForms())
-        if (f->name() == u"frmSeznam")
-            f->unload();
+    okna().SeznamyUvolni();
 
     frmSplash *splash = platform::forms::defaultInstance<frmSplash>();
     splash->setCaption(QStringLiteral("Ukončení progamu"));
@@ -337,7 +331,7 @@ void UkonciProgram()
 
     if (Databaze) {
         Databaze->close();
-        Databaze.reset();
+        ZapisBehu().kniha(nullptr);
     }
     ZastavZvuk();
     UkonciIhned();

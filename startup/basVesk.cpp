@@ -40,12 +40,49 @@ StavBehu &Stav()
     return stav;
 }
 
-QString &CestaAplikace = stav.CestaAplikace;
-QString &CestaMedia = stav.CestaMedia;
-bool &RezimS = stav.RezimS;
-QString &PuvodniRozliseni = stav.PuvodniRozliseni;
-std::array<bool, 6> &Nastaveni = stav.Nastaveni;
-std::unique_ptr<platform::dao::Database> &Databaze = stav.Databaze;
+const QString &CestaAplikace = stav.zaklad().CestaAplikace;
+const QString &CestaMedia = stav.zaklad().CestaMedia;
+const bool &RezimS = stav.zaklad().RezimS;
+const QString &PuvodniRozliseni = stav.zaklad().PuvodniRozliseni;
+const std::array<bool, 6> &Nastaveni = stav.zaklad().Nastaveni;
+const std::unique_ptr<platform::dao::Database> &Databaze = stav.zaklad().Databaze;
+
+void ZmenNastaveni(std::size_t polozka, bool zapnuto)
+{
+    stav.Zaklad.Nastaveni.at(polozka) = zapnuto;
+}
+
+void ZapisBehu::aplikace(const QString &slozka)
+{
+    stav.Zaklad.CestaAplikace = slozka;
+}
+
+void ZapisBehu::media(const QString &koren)
+{
+    stav.Zaklad.CestaMedia = koren;
+}
+
+void ZapisBehu::rezimS(bool zapnuty)
+{
+    stav.Zaklad.RezimS = zapnuty;
+}
+
+void ZapisBehu::puvodniRozliseni(const QString &sirkaVyska)
+{
+    stav.Zaklad.PuvodniRozliseni = sirkaVyska;
+}
+
+void ZapisBehu::nastaveni(std::size_t polozka, bool zapnuto)
+{
+    stav.Zaklad.Nastaveni.at(polozka) = zapnuto;
+}
+
+void ZapisBehu::kniha(std::unique_ptr<platform::dao::Database> kniha)
+{
+    // The one held is closed before the next is put in its place.
+    stav.Zaklad.Databaze.reset();
+    stav.Zaklad.Databaze = std::move(kniha);
+}
 
 void ObnovBeh()
 {
@@ -56,13 +93,16 @@ void ObnovBeh()
         f->unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete stav.ZvukReceptu;
-    stav.Databaze.reset();
+    stav.Zaklad.Databaze.reset();
     stav = StavBehu();
 }
 
 Beh::Beh()
 {
-    Q_ASSERT_X(!behBezi, "basVesk::Beh", "one run at a time");
+    // Every build, not only a debug one: the second run's reset would unload the
+    // first one's windows and close its book under it.
+    if (behBezi)
+        qFatal("basVesk::Beh: one run at a time, and one is running");
     behBezi = true;
     ObnovBeh();
 }

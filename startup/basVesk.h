@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 #include <array>
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -27,6 +28,10 @@ class MultimediaControl;
 namespace platform::system {
 class Announcer;
 }
+namespace kit {
+class KlicBehu;
+}
+class frmSplash;
 
 namespace basVesk {
 
@@ -34,14 +39,27 @@ namespace basVesk {
 inline constexpr int SirkaObrazovky = 12000;
 inline constexpr int VyskaObrazovky = 9000;
 
-// The program's run state: what the start sets up and the windows share.
-struct StavBehu {
+// What the start sets up and every window reads: written only through
+// ZapisBehu, read through the constant names of the same spelling below.
+struct ZakladBehu {
     QString CestaAplikace; // application folder, ending in a separator
     QString CestaMedia; // media root: a Windows-style path ending in a backslash, or empty
     bool RezimS = false; // started with the keyboard switch "s"
     QString PuvodniRozliseni; // "width,height" to restore at the end; empty unless switched
     std::array<bool, 6> Nastaveni {}; // sound settings, elements 1 to 5 (0 unused)
     std::unique_ptr<platform::dao::Database> Databaze; // Vesk.drc, open for the whole run
+};
+
+class ZapisBehu;
+void ObnovBeh();
+void ZmenNastaveni(std::size_t polozka, bool zapnuto);
+
+// The program's run state: what the start sets up and the windows share.
+struct StavBehu {
+    const ZakladBehu &zaklad() const { return Zaklad; }
+
+    // The working parts of the services that keep them (the window stack, the
+    // sounds, the announcements, the stored texts' drawing).
     Zasobnik Okna; // the window stack (ZasobnikOken)
     // The recipe's sound player (PrehravacZvukuReceptu), made at its first use.
     QPointer<platform::mci::MultimediaControl> ZvukReceptu;
@@ -56,11 +74,19 @@ struct StavBehu {
     platform::richtext::CarriedColour BarvaSlova;
     // What fonts measured on the picture boxes stored texts were drawn into.
     platform::forms::TextMeasures MiryTextu;
+
+private:
+    friend class ZapisBehu;
+    friend void ObnovBeh();
+    friend void ZmenNastaveni(std::size_t, bool);
+    ZakladBehu Zaklad;
 };
 
 // The run: its construction starts the run state afresh, its destruction
 // releases it (ObnovBeh both times). Run owns one for the program, the shared
-// test fixture one for each test; one at a time.
+// test fixture one for each test. One at a time: a second one while one runs
+// stops every build, naming itself, since its reset would pull the windows and
+// the book from under the first.
 class Beh {
 public:
     Beh();
@@ -69,9 +95,42 @@ public:
     Beh &operator=(const Beh &) = delete;
 };
 
-// The state of the run. Its storage lasts the process, so the names below,
-// the spelling every window uses, are references into it.
+// The state of the run; its storage lasts the process.
 StavBehu &Stav();
+
+// What the start set up, read-only (ZapisBehu writes it), by the names every window uses.
+extern const QString &CestaAplikace;
+extern const QString &CestaMedia;
+extern const bool &RezimS;
+extern const QString &PuvodniRozliseni;
+extern const std::array<bool, 6> &Nastaveni;
+// The open book; null before the start opened it and after the end closed it.
+extern const std::unique_ptr<platform::dao::Database> &Databaze;
+
+// The user's change of sound setting `polozka` (1 to 5) while the program runs.
+void ZmenNastaveni(std::size_t polozka, bool zapnuto);
+
+// The one door that writes what the start sets up. Only the start (Main, the
+// loading screen, the end) and the test kit (kit::beh) can make one.
+class ZapisBehu {
+public:
+    void aplikace(const QString &slozka);
+    void media(const QString &koren);
+    void rezimS(bool zapnuty);
+    void puvodniRozliseni(const QString &sirkaVyska);
+    void nastaveni(std::size_t polozka, bool zapnuto);
+    // Makes `kniha` the run's book (null: none), closing the one it held.
+    void kniha(std::unique_ptr<platform::dao::Database> kniha);
+
+private:
+    ZapisBehu() = default;
+    friend bool Main();
+    friend bool NajdiCestuMedia();
+    friend void UkonciIhned();
+    friend void UkonciProgram();
+    friend class ::frmSplash;
+    friend class ::kit::KlicBehu;
+};
 
 // The one reset of the run state: the stack emptied, every loaded window
 // unloaded (its handlers still find the database and the paths) and deleted,
@@ -91,13 +150,6 @@ void DokonciPripravy();
 void DokonciPripravyPostupne(QObject *rodic, const QString &jmeno, std::function<void()> potom);
 // While they run, ZpracujUdalosti leaves the user's input queued for later.
 bool BeziPripravy();
-
-extern QString &CestaAplikace;
-extern QString &CestaMedia;
-extern bool &RezimS;
-extern QString &PuvodniRozliseni;
-extern std::array<bool, 6> &Nastaveni;
-extern std::unique_ptr<platform::dao::Database> &Databaze;
 
 // The program's entry: builds the application and runs the start procedure.
 int Run(int argc, char **argv);

@@ -403,9 +403,10 @@ bool frmSplash::ZkontrolujObrazovku()
                 + S + QStringLiteral("\r\nChcete dočasně změnit rozlišení na 800 x 600?"),
             19);
         if (odpoved == 6) {
-            PuvodniRozliseni = NactiRozliseni();
-            if (PuvodniRozliseni == u"800,600")
-                PuvodniRozliseni = velikostVPixelech();
+            QString puvodni = NactiRozliseni();
+            if (puvodni == u"800,600")
+                puvodni = velikostVPixelech();
+            basVesk::ZapisBehu().puvodniRozliseni(puvodni);
             basWinVer::ZmenRozliseni(800, 600);
         } else if (odpoved == 2) {
             return false;
@@ -438,9 +439,10 @@ void frmSplash::NactiNastaveni()
     if (!radky)
         return;
     // A sixth row has no element to go to; a value that is no Boolean leaves it.
+    basVesk::ZapisBehu zapis;
     for (qsizetype i = 0; i < radky->size() && i + 1 < qsizetype(Nastaveni.size()); ++i)
         if (const std::optional<bool> hodnota = radky->at(i).Hodnota)
-            Nastaveni[size_t(i + 1)] = *hodnota;
+            zapis.nastaveni(std::size_t(i + 1), *hodnota);
 }
 
 void frmSplash::KonecVideo()

@@ -343,7 +343,7 @@ TEST_F(ProvedOdkaz, SearchResultOfManyRecipesListsTheFirst251OfTheWholeResult)
 
 TEST_F(ProvedOdkaz, SearchResultWithoutDatabaseBeeps)
 {
-    basVesk::Databaze.reset();
+    kit::beh::kniha(nullptr);
     Zapisovac z;
     basVesk::ProvedOdkaz(1, 0, QStringLiteral("7"));
     EXPECT_EQ(z.Cile(), QStringList { QStringLiteral("Beep()") });

@@ -89,7 +89,7 @@ protected:
         kit::beh::otevriKnihu(cesta);
         ASSERT_TRUE(basVesk::Databaze);
         kit::beh::aplikace(hookwt_twin::folder());
-        basVesk::CestaMedia.clear();
+        kit::beh::media(QString());
         uzivatel.emplace();
         uzivatel->odpoved = [](const kit::Zprava &) { return QStringLiteral("Ne"); };
         okna.priVolani<&Okna::FrmTabulkyZobraz>([this](const QVariantList &a) {

@@ -3,6 +3,8 @@
 #include "platform/system/codepage.h"
 #include "platform/system/numbers.h"
 
+#include <optional>
+
 namespace platform::richtext {
 
 namespace {
@@ -40,7 +42,7 @@ QString unicodeEscape(QChar c)
 
 class Writer {
 public:
-    Writer(const QList<StyledParagraph> &paragraphs, const FontSpec &fallback)
+    Writer(const QList<StyledParagraph> &paragraphs, const FontSpec &fallback, const WriteOptions &options)
         : m_paragraphs(paragraphs)
         , m_fallback(fallback)
     {
@@ -48,6 +50,9 @@ public:
             m_fallback.name = QStringLiteral("Times New Roman");
         if (m_fallback.size <= 0)
             m_fallback.size = 12;
+        const FontSpec zero = resolved(TextStyle {}).font;
+        if (options.fallbackAsFontZero)
+            m_fontZero = FontEntry { zero.name, zero.charset };
         m_colours.append(qRgb(0, 0, 0));
         for (const StyledParagraph &p : m_paragraphs) {
             for (const StyledRun &r : p) {
@@ -55,14 +60,20 @@ public:
                 colourNumber(r.style.color);
             }
         }
-        if (m_faces.isEmpty())
-            m_faces.append(FontEntry { cleanFaceName(m_fallback.name), 238 });
+        if (m_faces.isEmpty() && !m_fontZero)
+            m_faces.append(FontEntry { zero.name, zero.charset });
     }
 
     QString write()
     {
         QString out = QStringLiteral("{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1029{\\fonttbl");
         for (int i = 0; i <= m_faces.size(); ++i) {
+            if (i == 0 && m_fontZero) {
+                out += QStringLiteral("{\\f0\\fnil\\fcharset%1{\\*\\fname %2;}%2;}")
+                           .arg(m_fontZero->charset)
+                           .arg(m_fontZero->name);
+                continue;
+            }
             const FontEntry &f = m_faces[i == 0 ? 0 : i - 1];
             out += QStringLiteral("{\\f%1\\fnil\\fcharset%2{\\*\\fname %3;}%3;}")
                        .arg(i)
@@ -79,7 +90,12 @@ public:
                 const TextStyle style = resolved(r.style);
                 if (!m_haveStyle || !(style == m_current))
                     out += styleWords(style);
-                out += escaped(r.text);
+                if (r.link.isLink()) {
+                    const QChar marker = markerOf(r.link.kind);
+                    out += marker + QString::number(r.link.number) + escaped(r.text) + marker;
+                } else {
+                    out += escaped(r.text);
+                }
             }
             if (p.isEmpty() && !m_haveStyle)
                 out += styleWords(resolved(TextStyle {}));
@@ -104,10 +120,12 @@ private:
         return s;
     }
 
-    // Font number 1 upwards, as the body selects it.
+    // Font number 1 upwards, as the body selects it (0 for the fallback's face when asked).
     int fontNumber(const FontSpec &f)
     {
         const FontEntry e { f.name, f.charset };
+        if (m_fontZero && e == *m_fontZero)
+            return 0;
         const int i = int(m_faces.indexOf(e));
         if (i >= 0)
             return i + 1;
@@ -146,6 +164,11 @@ private:
         return w + u' ';
     }
 
+    static QChar markerOf(LinkKind kind)
+    {
+        return kind == LinkKind::Term ? u'*' : kind == LinkKind::Photo ? u'#' : u'@';
+    }
+
     static QString escaped(const QString &text)
     {
         QString out;
@@ -174,6 +197,7 @@ private:
     const QList<StyledParagraph> &m_paragraphs;
     FontSpec m_fallback;
     QList<FontEntry> m_faces; // fonts 1..n
+    std::optional<FontEntry> m_fontZero;
     QList<QRgb> m_colours; // colour 0 is black, what "\plain" selects
     TextStyle m_current;
     bool m_haveStyle = false;
@@ -181,9 +205,10 @@ private:
 
 }
 
-QString writeStoredText(const QList<StyledParagraph> &paragraphs, const FontSpec &fallback)
+QString writeStoredText(
+    const QList<StyledParagraph> &paragraphs, const FontSpec &fallback, const WriteOptions &options)
 {
-    return Writer(paragraphs, fallback).write();
+    return Writer(paragraphs, fallback, options).write();
 }
 
 }

@@ -89,15 +89,15 @@ TEST_F(OznameniReceptu, EachKeySequenceSaysWhatThePartsGiveAndNothingElse)
             { kPostup, kNakup, kNakup, u"4 porce"_s } },
         { "units_clicks_announce_each_new_system", ReceptyFixture::S_Vsim, false, u"s\n"_s,
             [](frmRecept *f) {
-                f->imgKgLzice_Click();
-                f->imgKgLzice_Click();
+                QTest::mouseClick(recept::Jednotky(f)->widget(), Qt::LeftButton);
+                QTest::mouseClick(recept::Jednotky(f)->widget(), Qt::LeftButton);
             },
             { kPostup, kNakup, kNakup, u"Přepočteno na gramy"_s, u"Přepočteno na lžíce"_s } },
         { "portions_choice_in_grams_offers_spoons", ReceptyFixture::S_Vsim, false, u"s\n"_s,
             [](frmRecept *f) {
-                f->imgKgLzice_Click();
-                f->PosunVyber(-1);
-                f->PosunVyber(-1);
+                QTest::mouseClick(recept::Jednotky(f)->widget(), Qt::LeftButton);
+                QTest::keyClick(f->widget(), Qt::Key_Up);
+                QTest::keyClick(f->widget(), Qt::Key_Up);
             },
             { kPostup, kNakup, kNakup, u"Přepočteno na gramy"_s, u"2 porce"_s, u"Přepočti na lžíce"_s } },
         { "tools_c_without_tools_is_silent", ReceptyFixture::Bez_Niceho, false, u"n\nc"_s, {},
@@ -132,7 +132,7 @@ TEST_F(OznameniReceptu, EachKeySequenceSaysWhatThePartsGiveAndNothingElse)
         }
         EXPECT_EQ(said, r.said);
         if (f->PoznamkaOtevrena())
-            f->cmdUloz_Click(1);
+            recept::Klikni(recept::TlacitkoPoznamky(f, 1));
         f->Skryj();
     }
     kit::beh::rezimS(false);

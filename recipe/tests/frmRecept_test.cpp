@@ -176,7 +176,7 @@ TEST_F(ReceptTest, EveryWayOutPopsTheScreenAndCleansItsSection)
     for (const Cesta &c : cesty) {
         SCOPED_TRACE(c.jmeno);
         f->Zobraz(ReceptyFixture::S_Vsim);
-        f->imgBtn_Click(3);
+        recept::Klikni(recept::Zalozka(f, 3));
         ASSERT_EQ(Hloubka(), 2);
         c.ven(*this, f);
         EXPECT_EQ(Hloubka(), 1);
@@ -199,29 +199,29 @@ TEST_F(ReceptTest, LeavingASectionLeavesOnlyTheTemplateLabels)
     f->Zobraz(ReceptyFixture::S_Vsim);
     for (const Sekce &s : sekce) {
         SCOPED_TRACE(s.index);
-        f->imgBtn_Click(s.index);
+        recept::Klikni(recept::Zalozka(f, s.index));
         EXPECT_EQ(Stitku(), 3 + s.stitku);
         EXPECT_EQ(int(recept::Odkazy(f).size()), s.moznosti);
         for (int dalsi : { 0, 6 }) {
-            f->imgBtn_Click(dalsi);
+            recept::Klikni(recept::Zalozka(f, dalsi));
             EXPECT_EQ(Stitku(), 3);
             EXPECT_EQ(int(recept::Odkazy(f).size()), 1);
             EXPECT_FALSE(recept::Odkaz(f, 1)->isVisible());
             EXPECT_EQ(f->IdOdkazuVolby(1), 0);
-            f->imgBtn_Click(s.index);
+            recept::Klikni(recept::Zalozka(f, s.index));
         }
-        f->imgBtn_Click(0);
+        recept::Klikni(recept::Zalozka(f, 0));
     }
 }
 
 TEST_F(ReceptTest, ChoosingTheShownSectionAgainDoesNothing)
 {
     f->Zobraz(ReceptyFixture::S_Vsim);
-    f->imgBtn_Click(3);
-    f->optOdkaz_Click(3);
+    recept::Klikni(recept::Zalozka(f, 3));
+    QTest::mouseClick(recept::Odkaz(f, 3)->widget(), Qt::LeftButton);
     ASSERT_EQ(f->ZvolenyOdkaz(), 3);
     const int stitku = Stitku();
-    f->imgBtn_Click(3);
+    recept::Klikni(recept::Zalozka(f, 3));
     EXPECT_EQ(f->ZvolenyOdkaz(), 3);
     EXPECT_EQ(Stitku(), stitku);
     EXPECT_TRUE(recept::Odkaz(f, 3)->value());
@@ -230,7 +230,7 @@ TEST_F(ReceptTest, ChoosingTheShownSectionAgainDoesNothing)
 TEST_F(ReceptTest, AuxiliaryRecipesInTitleOrderAndTheLastChoiceComesBack)
 {
     f->Zobraz(ReceptyFixture::S_Vsim);
-    f->imgBtn_Click(3);
+    recept::Klikni(recept::Zalozka(f, 3));
     QStringList tituly;
     for (int i : recept::Odkazy(f).keys())
         tituly << recept::Odkaz(f, i)->caption();
@@ -244,10 +244,10 @@ TEST_F(ReceptTest, AuxiliaryRecipesInTitleOrderAndTheLastChoiceComesBack)
         EXPECT_NEAR(recept::Odkaz(f, i)->left(), a->left() + a->width() + 100, 15) << i;
     }
 
-    f->optOdkaz_Click(4); // the one with a term link
+    QTest::mouseClick(recept::Odkaz(f, 4)->widget(), Qt::LeftButton); // the one with a term link
     EXPECT_EQ(recept::Stitky(f)->OdkazIndex->uBound(), 1);
-    f->imgBtn_Click(6);
-    f->imgBtn_Click(3);
+    recept::Klikni(recept::Zalozka(f, 6));
+    recept::Klikni(recept::Zalozka(f, 3));
     EXPECT_EQ(f->ZvolenyOdkaz(), 4);
     EXPECT_TRUE(recept::Odkaz(f, 4)->value());
     EXPECT_EQ(recept::Stitky(f)->OdkazIndex->uBound(), 1);
@@ -256,7 +256,7 @@ TEST_F(ReceptTest, AuxiliaryRecipesInTitleOrderAndTheLastChoiceComesBack)
 TEST_F(ReceptTest, RecipeWithoutAuxiliaryRecipesShowsNoOption)
 {
     f->Zobraz(ReceptyFixture::Bez_Niceho);
-    f->imgBtn_Click(3);
+    recept::Klikni(recept::Zalozka(f, 3));
     EXPECT_EQ(int(recept::Odkazy(f).size()), 1);
     EXPECT_FALSE(recept::Odkaz(f, 1)->isVisible());
     EXPECT_EQ(f->IdOdkazuVolby(1), 0);
@@ -265,11 +265,11 @@ TEST_F(ReceptTest, RecipeWithoutAuxiliaryRecipesShowsNoOption)
 TEST_F(ReceptTest, ToolsSectionDrawsOnlyWhenTheRecipeHasTools)
 {
     f->Zobraz(ReceptyFixture::Bez_Niceho);
-    f->imgBtn_Click(6);
+    recept::Klikni(recept::Zalozka(f, 6));
     const QImage prazdny = recept::Obsah(f)->canvas().image();
     f->Skryj();
     f->Zobraz(ReceptyFixture::S_Jednim);
-    f->imgBtn_Click(6);
+    recept::Klikni(recept::Zalozka(f, 6));
     EXPECT_NE(recept::Obsah(f)->canvas().image(), prazdny);
 }
 
@@ -382,7 +382,7 @@ TEST_F(ReceptTest, KeysWaitWhileAnotherWindowIsOnTop)
 TEST_F(ReceptTest, MainButtonsCallTheirWindows)
 {
     f->Zobraz(ReceptyFixture::S_Vsim); // four portions, the recipe's own
-    f->imgBtn_Click(5);
+    recept::Klikni(recept::Zalozka(f, 5));
     QTest::mouseClick(recept::Jednotky(f)->widget(), Qt::LeftButton);
     ASSERT_TRUE(f->VGramech());
     for (int i : { 1, 2, 5 })
@@ -390,7 +390,7 @@ TEST_F(ReceptTest, MainButtonsCallTheirWindows)
     EXPECT_EQ(volani, QStringList({ "tisk 1 4 1 []", "napoveda 300", "hudba" }));
     EXPECT_EQ(Hloubka(), 2);
     volani.clear();
-    f->imgBtnHlavni_Click(4); // declined: the recipe stays
+    recept::Klikni(recept::HlavniTlacitko(f, 4)); // declined: the recipe stays
     EXPECT_EQ(volani, QStringList({ "otazka Chcete ukončit program?" }));
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(Hloubka(), 2);
@@ -399,7 +399,7 @@ TEST_F(ReceptTest, MainButtonsCallTheirWindows)
 TEST_F(ReceptTest, PrintWithAnyNumberPassesTheNumberInTheTag)
 {
     f->Zobraz(ReceptyFixture::S_Vsim);
-    f->imgBtn_Click(5);
+    recept::Klikni(recept::Zalozka(f, 5));
     kit::Uzivatel u;
     u.naOkno(QStringLiteral("frmDialog"), [](Form *d) {
         auto *pocet = kit::Ovladac<platform::forms::TextBox>(d, QStringLiteral("Text1"));
@@ -409,7 +409,7 @@ TEST_F(ReceptTest, PrintWithAnyNumberPassesTheNumberInTheTag)
     QTest::mouseClick(recept::Porce(f, 10)->widget(), Qt::LeftButton);
     ASSERT_TRUE(u.dobehl());
     ASSERT_EQ(f->VolbaPorci(), 10);
-    f->imgBtnHlavni_Click(1);
+    recept::Klikni(recept::HlavniTlacitko(f, 1));
     EXPECT_EQ(volani, QStringList({ "tisk 1 7 0 []" }));
 }
 
@@ -538,7 +538,7 @@ TEST_F(ReceptTest, ALongAuxiliaryRecipeReadFromItsRowInPiecesShowsWhatTheWholeTe
         basVesk::Databaze->execute(QStringLiteral("UPDATE Odkazy SET Text = ? WHERE ID = 11"), { text }));
     f->Zobraz(ReceptyFixture::S_Vsim);
     const rtflayout::CarriedColour barva = basVesk::Stav().BarvaSlova;
-    f->imgBtn_Click(3);
+    recept::Klikni(recept::Zalozka(f, 3));
     ASSERT_EQ(f->ZvolenyOdkaz(), 1);
     ASSERT_EQ(f->IdOdkazuVolby(1), 11);
     Canvas &c = recept::Obsah(f)->canvas();

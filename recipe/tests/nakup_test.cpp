@@ -45,7 +45,7 @@ TEST_F(NakupTest, ListGatheredForEachPortionChoiceInGramsAndInSpoons)
         SCOPED_TRACE(r.name);
         NoveOkno();
         f->Zobraz(ReceptyFixture::S_Vsim);
-        f->imgBtn_Click(5);
+        recept::Klikni(recept::Zalozka(f, 5));
         if (r.kg)
             PrepniJednotky();
         cteni.clear();
@@ -82,8 +82,8 @@ TEST_F(NakupTest, ChosenPortionButtonIsPressedInAndTheOthersStandOut)
             ZvolPorce(r.chosen);
         if (r.kg)
             PrepniJednotky();
-        f->imgBtn_Click(0);
-        f->imgBtn_Click(5);
+        recept::Klikni(recept::Zalozka(f, 0));
+        recept::Klikni(recept::Zalozka(f, 5));
         for (int i : { 2, 4, 6, 8, 10 }) {
             EXPECT_TRUE(recept::Porce(f, i)->isVisible()) << i;
             EXPECT_EQ(JeVmackly(f, recept::Porce(f, i)), i == r.chosen) << i;
@@ -96,11 +96,11 @@ TEST_F(NakupTest, PressingAButtonSinksItAndRaisesTheChoice)
 {
     f->Zobraz(ReceptyFixture::S_Vsim);
     ZvolPorce(6);
-    f->imgBtn_Click(5);
-    f->imgPrepocet_MouseDown(4, 1, 0, 0, 0);
+    recept::Klikni(recept::Zalozka(f, 5));
+    QTest::mousePress(recept::Porce(f, 4)->widget(), Qt::LeftButton);
     EXPECT_TRUE(JeVmackly(f, recept::Porce(f, 4)));
     EXPECT_FALSE(JeVmackly(f, recept::Porce(f, 6)));
-    QTest::mouseClick(recept::Porce(f, 4)->widget(), Qt::LeftButton);
+    QTest::mouseRelease(recept::Porce(f, 4)->widget(), Qt::LeftButton);
     EXPECT_EQ(f->VolbaPorci(), 4);
     EXPECT_TRUE(JeVmackly(f, recept::Porce(f, 4)));
 }
@@ -108,7 +108,7 @@ TEST_F(NakupTest, PressingAButtonSinksItAndRaisesTheChoice)
 TEST_F(NakupTest, UnitsToggleAnnouncesEachNewSystem)
 {
     f->Zobraz(ReceptyFixture::S_Vsim);
-    f->imgBtn_Click(5);
+    recept::Klikni(recept::Zalozka(f, 5));
     hookwt_twin::Recording rec;
     QTest::mouseClick(recept::Jednotky(f)->widget(), Qt::LeftButton);
     EXPECT_TRUE(f->VGramech());
@@ -122,7 +122,7 @@ TEST_F(NakupTest, UnitsToggleAnnouncesEachNewSystem)
 TEST_F(NakupTest, AnyNumberFromTheDialogBecomesTheChoiceAndCancelKeepsTheOld)
 {
     f->Zobraz(ReceptyFixture::S_Vsim);
-    f->imgBtn_Click(5);
+    recept::Klikni(recept::Zalozka(f, 5));
     struct Row {
         const char *entry;
         Qt::Key key;
@@ -154,10 +154,9 @@ TEST_F(NakupTest, AnyNumberFromTheDialogBecomesTheChoiceAndCancelKeepsTheOld)
         EXPECT_TRUE(JeVmackly(f, recept::Porce(f, 10)));
     }
     // Cancelled while another button is the choice: that button is pressed in again.
-    f->imgPrepocet_Click(2);
+    QTest::mouseClick(recept::Porce(f, 2)->widget(), Qt::LeftButton);
     QTimer::singleShot(0, f, [] { defaultInstance<frmDialog>()->Command1_Click(1); });
-    f->imgPrepocet_MouseDown(10, 1, 0, 0, 0);
-    f->imgPrepocet_Click(10);
+    QTest::mouseClick(recept::Porce(f, 10)->widget(), Qt::LeftButton);
     EXPECT_EQ(f->VolbaPorci(), 2);
     EXPECT_TRUE(JeVmackly(f, recept::Porce(f, 2)));
     EXPECT_FALSE(JeVmackly(f, recept::Porce(f, 10)));
@@ -178,9 +177,9 @@ TEST_F(NakupTest, RecipeWithoutPortionCountListsIngredientsWithoutAmounts)
         f->Zobraz(ReceptyFixture::S_Vsim);
         f->Skryj();
         f->Zobraz(5);
-        f->imgBtn_Click(6);
+        recept::Klikni(recept::Zalozka(f, 6));
         const QImage pred = recept::Obsah(f)->canvas().image();
-        f->imgBtn_Click(5);
+        recept::Klikni(recept::Zalozka(f, 5));
         EXPECT_NE(recept::Obsah(f)->canvas().image(),
             pred); // the section is drawn, not left as it was
         cteni.clear();
@@ -203,13 +202,13 @@ TEST_F(NakupTest, AFullSecondColumnIsNotDrawnOver)
     };
     ASSERT_TRUE(radky(0, 60));
     f->Zobraz(ReceptyFixture::Bez_Niceho);
-    f->imgBtn_Click(5);
+    recept::Klikni(recept::Zalozka(f, 5));
     PrepniJednotky();
     ZvolPorce(4);
     const QImage sedesat = recept::Obsah(f)->canvas().image();
     ASSERT_TRUE(radky(60, 100));
-    f->imgBtn_Click(0);
-    f->imgBtn_Click(5);
+    recept::Klikni(recept::Zalozka(f, 0));
+    recept::Klikni(recept::Zalozka(f, 5));
     EXPECT_EQ(recept::Obsah(f)->canvas().image(), sedesat);
 }
 
@@ -231,7 +230,7 @@ TEST_F(NakupTest, FirstRecipeWrittenForTenPortionsKeepsItsAmounts)
         // The choice starts on "any number"; Down goes to the units button, whose C gathers the list.
         { "gathered_for_the_reading_window", [&] { Klavesy(u"s\nvc"_s); }, u"Porce: 10\nMáslo (g): 100\n"_s,
             {} },
-        { "print_button", [&] { f->imgBtnHlavni_Click(1); }, {}, { 10 } },
+        { "print_button", [&] { recept::Klikni(recept::HlavniTlacitko(f, 1)); }, {}, { 10 } },
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -268,16 +267,16 @@ TEST_F(NakupTest, TheListKeepsItsColourWhateverTextWasDrawnBefore)
     };
     f->Zobraz(ReceptyFixture::S_Vsim);
     PrepniJednotky();
-    f->imgBtn_Click(1); // back to the procedure the opening drew
+    recept::Klikni(recept::Zalozka(f, 1)); // back to the procedure the opening drew
     basZobrazRtfVesk::ZobrazRtfDal(recept::Obsah(f), hlava + u"Hotovo.\\par }"_s, recept::Stitky(f));
-    f->imgBtn_Click(5);
+    recept::Klikni(recept::Zalozka(f, 5));
     const QImage cisty = recept::Obsah(f)->canvas().image();
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
-        f->imgBtn_Click(0);
+        recept::Klikni(recept::Zalozka(f, 0));
         basZobrazRtfVesk::ZobrazRtfDal(
             recept::Obsah(f), hlava + QString::fromLatin1(r.body), recept::Stitky(f));
-        f->imgBtn_Click(5);
+        recept::Klikni(recept::Zalozka(f, 5));
         EXPECT_EQ(recept::Obsah(f)->canvas().image(), cisty);
     }
 }

@@ -89,7 +89,7 @@ TEST_F(ObrazTextuTest, SampleTextsDrawAsTheyDid)
                              .arg(sekce)
                              .arg(predem ? "read ahead" : "at once")
                              .toStdString());
-            f->imgBtn_Click(sekce);
+            recept::Klikni(recept::Zalozka(f, sekce));
             QCoreApplication::processEvents();
             const QImage obraz = recept::Obsah(f)->canvas().image().convertToFormat(QImage::Format_RGB32);
             const QString stitky = kit::stitkyNaPlose(recept::Stitky(f)).join(u'\n');

@@ -94,7 +94,7 @@ TEST_F(OvladaniTest, AuxiliaryChoiceGoesRoundOrSaysThereIsNone)
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         f->Zobraz(r.recipe);
-        f->imgBtn_Click(3);
+        recept::Klikni(recept::Zalozka(f, 3));
         ASSERT_EQ(f->ZvolenyOdkaz(), 1);
         {
             hookwt_twin::Recording rec;
@@ -154,9 +154,9 @@ TEST_F(OvladaniTest, CSendsEachSectionToTheReadingWindow)
         SCOPED_TRACE(r.name);
         NoveOkno(); // a row may have chosen other portions or units
         f->Zobraz(ReceptyFixture::S_Vsim);
-        f->imgBtn_Click(r.section);
+        recept::Klikni(recept::Zalozka(f, r.section));
         if (r.section == 7)
-            f->cmdUloz_Click(1); // C is not taken while the editor is open
+            recept::Klikni(recept::TlacitkoPoznamky(f, 1)); // C is not taken while the editor is open
         cteni.clear();
         Klavesy(r.keys);
         ASSERT_EQ(cteni.size(), r.read.size());
@@ -166,11 +166,11 @@ TEST_F(OvladaniTest, CSendsEachSectionToTheReadingWindow)
         }
         // Nothing is left gathering: the list is drawn as after opening the recipe afresh.
         const auto *obsah = recept::Obsah(f);
-        f->imgBtn_Click(0);
-        f->imgBtn_Click(5);
+        recept::Klikni(recept::Zalozka(f, 0));
+        recept::Klikni(recept::Zalozka(f, 5));
         const QImage nakup = obsah->canvas().image();
         f->Zobraz(ReceptyFixture::S_Vsim);
-        f->imgBtn_Click(5);
+        recept::Klikni(recept::Zalozka(f, 5));
         EXPECT_EQ(obsah->canvas().image(), nakup);
         f->Skryj();
     }
@@ -181,7 +181,7 @@ TEST_F(OvladaniTest, EveryNonEmptyServingTextIsRead)
     ASSERT_TRUE(basVesk::Databaze->execute(
         u"UPDATE Recepty SET Uvod = NULL, Prezentace = '', Poznamka = 'Podávat teplé.' WHERE ID = 3"_s));
     f->Zobraz(ReceptyFixture::S_Jednim);
-    f->imgBtn_Click(2);
+    recept::Klikni(recept::Zalozka(f, 2));
     Klavesy(u"c"_s);
     ASSERT_EQ(cteni.size(), 1);
     EXPECT_EQ(cteni[0].text, u"Podávat teplé."_s);
@@ -288,7 +288,7 @@ TEST_F(OvladaniTest, InKeyboardModeEnterShowsEverySection)
         EXPECT_EQ(fotky() > 90, r.photo) << fotky() << "% of the box";
         EXPECT_EQ(f->VyberVSekci(), r.choosing);
         if (f->PoznamkaOtevrena())
-            f->cmdUloz_Click(1);
+            recept::Klikni(recept::TlacitkoPoznamky(f, 1));
         f->Skryj();
     }
 }

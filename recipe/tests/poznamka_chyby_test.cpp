@@ -118,20 +118,20 @@ TEST_F(PoznamkaChybyTest, AFaultIsReportedAndTheNoteKeptUntilItCanBeSaved)
         otevri(m.soubor);
 
         f->Zobraz(ReceptyFixture::S_Vsim);
-        f->imgBtn_Click(7);
+        recept::Klikni(recept::Zalozka(f, 7));
         recept::Poznamka(f)->editor().setText(poznamka);
         ASSERT_TRUE(f->PoznamkaZmenena());
         const bool zavada = c.zavada(m);
         if (!zavada) {
             c.naprava(m);
-            f->cmdUloz_Click(1);
+            recept::Klikni(recept::TlacitkoPoznamky(f, 1));
             f->Skryj();
             otevri(puvodni);
             continue;
         }
         {
             Odpovidac uzivatel;
-            EXPECT_FALSE(f->cmdUloz_Click(0));
+            recept::Klikni(recept::TlacitkoPoznamky(f, 0)); // not stored: the editor stays open
             ASSERT_EQ(uzivatel.zpravy.size(), 1);
             EXPECT_TRUE(uzivatel.zpravy[0].startsWith(u"Poznámku se nepodařilo uložit.\n"_s))
                 << uzivatel.zpravy[0].toStdString();
@@ -144,7 +144,8 @@ TEST_F(PoznamkaChybyTest, AFaultIsReportedAndTheNoteKeptUntilItCanBeSaved)
         c.naprava(m);
         {
             Odpovidac uzivatel;
-            EXPECT_TRUE(f->cmdUloz_Click(0));
+            recept::Klikni(recept::TlacitkoPoznamky(f, 0));
+            EXPECT_FALSE(f->PoznamkaOtevrena());
             EXPECT_TRUE(uzivatel.zpravy.isEmpty());
         }
         EXPECT_FALSE(f->PoznamkaOtevrena());
@@ -173,14 +174,15 @@ TEST_F(PoznamkaChybyTest, AFolderMadeReadOnlyWhileOpenStillTakesTheNote)
     ASSERT_TRUE(QFile::copy(puvodni, soubor));
     otevri(soubor);
     f->Zobraz(ReceptyFixture::S_Vsim);
-    f->imgBtn_Click(7);
+    recept::Klikni(recept::Zalozka(f, 7));
     recept::Poznamka(f)->editor().setText(u"Ahoj"_s);
 
     ASSERT_TRUE(QDir(slozka).mkdir(u"Vesk.drc-journal"_s));
     ASSERT_TRUE(QFile::setPermissions(slozka, QFile::ReadOwner | QFile::ExeOwner));
     {
         Odpovidac uzivatel;
-        EXPECT_TRUE(f->cmdUloz_Click(0));
+        recept::Klikni(recept::TlacitkoPoznamky(f, 0));
+        EXPECT_FALSE(f->PoznamkaOtevrena());
         EXPECT_TRUE(uzivatel.zpravy.isEmpty());
     }
     QFile::setPermissions(slozka, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -206,13 +208,14 @@ TEST_F(PoznamkaChybyTest, AnyCharacterComesBackFromTheDatabase)
     for (const QString &poznamka : { u"Ωμέγα 日本 œuvre"_s, cp1250 }) {
         SCOPED_TRACE(poznamka.toStdString());
         f->Zobraz(ReceptyFixture::S_Vsim);
-        f->imgBtn_Click(7);
+        recept::Klikni(recept::Zalozka(f, 7));
         recept::Poznamka(f)->editor().setText(poznamka);
-        ASSERT_TRUE(f->cmdUloz_Click(0));
-        f->imgBtn_Click(1);
-        f->imgBtn_Click(7);
+        recept::Klikni(recept::TlacitkoPoznamky(f, 0));
+        ASSERT_FALSE(f->PoznamkaOtevrena());
+        recept::Klikni(recept::Zalozka(f, 1));
+        recept::Klikni(recept::Zalozka(f, 7));
         EXPECT_EQ(recept::Poznamka(f)->editor().text(), poznamka);
-        f->cmdUloz_Click(1);
+        recept::Klikni(recept::TlacitkoPoznamky(f, 1));
         f->Skryj();
 
         const auto ulozeno = Vlastni(ReceptyFixture::S_Vsim);

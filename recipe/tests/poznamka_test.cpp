@@ -46,7 +46,8 @@ TEST_F(PoznamkaTest, NoteStatesFromOpeningToLeaving)
     const auto napis
         = [](PoznamkaTest &, frmRecept *f) { QTest::keyClicks(recept::Poznamka(f)->widget(), u"Ahoj"_s); };
     const Krok kroky[] = {
-        { "open_and_save_untouched", [](PoznamkaTest &, frmRecept *f) { f->cmdUloz_Click(0); }, {}, {},
+        { "open_and_save_untouched",
+            [](PoznamkaTest &, frmRecept *f) { recept::Klikni(recept::TlacitkoPoznamky(f, 0)); }, {}, {},
             std::nullopt, false },
         { "type_and_save",
             [&](PoznamkaTest &t, frmRecept *f) {
@@ -69,41 +70,42 @@ TEST_F(PoznamkaTest, NoteStatesFromOpeningToLeaving)
         { "type_and_switch_saving",
             [&](PoznamkaTest &t, frmRecept *f) {
                 napis(t, f);
-                f->imgBtn_Click(1);
+                recept::Klikni(recept::Zalozka(f, 1));
             },
             { u"Ano"_s }, { kOtazka }, u"Ahoj"_s, false },
         { "type_and_switch_discarding",
             [&](PoznamkaTest &t, frmRecept *f) {
                 napis(t, f);
-                f->imgBtn_Click(1);
+                recept::Klikni(recept::Zalozka(f, 1));
             },
             { u"Ne"_s }, { kOtazka }, std::nullopt, false },
-        { "switch_untouched_asks_nothing", [](PoznamkaTest &, frmRecept *f) { f->imgBtn_Click(1); }, {}, {},
-            std::nullopt, false },
+        { "switch_untouched_asks_nothing",
+            [](PoznamkaTest &, frmRecept *f) { recept::Klikni(recept::Zalozka(f, 1)); }, {}, {}, std::nullopt,
+            false },
         { "type_and_print",
             [&](PoznamkaTest &t, frmRecept *f) {
                 napis(t, f);
-                f->imgBtnHlavni_Click(1);
+                recept::Klikni(recept::HlavniTlacitko(f, 1));
             },
             {}, {}, u"Ahoj"_s, true, true },
         { "type_print_then_switch_asks_nothing",
             [&](PoznamkaTest &t, frmRecept *f) {
                 napis(t, f);
-                f->imgBtnHlavni_Click(1);
-                f->imgBtn_Click(1);
+                recept::Klikni(recept::HlavniTlacitko(f, 1));
+                recept::Klikni(recept::Zalozka(f, 1));
             },
             {}, {}, u"Ahoj"_s, false, true },
         // The note is saved before the end is asked for; "Ne" keeps the program running.
         { "type_and_end_saving",
             [&](PoznamkaTest &t, frmRecept *f) {
                 napis(t, f);
-                f->imgBtnHlavni_Click(4);
+                recept::Klikni(recept::HlavniTlacitko(f, 4));
             },
             { u"Ano"_s, u"Ne"_s }, { kOtazka, u"Chcete ukončit program?  "_s }, u"Ahoj"_s, false },
         { "back_button_asks",
             [&](PoznamkaTest &t, frmRecept *f) {
                 napis(t, f);
-                f->imgBtnHlavni_Click(3);
+                recept::Klikni(recept::HlavniTlacitko(f, 3));
             },
             { u"Ano"_s }, { kOtazka }, u"Ahoj"_s, false },
     };
@@ -111,7 +113,7 @@ TEST_F(PoznamkaTest, NoteStatesFromOpeningToLeaving)
         SCOPED_TRACE(k.name);
         ASSERT_TRUE(basVesk::Databaze->execute(u"UPDATE Recepty SET Vlastni = NULL WHERE ID = 1"_s));
         f->Zobraz(ReceptyFixture::S_Vsim);
-        f->imgBtn_Click(7);
+        recept::Klikni(recept::Zalozka(f, 7));
         ASSERT_TRUE(f->PoznamkaOtevrena());
         ASSERT_TRUE(recept::Poznamka(f)->isVisible());
         ASSERT_FALSE(f->PoznamkaZmenena());
@@ -133,7 +135,7 @@ TEST_F(PoznamkaTest, NoteStatesFromOpeningToLeaving)
             EXPECT_EQ(recept::Poznamka(f)->editor().text(), QString());
         }
         if (f->isVisible()) {
-            f->cmdUloz_Click(1);
+            recept::Klikni(recept::TlacitkoPoznamky(f, 1));
             f->Skryj();
         }
     }
@@ -142,10 +144,10 @@ TEST_F(PoznamkaTest, NoteStatesFromOpeningToLeaving)
 TEST_F(PoznamkaTest, PrintStoresTheNoteWithOneTrailingBlank)
 {
     f->Zobraz(ReceptyFixture::S_Vsim);
-    f->imgBtn_Click(7);
+    recept::Klikni(recept::Zalozka(f, 7));
     QTest::keyClicks(recept::Poznamka(f)->widget(), u"Ahoj"_s);
     const QString rtf = recept::Poznamka(f)->editor().textRtf();
-    f->imgBtnHlavni_Click(1);
+    recept::Klikni(recept::HlavniTlacitko(f, 1));
     EXPECT_EQ(Vlastni(ReceptyFixture::S_Vsim), rtf + u' ');
     EXPECT_EQ(recept::Poznamka(f)->editor().text(), u"Ahoj"_s);
 }
@@ -153,11 +155,11 @@ TEST_F(PoznamkaTest, PrintStoresTheNoteWithOneTrailingBlank)
 TEST_F(PoznamkaTest, StoredNoteComesBackIntoTheEditor)
 {
     f->Zobraz(ReceptyFixture::S_Vsim);
-    f->imgBtn_Click(7);
+    recept::Klikni(recept::Zalozka(f, 7));
     QTest::keyClicks(recept::Poznamka(f)->widget(), u"Koupit víno"_s.left(6));
-    f->cmdUloz_Click(0);
-    f->imgBtn_Click(1);
-    f->imgBtn_Click(7);
+    recept::Klikni(recept::TlacitkoPoznamky(f, 0));
+    recept::Klikni(recept::Zalozka(f, 1));
+    recept::Klikni(recept::Zalozka(f, 7));
     EXPECT_EQ(recept::Poznamka(f)->editor().text(), u"Koupit"_s);
     EXPECT_FALSE(f->PoznamkaZmenena());
 }
@@ -167,11 +169,11 @@ TEST_F(PoznamkaTest, ANoteThatCannotBeStoredIsReportedAndStaysOpen)
     ASSERT_TRUE(basVesk::Databaze->execute(
         u"CREATE TRIGGER zamek BEFORE UPDATE ON Recepty BEGIN SELECT RAISE(ABORT, 'zamčeno'); END"_s));
     f->Zobraz(ReceptyFixture::S_Vsim);
-    f->imgBtn_Click(7);
+    recept::Klikni(recept::Zalozka(f, 7));
     QTest::keyClicks(recept::Poznamka(f)->widget(), u"Ahoj"_s);
     {
         Odpovidac uzivatel;
-        EXPECT_FALSE(f->cmdUloz_Click(0));
+        recept::Klikni(recept::TlacitkoPoznamky(f, 0)); // not stored: the editor stays open
         ASSERT_EQ(uzivatel.zpravy.size(), 1);
         EXPECT_TRUE(uzivatel.zpravy[0].startsWith(u"Poznámku se nepodařilo uložit."_s));
     }
@@ -184,7 +186,7 @@ TEST_F(PoznamkaTest, ANoteThatCannotBeStoredIsReportedAndStaysOpen)
     // Leaving the section with "Ano" keeps the note and the section.
     {
         Odpovidac uzivatel({ u"Ano"_s });
-        f->imgBtn_Click(1);
+        recept::Klikni(recept::Zalozka(f, 1));
         ASSERT_EQ(uzivatel.zpravy.size(), 2);
         EXPECT_EQ(uzivatel.zpravy[0], kOtazka);
         EXPECT_TRUE(uzivatel.zpravy[1].startsWith(u"Poznámku se nepodařilo uložit."_s));
@@ -195,7 +197,7 @@ TEST_F(PoznamkaTest, ANoteThatCannotBeStoredIsReportedAndStaysOpen)
     // The print button stores a changed note first: a failure is reported, the note stays changed.
     {
         Odpovidac uzivatel;
-        f->imgBtnHlavni_Click(1);
+        recept::Klikni(recept::HlavniTlacitko(f, 1));
         ASSERT_EQ(uzivatel.zpravy.size(), 1);
         EXPECT_TRUE(uzivatel.zpravy[0].startsWith(u"Poznámku se nepodařilo uložit."_s));
     }
@@ -203,7 +205,7 @@ TEST_F(PoznamkaTest, ANoteThatCannotBeStoredIsReportedAndStaysOpen)
     EXPECT_FALSE(Vlastni(ReceptyFixture::S_Vsim).has_value());
 
     ASSERT_TRUE(basVesk::Databaze->execute(u"DROP TRIGGER zamek"_s));
-    f->cmdUloz_Click(1);
+    recept::Klikni(recept::TlacitkoPoznamky(f, 1));
 }
 
 // A note stored by the print button ends in a blank after its closing brace;
@@ -211,11 +213,11 @@ TEST_F(PoznamkaTest, ANoteThatCannotBeStoredIsReportedAndStaysOpen)
 TEST_F(PoznamkaTest, NoteStoredByPrintComesBackWithoutItsBrace)
 {
     f->Zobraz(ReceptyFixture::S_Vsim);
-    f->imgBtn_Click(7);
+    recept::Klikni(recept::Zalozka(f, 7));
     QTest::keyClicks(recept::Poznamka(f)->widget(), u"Ahoj"_s);
-    f->imgBtnHlavni_Click(1);
-    f->imgBtn_Click(1);
-    f->imgBtn_Click(7);
+    recept::Klikni(recept::HlavniTlacitko(f, 1));
+    recept::Klikni(recept::Zalozka(f, 1));
+    recept::Klikni(recept::Zalozka(f, 7));
     EXPECT_EQ(recept::Poznamka(f)->editor().text(), u"Ahoj"_s);
     EXPECT_EQ(Precteno(*Vlastni(ReceptyFixture::S_Vsim)), u"Ahoj"_s);
 }

@@ -96,14 +96,14 @@ void ReceptH8Test::NoveOkno()
 void ReceptH8Test::ZvolPorce(int tlacitko)
 {
     if (f->ZobrazenaSekce() != 5)
-        f->imgBtn_Click(5);
+        recept::Klikni(recept::Zalozka(f, 5));
     QTest::mouseClick(recept::Porce(f, tlacitko)->widget(), Qt::LeftButton);
 }
 
 void ReceptH8Test::ZadejPorce(int pocet)
 {
     if (f->ZobrazenaSekce() != 5)
-        f->imgBtn_Click(5);
+        recept::Klikni(recept::Zalozka(f, 5));
     kit::Uzivatel u;
     u.naOkno(QStringLiteral("frmDialog"), [pocet](Form *d) {
         TextBox *t = kit::Ovladac<TextBox>(d, QStringLiteral("Text1"));
@@ -117,7 +117,7 @@ void ReceptH8Test::ZadejPorce(int pocet)
 void ReceptH8Test::PrepniJednotky()
 {
     if (f->ZobrazenaSekce() != 5)
-        f->imgBtn_Click(5);
+        recept::Klikni(recept::Zalozka(f, 5));
     QTest::mouseClick(recept::Jednotky(f)->widget(), Qt::LeftButton);
 }
 

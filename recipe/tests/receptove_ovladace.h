@@ -7,8 +7,17 @@
 #include "tests/kit/uzivatel.h"
 
 #include <QMap>
+#include <QTest>
+#include <gtest/gtest.h>
 
 namespace recept {
+
+// The user's click on a control of the screen: pressed and released on its middle.
+inline void Klikni(platform::forms::Control *c)
+{
+    ASSERT_NE(c, nullptr);
+    QTest::mouseClick(c->widget(), Qt::LeftButton);
+}
 
 // The content box the sections are drawn in.
 inline platform::forms::PictureBox *Obsah(const frmRecept *f)

@@ -129,7 +129,7 @@ TEST_F(TextZRadkuTest, EveryShapeShowsWhatTheWholeTextShows)
         auto *stitkyCely = new OdkazoveStitky(cely, [] { return 1; });
 
         // Each starts from black; the colour each leaves is read by a text after it.
-        basVesk::Stav().BarvaSlova = rtflayout::CarriedColour();
+        kit::beh::barvaSlova();
         const auto cteny = std::make_shared<TextZRadku>(rs->longValue(QStringLiteral("Recept")));
         basZobrazRtfVesk::ZobrazRtfDal(zRadku, cteny, stitkyZRadku);
         const qint64 precteno = cteny->precteno();
@@ -141,7 +141,7 @@ TEST_F(TextZRadkuTest, EveryShapeShowsWhatTheWholeTextShows)
         basZobrazRtfVesk::ZobrazRtfDal(zRadku, dalsi);
         const QRgb poZRadku = basVesk::Stav().BarvaSlova.value();
 
-        basVesk::Stav().BarvaSlova = rtflayout::CarriedColour();
+        kit::beh::barvaSlova();
         basZobrazRtfVesk::ZobrazRtfDal(cely, text, stitkyCely);
         cely->canvas().setCurrentY(300);
         basZobrazRtfVesk::ZobrazRtfDal(cely, dalsi);

@@ -1,5 +1,6 @@
-// The authoring markup becomes the stored-text layout: escapes in code page 1250,
-// one blank after a control word before text, markers and numbers as visible text.
+// The authoring markup becomes stored texts that show, through the program's reader,
+// the words, styles and links the markup names.
+#include "platform/richtext/rtfreader.h"
 #include "sampledata/sqlitefile.h"
 #include "sampledata/storedtext.h"
 
@@ -12,41 +13,70 @@ int term(const QString &key)
     return key == "kmin" ? 18 : key == "velky" ? 123 : throw sample::Failure("unknown");
 }
 
-// The body of a stored text: everything from the paragraph start to the closing brace.
-QString body(const QString &rtf)
+// What a stored text shows, read by the program's reader as the screen and the
+// printer read it: each word with its face, size, bold/italic/underline, colour
+// (when not black) and link key, "|" for a paragraph's end.
+QStringList shown(const QString &rtf, bool editor = false)
 {
-    const qsizetype at = rtf.indexOf("\\pard");
-    return at < 0 ? QString() : rtf.mid(at, rtf.size() - at - 1);
+    using platform::richtext::Token;
+    platform::richtext::ReadOptions o;
+    o.keepTabs = true;
+    o.wholeFaceNames = true;
+    o.startStyle.font = platform::forms::FontSpec {};
+    // The note editor reads font numbers whole.
+    o.wholeFontNumbers = editor;
+    const platform::richtext::StoredText doc = platform::richtext::readDocument(rtf, o);
+    EXPECT_TRUE(doc.result.issues.isEmpty());
+    QStringList out;
+    for (const Token &t : doc.tokens) {
+        if (t.kind == Token::ParagraphEnd) {
+            out << QStringLiteral("|");
+            continue;
+        }
+        const platform::richtext::Word &w = t.word;
+        QString s
+            = w.text + QStringLiteral(" / ") + w.style.font.name + u' ' + QString::number(w.style.font.size);
+        s += QString(w.style.font.bold ? "b" : "") + (w.style.font.italic ? "i" : "")
+            + (w.style.font.underline ? "u" : "");
+        if (w.style.color != qRgb(0, 0, 0))
+            s += QStringLiteral(" #%1").arg(w.style.color & 0xffffff, 6, 16, QChar(u'0'));
+        if (w.link.isLink())
+            s += QStringLiteral(" link ") + w.link.key();
+        out << s;
+    }
+    return out;
 }
 
-TEST(StoredText, MarkupBecomesTheBodyTheReadersExpect)
+TEST(StoredText, MarkupShowsItsWordsStylesAndLinks)
 {
     const struct {
         const char *name;
         const char *markup;
-        const char *body;
+        QStringList shown;
     } cases[] = {
-        { "plain text", "Kapr", "\\pard\\plain\\f2\\fs24 Kapr\\par\r\n" },
-        { "Czech letters are escaped", "čšř ŽÝ",
-            "\\pard\\plain\\f2\\fs24 \\'e8\\'9a\\'f8 \\'8e\\'dd\\par\r\n" },
-        { "no-break space", "200\u00a0°C", "\\pard\\plain\\f2\\fs24 200\\~\\'b0C\\par\r\n" },
-        { "two paragraphs", "a\nb", "\\pard\\plain\\f2\\fs24 a\\par\r\n\\plain\\f2\\fs24 b\\par\r\n" },
-        { "empty paragraph", "a\n\nb",
-            "\\pard\\plain\\f2\\fs24 a\\par\r\n\\plain\\f2\\fs24\\par\r\n\\plain\\f2\\fs24 b\\par\r\n" },
-        { "heading", "^Ryba", "\\pard\\plain\\f1\\fs28\\b\\cf1 Ryba\\par\r\n" },
+        { "plain text", "Kapr", { "Kapr / Times New Roman 12", "|" } },
+        { "Czech letters", "čšř ŽÝ", { "čšř  / Times New Roman 12", "ŽÝ / Times New Roman 12", "|" } },
+        { "no-break space", "200\u00a0°C", { "200\u00a0°C / Times New Roman 12", "|" } },
+        { "an empty paragraph between two", "a\n\nb",
+            { "a / Times New Roman 12", "|", "|", "b / Times New Roman 12", "|" } },
+        { "heading", "^Ryba", { "Ryba / Arial 14b #800000", "|" } },
+        { "a heading's style ends with it", "^Ryba\nkapr",
+            { "Ryba / Arial 14b #800000", "|", "kapr / Times New Roman 12", "|" } },
         { "styles", "{b}tučně {/b}a {i}{u}x{/u}{/i}{c2}m{/c}{tab}y",
-            "\\pard\\plain\\f2\\fs24\\b tu\\'e8n\\'ec \\b0 a \\i\\ul x\\ul0\\i0\\cf2 m\\cf0\\tab "
-            "y\\par\r\n" },
-        { "term link", "na [t:kmin|kmínu].", "\\pard\\plain\\f2\\fs24 na *18km\\'ednu*.\\par\r\n" },
+            { "tučně  / Times New Roman 12b", "a  / Times New Roman 12", "x / Times New Roman 12iu",
+                "m / Times New Roman 12 #0000a0", "\t / Times New Roman 12", "y / Times New Roman 12",
+                "|" } },
+        { "term link", "na [t:kmin|kmínu].",
+            { "na  / Times New Roman 12", "kmínu. / Times New Roman 12 link 118", "|" } },
         { "three-digit term may start with a digit", "[t:velky|7 minut]",
-            "\\pard\\plain\\f2\\fs24 *1237 minut*\\par\r\n" },
+            { "7 minut / Times New Roman 12 link 1123", "|" } },
         { "photograph and video links", "[f:2|detail] [v:5|video]",
-            "\\pard\\plain\\f2\\fs24 #2detail# @5video@\\par\r\n" },
+            { "detail  / Times New Roman 12 link 22", "video / Times New Roman 12 link 35", "|" } },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const sample::StoredText t = sample::toStoredText(QString::fromUtf8(c.markup), term);
-        EXPECT_EQ(body(t.rtf).toStdString(), c.body);
+        EXPECT_EQ(shown(t.rtf).join(u'\n').toStdString(), c.shown.join(u'\n').toStdString());
         EXPECT_TRUE(t.rtf.startsWith("{\\rtf1\\ansi\\ansicpg1250"));
         EXPECT_TRUE(t.rtf.endsWith("\\par\r\n}"));
     }
@@ -84,15 +114,17 @@ TEST(StoredText, MarkupTheFormatCannotCarryIsRefused)
         EXPECT_THROW(sample::toStoredText(QString::fromUtf8(markup), term), sample::Failure) << markup;
 }
 
+// A note shows in the editor's face in the note editor, and in the face "\\plain" gives on the
+// screen and on paper, as the book's notes always have.
 TEST(StoredText, NotesUseTheEditorsFontAndNoLinks)
 {
     const QString note = sample::noteText("Méně soli.\nPříště déle.");
-    EXPECT_TRUE(
-        note.contains("{\\fonttbl{\\f0\\fswiss\\fcharset238{\\*\\fname MS Sans Serif;}MS Sans Serif CE;}}\r\n"
-                      "{\\colortbl\\red0\\green0\\blue0;}"));
-    EXPECT_EQ(body(note).toStdString(),
-        "\\pard\\plain\\f0\\fs20 M\\'e9n\\'ec soli.\\par\r\n\\plain\\f0\\fs20 P\\'f8\\'ed\\'9at\\'ec "
-        "d\\'e9le.\\par\r\n");
+    EXPECT_EQ(shown(note),
+        (QStringList { "Méně  / Times New Roman 10", "soli. / Times New Roman 10", "|",
+            "Příště  / Times New Roman 10", "déle. / Times New Roman 10", "|" }));
+    EXPECT_EQ(shown(note, true),
+        (QStringList { "Méně  / MS Sans Serif 10", "soli. / MS Sans Serif 10", "|",
+            "Příště  / MS Sans Serif 10", "déle. / MS Sans Serif 10", "|" }));
 }
 
 }

@@ -23,7 +23,7 @@ using platform::forms::Form;
 
 namespace {
 
-// A list screen: the end unloads every window of this name first.
+// A list screen: the end unloads the list screens first, through the windows reached from below.
 class frmSeznam : public Form {
     Q_OBJECT
 public:
@@ -68,6 +68,11 @@ protected:
         help->load();
         jine = new Form(QStringLiteral("frmRecept"));
         jine->load();
+        okna.priVolani<&Okna::SeznamyUvolni>([this](const QVariantList &) {
+            for (Form *f : { seznam.data(), help.data() })
+                if (f)
+                    f->unload();
+        });
         log.clear();
     }
 

@@ -13,6 +13,7 @@
 #include "recipe/frmDialog.h"
 #include "recipe/frmIndex.h"
 #include "recipe/frmRecept.h"
+#include "startup/Okna.h"
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
 #include "startup/frmMessage.h"
@@ -20,6 +21,7 @@
 #include "tests/kit/uzivatel.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
@@ -255,6 +257,37 @@ int Odkazu(const QString &rtf, QChar znak)
 int Tmavych(const QImage &obraz, const QRect &kde)
 {
     return Barvy(obraz, kde, [](QRgb c) { return qGray(c) < 80; });
+}
+
+// The start and the end reach the navigation windows through Okna, which finds
+// them by their types: the main screen is on top with the focus after the start,
+// and the end's first step unloads every list screen, the help list too, and
+// nothing else.
+TEST_F(Program, TheStartAndTheEndFindTheNavigationWindowsByType)
+{
+    Form *hlavni = Nacteny(u"frmHlavni"_s);
+    ASSERT_NE(hlavni, nullptr);
+    EXPECT_EQ(Screen::activeForm(), hlavni);
+    // With another window in front holding the focus, the main screen comes back on top with it.
+    QPointer<Form> jine = new Form(u"frmJine"_s);
+    jine->load();
+    jine->show();
+    jine->setFocus();
+    ASSERT_EQ(Screen::activeForm(), jine.data());
+    okna().HlavniNavrch();
+    EXPECT_EQ(Screen::activeForm(), hlavni);
+    jine->unload();
+
+    QPointer<frmSeznam> seznam = defaultInstance<frmSeznam>();
+    seznam->load();
+    QPointer<frmSeznam> napoveda = newInstance<frmSeznam>();
+    napoveda->setCaption(u"Help"_s);
+    napoveda->load();
+    okna().SeznamyUvolni();
+    EXPECT_TRUE(!seznam || seznam->isUnloaded());
+    EXPECT_TRUE(!napoveda || napoveda->isUnloaded());
+    EXPECT_FALSE(hlavni->isUnloaded());
+    EXPECT_EQ(Nacteny(u"frmHlavni"_s), hlavni);
 }
 
 TEST_F(Program, ARecipeWalkedThroughAsAUserWould)

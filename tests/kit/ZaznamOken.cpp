@@ -101,10 +101,20 @@ void ZaznamOken::HlavniZobraz()
     zapis<&Okna::HlavniZobraz>("HlavniZobraz");
 }
 
+void ZaznamOken::HlavniNavrch()
+{
+    zapis<&Okna::HlavniNavrch>("HlavniNavrch");
+}
+
 platform::mci::MultimediaControl *ZaznamOken::HlavniHudba()
 {
     zapis<&Okna::HlavniHudba>("HlavniHudba");
     return hudba ? hudba() : nullptr;
+}
+
+void ZaznamOken::SeznamyUvolni()
+{
+    zapis<&Okna::SeznamyUvolni>("SeznamyUvolni");
 }
 
 void ZaznamOken::ZobrazNapovedu(const QString &Tema)

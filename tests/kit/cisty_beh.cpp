@@ -12,12 +12,18 @@ void CistyBeh::TearDown()
     CistaPlatforma::TearDown();
 }
 
+// The test kit's key to the run state's one door (basVesk::ZapisBehu).
+class KlicBehu {
+public:
+    static basVesk::ZapisBehu zapis() { return {}; }
+};
+
 namespace beh {
 
 platform::dao::Database *kniha(std::unique_ptr<platform::dao::Database> db)
 {
-    basVesk::Stav().Databaze = std::move(db);
-    return basVesk::Stav().Databaze.get();
+    KlicBehu::zapis().kniha(std::move(db));
+    return basVesk::Databaze.get();
 }
 
 platform::dao::Database *otevriKnihu(const QString &soubor)
@@ -27,39 +33,50 @@ platform::dao::Database *otevriKnihu(const QString &soubor)
 
 void aplikace(const QString &slozka)
 {
-    basVesk::Stav().CestaAplikace = slozka.endsWith(u'/') ? slozka : slozka + u'/';
+    KlicBehu::zapis().aplikace(slozka.endsWith(u'/') ? slozka : slozka + u'/');
 }
 
 void media(const QString &koren)
 {
-    basVesk::Stav().CestaMedia = koren;
+    KlicBehu::zapis().media(koren);
 }
 
 void rezimS(bool zapnuty)
 {
-    basVesk::Stav().RezimS = zapnuty;
+    KlicBehu::zapis().rezimS(zapnuty);
 }
 
 void nastaveni(int polozka, bool zapnuto)
 {
-    basVesk::Stav().Nastaveni.at(polozka) = zapnuto;
+    KlicBehu::zapis().nastaveni(std::size_t(polozka), zapnuto);
 }
 
 void nastaveni(bool vse)
 {
-    basVesk::Stav().Nastaveni = {};
-    for (int i = 1; i <= 5; ++i)
-        basVesk::Stav().Nastaveni[i] = vse;
+    basVesk::ZapisBehu zapis = KlicBehu::zapis();
+    zapis.nastaveni(0, false);
+    for (std::size_t i = 1; i <= 5; ++i)
+        zapis.nastaveni(i, vse);
 }
 
 void puvodniRozliseni(const QString &sirkaVyska)
 {
-    basVesk::Stav().PuvodniRozliseni = sirkaVyska;
+    KlicBehu::zapis().puvodniRozliseni(sirkaVyska);
 }
 
 void prehravacZvukuReceptu(platform::mci::MultimediaControl *prehravac)
 {
     basVesk::Stav().ZvukReceptu = prehravac;
+}
+
+void barvaSlova(const platform::richtext::CarriedColour &barva)
+{
+    basVesk::Stav().BarvaSlova = barva;
+}
+
+void zapomenMiryTextu()
+{
+    basVesk::Stav().MiryTextu = platform::forms::TextMeasures();
 }
 
 void znovu()

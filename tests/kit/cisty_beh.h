@@ -4,7 +4,9 @@
 //
 // Tests set the run state only through the kit::beh functions below, as the
 // start would set it: a change in how the run state is held is then made here
-// once, not in every test that needs a book or a media folder.
+// once, not in every test that needs a book or a media folder. What the start
+// sets up has no other writer the compiler lets a test reach
+// (basVesk::ZapisBehu).
 #pragma once
 
 #include "startup/basVesk.h"
@@ -51,6 +53,10 @@ void nastaveni(int polozka, bool zapnuto);
 void nastaveni(bool vse);
 void puvodniRozliseni(const QString &sirkaVyska);
 void prehravacZvukuReceptu(platform::mci::MultimediaControl *prehravac);
+// The colour the stored text drawn last left, which the next one starts in.
+void barvaSlova(const platform::richtext::CarriedColour &barva = {});
+// Forgets what fonts measured on the picture boxes: the next text measures afresh.
+void zapomenMiryTextu();
 // Between the rows of a table: a fresh run on the platform's start state, as
 // the next test would get it.
 void znovu();

@@ -201,3 +201,55 @@ TEST(RtfWriter, FacesBeyondNineAreWrittenAsTheFirst)
         EXPECT_EQ(d.tokens[i].word.style.font.name, QStringLiteral("Face%1").arg(i + 1));
     EXPECT_EQ(d.tokens[kMaxFonts].word.style.font.name, QStringLiteral("Face1"));
 }
+
+// A link run is written between its markers and reads back as that link, its
+// text and style whole; the same characters typed stay characters.
+TEST(RtfWriter, LinkRunsReadBackAsLinksAndTypedMarkersAsCharacters)
+{
+    const TextStyle s = style("Times New Roman", 12, kRed, true);
+    const QList<StyledParagraph> text { { { QStringLiteral("na "), s },
+        { QString::fromUtf8("kmínu"), s, Link { LinkKind::Term, 18 } }, { QStringLiteral(" a *18x* "), s },
+        { QStringLiteral("detail"), s, Link { LinkKind::Photo, 2 } }, { QStringLiteral(" "), s },
+        { QStringLiteral("film"), s, Link { LinkKind::Video, 345 } } } };
+    const StoredText d = readDocument(writeStoredText(text, kFallback));
+    EXPECT_TRUE(d.result.issues.isEmpty());
+    QStringList words;
+    for (const Token &t : d.tokens) {
+        if (t.kind == Token::WordToken) {
+            EXPECT_EQ(t.word.style.font.name, QStringLiteral("Times New Roman"));
+            EXPECT_EQ(t.word.style.color, kRed);
+            words << t.word.text + (t.word.link.isLink() ? u'=' + t.word.link.key() : QString());
+        }
+    }
+    EXPECT_EQ(words.join(u'|').toStdString(), "na |kmínu =118|a |*18x* |detail =22|film=3345");
+}
+
+// The book's own notes keep the editor's face as font 0: the box shows it, the
+// one-digit readers skip "\f0" and keep the face "\plain" gives; other faces still count from 1.
+TEST(RtfWriter, TheFallbackFaceCanBeFontZeroAsInTheBooksNotes)
+{
+    const FontSpec editor { .name = QStringLiteral("MS Sans Serif"), .size = 10, .charset = 238 };
+    const TextStyle vlastni { editor, kBlack };
+    const QString rtf
+        = writeStoredText({ { { QStringLiteral("jedna "), vlastni }, { "dva", style("Arial", 10) } } },
+            editor, { .fallbackAsFontZero = true });
+    ReadOptions box;
+    box.wholeFontNumbers = true;
+    const struct {
+        const char *name;
+        ReadOptions options;
+        QString first;
+    } rows[] = {
+        { "renderer and printer", ReadOptions {}, plainFont().name },
+        { "rich-text box", box, QStringLiteral("MS Sans Serif") },
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        const StoredText d = readDocument(rtf, r.options);
+        EXPECT_TRUE(d.result.issues.isEmpty());
+        ASSERT_EQ(d.tokens.size(), 3);
+        EXPECT_EQ(d.tokens[0].word.style.font.name, r.first);
+        EXPECT_EQ(d.tokens[0].word.style.font.size, 10);
+        EXPECT_EQ(d.tokens[1].word.style.font.name, QStringLiteral("Arial"));
+    }
+}
