@@ -24,7 +24,6 @@ public:
 
     void chkNastav_Click(int Index);
     void cmdOkEnd_Click(int Index);
-    void Form_MouseMove(int Button, int Shift, double X, double Y);
 
     // How the dialog asks whether the system is newer than Windows 95 (empty:
     // cannot tell); the background sound excludes the other sounds otherwise.
@@ -38,11 +37,8 @@ private:
     std::function<std::optional<bool>()> JeNovejsiWindows;
 
     void Zavri();
-    void Form_KeyPress(int &KeyAscii);
     void Form_GotFocus();
 
     bool Nacitani = false;
     bool FokusNaPrvni = false;
-    int32_t PocatekX = 0;
-    int32_t PocatekY = 0;
 };

@@ -14,7 +14,6 @@
 #include <QList>
 #include <QPair>
 #include <QString>
-#include <cstdint>
 
 class frmSave : public platform::forms::Form {
     Q_OBJECT
@@ -35,7 +34,6 @@ public:
     void lstVybrano_DblClick();
     void lstVybrano_KeyPress(int &KeyAscii);
     void Zavri();
-    void Form_MouseMove(int Button, int Shift, double X, double Y);
 
     platform::forms::Label *Label2;
     platform::forms::ControlArray<platform::forms::Label> *Label1;
@@ -49,10 +47,4 @@ public:
 
 protected:
     void onLoad() override;
-
-private:
-    void Form_KeyPress(int &KeyAscii);
-
-    int32_t PocatekX = 0;
-    int32_t PocatekY = 0;
 };
