@@ -263,3 +263,18 @@ void frmSave::Zavri()
 {
     unload();
 }
+
+void frmSave::UkazPostup(int pocet)
+{
+    for (Control *c : controls())
+        c->setVisible(false);
+    if (pocet > 1) {
+        ProgressBar1->setVisible(true);
+        ProgressBar1->setMax(pocet);
+    }
+}
+
+void frmSave::NastavPostup(int poradi)
+{
+    ProgressBar1->setValue(poradi);
+}

@@ -35,16 +35,24 @@ public:
     void lstVybrano_KeyPress(int &KeyAscii);
     void Zavri();
 
+    // While a job prints the chosen help topics or quick recipes: the list's
+    // progress over `pocet` items (shown from two on) instead of the choice,
+    // and the item it has come to.
+    void UkazPostup(int pocet);
+    void NastavPostup(int poradi);
+
     platform::forms::Label *Label2;
     platform::forms::ControlArray<platform::forms::Label> *Label1;
     platform::forms::ListBox *lstVybrano; // sorted
     platform::forms::ListBox *lstSeznam; // in the caller's order
     platform::forms::ControlArray<platform::forms::CommandButton> *cmdRuka;
     platform::forms::ControlArray<platform::forms::CommandButton> *cmdOkEnd;
-    platform::forms::ProgressBar *ProgressBar1;
 
     QString RezimTisku; // "help", "rychlerecepty" or empty for recipes
 
 protected:
     void onLoad() override;
+
+private:
+    platform::forms::ProgressBar *ProgressBar1;
 };
