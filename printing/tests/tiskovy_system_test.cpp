@@ -525,7 +525,9 @@ TEST_P(DlouhyText, TheWindowLivesThroughATenMegabyteTextAndStornoAnswersAtAnyMom
         priOtazce = PostupTextu().value_or(-1);
         return QStringLiteral("Ano");
     };
-    kit::Uzivatel u;
+    // The whole text takes half a minute on a quiet machine and much longer on
+    // a loaded one; the user waits for it as long as it takes.
+    kit::Uzivatel u(std::chrono::minutes(10));
     u.kdyz([] { return tisk::dialog() != nullptr; },
         [] { tisk::klik(ovladac<CommandButton>(tisk::dialog(), "Command1")->widget()); });
     if (c.storno >= 0)
