@@ -9,9 +9,10 @@
 #include "platform/printer/printer.h"
 #include "platform/richtext/richtexteditor.h"
 #include "platform/richtext/rtfreader.h"
-#include "printing/frmPrint.h"
+#include "printing/TiskovaUloha.h"
 #include "recipe/RozvrzeniTextu.h"
 #include "sampledata/generator.h"
+#include "startup/basSluzby.h"
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
 #include "tests/kit/cisty_beh.h"
@@ -277,18 +278,19 @@ void BM_PrintRecipe(benchmark::State &state)
     platform::printer::setPrinter(
         std::make_unique<platform::printer::Printer>(dir.filePath(QStringLiteral("tisk.pdf"))));
     {
-        frmPrint f;
-        f.ZacniDokument();
-        f.ZvolPorce(6);
-        f.OtevriTabulku(QStringLiteral("Recepty"));
+        ZadaniTisku zadani;
+        zadani.porce = 6;
+        zadani.logo = VychoziLogoTisku();
+        PrubehTisku nikdo;
+        TiskovaUloha uloha(zadani, platform::printer::printer(), nikdo);
+        uloha.otevriTabulku(QStringLiteral("Recepty"));
         int id = 1;
         for (auto _ : state) {
-            f.NajdiPolozku(id);
-            f.TiskniRecept();
+            uloha.najdiPolozku(id);
+            uloha.tiskniPolozku();
             id = id % 50 + 1;
         }
         platform::printer::printer().endDoc();
-        f.ZavriTisk();
     }
     platform::printer::setPrinter(nullptr);
     kit::beh::kniha(nullptr);
@@ -308,7 +310,7 @@ double residentMiB()
 }
 
 // A stored text of N MiB (paragraphs of fifty words) printed into a PDF by the
-// print window: the time per MiB must stay flat, and the resident set may grow
+// print job: the time per MiB must stay flat, and the resident set may grow
 // by little more than the text's own copy while it prints.
 void BM_PrintLongText(benchmark::State &state)
 {
@@ -322,20 +324,26 @@ void BM_PrintLongText(benchmark::State &state)
         std::make_unique<platform::printer::Printer>(dir.filePath(QStringLiteral("dlouhy.pdf"))));
     double growth = 0;
     {
-        frmPrint f;
+        // The window's events run between the lines, as they do in the print window.
+        struct : PrubehTisku {
+            void udalosti() override { basVesk::ZpracujUdalosti(); }
+        } okno;
+        ZadaniTisku zadani;
+        zadani.logo = VychoziLogoTisku();
+        TiskovaUloha f(zadani, platform::printer::printer(), okno);
         for (auto _ : state) {
-            f.ZacniDokument();
-            f.NastavSloupec(1100, 9000, 1200, 15000);
-            f.NovaStrana();
+            f.zacniDokument();
+            f.nastavSloupec(1100, 9000, 1200, 15000);
+            f.novaStrana();
             QString kopie = text;
             const double before = residentMiB();
             double peak = before;
-            // The print window's own events run between the lines: the peak is sampled there.
+            // The job's events run between the lines: the peak is sampled there.
             QTimer sample;
             QObject::connect(
                 &sample, &QTimer::timeout, &sample, [&] { peak = std::max(peak, residentMiB()); });
             sample.start(0);
-            f.TiskniRtf(kopie);
+            f.tiskniRtf(kopie);
             sample.stop();
             platform::printer::printer().endDoc();
             growth = std::max(growth, peak - before);

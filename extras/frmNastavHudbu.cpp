@@ -2,10 +2,10 @@
 
 #include "navigation/frmHlavni.h"
 #include "platform/forms/color.h"
-#include "platform/forms/keys.h"
 #include "platform/forms/screen.h"
 #include "platform/mci/control.h"
 #include "platform/system/numbers.h"
+#include "startup/ChovaniDialogu.h"
 #include "startup/basNastaveni.h"
 #include "startup/basVesk.h"
 #include "startup/basWinVer.h"
@@ -77,9 +77,10 @@ frmNastavHudbu::frmNastavHudbu()
 
     connect(chkNastav, &ControlArrayBase::click, this, [this](int i) { chkNastav_Click(i); });
     connect(cmdOkEnd, &ControlArrayBase::click, this, [this](int i) { cmdOkEnd_Click(i); });
-    connect(this, &Control::mouseMove, this,
-        [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); });
-    connect(this, &Control::keyPress, this, [this](int &k) { Form_KeyPress(k); });
+    // Enter presses "Nastav" (the focused "Storno" itself), Esc "Storno".
+    (new ChovaniDialogu(
+         *this, [this] { cmdOkEnd_Click(0); }, [this] { cmdOkEnd_Click(1); }))
+        ->tlacitko(cmdOkEnd->item(1), [this] { cmdOkEnd_Click(1); });
     connect(this, &Control::gotFocus, this, [this] { Form_GotFocus(); });
 }
 
@@ -255,22 +256,4 @@ void frmNastavHudbu::Zavri()
 {
     Screen::setMousePointer(PointerDefault);
     unload();
-}
-
-void frmNastavHudbu::Form_MouseMove(int Button, int Shift, double X, double Y)
-{
-    Q_UNUSED(Shift)
-    basVesk::TahniOkno(*this, PocatekX, PocatekY, Button, X, Y);
-}
-
-// Enter presses "Nastav" (the focused "Storno" itself), Esc "Storno".
-void frmNastavHudbu::Form_KeyPress(int &KeyAscii)
-{
-    if (KeyAscii == KeyEscape) {
-        KeyAscii = 0;
-        cmdOkEnd_Click(1);
-    } else if (KeyAscii == KeyReturn) {
-        KeyAscii = 0;
-        cmdOkEnd_Click(cmdOkEnd->item(1)->hasFocus() ? 1 : 0);
-    }
 }

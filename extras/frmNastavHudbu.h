@@ -22,8 +22,6 @@ public:
     // window; returns when it has been closed.
     void Zobraz();
 
-    void Form_MouseMove(int Button, int Shift, double X, double Y);
-
     // How the dialog asks whether the system is newer than Windows 95 (empty:
     // cannot tell); the background sound excludes the other sounds otherwise.
     // The dialog asks the system unless told otherwise.
@@ -40,11 +38,8 @@ private:
     std::function<std::optional<bool>()> JeNovejsiWindows;
 
     void Zavri();
-    void Form_KeyPress(int &KeyAscii);
     void Form_GotFocus();
 
     bool Nacitani = false;
     bool FokusNaPrvni = false;
-    int32_t PocatekX = 0;
-    int32_t PocatekY = 0;
 };

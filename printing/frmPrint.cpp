@@ -2,11 +2,11 @@
 
 #include "platform/dao/database.h"
 #include "platform/forms/color.h"
-#include "platform/forms/keys.h"
 #include "platform/forms/screen.h"
 #include "platform/system/numbers.h"
 #include "printing/frmSave.h"
 #include "resources/resources.h"
+#include "startup/ChovaniDialogu.h"
 #include "startup/basRamecky.h"
 #include "startup/basSluzby.h"
 #include "startup/basVesk.h"
@@ -87,8 +87,8 @@ frmPrint::frmPrint()
         box->move(240, c.top, c.width, 435);
         box->setCaption(QString::fromUtf8(c.napis));
         box->setBackColor(PozadiRamu);
+        box->setValue(1);
     }
-    ZvolCasti({ 0, 1, 2, 3, 4, 5, 6, 7 });
 
     Label3 = new Label(Frame1, QStringLiteral("Label3"));
     Label3->move(240, 2850, 1920, 195);
@@ -123,33 +123,25 @@ frmPrint::frmPrint()
     cmdPrerus = tlacitko(this, "cmdPrerus", QStringLiteral("Storno"), 1440, 3360);
     cmdPrerus->setVisible(false);
 
+    // Holds the page header's logo for the job; never shown.
+    const LogoTisku logo = VychoziLogoTisku();
     Image1 = new Image(this, QStringLiteral("Image1"));
-    Image1->move(-1200, 3960, 3570, 5655);
+    Image1->move(-1200, 3960, logo.rozmer.width(), logo.rozmer.height());
     Image1->setStretch(true);
-    NastavLogo(resources::loadResPicture(QStringLiteral("LogoTisku"), resources::ResBitmap));
+    Image1->setPicture(Picture(logo.obraz));
     Image1->setVisible(false);
-
-    NastavTiskPolozky([this] { TiskniRecept(); });
 
     connect(Command1, &Control::click, this, [this] { Command1_Click(); });
     connect(Command2, &Control::click, this, [this] { Command2_Click(); });
     connect(cmdPrerus, &Control::click, this, [this] { cmdPrerus_Click(); });
     connect(Chco, &ControlArrayBase::click, this, [this](int i) { Chco_Click(i); });
-    const auto tahni = [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); };
-    connect(this, &Control::mouseMove, this, tahni);
-    connect(Frame1, &Control::mouseMove, this, tahni);
-    connect(Label1, &Control::mouseMove, this, tahni);
-    connect(this, &Control::keyPress, this, [this](int &k) {
-        // "&Tisk" is the default button and "&Storno" the cancel button, while they show.
-        if (Tiskne || (k != KeyReturn && k != KeyEscape))
-            return;
-        const bool storno = k == KeyEscape || Command2->hasFocus();
-        k = 0;
-        if (storno)
-            Command2_Click();
-        else
-            Command1_Click();
-    });
+    // "&Tisk" is the default button and "&Storno" the cancel button, while they show.
+    (new ChovaniDialogu(
+         *this, [this] { Command1_Click(); }, [this] { Command2_Click(); }))
+        ->tlacitko(Command2, [this] { Command2_Click(); })
+        .klavesyKdyz([this] { return m_uloha == nullptr; })
+        .tahniZa(Frame1)
+        .tahniZa(Label1);
 }
 
 frmPrint::~frmPrint() = default;
@@ -159,7 +151,7 @@ void frmPrint::Zobraz(const QList<int> &pSeznam, int PPrepocet, bool PZobrKg, co
     using namespace basVesk;
     Text1->setText(PPrepocet == 0 ? QStringLiteral("4") : QString::number(PPrepocet));
     if (PZobrKg)
-        ZvolJednotky(true);
+        chkZobrKg->setValue(1);
     SeznamTisku = pSeznam;
     Tabulka = PKde;
     if (!Tabulka.isEmpty()) {
@@ -177,6 +169,21 @@ void frmPrint::Zobraz(const QList<int> &pSeznam, int PPrepocet, bool PZobrKg, co
     show(true, ZasobnikOken().Item(ZasobnikOken().Count()));
 }
 
+ZadaniTisku frmPrint::Zadani(int porce) const
+{
+    ZadaniTisku z;
+    z.tabulka = Tabulka;
+    z.polozky = SeznamTisku;
+    z.casti.clear();
+    for (int i : Chco->indexes())
+        if (Chco->item(i)->value() == 1)
+            z.casti << i;
+    z.porce = porce;
+    z.gramy = chkZobrKg->value() == 1;
+    z.logo = { Image1->picture().image(), QSizeF(Image1->width(), Image1->height()) };
+    return z;
+}
+
 void frmPrint::Command1_Click()
 {
     using namespace basVesk;
@@ -188,9 +195,14 @@ void frmPrint::Command1_Click()
         Text1->setFocus();
         return;
     }
-    ZvolPorce(vRozsahu ? static_cast<int>(porce) : 0);
 
-    Tiskne = true;
+    m_seznamVOkne = Tabulka.isEmpty();
+    if (m_seznamVOkne)
+        Tabulka = QStringLiteral("Recepty");
+    // The choice is read before anything of it hides.
+    TiskovaUloha uloha(Zadani(vRozsahu ? static_cast<int>(porce) : 0), platform::printer::printer(), *this);
+    m_uloha = &uloha;
+
     Frame1->setVisible(false);
     Command1->setVisible(false);
     Command2->setVisible(false);
@@ -199,62 +211,71 @@ void frmPrint::Command1_Click()
     lblRecept->setVisible(true);
     cmdPrerus->setVisible(true);
 
-    ProgressBar *postup = nullptr;
-    QString tabulka = Tabulka;
-    if (!tabulka.isEmpty()) {
-        if (hasDefaultInstance<frmSave>()) {
-            frmSave *volba = defaultInstance<frmSave>();
-            for (Control *c : volba->controls())
-                c->setVisible(false);
-            postup = volba->ProgressBar1;
-        }
-    } else {
-        tabulka = QStringLiteral("Recepty");
-        postup = prgSeznam;
-    }
-    OtevriTabulku(tabulka);
-
     const int pocet = int(SeznamTisku.size());
-    if (pocet > 1 && postup) {
-        postup->setVisible(true);
-        postup->setMax(pocet);
+    if (m_seznamVOkne) {
+        if (pocet > 1) {
+            prgSeznam->setVisible(true);
+            prgSeznam->setMax(pocet);
+        }
+    } else if (hasDefaultInstance<frmSave>()) {
+        m_volba = defaultInstance<frmSave>();
+        m_volba->UkazPostup(pocet);
     }
 
-    ZpracujUdalosti();
-    ZacniDokument();
-
-    // A job takes at most 256 items, as many as its counter counts.
-    for (int i = 0; i < pocet && i < 256; ++i) {
-        if (!NajdiPolozku(SeznamTisku[i]))
-            continue;
-        lblRecept->setCaption(TistenaPolozka().nazev);
-        if (postup)
-            postup->setValue(i);
-        ZpracujUdalosti();
-        if (Prerusit)
-            break;
-        if (TiskniPolozku)
-            TiskniPolozku();
-    }
-
-    ZavriTisk();
+    uloha.tiskniPolozky();
     Screen::setMousePointer(PointerDefault);
-
-    // A cancelled document is dropped before it reaches the print system; a
-    // finished one that does not reach it is no print either. The hand-over
-    // can be cancelled like the pages: "Storno" stays.
-    if (Prerusit) {
-        Tiskarna().killDoc();
-    } else if (Tiskarna().pageCount() > 0) {
-        Label1->move(Label1->left(), Label1->top(), lblRecept->width(), Label1->height());
-        Label1->setCaption(PredavaniTiskarne);
-        ZpracujUdalosti();
-    }
-    const bool vytisknuto = Tiskarna().endDoc();
-    Tiskne = false;
-    if (!vytisknuto && !Prerusit)
+    const TiskovaUloha::Konec konec = uloha.dokonci();
+    m_uloha = nullptr;
+    if (konec == TiskovaUloha::Konec::TiskarnaNelze)
         UkazChybuTiskarny();
     Skryj();
+}
+
+void frmPrint::dalsiPolozka(int poradi, const QString &nazev)
+{
+    lblRecept->setCaption(nazev);
+    if (m_seznamVOkne)
+        prgSeznam->setValue(poradi);
+    else if (m_volba)
+        m_volba->NastavPostup(poradi);
+}
+
+void frmPrint::zacinaPolozka()
+{
+    Screen::setMousePointer(13);
+}
+
+void frmPrint::stav(const QString &text, bool ihned)
+{
+    Label1->setCaption(text);
+    if (ihned)
+        Label1->refresh();
+}
+
+void frmPrint::rozsahPolozky(int maximum)
+{
+    prgRecept->setMax(maximum);
+}
+
+void frmPrint::postupPolozky(double hodnota)
+{
+    prgRecept->setValue(hodnota);
+}
+
+void frmPrint::postupSeznamu(double hodnota)
+{
+    prgSeznam->setValue(hodnota);
+}
+
+void frmPrint::predavani()
+{
+    Label1->move(Label1->left(), Label1->top(), lblRecept->width(), Label1->height());
+    Label1->setCaption(PredavaniTiskarne);
+}
+
+void frmPrint::udalosti()
+{
+    basVesk::ZpracujUdalosti();
 }
 
 void frmPrint::UkazChybuTiskarny()
@@ -281,8 +302,9 @@ void frmPrint::cmdPrerus_Click()
     Pta = false;
     // Also ends a wait for the print system at once.
     if (ano) {
-        Prerus();
-        Tiskarna().cancel();
+        if (m_uloha)
+            m_uloha->prerus();
+        platform::printer::printer().cancel();
     }
     if (isUnloaded())
         return;
@@ -294,7 +316,7 @@ void frmPrint::cmdPrerus_Click()
 // any other message box, takes the activation too and must not ask again.
 void frmPrint::onDeactivate()
 {
-    if (Tiskne && !Pta && isVisible())
+    if (m_uloha && !Pta && isVisible())
         cmdPrerus_Click();
 }
 
@@ -307,94 +329,15 @@ void frmPrint::Chco_Click(int Index)
     Text1->setEnabled(nakup);
 }
 
-void frmPrint::Form_MouseMove(int Button, int Shift, double X, double Y)
-{
-    Q_UNUSED(Shift)
-    basVesk::TahniOkno(*this, PocatekX, PocatekY, Button, X, Y);
-}
-
 void frmPrint::onUnload(int &cancel)
 {
     Q_UNUSED(cancel)
-    ZavriTisk();
+    // A job still printing finds no further items.
+    if (m_uloha)
+        m_uloha->zavriTabulku();
     Frame1->setVisible(true);
     Command1->setVisible(true);
     Command2->setVisible(true);
     prgRecept->setVisible(false);
     prgRecept->setValue(0);
-}
-
-bool frmPrint::OtevriTabulku(const QString &tabulka)
-{
-    ZavriTisk();
-    Tabulka = tabulka;
-    if (basVesk::Databaze)
-        rsTisk = basVesk::Databaze->openRecordset(Tabulka);
-    if (!rsTisk || !rsTisk->isOpen())
-        return false;
-    return rsTisk->setIndex(QStringLiteral("PrimaryKey"));
-}
-
-void frmPrint::ZacniDokument()
-{
-    PrvniStrana = 1;
-}
-
-void frmPrint::ZvolPorce(int porce)
-{
-    PrepocetPorci = porce;
-}
-
-void frmPrint::ZvolCasti(const QList<int> &casti)
-{
-    for (int i : Chco->indexes())
-        Chco->item(i)->setValue(casti.contains(i) ? 1 : 0);
-}
-
-void frmPrint::ZvolJednotky(bool gramy)
-{
-    chkZobrKg->setValue(gramy ? 1 : 0);
-}
-
-void frmPrint::NastavLogo(const Picture &logo)
-{
-    Image1->setPicture(logo);
-}
-
-bool frmPrint::NajdiPolozku(const QVariant &id)
-{
-    AktId = id;
-    return rsTisk && rsTisk->isOpen() && rsTisk->seek(QStringLiteral("="), AktId) && !rsTisk->noMatch();
-}
-
-void frmPrint::Prerus()
-{
-    Prerusit = true;
-}
-
-void frmPrint::ZavriTisk()
-{
-    if (rsTisk) {
-        rsTisk->close();
-        rsTisk.reset();
-    }
-}
-
-void frmPrint::NastavTiskPolozky(std::function<void()> tisk)
-{
-    TiskniPolozku = std::move(tisk);
-}
-
-frmPrint::Polozka frmPrint::TistenaPolozka() const
-{
-    Polozka p;
-    p.id = AktId;
-    p.nazev = rsTisk ? rsTisk->field(QStringLiteral("Nazev")).toString() : QString();
-    p.tabulka = Tabulka;
-    for (int i : Chco->indexes())
-        if (Chco->item(i)->value() == 1)
-            p.casti << i;
-    p.porce = PrepocetPorci;
-    p.gramy = chkZobrKg->value() == 1;
-    return p;
 }

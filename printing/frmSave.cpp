@@ -6,6 +6,7 @@
 #include "platform/system/desktop.h"
 #include "platform/system/numbers.h"
 #include "printing/frmPrint.h"
+#include "startup/ChovaniDialogu.h"
 #include "startup/basRamecky.h"
 #include "startup/basVesk.h"
 
@@ -115,9 +116,14 @@ frmSave::frmSave()
     connect(lstVybrano, &Control::dblClick, this, [this] { lstVybrano_DblClick(); });
     connect(lstSeznam, &Control::keyPress, this, [this](int &k) { lstSeznam_KeyPress(k); });
     connect(lstVybrano, &Control::keyPress, this, [this](int &k) { lstVybrano_KeyPress(k); });
-    connect(this, &Control::mouseMove, this,
-        [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); });
-    connect(this, &Control::keyPress, this, [this](int &k) { Form_KeyPress(k); });
+    // Esc is "&Storno". Enter presses the focused button, or "&Tiskni" while it
+    // can be pressed; in a list it adds or removes (the lists take it first).
+    auto *chovani = new ChovaniDialogu(
+        *this, [this] { cmdOkEnd_Click(0); }, [this] { cmdOkEnd_Click(1); });
+    chovani->tlacitko(cmdOkEnd->item(1), [this] { cmdOkEnd_Click(1); });
+    for (int i : cmdRuka->indexes())
+        chovani->tlacitko(cmdRuka->item(i), [this, i] { cmdRuka_Click(i); });
+    chovani->vlastniEnter(lstSeznam).vlastniEnter(lstVybrano);
 }
 
 void frmSave::onLoad()
@@ -258,30 +264,17 @@ void frmSave::Zavri()
     unload();
 }
 
-void frmSave::Form_MouseMove(int Button, int Shift, double X, double Y)
+void frmSave::UkazPostup(int pocet)
 {
-    Q_UNUSED(Shift)
-    basVesk::TahniOkno(*this, PocatekX, PocatekY, Button, X, Y);
+    for (Control *c : controls())
+        c->setVisible(false);
+    if (pocet > 1) {
+        ProgressBar1->setVisible(true);
+        ProgressBar1->setMax(pocet);
+    }
 }
 
-// Esc is "&Storno". Enter presses the focused button, or "&Tiskni" while it
-// can be pressed; in a list it adds or removes (the lists take it first).
-void frmSave::Form_KeyPress(int &KeyAscii)
+void frmSave::NastavPostup(int poradi)
 {
-    if (KeyAscii == KeyEscape) {
-        KeyAscii = 0;
-        cmdOkEnd_Click(1);
-        return;
-    }
-    if (KeyAscii != KeyReturn || lstSeznam->hasFocus() || lstVybrano->hasFocus())
-        return;
-    for (int i : cmdRuka->indexes()) {
-        if (cmdRuka->item(i)->hasFocus()) {
-            KeyAscii = 0;
-            cmdRuka_Click(i);
-            return;
-        }
-    }
-    KeyAscii = 0;
-    cmdOkEnd_Click(cmdOkEnd->item(1)->hasFocus() ? 1 : 0);
+    ProgressBar1->setValue(poradi);
 }

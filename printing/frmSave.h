@@ -14,7 +14,6 @@
 #include <QList>
 #include <QPair>
 #include <QString>
-#include <cstdint>
 
 class frmSave : public platform::forms::Form {
     Q_OBJECT
@@ -35,7 +34,12 @@ public:
     void lstVybrano_DblClick();
     void lstVybrano_KeyPress(int &KeyAscii);
     void Zavri();
-    void Form_MouseMove(int Button, int Shift, double X, double Y);
+
+    // While a job prints the chosen help topics or quick recipes: the list's
+    // progress over `pocet` items (shown from two on) instead of the choice,
+    // and the item it has come to.
+    void UkazPostup(int pocet);
+    void NastavPostup(int poradi);
 
     platform::forms::Label *Label2;
     platform::forms::ControlArray<platform::forms::Label> *Label1;
@@ -43,7 +47,6 @@ public:
     platform::forms::ListBox *lstSeznam; // in the caller's order
     platform::forms::ControlArray<platform::forms::CommandButton> *cmdRuka;
     platform::forms::ControlArray<platform::forms::CommandButton> *cmdOkEnd;
-    platform::forms::ProgressBar *ProgressBar1;
 
     QString RezimTisku; // "help", "rychlerecepty" or empty for recipes
 
@@ -51,8 +54,5 @@ protected:
     void onLoad() override;
 
 private:
-    void Form_KeyPress(int &KeyAscii);
-
-    int32_t PocatekX = 0;
-    int32_t PocatekY = 0;
+    platform::forms::ProgressBar *ProgressBar1;
 };

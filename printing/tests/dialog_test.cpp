@@ -22,17 +22,18 @@ const QList<int> VsechnyCasti = { 0, 1, 2, 3, 4, 5, 6, 7 };
 // The portions box emptied and typed into, as a user does.
 void napisPorce(frmPrint *d, const QString &porce)
 {
-    d->Text1->setFocus();
-    QTest::keyClick(d->Text1->widget(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(d->Text1->widget(), Qt::Key_Backspace);
-    QTest::keyClicks(d->Text1->widget(), porce);
+    TextBox *box = ovladac<TextBox>(d, "Text1");
+    box->setFocus();
+    QTest::keyClick(box->widget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box->widget(), Qt::Key_Backspace);
+    QTest::keyClicks(box->widget(), porce);
 }
 
 QStringList napisyCasti(frmPrint *d)
 {
     QStringList n;
-    for (int i : d->Chco->indexes())
-        n << d->Chco->item(i)->caption();
+    for (const CheckBox *c : kit::Ovladace<CheckBox>(d, QStringLiteral("Chco")))
+        n << c->caption();
     return n;
 }
 
@@ -64,14 +65,16 @@ TEST_F(PrintDialog, OpensWithEverySectionCheckedAndThePortionsAndUnitsOfTheCalle
         u.kdyz([] { return dialog() != nullptr; },
             [&] {
                 frmPrint *d = dialog();
-                porce = d->Text1->text();
-                gramy = d->chkZobrKg->value();
-                for (int i : d->Chco->indexes())
-                    if (d->Chco->item(i)->value() == 1)
-                        zaskrtnute << i;
+                porce = ovladac<TextBox>(d, "Text1")->text();
+                gramy = ovladac<CheckBox>(d, "chkZobrKg")->value();
+                const auto casti = kit::Ovladace<CheckBox>(d, QStringLiteral("Chco"));
+                for (auto it = casti.cbegin(); it != casti.cend(); ++it)
+                    if (it.value()->value() == 1)
+                        zaskrtnute << it.key();
                 napisy = napisyCasti(d);
-                tiskPovolen = d->Command1->isVisible() && d->Command1->isEnabled();
-                klik(d->Command2->widget());
+                const CommandButton *tisk = ovladac<CommandButton>(d, "Command1");
+                tiskPovolen = tisk->isVisible() && tisk->isEnabled();
+                klik(ovladac<CommandButton>(d, "Command2")->widget());
             });
         defaultInstance<frmPrint>()->Zobraz({ 1 }, c.porce, c.gramy, QString());
         ASSERT_TRUE(u.dobehl());
@@ -96,20 +99,23 @@ TEST_F(PrintDialog, TheChosenSectionsPortionsAndUnitsReachEveryPrintedRecipe)
     bool seznamViditelny = false, dialogSkryty = false;
     p.zaznamenavej([&](int) {
         frmPrint *d = tiskovaOkno();
-        postup << d->prgSeznam->value();
-        maximum = d->prgSeznam->max();
-        seznamViditelny = d->prgSeznam->isVisible() && d->cmdPrerus->isVisible();
-        dialogSkryty = !d->Frame1->isVisible() && !d->Command1->isVisible() && !d->Command2->isVisible();
+        const ProgressBar *seznam = ovladac<ProgressBar>(d, "prgSeznam");
+        postup << seznam->value();
+        maximum = seznam->max();
+        seznamViditelny = seznam->isVisible() && ovladac<CommandButton>(d, "cmdPrerus")->isVisible();
+        dialogSkryty = !ovladac<Frame>(d, "Frame1")->isVisible()
+            && !ovladac<CommandButton>(d, "Command1")->isVisible()
+            && !ovladac<CommandButton>(d, "Command2")->isVisible();
     });
     Uzivatel u;
     u.kdyz([] { return dialog() != nullptr; },
         [&] {
             frmPrint *d = dialog();
-            klik(d->Chco->item(2)->widget()); // no photograph
-            klik(d->Chco->item(7)->widget()); // no personal note
+            klik(ovladac<CheckBox>(d, "Chco", 2)->widget()); // no photograph
+            klik(ovladac<CheckBox>(d, "Chco", 7)->widget()); // no personal note
             napisPorce(d, QStringLiteral("2a"));
-            klik(d->chkZobrKg->widget());
-            klik(d->Command1->widget());
+            klik(ovladac<CheckBox>(d, "chkZobrKg")->widget());
+            klik(ovladac<CommandButton>(d, "Command1")->widget());
         });
     // The second recipe is not in the book: it is passed over.
     defaultInstance<frmPrint>()->Zobraz({ 2, 4, 3 }, 6, false, QString());
@@ -134,9 +140,11 @@ TEST_F(PrintDialog, OneRecipeNeverShowsTheListBar)
     Prostredi p;
     ASSERT_TRUE(p.ok());
     bool seznamViditelny = true;
-    p.zaznamenavej([&](int) { seznamViditelny = tiskovaOkno()->prgSeznam->isVisible(); });
+    p.zaznamenavej(
+        [&](int) { seznamViditelny = ovladac<ProgressBar>(tiskovaOkno(), "prgSeznam")->isVisible(); });
     Uzivatel u;
-    u.kdyz([] { return dialog() != nullptr; }, [&] { klik(dialog()->Command1->widget()); });
+    u.kdyz([] { return dialog() != nullptr; },
+        [&] { klik(ovladac<CommandButton>(dialog(), "Command1")->widget()); });
     defaultInstance<frmPrint>()->Zobraz({ 5 }, 4, false, QString());
     ASSERT_TRUE(u.dobehl());
     ASSERT_EQ(p.vytisknuto.size(), 1);
@@ -178,17 +186,18 @@ TEST_F(PrintDialog, PortionsOutsideOneToNinetyNineStopTheJobOnlyWithTheShoppingL
                 // before the shopping list is unchecked, which disables the box.
                 napisPorce(d, QString::fromLatin1(c.porce));
                 if (!c.nakup)
-                    klik(d->Chco->item(1)->widget());
-                klik(d->Command1->widget());
+                    klik(ovladac<CheckBox>(d, "Chco", 1)->widget());
+                klik(ovladac<CommandButton>(d, "Command1")->widget());
             });
         if (c.zprava) {
             u.kdyz([&] { return !odpovidac.zpravy.isEmpty() && !zprava(); },
                 [&] {
                     frmPrint *d = dialog();
-                    dialogZustal = d && d->Frame1->isVisible() && d->Command1->isVisible()
-                        && !d->cmdPrerus->isVisible();
-                    fokusNaPorcich = d && d->Text1->hasFocus();
-                    klik(d->Command2->widget());
+                    dialogZustal = d && ovladac<Frame>(d, "Frame1")->isVisible()
+                        && ovladac<CommandButton>(d, "Command1")->isVisible()
+                        && !ovladac<CommandButton>(d, "cmdPrerus")->isVisible();
+                    fokusNaPorcich = d && ovladac<TextBox>(d, "Text1")->hasFocus();
+                    klik(ovladac<CommandButton>(d, "Command2")->widget());
                 });
         }
         defaultInstance<frmPrint>()->Zobraz({ 1 }, 4, false, QString());
@@ -216,15 +225,16 @@ TEST_F(PrintDialog, TheShoppingListBoxEnablesThePortionsButNotTheGramsBox)
         [&] {
             frmPrint *d = dialog();
             const auto zapis = [&] {
-                stavy << d->Label3->isEnabled() << d->Text1->isEnabled() << d->chkZobrKg->isEnabled();
+                stavy << ovladac<Label>(d, "Label3")->isEnabled() << ovladac<TextBox>(d, "Text1")->isEnabled()
+                      << ovladac<CheckBox>(d, "chkZobrKg")->isEnabled();
             };
-            klik(d->Chco->item(1)->widget());
+            klik(ovladac<CheckBox>(d, "Chco", 1)->widget());
             zapis();
-            klik(d->Chco->item(1)->widget());
+            klik(ovladac<CheckBox>(d, "Chco", 1)->widget());
             zapis();
-            klik(d->Chco->item(0)->widget());
+            klik(ovladac<CheckBox>(d, "Chco", 0)->widget());
             zapis();
-            klik(d->Command2->widget());
+            klik(ovladac<CommandButton>(d, "Command2")->widget());
         });
     defaultInstance<frmPrint>()->Zobraz({ 1 }, 4, false, QString());
     ASSERT_TRUE(u.dobehl());
@@ -247,9 +257,10 @@ TEST_F(PrintJob, AnsweringAnoToTheCancelQuestionStopsTheJobAndDropsTheDocument)
         // The user presses the cancel button while the second recipe prints.
         p.zaznamenavej([&](int n) {
             if (n == 2)
-                klik(tiskovaOkno()->cmdPrerus->widget());
+                klik(ovladac<CommandButton>(tiskovaOkno(), "cmdPrerus")->widget());
         });
-        u.kdyz([] { return dialog() != nullptr; }, [&] { klik(dialog()->Command1->widget()); });
+        u.kdyz([] { return dialog() != nullptr; },
+            [&] { klik(ovladac<CommandButton>(dialog(), "Command1")->widget()); });
         defaultInstance<frmPrint>()->Zobraz({ 1, 2, 3 }, 4, false, QString());
         ASSERT_TRUE(u.dobehl());
         EXPECT_EQ(odpovidac.zpravy, QStringList { QStringLiteral(" Opravdu chcete ukončit tisk? ") });
@@ -281,7 +292,8 @@ TEST_F(PrintJob, WithoutAUsablePrinterTheUserIsToldThatNothingWasPrinted)
     p.zaznamenavej();
     Odpovidac odpovidac({ QStringLiteral("OK") });
     Uzivatel u;
-    u.kdyz([] { return dialog() != nullptr; }, [&] { klik(dialog()->Command1->widget()); });
+    u.kdyz([] { return dialog() != nullptr; },
+        [&] { klik(ovladac<CommandButton>(dialog(), "Command1")->widget()); });
     defaultInstance<frmPrint>()->Zobraz({ 1 }, 4, false, QString());
     ASSERT_TRUE(u.dobehl());
     // The one box also shows that it, which takes the activation from the
@@ -314,8 +326,9 @@ TEST_F(PrintJob, HelpTopicsAndQuickRecipesPrintAtOnceOnThePrintChoice)
             oknoTiskuVidet = tiskovaOkno()->isVisible();
             ovladaceSkryte = v && !v->lstSeznam->isVisible() && !v->lstVybrano->isVisible()
                 && !v->cmdOkEnd->item(0)->isVisible() && !v->Label2->isVisible() && v->isVisible();
-            pruhVidet = v && v->ProgressBar1->isVisible();
-            maximum = v ? v->ProgressBar1->max() : 0;
+            const ProgressBar *pruh = v ? ovladac<ProgressBar>(v, "ProgressBar1") : nullptr;
+            pruhVidet = pruh && pruh->isVisible();
+            maximum = pruh ? pruh->max() : 0;
         });
         Uzivatel u;
         u.kdyz([] { return volba() != nullptr; },
@@ -358,8 +371,8 @@ TEST_F(PrintJob, TheSectionsChosenInTheDialogDecideWhatThePageShows)
         u.kdyz([] { return dialog() != nullptr; },
             [&] {
                 if (!c.postup)
-                    klik(dialog()->Chco->item(5)->widget());
-                klik(dialog()->Command1->widget());
+                    klik(ovladac<CheckBox>(dialog(), "Chco", 5)->widget());
+                klik(ovladac<CommandButton>(dialog(), "Command1")->widget());
             });
         defaultInstance<frmPrint>()->Zobraz({ 1 }, 4, false, QString());
         ASSERT_TRUE(u.dobehl());
@@ -403,8 +416,8 @@ TEST_F(PrintDialog, EnterPrintsAndEscClosesWithoutPrinting)
         Uzivatel u;
         u.kdyz([] { return dialog() != nullptr; },
             [&] {
-                dialog()->Text1->setFocus();
-                QTest::keyClick(dialog()->Text1->widget(), c.klavesa);
+                ovladac<TextBox>(dialog(), "Text1")->setFocus();
+                QTest::keyClick(ovladac<TextBox>(dialog(), "Text1")->widget(), c.klavesa);
             });
         defaultInstance<frmPrint>()->Zobraz({ 1 }, 4, false, QString());
         ASSERT_TRUE(u.dobehl());
@@ -423,7 +436,7 @@ TEST_F(PrintDialog, DraggingTheWindowOrItsFrameMovesTheDialog)
     u.kdyz([] { return dialog() != nullptr; },
         [&] {
             frmPrint *d = dialog();
-            for (QWidget *w : { d->widget(), d->Frame1->widget() }) {
+            for (QWidget *w : { d->widget(), ovladac<Frame>(d, "Frame1")->widget() }) {
                 const auto mys = [w](QEvent::Type typ, QPoint bod, Qt::MouseButtons tlacitka) {
                     QMouseEvent e(typ, bod, w->mapToGlobal(bod),
                         typ == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, tlacitka, Qt::NoModifier);
@@ -438,7 +451,7 @@ TEST_F(PrintDialog, DraggingTheWindowOrItsFrameMovesTheDialog)
                 mys(QEvent::MouseMove, bod, Qt::NoButton);
                 posuny << d->left() - left << d->top() - top;
             }
-            klik(d->Command2->widget());
+            klik(ovladac<CommandButton>(d, "Command2")->widget());
         });
     defaultInstance<frmPrint>()->Zobraz({ 1 }, 4, false, QString());
     ASSERT_TRUE(u.dobehl());

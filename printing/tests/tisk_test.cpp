@@ -1,6 +1,6 @@
 // The printed pages, read back from a PDF: titles and headings, rescaled
 // amounts, justified paragraphs and page breaks.
-#include "printing/frmPrint.h"
+#include "printing/TiskovaUloha.h"
 
 #include "printing/SazbaTisku.h"
 
@@ -72,30 +72,45 @@ protected:
         }
         kit::beh::kniha(db.takeDb());
         pdf = dir.filePath(QStringLiteral("tisk.pdf"));
-        platform::printer::setPrinter(std::make_unique<Printer>(pdf));
-        f = std::make_unique<frmPrint>();
-        f->ZvolPorce(4);
+        NovaTiskarna();
+        zadani.porce = 4;
+        zadani.logo = VychoziLogoTisku();
     }
 
     void TearDown() override
     {
-        f->ZavriTisk();
-        f.reset();
+        uloha.reset();
         CistyBeh::TearDown();
+    }
+
+    // The job over the options as they are and the printer as it is when
+    // first asked for; its first item starts the document.
+    TiskovaUloha &U()
+    {
+        if (!uloha)
+            uloha = std::make_unique<TiskovaUloha>(zadani, platform::printer::printer(), nikdo);
+        return *uloha;
+    }
+
+    // A fresh printer, and a fresh job for it.
+    void NovaTiskarna()
+    {
+        uloha.reset();
+        platform::printer::setPrinter(std::make_unique<Printer>(pdf));
     }
 
     void Vytiskni(const QString &tabulka, int id)
     {
-        ASSERT_TRUE(f->OtevriTabulku(tabulka));
-        ASSERT_TRUE(f->NajdiPolozku(id));
-        f->TiskniRecept();
+        ASSERT_TRUE(U().otevriTabulku(tabulka));
+        ASSERT_TRUE(U().najdiPolozku(id));
+        U().tiskniPolozku();
     }
 
     // A page prepared by hand for the engine alone.
     void Stranka(int levy, int sirka, int vyska)
     {
-        f->NastavSloupec(levy, sirka, 1200, vyska);
-        f->NovaStrana();
+        U().nastavSloupec(levy, sirka, 1200, vyska);
+        U().novaStrana();
     }
 
     QString Text()
@@ -135,7 +150,9 @@ protected:
     ReceptyFixture db;
     QTemporaryDir dir;
     QString pdf;
-    std::unique_ptr<frmPrint> f;
+    ZadaniTisku zadani;
+    PrubehTisku nikdo; // the job prints unwatched
+    std::unique_ptr<TiskovaUloha> uloha;
 };
 
 }
@@ -144,8 +161,8 @@ TEST_F(Tisk, ARecipeWithEverySectionPrintsItsHeadingsListsAndTexts)
 {
     ASSERT_TRUE(basVesk::Databaze->execute(QStringLiteral("UPDATE Recepty SET Vlastni = ? WHERE ID = 1"),
         { Ulozeny(QStringLiteral("\\pard\\plain\\f0\\fs24 Moje pozn\\'e1mka.\\par")) }));
-    f->ZvolPorce(6);
-    f->ZvolJednotky(true);
+    zadani.porce = 6;
+    zadani.gramy = true;
     Vytiskni(QStringLiteral("Recepty"), ReceptyFixture::S_Vsim);
     const QString t = Text();
 
@@ -190,9 +207,9 @@ TEST_F(Tisk, ARecipeWithEverySectionPrintsItsHeadingsListsAndTexts)
 TEST_F(Tisk, SpoonsAndSectionChoicesShapeTheRecipePage)
 {
     // Only the shopping list, in spoons for 2 portions (half the recipe).
-    f->ZvolCasti({ 1 });
-    f->ZvolJednotky(false);
-    f->ZvolPorce(2);
+    zadani.casti = { 1 };
+    zadani.gramy = false;
+    zadani.porce = 2;
     Vytiskni(QStringLiteral("Recepty"), ReceptyFixture::S_Vsim);
     const QString t = Text();
     EXPECT_TRUE(t.contains(QStringLiteral("Porce: 2")));
@@ -239,7 +256,7 @@ TEST_F(Tisk, ABlankPersonalNotePrintsNoHeading)
         { QVariant(), QVariant(Ulozeny(QStringLiteral("\\pard\\plain\\f0\\fs24    \\par"))) }) {
         ASSERT_TRUE(basVesk::Databaze->execute(
             QStringLiteral("UPDATE Recepty SET Vlastni = ? WHERE ID = 2"), { pozn }));
-        platform::printer::setPrinter(std::make_unique<Printer>(pdf));
+        NovaTiskarna();
         Vytiskni(QStringLiteral("Recepty"), ReceptyFixture::Bez_Niceho);
         const QString t = Text();
         EXPECT_TRUE(t.contains(QStringLiteral("Chléb s máslem")));
@@ -253,11 +270,11 @@ TEST_F(Tisk, FullLinesAreJustifiedToTheColumnAndTheLastLineIsNot)
     Stranka(1000, 6000, 16838);
     QString text
         = Ulozeny(QStringLiteral("\\pard\\plain\\f0\\fs24 ") + Odstavec(60) + QStringLiteral("\\par"));
-    f->TiskniRtf(text);
+    U().tiskniRtf(text);
     EXPECT_TRUE(text.isEmpty());
     // Nothing of the text is left over for the next one: it starts a line of its own.
     QString dalsi = Ulozeny(QStringLiteral("\\pard\\plain\\f0\\fs24 konec\\par"));
-    f->TiskniRtf(dalsi);
+    U().tiskniRtf(dalsi);
 
     QMap<int, QList<Slovo>> radky;
     QList<Slovo> konec;
@@ -302,7 +319,7 @@ TEST_F(Tisk, StoredTextsPrintTheirCharactersWithoutMarkersOrBraces)
     };
     for (const auto &p : pripady) {
         QString text = Ulozeny(QString::fromUtf8(p.telo));
-        f->TiskniRtf(text);
+        U().tiskniRtf(text);
     }
     const QString t = Text();
     for (const auto &p : pripady)
@@ -317,12 +334,12 @@ TEST_F(Tisk, PlainStringsEndWithABlankAndEmptyOnesPrintOneLine)
     auto &p = platform::printer::printer();
     QString text = QStringLiteral("Nůž, prkénko");
     const double y = p.currentY();
-    f->TiskniText(text);
+    U().tiskniText(text);
     EXPECT_EQ(text, QStringLiteral("Nůž, prkénko "));
     const double radek = p.currentY() - y;
     EXPECT_GT(radek, 0);
     QString prazdny;
-    f->TiskniText(prazdny);
+    U().tiskniText(prazdny);
     EXPECT_NEAR(p.currentY() - y, 2 * radek, 1);
     EXPECT_TRUE(Text().contains(QStringLiteral("Nůž, prkénko")));
 }
@@ -332,7 +349,7 @@ TEST_F(Tisk, LongTextsAndListsBreakOntoNewPagesWithTheirHeader)
     Stranka(1000, 5000, 16838);
     QString text
         = Ulozeny(QStringLiteral("\\pard\\plain\\f0\\fs24 ") + Odstavec(600) + QStringLiteral("\\par"));
-    f->TiskniRtf(text);
+    U().tiskniRtf(text);
     const QList<Slovo> slova = Slova();
     ASSERT_FALSE(slova.isEmpty());
     const int stran = slova.last().strana;
@@ -358,7 +375,7 @@ TEST_F(Tisk, AHeadingNearTheBottomGoesToTheNextPageAndSizeZeroReadsTwelve)
     QString nadpis = QStringLiteral("Pomůcky: ");
     int16_t velikost = 0;
     bool podtrzeni = false;
-    f->TiskniNadpis(nadpis, velikost, podtrzeni);
+    U().tiskniNadpis(nadpis, velikost, podtrzeni);
     EXPECT_EQ(velikost, 12);
     EXPECT_EQ(p.font().name, QStringLiteral("Times New Roman"));
     EXPECT_EQ(p.font().size, 12);
@@ -375,7 +392,7 @@ TEST_F(Tisk, AHeadingNearTheBottomGoesToTheNextPageAndSizeZeroReadsTwelve)
 
 TEST_F(Tisk, ACancelledRecipeStopsAfterItsTitle)
 {
-    f->Prerus();
+    U().prerus();
     Vytiskni(QStringLiteral("Recepty"), ReceptyFixture::S_Vsim);
     const QString t = Text();
     EXPECT_TRUE(t.contains(QStringLiteral("Segedínský guláš")));
@@ -398,17 +415,16 @@ TEST_F(Tisk, AnIngredientAndItsAlternativeMoveToTheNextPageTogether)
     };
     for (const auto &c : pripady) {
         SCOPED_TRACE(c.name);
-        platform::printer::setPrinter(std::make_unique<Printer>(pdf));
-        f->ZacniDokument();
+        NovaTiskarna();
+        zadani.gramy = true;
+        U().zacniDokument();
         Stranka(1000, 9000, 16838);
         auto &p = platform::printer::printer();
         const double radek = p.textHeight();
         p.setCurrentY(p.scaleHeight() - 400 - c.radkuNadLimitem * radek);
-        ASSERT_TRUE(f->OtevriTabulku(QStringLiteral("Recepty")));
-        ASSERT_TRUE(f->NajdiPolozku(ReceptyFixture::S_Vsim));
-        f->ZvolJednotky(true);
-        float koef = 1;
-        f->TiskniSuroviny(koef);
+        ASSERT_TRUE(U().otevriTabulku(QStringLiteral("Recepty")));
+        ASSERT_TRUE(U().najdiPolozku(ReceptyFixture::S_Vsim));
+        U().tiskniSuroviny(1);
         QMap<QString, Slovo> slova;
         for (const Slovo &s : Slova())
             slova[s.text] = s;
@@ -441,8 +457,8 @@ TEST_F(Tisk, PortionsThatCannotRescalePrintThePortionsLineWithoutTheList)
         SCOPED_TRACE(c.porceReceptu);
         ASSERT_TRUE(basVesk::Databaze->execute(QStringLiteral("UPDATE Recepty SET Porce = %1 WHERE ID = 1")
                                                    .arg(QString::fromUtf8(c.porceReceptu))));
-        platform::printer::setPrinter(std::make_unique<Printer>(pdf));
-        f->ZvolPorce(c.zvolene);
+        NovaTiskarna();
+        zadani.porce = c.zvolene;
         Vytiskni(QStringLiteral("Recepty"), ReceptyFixture::S_Vsim);
         const QString t = Text();
         EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("Porce: %1(\\s|$)").arg(c.zvolene))));
@@ -454,10 +470,10 @@ TEST_F(Tisk, EveryItemStartsWithItsGeometryAndTheLogoInTheHeaderBand)
 {
     QImage logo(238, 377, QImage::Format_RGB32);
     logo.fill(Qt::red);
-    f->NastavLogo(platform::forms::Picture(logo));
+    zadani.logo.obraz = logo;
     Vytiskni(QStringLiteral("Recepty"), ReceptyFixture::Bez_Niceho);
     // A4 with 360-twip margins: a tenth of the printable width on each side.
-    const sazba::Stranka sloupec = f->StrankaTextu();
+    const sazba::Stranka sloupec = U().strankaTextu();
     EXPECT_EQ(sloupec.levyOkraj, 1119);
     EXPECT_EQ(sloupec.sirkaTextu, 8948);
     EXPECT_EQ(sloupec.horniOkraj, 1200);
@@ -493,7 +509,7 @@ TEST_F(Tisk, UnderlinedNeighboursOnAJustifiedLineShareOneUnderline)
     Stranka(1000, 4000, 16838);
     QString text = Ulozeny(QStringLiteral("\\pard\\plain\\f0\\fs24 \\ul aaaa bbbb \\ul0 cccc dddd "
                                           "dddddddddddddddddddddddddddddd\\par"));
-    f->TiskniRtf(text);
+    U().tiskniRtf(text);
     QMap<QString, Slovo> slova;
     for (const Slovo &s : Slova())
         slova.insert(s.text, s);
@@ -536,7 +552,7 @@ TEST_F(Tisk, AWordWiderThanTheColumnIsBrokenAtItsEdge)
     const double y = p.currentY();
     const QString siroke = QStringLiteral("nejneobhospodařovávatelnějšímu");
     QString text = siroke + QStringLiteral(" a");
-    f->TiskniText(text);
+    U().tiskniText(text);
     const double posun = p.currentY() - y;
     QList<Slovo> slova;
     for (const Slovo &s : Slova())
@@ -572,15 +588,15 @@ TEST_F(Tisk, EveryLetterOfAWordWiderThanTheColumnIsOnThePaper)
     };
     for (const auto &c : pripady) {
         SCOPED_TRACE(c.jmeno);
-        platform::printer::setPrinter(std::make_unique<Printer>(pdf));
-        f->ZacniDokument();
+        NovaTiskarna();
+        U().zacniDokument();
         auto &p = platform::printer::printer();
         // The column of a recipe's page.
         const int levy = int(p.scaleWidth() / 10);
         Stranka(levy, int(p.scaleWidth()) - 2 * levy, int(p.scaleHeight()));
         QString text = Ulozeny(
             QStringLiteral("\\pard\\plain\\f0\\fs24 slovo ") + c.slovo + QStringLiteral(" konec\\par"));
-        f->TiskniRtf(text);
+        U().tiskniRtf(text);
         const double sirka = p.scaleWidth();
         const double vyska = p.scaleHeight();
         QString pismena;
@@ -653,10 +669,10 @@ TEST_F(Tisk, StoredTextsPrintTheWordsAndFacesTheRecipeScreenReads)
     for (const auto &c : pripady) {
         SCOPED_TRACE(c.name);
         pdf = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".pdf"));
-        platform::printer::setPrinter(std::make_unique<Printer>(pdf));
+        NovaTiskarna();
         // A column narrower than the wide word, and no page header, so that
         // the document holds only the text's own faces.
-        f->NastavSloupec(1000, 2500, 1200, 16838);
+        U().nastavSloupec(1000, 2500, 1200, 16838);
         auto &p = platform::printer::printer();
         const double y0 = 2000;
         p.setCurrentY(y0);
@@ -664,7 +680,7 @@ TEST_F(Tisk, StoredTextsPrintTheWordsAndFacesTheRecipeScreenReads)
             + QStringLiteral("}\r\n{\\colortbl\\red0\\green0\\blue0;}\r\n\\pard\\plain\\fs24 ")
             + QString::fromUtf8(c.telo) + QStringLiteral("\\par\r\n}");
         QString text = ulozeny;
-        f->TiskniRtf(text);
+        U().tiskniRtf(text);
 
         const QList<Slovo> slova = Slova();
         QStringList papir;
@@ -726,8 +742,8 @@ TEST_F(Tisk, APageBreakBesideThePhotoKeepsTheHeaderOnThePaper)
             QStringLiteral("INSERT INTO SpojSur (ID_Receptu, ID_Polozky, ID_Upresneni, ID_JdnKg, MnozstviKg, "
                            "ID_Jdnlzice, MnozstviLzice, ID_nahrSur) VALUES (3, 7, 0, 1, ?, 0, 0, 0)"),
             { i + 1 }));
-    f->ZvolCasti({ 1, 2 });
-    f->ZvolJednotky(true);
+    zadani.casti = { 1, 2 };
+    zadani.gramy = true;
     Vytiskni(QStringLiteral("Recepty"), 3);
 
     const double papir = platform::printer::printer().width() - 360;
@@ -755,7 +771,7 @@ TEST_F(Tisk, TheSampleBookPrintsTheWordsItsRecipeScreensRead)
     const QString kniha = dir.filePath(QStringLiteral("Vesk.drc"));
     ASSERT_TRUE(QFile::copy(testpaths::appDir() + QStringLiteral("/Vesk.drc"), kniha));
     ASSERT_TRUE(kit::beh::otevriKnihu(kniha));
-    f->ZvolJednotky(true);
+    zadani.gramy = true;
     constexpr int kReceptu = 50;
     for (int id = 1; id <= kReceptu; ++id)
         Vytiskni(QStringLiteral("Recepty"), id);
@@ -814,7 +830,7 @@ TEST_F(Tisk, TheWholeSampleBookPrintsEveryWordWhereItPrinted)
     const QString kniha = dir.filePath(QStringLiteral("Vesk.drc"));
     ASSERT_TRUE(QFile::copy(testpaths::appDir() + QStringLiteral("/Vesk.drc"), kniha));
     ASSERT_TRUE(kit::beh::otevriKnihu(kniha));
-    f->ZvolJednotky(true);
+    zadani.gramy = true;
     for (const char *tabulka : { "Recepty", "Help", "RychleRecepty" }) {
         QList<int> ids;
         auto rs = basVesk::Databaze->openRecordset(

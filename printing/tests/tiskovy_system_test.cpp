@@ -32,6 +32,11 @@
 #include <memory>
 #include <optional>
 
+using tisk::CommandButton;
+using tisk::Label;
+using tisk::ovladac;
+using tisk::ProgressBar;
+
 namespace {
 
 const QString NelzeTisknout = QStringLiteral("Tiskárnu nelze použít, nic nebylo vytištěno.");
@@ -143,18 +148,22 @@ protected:
         tisk::Odpovidac odpovidac(zrus ? QStringList { QStringLiteral("Ano"), QStringLiteral("OK") }
                                        : QStringList { QStringLiteral("OK") });
         kit::Uzivatel u;
-        u.kdyz(
-            [] { return tisk::dialog() != nullptr; }, [] { tisk::klik(tisk::dialog()->Command1->widget()); });
+        u.kdyz([] { return tisk::dialog() != nullptr; },
+            [] { tisk::klik(ovladac<CommandButton>(tisk::dialog(), "Command1")->widget()); });
         QList<int> seznam { kRecept };
         if (akce == Akce::TiskniVseAZrus) {
             seznam.clear();
             for (int id = 1; id <= kReceptuKnihy; ++id)
                 seznam << id;
             // "Storno" once two recipes are on the pages, "Ano" to the question.
-            u.kdyz([] { return tisk::tiskovaOkno() && tisk::tiskovaOkno()->prgSeznam->value() >= 2; },
+            u.kdyz(
+                [] {
+                    return tisk::tiskovaOkno()
+                        && ovladac<ProgressBar>(tisk::tiskovaOkno(), "prgSeznam")->value() >= 2;
+                },
                 [&] {
                     stranPriZruseni = platform::printer::printer().pageCount();
-                    tisk::klik(tisk::tiskovaOkno()->cmdPrerus->widget());
+                    tisk::klik(ovladac<CommandButton>(tisk::tiskovaOkno(), "cmdPrerus")->widget());
                 });
         }
         g_hlaseniQt.clear();
@@ -351,18 +360,18 @@ TEST_P(CekaniNaServer, ThePrintWindowLivesWhileThePrintSystemDoesNotAnswer)
     u.kdyz([] { return tisk::dialog() != nullptr; },
         [&] {
             tiskne = true;
-            tisk::klik(tisk::dialog()->Command1->widget());
+            tisk::klik(ovladac<CommandButton>(tisk::dialog(), "Command1")->widget());
         });
     switch (c.cekani) {
     case Cekani::Storno:
         u.kdyz(
             [&] {
                 return stoji && tikyBehemCekani > 50 && tisk::tiskovaOkno()
-                    && tisk::tiskovaOkno()->cmdPrerus->isVisible();
+                    && ovladac<CommandButton>(tisk::tiskovaOkno(), "cmdPrerus")->isVisible();
             },
             [&] {
-                stavPriStornu = tisk::tiskovaOkno()->Label1->caption();
-                tisk::klik(tisk::tiskovaOkno()->cmdPrerus->widget());
+                stavPriStornu = ovladac<Label>(tisk::tiskovaOkno(), "Label1")->caption();
+                tisk::klik(ovladac<CommandButton>(tisk::tiskovaOkno(), "cmdPrerus")->widget());
             });
         break;
     case Cekani::ServerSeVrati:
@@ -483,10 +492,11 @@ QString TextStran(const QString &pdf, int od, int po)
 // The progress inside the item while the long text prints (the bar's range is the text's length).
 std::optional<int> PostupTextu()
 {
-    frmPrint *f = tisk::tiskovaOkno();
-    if (!f || f->prgRecept->max() < 1024 * 1024)
+    const frmPrint *f = tisk::tiskovaOkno();
+    const ProgressBar *pruh = f ? ovladac<ProgressBar>(f, "prgRecept") : nullptr;
+    if (!pruh || pruh->max() < 1024 * 1024)
         return std::nullopt;
-    return int(f->prgRecept->value() * 100.0 / f->prgRecept->max());
+    return int(pruh->value() * 100.0 / pruh->max());
 }
 
 }
@@ -515,13 +525,16 @@ TEST_P(DlouhyText, TheWindowLivesThroughATenMegabyteTextAndStornoAnswersAtAnyMom
         priOtazce = PostupTextu().value_or(-1);
         return QStringLiteral("Ano");
     };
-    kit::Uzivatel u;
-    u.kdyz([] { return tisk::dialog() != nullptr; }, [] { tisk::klik(tisk::dialog()->Command1->widget()); });
+    // The whole text takes half a minute on a quiet machine and much longer on
+    // a loaded one; the user waits for it as long as it takes.
+    kit::Uzivatel u(std::chrono::minutes(10));
+    u.kdyz([] { return tisk::dialog() != nullptr; },
+        [] { tisk::klik(ovladac<CommandButton>(tisk::dialog(), "Command1")->widget()); });
     if (c.storno >= 0)
         u.kdyz([&] { return PostupTextu().value_or(-1) >= c.storno; },
             [&] {
                 priKliku = *PostupTextu();
-                tisk::klik(tisk::tiskovaOkno()->cmdPrerus->widget());
+                tisk::klik(ovladac<CommandButton>(tisk::tiskovaOkno(), "cmdPrerus")->widget());
             });
     platform::forms::defaultInstance<frmPrint>()->Zobraz({ kRecept }, 4, false, QString());
     tisk::dokonci();

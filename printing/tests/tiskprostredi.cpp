@@ -5,6 +5,7 @@
 #include "platform/printer/printer.h"
 #include "platform/resetfortests.h"
 #include "platform/richtext/rtfreader.h"
+#include "printing/TiskovaUloha.h"
 #include "printing/frmPrint.h"
 #include "printing/frmSave.h"
 #include "startup/ZasobnikOken.h"
@@ -75,6 +76,7 @@ Prostredi::~Prostredi()
     dokonci();
     basVesk::ObnovBeh();
     platform::resetForTests();
+    TiskovaUloha::NahradTiskPolozky({});
     g_pri = {};
     g_zaznam = nullptr;
 }
@@ -83,21 +85,14 @@ void Prostredi::zaznamenavej(std::function<void(int)> pri)
 {
     g_pri = std::move(pri);
     g_zaznam = &vytisknuto;
-    // Each job runs on a fresh print window: give every new one the recorder.
-    frmPrint *okno = defaultInstance<frmPrint>();
-    okno->NastavTiskPolozky([okno] {
+    TiskovaUloha::NahradTiskPolozky([](TiskovaUloha &uloha) {
         if (!g_zaznam)
             return;
-        const frmPrint::Polozka tistena = okno->TistenaPolozka();
-        Polozka p;
-        p.id = tistena.id.toInt();
-        p.nazev = tistena.nazev;
-        p.tabulka = tistena.tabulka;
-        p.casti = tistena.casti;
-        p.porce = QString::number(tistena.porce);
-        p.gramy = tistena.gramy;
+        const ZadaniTisku &z = uloha.zadani();
+        const Polozka p { uloha.idPolozky().toInt(), uloha.nazevPolozky(), z.tabulka, z.casti,
+            QString::number(z.porce), z.gramy };
         g_zaznam->append(p);
-        okno->Tiskarna().print(p.nazev);
+        uloha.tiskarna().print(p.nazev);
         if (g_pri)
             g_pri(int(g_zaznam->size()));
     });

@@ -4,6 +4,11 @@
 // windows; kit::Odpovidac answers the program's message boxes.
 #pragma once
 
+#include "platform/forms/buttons.h"
+#include "platform/forms/frame.h"
+#include "platform/forms/label.h"
+#include "platform/forms/progressbar.h"
+#include "platform/forms/textbox.h"
 #include "tests/kit/odpovidac.h"
 #include "tests/kit/uzivatel.h"
 
@@ -18,7 +23,7 @@ class frmSave;
 
 namespace tisk {
 
-// What the print window knew when it printed one item.
+// What the print job was given for one item it printed.
 struct Polozka {
     int id = 0;
     QString nazev;
@@ -40,8 +45,9 @@ public:
     bool ok() const { return m_ok; }
     QString soubor(const QString &jmeno) const { return m_dir.filePath(jmeno); }
 
-    // Records every item the print window prints instead of printing it;
-    // `pri` runs after the item was recorded (the item's number from 1).
+    // Records every item a print job prints instead of printing it (its name
+    // stands on the page for it); `pri` runs after the item was recorded (the
+    // item's number from 1).
     void zaznamenavej(std::function<void(int)> pri = {});
     QList<Polozka> vytisknuto;
 
@@ -52,6 +58,19 @@ private:
 
 using kit::Odpovidac;
 using kit::Uzivatel;
+
+using platform::forms::CheckBox;
+using platform::forms::CommandButton;
+using platform::forms::Frame;
+using platform::forms::Label;
+using platform::forms::ProgressBar;
+using platform::forms::TextBox;
+
+// A window's control by its name (and index in its array), as the user finds it there.
+template <class T> T *ovladac(const platform::forms::Form *okno, const char *jmeno, int index = -1)
+{
+    return kit::Ovladac<T>(okno, QString::fromLatin1(jmeno), index);
+}
 
 frmPrint *dialog(); // the print window while it is loaded and shown
 frmPrint *tiskovaOkno(); // the print window while it is loaded

@@ -78,7 +78,7 @@ TEST_F(PrintChoice, OpensWithTheOfferedItemsInTheCallersOrderAndNothingChosen)
         vybrano = obsah(v->lstVybrano);
         pokyn = v->Label2->caption();
         tiskni = v->cmdOkEnd->item(0)->isEnabled();
-        pruh = v->ProgressBar1->isVisible();
+        pruh = ovladac<ProgressBar>(v, "ProgressBar1")->isVisible();
     });
     EXPECT_EQ(nabidka, (Seznam { { "Dýně", "Bramboráky" }, { 5, 1 }, -1 }));
     EXPECT_EQ(vybrano, Seznam {});
@@ -109,7 +109,7 @@ TEST_F(PrintChoice, ChosenItemsStaySortedAndThePrintDialogGetsThemInThatOrder)
     u.kdyz([] { return dialog() != nullptr; },
         [&] {
             volbaSkryta = hasDefaultInstance<frmSave>() && !defaultInstance<frmSave>()->isVisible();
-            klik(dialog()->Command1->widget());
+            klik(ovladac<CommandButton>(dialog(), "Command1")->widget());
         });
     frmSave::Zobraz({ { "Cuketa", 3 }, { "Anglický koláč", 2 } }, QString());
     ASSERT_TRUE(u.dobehl());
@@ -136,7 +136,8 @@ TEST_F(PrintChoice, StornoInThePrintDialogClosesTheChoiceWithoutPrinting)
             klik(volba()->cmdRuka->item(3)->widget());
             klik(volba()->cmdOkEnd->item(0)->widget());
         });
-    u.kdyz([] { return dialog() != nullptr; }, [&] { klik(dialog()->Command2->widget()); });
+    u.kdyz([] { return dialog() != nullptr; },
+        [&] { klik(ovladac<CommandButton>(dialog(), "Command2")->widget()); });
     frmSave::Zobraz({ { "Cuketa", 3 } }, QString());
     ASSERT_TRUE(u.dobehl());
     EXPECT_TRUE(p.vytisknuto.isEmpty());
