@@ -103,10 +103,17 @@ TEST_F(Controls, DisablingAnImageRepaintsNothing)
     img->setStretch(true);
     img->setPicture(Picture(QImage(20, 10, QImage::Format_RGB32)));
     img->show();
-    QCoreApplication::processEvents();
     Malovani obrazek, okno;
     img->widget()->installEventFilter(&obrazek);
     f->widget()->installEventFilter(&okno);
+    // What the tests before this one left to paint is painted first.
+    for (int i = 0; i < 100; ++i) {
+        obrazek.kolik = okno.kolik = 0;
+        QCoreApplication::processEvents();
+        if (obrazek.kolik + okno.kolik == 0)
+            break;
+    }
+    ASSERT_EQ(obrazek.kolik + okno.kolik, 0);
     img->setEnabled(false);
     QCoreApplication::processEvents();
     EXPECT_EQ(obrazek.kolik + okno.kolik, 0);
