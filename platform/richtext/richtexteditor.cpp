@@ -1,5 +1,6 @@
 #include "platform/richtext/richtexteditor.h"
 
+#include "platform/richtext/longtextlayout.h"
 #include "platform/richtext/rtfwriter.h"
 
 #include <QDeadlineTimer>
@@ -33,6 +34,9 @@ constexpr int kCharsetProperty = QTextFormat::UserProperty + 238;
 constexpr int kLongParagraph = 4000;
 constexpr int kPiece = 2000;
 constexpr int kGatherAfter = 1000;
+// A document longer than this is laid out by LongTextLayout: Qt's own lays
+// out up to 200,000 characters at once, and a book's texts are far shorter.
+constexpr int kLongText = 50000;
 constexpr int kSoftBreakProperty = QTextFormat::UserProperty + 239;
 // Set on a document once it holds soft breaks, so that others pay nothing.
 constexpr char kHasSoftBreaks[] = "hasSoftBreaks";
@@ -767,6 +771,23 @@ void RichTextEditor::cutAll()
     }
 }
 
+void RichTextEditor::fitLayout(qsizetype length, bool emptied)
+{
+    QTextDocument *doc = document();
+    const bool isLong = qobject_cast<LongTextLayout *>(doc->documentLayout()) != nullptr;
+    if (length > kLongText && !isLong) {
+        doc->setDocumentLayout(new LongTextLayout(doc));
+    } else if (length <= kLongText && isLong && emptied) {
+        // A fresh document is laid out as a book's texts are.
+        QPointer<QTextDocument> old = doc;
+        QTextDocument *fresh = doc->clone(this);
+        setDocument(fresh);
+        watch(fresh);
+        if (old && old->parent() == this)
+            delete old;
+    }
+}
+
 void RichTextEditor::resizeEvent(QResizeEvent *event)
 {
     QTextEdit::resizeEvent(event);
@@ -790,6 +811,10 @@ void RichTextEditor::insertFromMimeData(const QMimeData *source)
     const QString text = source->text();
     if (text.isNull())
         return;
+    {
+        QScopedValueRollback cutting(m_cutting, true);
+        fitLayout(document()->characterCount() + text.size(), false);
+    }
     QTextCursor c = textCursor();
     c.beginEditBlock();
     c.removeSelectedText();
@@ -916,6 +941,7 @@ void RichTextEditor::setText(const QString &text)
     QSignalBlocker quiet(this);
     QScopedValueRollback unwatched(m_cutting, true);
     clear();
+    fitLayout(text.size(), true);
     document()->setProperty(kHasSoftBreaks, false);
     m_pending = QTextCursor();
     QTextCursor c(document());
@@ -1034,6 +1060,8 @@ void RichTextEditor::addAtEnd(const QString &rtf)
     else
         insertPlain(c, rtf);
     added->setUndoRedoEnabled(true);
+    if (added->characterCount() > kLongText)
+        added->setDocumentLayout(new LongTextLayout(added));
 
     QScopedValueRollback unwatched(m_cutting, true);
     m_pending = QTextCursor();

@@ -106,6 +106,9 @@ private:
     // appendRtf without telling of the change.
     void addAtEnd(const QString &rtf);
     void watch(QTextDocument *doc);
+    // The layout for a text of `length` characters: LongTextLayout for a
+    // long one; Qt's own again for a short one only in an `emptied` box.
+    void fitLayout(qsizetype length, bool emptied);
     int expectedViewportWidth() const;
     LineMeasure measure(const QTextDocument &doc, int viewportWidth) const;
     // The pieces around what the user changed are cut again where lines end,
