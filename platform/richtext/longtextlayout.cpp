@@ -69,7 +69,15 @@ qreal LongTextLayout::guess(const QTextBlock &block) const
         = std::max<qreal>(geometry().width - bf.leftMargin() - bf.rightMargin() - bf.indent() * 40, 1);
     const QFont font = block.charFormat().font().resolve(document()->defaultFont());
     const QFontMetricsF fm(font);
-    const qreal lineHeight = m_lineHeight > 0 ? m_lineHeight : fm.height();
+    if (m_lineHeight <= 0) {
+        // The height a line of the text's font gets, as the blocks will get it.
+        QTextLayout probe(QStringLiteral("x"), font);
+        probe.beginLayout();
+        const QTextLine line = probe.createLine();
+        probe.endLayout();
+        m_lineHeight = line.height();
+    }
+    const qreal lineHeight = m_lineHeight;
     const qreal perLine = std::max<qreal>(width / std::max<qreal>(fm.averageCharWidth(), 1), 1);
     // Lines break at line separators and wrap where the characters fill a line.
     qsizetype lines = 0;
@@ -112,8 +120,6 @@ void LongTextLayout::layOut(const QTextBlock &block) const
         line.setLineWidth(width - indent);
         line.setPosition(QPointF(left + indent, y));
         y += line.height();
-        if (m_lineHeight <= 0)
-            m_lineHeight = line.height();
     }
     tl->endLayout();
     const qreal height = y + bf.bottomMargin();
@@ -195,7 +201,8 @@ int LongTextLayout::hitTest(const QPointF &point, Qt::HitTestAccuracy accuracy) 
     for (int i = 0; i < tl->lineCount(); ++i) {
         const QTextLine line = tl->lineAt(i);
         if (at.y() < line.y() + line.height() || i == tl->lineCount() - 1) {
-            if (accuracy == Qt::ExactHit && (at.x() < line.x() || at.x() > line.x() + line.naturalTextWidth()))
+            if (accuracy == Qt::ExactHit
+                && (at.x() < line.x() || at.x() > line.x() + line.naturalTextWidth()))
                 return -1;
             return block.position() + line.xToCursor(at.x());
         }
@@ -291,20 +298,37 @@ void LongTextLayout::measureStep()
     const QDeadlineTimer budget(stepMs);
     QTextBlock b = doc->findBlockByNumber(m_nextToMeasure);
     int done = 0;
+    qreal grown = 0;
+    ensureTops();
     for (; b.isValid() && (done == 0 || !budget.hasExpired()); b = b.next()) {
         if (b.userState() >= 0)
             continue;
         const bool shown = b.layout()->lineCount() > 0;
+        const qreal before = guess(b);
+        const qreal top = m_tops[size_t(b.blockNumber())] + grown;
         layOut(b);
-        // Only the height was wanted: the lines are made again if the block is drawn.
+        const qreal by = guess(b) - before;
+        if (std::abs(by) > 0.01) {
+            grown += by;
+            emit blockGrew(top, by);
+        }
+        // Only the height was wanted: the lines and glyphs go (a block's
+        // layout takes its text from the block, never from setText), and
+        // are made again if the block is drawn.
         if (!shown)
-            b.clearLayout();
+            b.layout()->setText(QString());
         ++done;
     }
     m_nextToMeasure = b.isValid() ? b.blockNumber() : doc->blockCount();
-    if (done > 0) {
-        ensureTops();
-        changedSize();
+    ensureTops();
+    // Nothing drawn changes: a block measured here was never drawn (a drawn
+    // one is measured), and a view below it keeps its place (blockGrew). The
+    // scroll bar is told of the height when it is known or has grown apart
+    // from what it was told by a hundredth.
+    const qreal height = documentSize().height();
+    if (!b.isValid() || std::abs(height - m_reportedHeight) > m_reportedHeight / 100) {
+        m_reportedHeight = height;
+        emit documentSizeChanged(documentSize());
     }
     if (b.isValid())
         m_step.start();
@@ -313,6 +337,7 @@ void LongTextLayout::measureStep()
 
 void LongTextLayout::changedSize()
 {
+    m_reportedHeight = documentSize().height();
     emit documentSizeChanged(documentSize());
     emit update();
 }

@@ -42,6 +42,10 @@ public:
 signals:
     // After each step of measuring, with the number of blocks it measured.
     void stepped(int blocks);
+    // A block that stood at `top` measured `by` pixels taller than guessed
+    // (shorter when negative): a view showing what is below keeps it in
+    // place by scrolling as much.
+    void blockGrew(qreal top, qreal by);
 
 protected:
     void documentChanged(int from, int charsRemoved, int charsAdded) override;
@@ -65,6 +69,7 @@ private:
     mutable qreal m_lineHeight = 0;
     qreal m_width = -1;
     int m_nextToMeasure = 0;
+    qreal m_reportedHeight = 0;
     QTimer m_step;
 };
 

@@ -771,12 +771,33 @@ void RichTextEditor::cutAll()
     }
 }
 
+void RichTextEditor::useLongTextLayout(QTextDocument *doc)
+{
+    auto *layout = new LongTextLayout(doc);
+    // What is shown stays where it is while the blocks above it are measured.
+    connect(layout, &LongTextLayout::blockGrew, this, [this](qreal top, qreal by) {
+        QScrollBar *bar = verticalScrollBar();
+        if (top >= bar->value())
+            return;
+        m_grewCarry += by;
+        const int whole = int(m_grewCarry);
+        m_grewCarry -= whole;
+        const int value = bar->value() + whole;
+        // The view reads the bar's value when it paints; told of the change,
+        // it would scroll what it shows away and back.
+        const QSignalBlocker quiet(bar);
+        bar->setMaximum(std::max(bar->maximum(), value));
+        bar->setValue(value);
+    });
+    doc->setDocumentLayout(layout);
+}
+
 void RichTextEditor::fitLayout(qsizetype length, bool emptied)
 {
     QTextDocument *doc = document();
     const bool isLong = qobject_cast<LongTextLayout *>(doc->documentLayout()) != nullptr;
     if (length > kLongText && !isLong) {
-        doc->setDocumentLayout(new LongTextLayout(doc));
+        useLongTextLayout(doc);
     } else if (length <= kLongText && isLong && emptied) {
         // A fresh document is laid out as a book's texts are.
         QPointer<QTextDocument> old = doc;
@@ -1061,7 +1082,7 @@ void RichTextEditor::addAtEnd(const QString &rtf)
         insertPlain(c, rtf);
     added->setUndoRedoEnabled(true);
     if (added->characterCount() > kLongText)
-        added->setDocumentLayout(new LongTextLayout(added));
+        useLongTextLayout(added);
 
     QScopedValueRollback unwatched(m_cutting, true);
     m_pending = QTextCursor();

@@ -109,6 +109,7 @@ private:
     // The layout for a text of `length` characters: LongTextLayout for a
     // long one; Qt's own again for a short one only in an `emptied` box.
     void fitLayout(qsizetype length, bool emptied);
+    void useLongTextLayout(QTextDocument *doc);
     int expectedViewportWidth() const;
     LineMeasure measure(const QTextDocument &doc, int viewportWidth) const;
     // The pieces around what the user changed are cut again where lines end,
@@ -133,6 +134,7 @@ private:
     QTextCursor m_pending;
     QTextCursor m_pendingSettled;
     QTimer m_cutTimer;
+    qreal m_grewCarry = 0;
 };
 
 // The one conversion between the font value and the editor's character

@@ -969,6 +969,8 @@ TEST(RichTextEditor, ALongTextIsLaidOutInStepsWhileEventsRun)
             }
             ASSERT_EQ(layout->blocksToMeasure(), 0);
             EXPECT_TRUE(klavesaBehem);
+            EXPECT_TRUE(box.viewport()->rect().contains(box.cursorRect().center()))
+                << "the end stays in view while the blocks above it are measured";
             EXPECT_GT(kroky, 100);
             EXPECT_EQ(bezUdalosti, 0) << "steps that ran without the events between them";
             EXPECT_EQ(nejvicBloku, 1) << "blocks measured in one step of the smallest size";
