@@ -100,37 +100,59 @@ qreal LongTextLayout::heightOf(const QTextBlock &block) const
     return guess(block);
 }
 
-void LongTextLayout::layOut(const QTextBlock &block) const
+qreal LongTextLayout::lineUp(const QTextBlock &block, QTextLayout &tl) const
 {
-    ensureTops();
-    QTextLayout *tl = block.layout();
-    const Geometry g = geometry();
     const QTextBlockFormat bf = block.blockFormat();
     QTextOption option = document()->defaultTextOption();
     if (bf.hasProperty(QTextFormat::BlockAlignment))
         option.setAlignment(bf.alignment());
     option.setTabs(bf.tabPositions());
-    tl->setTextOption(option);
+    tl.setTextOption(option);
     const qreal left = bf.leftMargin() + bf.indent() * 40;
-    const qreal width = std::max<qreal>(g.width - left - bf.rightMargin(), 1);
+    const qreal width = std::max<qreal>(geometry().width - left - bf.rightMargin(), 1);
     qreal y = bf.topMargin();
-    tl->beginLayout();
-    for (QTextLine line = tl->createLine(); line.isValid(); line = tl->createLine()) {
+    tl.beginLayout();
+    for (QTextLine line = tl.createLine(); line.isValid(); line = tl.createLine()) {
         const qreal indent = line.lineNumber() == 0 ? bf.textIndent() : 0;
         line.setLineWidth(width - indent);
         line.setPosition(QPointF(left + indent, y));
         y += line.height();
     }
-    tl->endLayout();
-    const qreal height = y + bf.bottomMargin();
-    const int number = block.blockNumber();
-    tl->setPosition(QPointF(g.left, m_tops[size_t(number)]));
-    if (block.userState() != measured(height)) {
-        const bool moves = std::abs(m_tops[size_t(number) + 1] - m_tops[size_t(number)] - height) > 0.01;
-        const_cast<QTextBlock &>(block).setUserState(measured(height));
-        if (moves)
-            m_topsDirty = true;
+    tl.endLayout();
+    return y + bf.bottomMargin();
+}
+
+void LongTextLayout::setHeight(const QTextBlock &block, qreal height) const
+{
+    if (block.userState() == measured(height))
+        return;
+    const auto number = size_t(block.blockNumber());
+    if (std::abs(m_tops[number + 1] - m_tops[number] - height) > 0.01)
+        m_topsDirty = true;
+    const_cast<QTextBlock &>(block).setUserState(measured(height));
+}
+
+void LongTextLayout::layOut(const QTextBlock &block) const
+{
+    ensureTops();
+    const qreal height = lineUp(block, *block.layout());
+    block.layout()->setPosition(QPointF(geometry().left, m_tops[size_t(block.blockNumber())]));
+    setHeight(block, height);
+}
+
+void LongTextLayout::measure(const QTextBlock &block) const
+{
+    // Laid out apart, as the block's own layout lays it out: a block's layout
+    // keeps the room its lines took for as long as the document lives.
+    ensureTops();
+    QTextLayout apart(block.text(), document()->defaultFont());
+    QList<QTextLayout::FormatRange> formats;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment f = it.fragment();
+        formats.append({ f.position() - block.position(), f.length(), f.charFormat() });
     }
+    apart.setFormats(formats);
+    setHeight(block, lineUp(block, apart));
 }
 
 void LongTextLayout::ensureTops() const
@@ -281,7 +303,7 @@ void LongTextLayout::documentChanged(int from, int charsRemoved, int charsAdded)
     }
     ensureTops();
     m_step.start();
-    changedSize();
+    changedSize(anew ? 0 : m_tops[size_t(first.blockNumber())]);
 }
 
 int LongTextLayout::blocksToMeasure() const
@@ -303,20 +325,17 @@ void LongTextLayout::measureStep()
     for (; b.isValid() && (done == 0 || !budget.hasExpired()); b = b.next()) {
         if (b.userState() >= 0)
             continue;
-        const bool shown = b.layout()->lineCount() > 0;
         const qreal before = guess(b);
         const qreal top = m_tops[size_t(b.blockNumber())] + grown;
-        layOut(b);
+        if (b.layout()->lineCount() > 0)
+            layOut(b);
+        else
+            measure(b);
         const qreal by = guess(b) - before;
         if (std::abs(by) > 0.01) {
             grown += by;
             emit blockGrew(top, by);
         }
-        // Only the height was wanted: the lines and glyphs go (a block's
-        // layout takes its text from the block, never from setText), and
-        // are made again if the block is drawn.
-        if (!shown)
-            b.layout()->setText(QString());
         ++done;
     }
     m_nextToMeasure = b.isValid() ? b.blockNumber() : doc->blockCount();
@@ -335,11 +354,15 @@ void LongTextLayout::measureStep()
     emit stepped(done);
 }
 
-void LongTextLayout::changedSize()
+void LongTextLayout::changedSize(qreal from)
 {
-    m_reportedHeight = documentSize().height();
-    emit documentSizeChanged(documentSize());
-    emit update();
+    // What lies above the first block changed stays as it was drawn.
+    const QSizeF size = documentSize();
+    if (std::abs(size.height() - m_reportedHeight) > 0.5) {
+        m_reportedHeight = size.height();
+        emit documentSizeChanged(size);
+    }
+    emit update(QRectF(0, from, size.width(), std::max<qreal>(size.height(), m_tops.back()) - from + 1e6));
 }
 
 }

@@ -18,6 +18,7 @@
 
 class QTextDocument;
 class QTextBlock;
+class QTextLayout;
 
 namespace platform::richtext {
 
@@ -59,10 +60,14 @@ private:
     qreal guess(const QTextBlock &block) const;
     // Lays a block out where it stands now; its height is known from then on.
     void layOut(const QTextBlock &block) const;
+    // Only its height, leaving its own layout empty.
+    void measure(const QTextBlock &block) const;
+    qreal lineUp(const QTextBlock &block, QTextLayout &layout) const;
+    void setHeight(const QTextBlock &block, qreal height) const;
     void ensureTops() const;
     int blockAt(qreal y) const;
     void measureStep();
-    void changedSize();
+    void changedSize(qreal from);
 
     mutable std::vector<qreal> m_tops; // of each block, and the end
     mutable bool m_topsDirty = true;

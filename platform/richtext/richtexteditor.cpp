@@ -37,6 +37,7 @@ constexpr int kGatherAfter = 1000;
 // A document longer than this is laid out by LongTextLayout: Qt's own lays
 // out up to 200,000 characters at once, and a book's texts are far shorter.
 constexpr int kLongText = 50000;
+constexpr int kLongRun = 65536;
 constexpr int kSoftBreakProperty = QTextFormat::UserProperty + 239;
 // Set on a document once it holds soft breaks, so that others pay nothing.
 constexpr char kHasSoftBreaks[] = "hasSoftBreaks";
@@ -376,6 +377,9 @@ public:
         if (m_run.isEmpty())
             m_style = w.style;
         m_run += w.text;
+        // A run of megabytes would be held twice over while it goes in.
+        if (m_run.size() >= kLongRun)
+            flushRun();
     }
     void paragraphEnd(int) override
     {
