@@ -67,7 +67,10 @@ qreal LongTextLayout::guess(const QTextBlock &block) const
     const QTextBlockFormat bf = block.blockFormat();
     const qreal width
         = std::max<qreal>(geometry().width - bf.leftMargin() - bf.rightMargin() - bf.indent() * 40, 1);
-    const QFont font = block.charFormat().font().resolve(document()->defaultFont());
+    // The font of the block's text (its own format is that of its end).
+    const QTextBlock::iterator first = block.begin();
+    const QTextCharFormat format = first.atEnd() ? block.charFormat() : first.fragment().charFormat();
+    const QFont font = format.font().resolve(document()->defaultFont());
     const QFontMetricsF fm(font);
     if (m_lineHeight <= 0) {
         // The height a line of the text's font gets, as the blocks will get it.
