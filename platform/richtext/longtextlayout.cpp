@@ -72,15 +72,16 @@ qreal LongTextLayout::guess(const QTextBlock &block) const
     const QTextCharFormat format = first.atEnd() ? block.charFormat() : first.fragment().charFormat();
     const QFont font = format.font().resolve(document()->defaultFont());
     const QFontMetricsF fm(font);
-    if (m_lineHeight <= 0) {
-        // The height a line of the text's font gets, as the blocks will get it.
+    auto known = m_lineHeights.constFind(font.key());
+    if (known == m_lineHeights.cend()) {
+        // The height a line of the font gets, as the blocks will get it.
         QTextLayout probe(QStringLiteral("x"), font);
         probe.beginLayout();
         const QTextLine line = probe.createLine();
         probe.endLayout();
-        m_lineHeight = line.height();
+        known = m_lineHeights.insert(font.key(), line.height());
     }
-    const qreal lineHeight = m_lineHeight;
+    const qreal lineHeight = *known;
     const qreal perLine = std::max<qreal>(width / std::max<qreal>(fm.averageCharWidth(), 1), 1);
     // Lines break at line separators and wrap where the characters fill a line.
     qsizetype lines = 0;
@@ -280,7 +281,7 @@ void LongTextLayout::documentChanged(int from, int charsRemoved, int charsAdded)
             b.setUserState(kUnknown);
         }
         m_width = width;
-        m_lineHeight = 0;
+        m_lineHeights.clear();
         m_nextToMeasure = 0;
     } else {
         const QTextBlock last = doc->findBlock(from + charsAdded);

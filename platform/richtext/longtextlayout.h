@@ -13,6 +13,7 @@
 #pragma once
 
 #include <QAbstractTextDocumentLayout>
+#include <QHash>
 #include <QTimer>
 #include <vector>
 
@@ -71,7 +72,7 @@ private:
 
     mutable std::vector<qreal> m_tops; // of each block, and the end
     mutable bool m_topsDirty = true;
-    mutable qreal m_lineHeight = 0;
+    mutable QHash<QString, qreal> m_lineHeights; // by font
     qreal m_width = -1;
     int m_nextToMeasure = 0;
     qreal m_reportedHeight = 0;
