@@ -379,14 +379,14 @@ TEST_P(NoteWhileLaidOut, AnswersKeysAndKeepsTheWholeText)
     d.klavesy(okno->id, { QStringLiteral("ctrl+End"), QStringLiteral("Z") });
     d.klikni(QPoint(470, 421)); // "Ulož"
     const QString kniha = QDir(program.slozka()).filePath(QStringLiteral("Vesk.drc"));
-    const QString predtim = DlouhaUlozena(kniha);
-    QString ulozena = predtim;
+    // The book held the note as written before the start (the save may come before a first look).
+    QString ulozena = DlouhaUlozena(kniha);
     // Not a measure of speed: a bound for a program that never answers.
-    for (QDeadlineTimer limit(120000); ulozena == predtim && !limit.hasExpired() && program.bezi();) {
+    for (QDeadlineTimer limit(120000); ulozena == r.text && !limit.hasExpired() && program.bezi();) {
         QTest::qWait(500);
         ulozena = DlouhaUlozena(kniha);
     }
-    ASSERT_NE(ulozena, predtim) << "the note was not saved";
+    ASSERT_TRUE(ulozena != r.text) << "the note was not saved";
     EXPECT_TRUE(Text(ulozena) == Text(r.text) + u'Z')
         << "the saved note is not the whole note and the letter";
     EXPECT_TRUE(program.bezi());
