@@ -1,5 +1,6 @@
 #include "platform/richtext/richtexteditor.h"
 
+#include "platform/richtext/longtextlayout.h"
 #include "platform/richtext/rtfwriter.h"
 
 #include <QDeadlineTimer>
@@ -33,6 +34,10 @@ constexpr int kCharsetProperty = QTextFormat::UserProperty + 238;
 constexpr int kLongParagraph = 4000;
 constexpr int kPiece = 2000;
 constexpr int kGatherAfter = 1000;
+// A document longer than this is laid out by LongTextLayout: Qt's own lays
+// out up to 200,000 characters at once, and a book's texts are far shorter.
+constexpr int kLongText = 50000;
+constexpr int kLongRun = 65536;
 constexpr int kSoftBreakProperty = QTextFormat::UserProperty + 239;
 // Set on a document once it holds soft breaks, so that others pay nothing.
 constexpr char kHasSoftBreaks[] = "hasSoftBreaks";
@@ -372,6 +377,9 @@ public:
         if (m_run.isEmpty())
             m_style = w.style;
         m_run += w.text;
+        // A run of megabytes would be held twice over while it goes in.
+        if (m_run.size() >= kLongRun)
+            flushRun();
     }
     void paragraphEnd(int) override
     {
@@ -767,6 +775,44 @@ void RichTextEditor::cutAll()
     }
 }
 
+void RichTextEditor::useLongTextLayout(QTextDocument *doc)
+{
+    auto *layout = new LongTextLayout(doc);
+    // What is shown stays where it is while the blocks above it are measured.
+    connect(layout, &LongTextLayout::blockGrew, this, [this](qreal top, qreal by) {
+        QScrollBar *bar = verticalScrollBar();
+        if (top >= bar->value())
+            return;
+        m_grewCarry += by;
+        const int whole = int(m_grewCarry);
+        m_grewCarry -= whole;
+        const int value = bar->value() + whole;
+        // The view reads the bar's value when it paints; told of the change,
+        // it would scroll what it shows away and back.
+        const QSignalBlocker quiet(bar);
+        bar->setMaximum(std::max(bar->maximum(), value));
+        bar->setValue(value);
+    });
+    doc->setDocumentLayout(layout);
+}
+
+void RichTextEditor::fitLayout(qsizetype length, bool emptied)
+{
+    QTextDocument *doc = document();
+    const bool isLong = qobject_cast<LongTextLayout *>(doc->documentLayout()) != nullptr;
+    if (length > kLongText && !isLong) {
+        useLongTextLayout(doc);
+    } else if (length <= kLongText && isLong && emptied) {
+        // A fresh document is laid out as a book's texts are.
+        QPointer<QTextDocument> old = doc;
+        QTextDocument *fresh = doc->clone(this);
+        setDocument(fresh);
+        watch(fresh);
+        if (old && old->parent() == this)
+            delete old;
+    }
+}
+
 void RichTextEditor::resizeEvent(QResizeEvent *event)
 {
     QTextEdit::resizeEvent(event);
@@ -790,6 +836,10 @@ void RichTextEditor::insertFromMimeData(const QMimeData *source)
     const QString text = source->text();
     if (text.isNull())
         return;
+    {
+        QScopedValueRollback cutting(m_cutting, true);
+        fitLayout(document()->characterCount() + text.size(), false);
+    }
     QTextCursor c = textCursor();
     c.beginEditBlock();
     c.removeSelectedText();
@@ -916,6 +966,7 @@ void RichTextEditor::setText(const QString &text)
     QSignalBlocker quiet(this);
     QScopedValueRollback unwatched(m_cutting, true);
     clear();
+    fitLayout(text.size(), true);
     document()->setProperty(kHasSoftBreaks, false);
     m_pending = QTextCursor();
     QTextCursor c(document());
@@ -1034,6 +1085,8 @@ void RichTextEditor::addAtEnd(const QString &rtf)
     else
         insertPlain(c, rtf);
     added->setUndoRedoEnabled(true);
+    if (added->characterCount() > kLongText)
+        useLongTextLayout(added);
 
     QScopedValueRollback unwatched(m_cutting, true);
     m_pending = QTextCursor();

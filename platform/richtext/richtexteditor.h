@@ -103,6 +103,10 @@ private:
     // appendRtf without telling of the change.
     void addAtEnd(const QString &rtf);
     void watch(QTextDocument *doc);
+    // The layout for a text of `length` characters: LongTextLayout for a
+    // long one; Qt's own again for a short one only in an `emptied` box.
+    void fitLayout(qsizetype length, bool emptied);
+    void useLongTextLayout(QTextDocument *doc);
     int expectedViewportWidth() const;
     LineMeasure measure(const QTextDocument &doc, int viewportWidth) const;
     // The pieces around what the user changed are cut again where lines end,
@@ -126,6 +130,7 @@ private:
     QTextCursor m_pending;
     QTextCursor m_pendingSettled;
     QTimer m_cutTimer;
+    qreal m_grewCarry = 0;
 };
 
 // The one conversion between the font value and the editor's character

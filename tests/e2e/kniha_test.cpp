@@ -7,6 +7,7 @@
 #include "navigation/frmSeznam.h"
 #include "platform/dao/czech.h"
 #include "platform/dao/database.h"
+#include "platform/richtext/richtextdocument.h"
 #include "recipe/frmRecept.h"
 #include "startup/basStart.h"
 #include "startup/basVesk.h"
@@ -204,6 +205,7 @@ struct DlouhaPoznamka {
     const char *name;
     QString text;
     QString znacka;
+    int signal = SIGTERM;
 };
 
 QString SHlavickou(const QString &telo)
@@ -222,6 +224,26 @@ std::vector<DlouhaPoznamka> DlouhePoznamky()
         { "MillionParagraphs", SHlavickou(QStringLiteral("x\\par\r\n").repeated(1000000)),
             QStringLiteral("x\\par\r\n").repeated(200) },
     };
+}
+
+// Each note ended by each signal the program ends on.
+std::vector<DlouhaPoznamka> DlouhePoznamkySignaly()
+{
+    std::vector<DlouhaPoznamka> rows;
+    const struct {
+        int signal;
+        const char *name;
+    } signaly[] = { { SIGTERM, "SIGTERM" }, { SIGINT, "SIGINT" }, { SIGHUP, "SIGHUP" } };
+    for (const DlouhaPoznamka &p : DlouhePoznamky())
+        for (const auto &s : signaly) {
+            DlouhaPoznamka r = p;
+            r.signal = s.signal;
+            // The name lives as long as the program: the rows' names are test names.
+            r.name
+                = qstrdup(QStringLiteral("%1_%2").arg(QLatin1String(p.name), QLatin1String(s.name)).toUtf8());
+            rows.push_back(r);
+        }
+    return rows;
 }
 
 // The note stored in the recipe the first line of "Všechny recepty" opens.
@@ -265,8 +287,8 @@ void PrintTo(const DlouhaPoznamka &p, std::ostream *os)
 } // namespace
 
 // The user opens the note while its box is still laying it out, and the
-// session ends: SIGTERM ends the program, and the book is one whole file that
-// still holds the note.
+// session ends: the signal ends the program, and the book is one whole file
+// that still holds the note.
 TEST_P(SignalDuringLayout, EndsTheProgramAndLeavesTheBookWhole)
 {
     const DlouhaPoznamka &r = GetParam();
@@ -287,7 +309,7 @@ TEST_P(SignalDuringLayout, EndsTheProgramAndLeavesTheBookWhole)
     ASSERT_TRUE(program.bezi());
     QElapsedTimer odSignalu;
     odSignalu.start();
-    ::kill(pid_t(program.pid()), SIGTERM);
+    ::kill(pid_t(program.pid()), r.signal);
     // The program's own bound is 2 s; this one is generous.
     ASSERT_TRUE(program.skoncil(5000)) << "still running";
     RecordProperty("ended_after_ms", int(odSignalu.elapsed()));
@@ -300,7 +322,77 @@ TEST_P(SignalDuringLayout, EndsTheProgramAndLeavesTheBookWhole)
     EXPECT_EQ(samotna.sPoznamkou, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Book, SignalDuringLayout, ::testing::ValuesIn(DlouhePoznamky()),
+INSTANTIATE_TEST_SUITE_P(Book, SignalDuringLayout, ::testing::ValuesIn(DlouhePoznamkySignaly()),
+    [](const ::testing::TestParamInfo<DlouhaPoznamka> &i) { return std::string(i.param.name); });
+
+namespace {
+
+class NoteWhileLaidOut : public ::testing::TestWithParam<DlouhaPoznamka> { };
+
+// The note of the book's one recipe whose note is longer than a million bytes.
+QString DlouhaUlozena(const QString &kniha)
+{
+    sqlite3 *db = nullptr;
+    QString poznamka;
+    if (sqlite3_open_v2(QFile::encodeName(kniha).constData(), &db, SQLITE_OPEN_READONLY, nullptr)
+        == SQLITE_OK) {
+        sqlite3_stmt *st = nullptr;
+        if (sqlite3_prepare_v2(
+                db, "SELECT Vlastni FROM Recepty WHERE length(Vlastni) > 1000000", -1, &st, nullptr)
+                == SQLITE_OK
+            && sqlite3_step(st) == SQLITE_ROW)
+            poznamka = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return poznamka;
+}
+
+QString Text(const QString &ulozeny)
+{
+    platform::richtext::RichTextDocument d;
+    d.setTextRtf(ulozeny);
+    return d.text();
+}
+
+} // namespace
+
+// The user opens the note and, before its box can have laid it all out, goes
+// to its end, types a letter and saves: the keys and the click are answered
+// (a box busy with the layout answers nothing for minutes), and the book then
+// holds the whole note with the letter at its end.
+TEST_P(NoteWhileLaidOut, AnswersKeysAndKeepsTheWholeText)
+{
+    const DlouhaPoznamka &r = GetParam();
+    Displej d(QSize(800, 600));
+    BEZ_DISPLEJE_KONEC(d);
+    SpustenyProgram program(
+        d, false, false, [&r](const QString &kniha) { return DejPoznamkuPrvnimu(kniha, r.text); });
+    ASSERT_TRUE(program.ok);
+    ASSERT_TRUE(cekejNaOkno(d, program)) << program.vystup().toStdString();
+    QTest::qWait(1500);
+    for (const QPoint kde : { QPoint(400, 295), QPoint(520, 344), QPoint(660, 418), QPoint(385, 383) })
+        KlikniAPockej(d, kde);
+    d.klikni(QPoint(740, 486)); // "Pozn."
+    const std::optional<Okno> okno = oknoProgramu(d);
+    ASSERT_TRUE(okno);
+    d.klavesy(okno->id, { QStringLiteral("ctrl+End"), QStringLiteral("Z") });
+    d.klikni(QPoint(470, 421)); // "Ulož"
+    const QString kniha = QDir(program.slozka()).filePath(QStringLiteral("Vesk.drc"));
+    // The book held the note as written before the start (the save may come before a first look).
+    QString ulozena = DlouhaUlozena(kniha);
+    // Not a measure of speed: a bound for a program that never answers.
+    for (QDeadlineTimer limit(120000); ulozena == r.text && !limit.hasExpired() && program.bezi();) {
+        QTest::qWait(500);
+        ulozena = DlouhaUlozena(kniha);
+    }
+    ASSERT_TRUE(ulozena != r.text) << "the note was not saved";
+    EXPECT_TRUE(Text(ulozena) == Text(r.text) + u'Z')
+        << "the saved note is not the whole note and the letter";
+    EXPECT_TRUE(program.bezi());
+}
+
+INSTANTIATE_TEST_SUITE_P(Book, NoteWhileLaidOut, ::testing::ValuesIn(DlouhePoznamky()),
     [](const ::testing::TestParamInfo<DlouhaPoznamka> &i) { return std::string(i.param.name); });
 
 // Declining the display's question, then "Ne" to going on at that resolution:

@@ -1,3 +1,4 @@
+#include "platform/richtext/longtextlayout.h"
 #include "platform/richtext/richtexteditor.h"
 #include "platform/richtext/rtfreader.h"
 #include "platform/system/codepage.h"
@@ -765,9 +766,10 @@ namespace {
 // The lines a box shows, each as its text, over all blocks.
 QStringList radky(const QTextDocument &doc)
 {
-    doc.documentLayout()->blockBoundingRect(doc.lastBlock());
     QStringList out;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        // A long text's layout makes the lines of a block when they are asked for.
+        doc.documentLayout()->blockBoundingRect(b);
         const QTextLayout *l = b.layout();
         for (int i = 0; i < l->lineCount(); ++i)
             out << b.text().mid(l->lineAt(i).textStart(), l->lineAt(i).textLength());
@@ -888,4 +890,114 @@ TEST(RichTextEditor, ABookTextKeepsABlockForEachParagraph)
         return y;
     };
     EXPECT_EQ(vysky(doc), vysky(poBlocich));
+}
+
+namespace {
+
+// Counts the events it is sent: one posted in a step of the layout is served
+// before the next step only if events run between the steps.
+class Posta : public QObject {
+public:
+    bool event(QEvent *e) override
+    {
+        if (e->type() != QEvent::User)
+            return QObject::event(e);
+        ++doruceno;
+        return true;
+    }
+    int doruceno = 0;
+};
+
+}
+
+// A text of a million lines is measured a block at a time, each step followed
+// by the events that came meanwhile (also with the smallest step, one block);
+// keys are answered before it is all measured, and afterwards the text, the
+// caret and the pointer agree with what is shown.
+TEST(RichTextEditor, ALongTextIsLaidOutInStepsWhileEventsRun)
+{
+    const struct {
+        const char *name;
+        QString rtf;
+        QString plain;
+    } rows[] = {
+        { "AMillionParagraphsOfOneLetter",
+            kEditorHeader + QStringLiteral("\\pard\\plain\\f1\\fs20 ")
+                + opakuj(QStringLiteral("x\\par\r\n"), 1000000) + QStringLiteral("}"),
+            opakuj(QStringLiteral("x\n"), 999999) + u'x' },
+        { "OneWordOfThreeMillionLetters",
+            kEditorHeader + QStringLiteral("\\pard\\plain\\f1\\fs20 ") + QString(3000000, u'x')
+                + QStringLiteral("\\par\r\n}"),
+            QString(3000000, u'x') },
+    };
+    struct Step {
+        Step() { LongTextLayout::setStepMs(0); }
+        ~Step() { LongTextLayout::setStepMs(4); }
+    } const smallest;
+    for (const auto &r : rows)
+        for (bool append : { true, false }) {
+            SCOPED_TRACE(r.name);
+            SCOPED_TRACE(append ? "appended (the reading window)" : "set (the note)");
+            RichTextEditor box(nullptr);
+            ukaz(box);
+            if (append)
+                box.appendRtf(r.rtf);
+            else
+                box.setTextRtf(r.rtf);
+            auto *layout = qobject_cast<LongTextLayout *>(box.document()->documentLayout());
+            ASSERT_TRUE(layout);
+            EXPECT_GT(box.document()->firstBlock().layout()->lineCount(), 0) << "the top shows at once";
+            EXPECT_GT(layout->blocksToMeasure(), 100) << "measured whole before the box shows";
+
+            Posta posta;
+            int kroky = 0, bezUdalosti = 0, nejvicBloku = 0;
+            QObject::connect(layout, &LongTextLayout::stepped, &posta, [&](int bloku) {
+                if (posta.doruceno < kroky)
+                    ++bezUdalosti;
+                nejvicBloku = std::max(nejvicBloku, bloku);
+                ++kroky;
+                QCoreApplication::postEvent(&posta, new QEvent(QEvent::User));
+            });
+            bool klavesaBehem = false;
+            for (QDeadlineTimer limit(300000); layout->blocksToMeasure() > 0 && !limit.hasExpired();) {
+                QCoreApplication::processEvents();
+                if (kroky == 5) {
+                    QTest::keyClick(&box, Qt::Key_End, Qt::ControlModifier);
+                    klavesaBehem = layout->blocksToMeasure() > 0;
+                    EXPECT_EQ(box.selStart(), int(r.plain.size())) << "Ctrl+End while the text is measured";
+                }
+            }
+            ASSERT_EQ(layout->blocksToMeasure(), 0);
+            EXPECT_TRUE(klavesaBehem);
+            EXPECT_TRUE(box.viewport()->rect().contains(box.cursorRect().center()))
+                << "the end stays in view while the blocks above it are measured";
+            EXPECT_GT(kroky, 100);
+            EXPECT_EQ(bezUdalosti, 0) << "steps that ran without the events between them";
+            EXPECT_EQ(nejvicBloku, 1) << "blocks measured in one step of the smallest size";
+
+            EXPECT_EQ(box.text(), r.plain);
+            const QSizeF size = layout->documentSize();
+            EXPECT_NEAR(layout->blockBoundingRect(box.document()->lastBlock()).bottom()
+                    + box.document()->documentMargin(),
+                size.height(), 0.5);
+            for (const int at : { 0, int(r.plain.size()) / 2 + 1, int(r.plain.size()) }) {
+                box.setSelStart(at);
+                const QTextCursor caret = box.textCursor();
+                EXPECT_EQ(box.cursorForPosition(box.cursorRect().center()).position(), caret.position())
+                    << "the pointer where the caret at " << at << " shows";
+            }
+        }
+}
+
+// A book's texts keep Qt's own layout, and so look as they always did.
+TEST(RichTextEditor, ABookTextKeepsQtsLayout)
+{
+    RichTextEditor box(nullptr);
+    ukaz(box);
+    box.setTextRtf(storedPlain(opakuj(QStringLiteral("Podávejte teplé.\n"), 200)));
+    EXPECT_FALSE(qobject_cast<LongTextLayout *>(box.document()->documentLayout()));
+    box.setText(opakuj(QStringLiteral("x\n"), 100000));
+    EXPECT_TRUE(qobject_cast<LongTextLayout *>(box.document()->documentLayout())) << "set as plain text";
+    box.setText(QString());
+    EXPECT_FALSE(qobject_cast<LongTextLayout *>(box.document()->documentLayout())) << "emptied";
 }
