@@ -2,6 +2,7 @@
 
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
+#include "platform/forms/font.h"
 #include "platform/richtext/richtextdocument.h"
 #include "platform/system/numbers.h"
 #include "printing/MetrikaTiskarny.h"
@@ -66,6 +67,9 @@ TiskovaUloha::TiskovaUloha(ZadaniTisku zadani, platform::printer::Printer &tiska
     , m_p(tiskarna)
     , m_prubeh(prubeh)
 {
+    // The faces stored texts name print in the program's stand-ins also when
+    // no window has been made yet.
+    platform::forms::installFontSubstitutes();
 }
 
 TiskovaUloha::~TiskovaUloha()
